@@ -1,0 +1,184 @@
+// Internal interface of numora's integer code.
+//
+// Every routine below works on `bignum` records (see bignum.h) and follows
+// the library's storage rules:
+//   - growth: a record that needs more room is grown to exactly the count
+//     asked for (big_extend); owned storage is realloc'ed, foreign storage
+//     (owned == 0) is replaced by a fresh malloc'ed block and left alone;
+//   - trimming: dropping high zero words while len > 1; never changes value;
+//   - temporaries: a 65-word array in the caller's frame when the count fits,
+//     an exact heap block otherwise (class Temp below), released on every
+//     way out.
+// Unless a contract says otherwise, a result record may be an operand record,
+// operands need len >= 1, and a failing growth leaves the result unchanged.
+#ifndef NUMORA_BIGNUMIMPL_H
+#define NUMORA_BIGNUMIMPL_H
+
+#include <cstdint>
+#include <cstdlib>
+
+// The public entry points keep default visibility; everything else in the
+// library is hidden (-fvisibility=hidden) and the version script has the
+// last word on what is exported.
+#pragma GCC visibility push(default)
+#include "bignum.h"
+#pragma GCC visibility pop
+
+namespace numora {
+
+// Words in the frame array behind every temporary number.
+constexpr int32_t BIG_STACK_WORDS = 65;
+
+// The internal constant 4; read-only like One and Two.
+extern bignum Four;
+
+// ---- Records (records.cpp) ----------------------------------------------
+
+// The temporaries' rule: buffer when count <= buflen (capacity = buflen,
+// owned 0), else malloc(count) (capacity = count, owned 1). len 0, sign +1.
+// On failure words = nullptr and nothing else is set.
+int big_init1(bignum *number, int32_t count, uint32_t *buffer, int32_t buflen);
+
+// 1 when len <= 0 or all len words are zero, else 0.
+int big_is_zero(const bignum *number);
+
+// Trim in place. Stores len only when it changes: the shared constants are
+// read by every thread, and an unchanged store would still be a data race.
+inline void big_trim(bignum *number) {
+    int32_t n = number->len;
+    while (n > 1 && number->words[n - 1] == 0) --n;
+    if (n != number->len) number->len = n;
+}
+
+// A temporary number: frame array of BIG_STACK_WORDS words, or an exact heap
+// block beyond that; whatever it owns when it dies is freed, including a
+// block that growth moved it to on the way. Create with init(); a failed
+// init is a status, never an exception.
+class Temp {
+public:
+    Temp() { rec_.owned = 0; rec_.words = nullptr; }
+    Temp(const Temp &) = delete;
+    Temp &operator=(const Temp &) = delete;
+    ~Temp() { if (rec_.owned == 1) std::free(rec_.words); }
+
+    int init(int32_t count) { return big_init1(&rec_, count, frame_, BIG_STACK_WORDS); }
+    bignum *get() { return &rec_; }
+    bignum *operator->() { return &rec_; }
+
+private:
+    bignum rec_;
+    uint32_t frame_[BIG_STACK_WORDS];
+};
+
+// A temporary number that always lives on the heap (exactly count words).
+class HeapTemp {
+public:
+    HeapTemp() { rec_.owned = 0; rec_.words = nullptr; }
+    HeapTemp(const HeapTemp &) = delete;
+    HeapTemp &operator=(const HeapTemp &) = delete;
+    ~HeapTemp() { if (rec_.owned == 1) std::free(rec_.words); }
+
+    int init(int32_t count) { return big_init1(&rec_, count, nullptr, 0); }
+    bignum *get() { return &rec_; }
+    bignum *operator->() { return &rec_; }
+
+private:
+    bignum rec_;
+};
+
+// A heap array of count elements of T, freed when it dies.
+template <typename T>
+class HeapArray {
+public:
+    HeapArray() = default;
+    HeapArray(const HeapArray &) = delete;
+    HeapArray &operator=(const HeapArray &) = delete;
+    ~HeapArray() { std::free(data_); }
+
+    int init(std::size_t count) {
+        data_ = static_cast<T *>(std::malloc(count * sizeof(T)));
+        return data_ ? BIG_SUCCESS : BIG_OUTOFMEM;
+    }
+    T *get() { return data_; }
+    T &operator[](std::size_t i) { return data_[i]; }
+
+private:
+    T *data_ = nullptr;
+};
+
+// A window: views `of`'s words from word offset k up, with the given len,
+// sign +1, owned 0. Arranged by its users so that it never needs to grow.
+inline bignum window(bignum *of, int32_t k, int32_t len) {
+    return bignum{of->capacity - k, len, 1, 0, of->words + k};
+}
+
+// ---- Addition and subtraction (addsub.cpp) ------------------------------
+
+// result = |a| + |b|, sign +1. Grows result to max(len) + 1 first, always;
+// len is the longer len, + 1 on a carry out. Not trimmed.
+int big_add_abs(bignum *result, bignum *a, bignum *b);
+
+// result[0..count) = (a - b) mod 2^(32 count). result may be a or b.
+void big_sub_vec(uint32_t *result, const uint32_t *a, const uint32_t *b, int32_t count);
+
+// ---- Shifts and single-word helpers (words.cpp) -------------------------
+
+// result = floor(|a| / 2); grows to len(a); len(a), minus 1 if the top word
+// became zero (halving 1 gives len 0). sign untouched.
+int big_half_pos(bignum *result, bignum *a);
+// result = 2|a|; grows to len(a) or len(a) + 1 (top bit carried). sign untouched.
+int big_double(bignum *result, bignum *a);
+// result = |a| 2^s, 0 <= s <= 31; room len(a) + 1; len grows only on a carry
+// word. sign = a's. s = 0: big_copy unless result is a.
+void big_shiftleft(bignum *result, bignum *a, int32_t s);
+// result = floor(|a| / 2^s); room len(a); len = len(a), untrimmed. sign = a's.
+void big_shiftright(bignum *result, bignum *a, int32_t s);
+// result = |a| d, d < 2^16; room len(a) + 1; len = len(a) + 1 always.
+void big_mul16_low(bignum *result, bignum *a, uint32_t d);
+// result = |a| d 2^16, d < 2^16; room len(a) + 1; len = len(a) + 1 always.
+void big_mul16_high(bignum *result, bignum *a, uint32_t d);
+// |a| mod d, 1 <= d <= 2^16; 0 for len 0. Masks when d is a power of two.
+uint32_t big_mod16_pos(const bignum *a, uint32_t d);
+// Significant bits of |a| (0 for zero); high zero words don't count.
+int32_t big_numbits(const bignum *a);
+// result = |a| - |b| 2^(32k), k = len(a) - len(b); room len(a); len = len(a).
+// Needs the top len(b) words of a to be >= |b|. sign untouched.
+void big_sub_pos_high(bignum *result, bignum *a, bignum *b);
+// Compares the top len(b) words of a with |b|; len(a) >= len(b).
+int big_cmp_abs_high(bignum *a, bignum *b);
+
+// ---- Multiplication (mul.cpp) -------------------------------------------
+
+// P += m Q over n words (n >= 1, P and Q disjoint); returns the carry word k
+// with P + m Q = P' + k 2^(32 n).
+uint32_t big_mul_add_vec(uint32_t *accumulator, const uint32_t *factor, int32_t n,
+                         uint32_t multiplier);
+
+// ---- Montgomery arithmetic (mont.cpp) -----------------------------------
+
+// -w^-1 mod 2^32 for odd w, bit-serially.
+uint32_t big_n0(uint32_t w);
+// result = a b R^-1 mod n, R = 2^(32 len(n)); result needs capacity >= 2L + 1
+// after big_mul (it never grows it beyond the product). result may be a.
+int big_mont_mul(bignum *result, bignum *a, bignum *b, bignum *n, uint32_t n0);
+// result = a R mod n; rr = R^2 mod n or null (then computed here).
+// result may be a; written only by the final copy.
+int big_mont_conv(bignum *result, bignum *a, bignum *n, uint32_t n0, bignum *rr);
+
+// ---- Number theory ------------------------------------------------------
+
+// result = floor(sqrt(n)), n >= 0 (0 for 0). (sqrt.cpp)
+int big_sqrt_pos(bignum *result, bignum *n);
+// *symbol = Jacobi (Kronecker for even b) symbol (a/b), b >= 1. (jacobi.cpp)
+int big_Jacobi_pos(int *symbol, bignum *a, bignum *b);
+// v_prev = V_{k-1} mod n, v_k = V_k mod n for the Lucas sequence with
+// parameters P and Q = 1; k >= 1 (k = 1: 2 and P, unreduced), n >= 2,
+// P <= n. (lucas.cpp)
+int big_Lucas(bignum *v_prev, bignum *v_k, bignum *P, bignum *k, bignum *n);
+// 1 probable prime, 0 composite (or 0, 1), negative status on failure.
+// Strong base-2 test, perfect-square test, Lucas test. (prime.cpp)
+int big_isprime_pos(bignum *n);
+
+}  // namespace numora
+
+#endif  // NUMORA_BIGNUMIMPL_H

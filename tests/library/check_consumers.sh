@@ -1,0 +1,29 @@
+#!/usr/bin/env bash
+# Install into a temporary prefix, then build and run a C11 and a C++17
+# caller against it, once through pkg-config and once through find_package.
+set -euo pipefail
+build=$1 src=$2
+work=$(mktemp -d)
+trap 'rm -rf "$work"' EXIT
+prefix=$work/prefix
+
+cmake --install "$build" --prefix "$prefix" >/dev/null
+for f in lib/libnumora.so.1 include/numora/bignum.h lib/pkgconfig/numora.pc \
+         lib/cmake/numora/numoraConfig.cmake; do
+  [ -e "$prefix/$f" ] || { echo "not installed: $f"; exit 1; }
+done
+export LD_LIBRARY_PATH=$prefix/lib
+
+export PKG_CONFIG_PATH=$prefix/lib/pkgconfig
+cc -std=c11 -Wall -Wextra -Werror -pedantic "$src/consumer.c" \
+   $(pkg-config --cflags --libs numora) -o "$work/pc_c"
+c++ -std=c++17 -Wall -Wextra -Werror -pedantic "$src/consumer.cpp" \
+   $(pkg-config --cflags --libs numora) -o "$work/pc_cxx"
+"$work/pc_c"
+"$work/pc_cxx"
+
+cmake -S "$src" -B "$work/cm" -G Ninja -DCMAKE_PREFIX_PATH="$prefix" >/dev/null
+cmake --build "$work/cm" >/dev/null
+"$work/cm/consumer_c"
+"$work/cm/consumer_cxx"
+echo "consumers: pkg-config and find_package builds ran"

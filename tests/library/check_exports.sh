@@ -1,0 +1,32 @@
+#!/usr/bin/env bash
+# The shared library exports exactly the names of its version script, each at
+# version QAVOprivate_1.1, and carries the SONAME libnumora.so.1.
+set -euo pipefail
+lib=$1 map=$2
+fail=0
+
+soname=$(readelf -d -W "$lib" | sed -n 's/.*(SONAME).*\[\(.*\)\]/\1/p')
+if [ "$soname" != "libnumora.so.1" ]; then
+  echo "SONAME is '$soname', expected libnumora.so.1"; fail=1
+fi
+
+expected=$(sed -n '/global:/,/local:/p' "$map" | grep -v -e global: -e local: |
+           tr ';' '\n' | tr -d ' \t' | grep -v '^$' | sort)
+# Defined dynamic symbols with their version, the version definition excluded.
+exported=$(readelf --dyn-syms -W "$lib" |
+           awk '$5 == "GLOBAL" && $7 != "UND" && $8 != "" {print $8}' |
+           grep -v '^QAVOprivate_1.1$' | sort)
+
+names=$(printf '%s\n' "$exported" | sed 's/@.*//' | sort)
+if [ "$names" != "$expected" ]; then
+  echo "exported names differ from the version script:"
+  diff <(printf '%s\n' "$expected") <(printf '%s\n' "$names") || true
+  fail=1
+fi
+bad=$(printf '%s\n' "$exported" | grep -v '@@QAVOprivate_1.1$' || true)
+if [ -n "$bad" ]; then
+  echo "names not at version QAVOprivate_1.1:"; printf '%s\n' "$bad"; fail=1
+fi
+count=$(printf '%s\n' "$names" | grep -c . || true)
+[ $fail -eq 0 ] && echo "exports: $count names at QAVOprivate_1.1, SONAME $soname"
+exit $fail
