@@ -40,6 +40,8 @@ int big_sub_pos(bignum *result, bignum *a, bignum *b) {
     return borrow ? BIG_BADARG : BIG_SUCCESS;
 }
 
+namespace numora {
+
 void big_sub_vec(uint32_t *result, const uint32_t *a, const uint32_t *b, int32_t count) {
     uint32_t borrow = 0;
     for (int32_t i = 0; i < count; ++i) {
@@ -49,7 +51,6 @@ void big_sub_vec(uint32_t *result, const uint32_t *a, const uint32_t *b, int32_t
     }
 }
 
-namespace numora {
 
 int big_add_abs(bignum *result, bignum *a, bignum *b) {
     // b counts as the longer operand when the lengths are equal.
