@@ -1,0 +1,54 @@
+// Random numbers of an exact bit length from the host random service.
+#include <atomic>
+#include <mutex>
+
+#include "bignumimpl.h"
+#include "numora_random.h"
+
+namespace {
+
+// The service's handle, opened by the first call that finds it null and
+// never closed. Once non-null it is only ever read, so the fast path is a
+// single acquire load that pairs with the release store of the opener.
+std::atomic<void *> rand_handle{nullptr};
+// Held over the test and the opening, so that the service is opened once
+// even when many threads make their first call at the same time.
+std::mutex rand_open_lock;
+
+// The handle, opening the service when the slot is still null. A failed
+// opening keeps whatever the service left in the slot: a null slot makes
+// the next call try again.
+int open_service(void **handle) {
+    *handle = rand_handle.load(std::memory_order_acquire);
+    if (*handle != nullptr) return BIG_SUCCESS;
+    std::lock_guard<std::mutex> hold(rand_open_lock);
+    *handle = rand_handle.load(std::memory_order_relaxed);
+    if (*handle != nullptr) return BIG_SUCCESS;
+    // The service writes into a slot no other thread reads; the result is
+    // published only once crypto_init has returned.
+    void *opened = nullptr;
+    int s = crypto_init(&opened);
+    rand_handle.store(opened, std::memory_order_release);
+    *handle = opened;
+    return s == 0 ? BIG_SUCCESS : BIG_RANDFAIL;
+}
+
+}  // namespace
+
+int randombignum(bignum *result, int32_t bits) {
+    void *handle;
+    if (int s = open_service(&handle); s != BIG_SUCCESS) return s;
+
+    int32_t n = (bits - 1) / 32 + 1;
+    result->len = n;
+    uint64_t count = 4 * uint64_t(n);
+    if (crypto_random(handle, NUMORA_RANDOM_MECHANISM, 0, result->words, &count, nullptr) != 0)
+        return BIG_RANDFAIL;
+
+    // Force the top bit, then move it down to bit r - 1 of the top word with
+    // zeros above it: 2^(bits-1) <= value < 2^bits whatever the bytes were.
+    result->words[n - 1] |= 0x80000000u;
+    if (int32_t r = bits % 32; r != 0) result->words[n - 1] >>= 32 - r;
+    result->sign = 1;
+    return BIG_SUCCESS;
+}
