@@ -1,0 +1,549 @@
+// Multiplication and long division: values, lengths, signs, aliasing,
+// growth, frame-or-heap temporaries and allocation failures.
+#include <gtest/gtest.h>
+
+#include <cstdio>
+#include <string>
+#include <utility>
+#include <vector>
+
+#include "alloc_hook.h"
+#include "bignumimpl.h"
+#include "numtest.h"
+
+using namespace numora;
+using namespace testsupport;
+using Words = std::vector<uint32_t>;
+
+namespace {
+
+constexpr uint32_t kGuard = 0xA5A5A5A5u;
+
+std::string words_hex(const Words &w) {
+    std::string out = "{";
+    char buf[16];
+    for (size_t i = 0; i < w.size(); ++i) {
+        std::snprintf(buf, sizeof buf, "%s%x", i ? ", " : "", w[i]);
+        out += buf;
+    }
+    return out + "}";
+}
+
+Words used(const bignum *n) { return Words(n->words, n->words + (n->len > 0 ? n->len : 0)); }
+
+Words trimmed(Words w) {
+    while (w.size() > 1 && w.back() == 0) w.pop_back();
+    return w;
+}
+
+// Caller storage: a record over `room` words of a vector that outlives it,
+// guard words behind.
+struct Foreign {
+    Words storage;
+    bignum rec;
+    Foreign(int32_t room, const Words &value, int32_t sign = 1)
+        : storage(size_t(room) + 4, kGuard) {
+        std::copy(value.begin(), value.end(), storage.begin());
+        rec = bignum{room, int32_t(value.size()), sign, 0, storage.data()};
+    }
+    Foreign(const Foreign &) = delete;
+    Foreign &operator=(const Foreign &) = delete;
+    ~Foreign() { big_finish(&rec); }
+    bool guards_intact() const {
+        for (size_t i = storage.size() - 4; i < storage.size(); ++i)
+            if (storage[i] != kGuard) return false;
+        return true;
+    }
+};
+
+// ---- the multiply-accumulate kernel ---------------------------------------
+
+// The kernel against the two-pass sum of 16-bit half products, which uses
+// nothing but 32-bit arithmetic.
+uint32_t mul_add_by_halves(Words &p, const Words &q, uint32_t m) {
+    uint32_t mlo = m & 0xFFFF, mhi = m >> 16;
+    uint32_t carry = 0;
+    for (size_t i = 0; i < p.size(); ++i) {
+        uint32_t t = mlo * (q[i] & 0xFFFF) + carry + (p[i] & 0xFFFF);
+        uint32_t u = (t >> 16) + mlo * (q[i] >> 16) + (p[i] >> 16);
+        p[i] = (t & 0xFFFF) | (u << 16);
+        carry = u >> 16;
+    }
+    uint32_t carry1 = carry, acc = p[0] & 0xFFFF;
+    for (size_t i = 0; i < p.size(); ++i) {
+        uint32_t t = mhi * (q[i] & 0xFFFF) + (acc >> 16) + (p[i] >> 16);
+        p[i] = (acc & 0xFFFF) | (t << 16);
+        acc = mhi * (q[i] >> 16) + (t >> 16) + (i + 1 < p.size() ? (p[i + 1] & 0xFFFF) : 0);
+    }
+    return acc + carry1;
+}
+
+TEST(MulAddVec, Table) {
+    struct Case {
+        Words p, q;
+        uint32_t m;
+        Words want;
+        uint32_t carry;
+    } cases[] = {
+        {{0xFFFFFFFF}, {0xFFFFFFFF}, 0xFFFFFFFF, {0}, 0xFFFFFFFF},
+        {{1, 2, 3}, {0xFFFFFFFF, 0xFFFFFFFF, 0xFFFFFFFF}, 0, {1, 2, 3}, 0},
+        {{0, 0, 0}, {7, 8, 9}, 1, {7, 8, 9}, 0},
+        {{0xFFFFFFFF, 0xFFFFFFFF, 0xFFFFFFFF, 0xFFFFFFFF, 0xFFFFFFFF},
+         {1, 0, 0, 0, 0}, 1, {0, 0, 0, 0, 0}, 1},
+        {{0xFFFFFFFF, 0xFFFFFFFF, 0xFFFFFFFF, 0xFFFFFFFF, 0xFFFFFFFF},
+         {0xFFFFFFFF, 0xFFFFFFFF, 0xFFFFFFFF, 0xFFFFFFFF, 0xFFFFFFFF}, 0xFFFFFFFF,
+         {0, 0xFFFFFFFF, 0xFFFFFFFF, 0xFFFFFFFF, 0xFFFFFFFF}, 0xFFFFFFFF},
+    };
+    for (const auto &c : cases) {
+        Words p = c.p;
+        p.push_back(kGuard);
+        uint32_t carry = big_mul_add_vec(p.data(), c.q.data(), int32_t(c.q.size()), c.m);
+        EXPECT_EQ(p.back(), kGuard) << "wrote past n words";
+        p.pop_back();
+        EXPECT_EQ(p, c.want) << words_hex(c.p) << " + " << c.m << " * " << words_hex(c.q)
+                             << ": got " << words_hex(p);
+        EXPECT_EQ(carry, c.carry) << words_hex(c.p) << " + " << c.m << " * " << words_hex(c.q);
+    }
+}
+
+TEST(MulAddVec, AgreesWithHalfWordProducts) {
+    WordRng rng(2301);
+    for (int32_t n = 1; n <= 24; ++n)
+        for (Pattern pp : kAllPatterns)
+            for (Pattern pq : {Pattern::Random, Pattern::AllOnes, Pattern::RandomOnesRuns}) {
+                Words p = pattern_words(pp, n, rng), q = pattern_words(pq, n, rng);
+                for (uint32_t m : {0xFFFFFFFFu, 0x10000u, 0xFFFFu, rng.next()}) {
+                    Words want = p, got = p;
+                    uint32_t want_carry = mul_add_by_halves(want, q, m);
+                    uint32_t carry = big_mul_add_vec(got.data(), q.data(), n, m);
+                    ASSERT_EQ(got, want) << words_hex(p) << " + " << m << " * " << words_hex(q);
+                    ASSERT_EQ(carry, want_carry) << words_hex(p) << " + " << m << " * "
+                                                 << words_hex(q);
+                }
+            }
+}
+
+// ---- big_mul ----------------------------------------------------------------
+
+struct MulCase {
+    Words a;
+    int32_t sa;
+    Words b;
+    int32_t sb;
+    Words want;  // trimmed
+    int32_t sign;
+};
+
+const MulCase kMulCases[] = {
+    {{0}, 1, {5}, -1, {0}, 1},
+    {{7, 9}, -1, {0}, 1, {0}, 1},
+    {{0, 0}, -1, {0, 0, 0}, -1, {0}, 1},
+    {{1}, -1, {5}, 1, {5}, -1},                    // the shortcut for one
+    {{5}, 1, {1}, -1, {5}, -1},
+    {{1}, 1, {1}, 1, {1}, 1},
+    {{1, 0, 0}, -1, {0x12345678, 0x9ABCDEF0}, -1, {0x12345678, 0x9ABCDEF0}, 1},
+    {{0xFFFFFFFF}, 1, {0xFFFFFFFF}, 1, {1, 0xFFFFFFFE}, 1},
+    {{3, 0, 0}, 1, {5, 0}, -1, {15}, -1},
+    {{0xFFFFFFFF, 0xFFFFFFFF}, -1, {0xFFFFFFFF, 0xFFFFFFFF}, -1,
+     {1, 0, 0xFFFFFFFE, 0xFFFFFFFF}, 1},
+    {{2}, 1, {0x80000000, 0x80000000}, 1, {0, 1, 1}, 1},
+    {{0, 1}, 1, {0, 1}, 1, {0, 0, 1}, 1},
+};
+
+TEST(Mul, ValuesLenAndSign) {
+    for (const auto &c : kMulCases) {
+        for (bool swap : {false, true}) {
+            Num a(c.a, c.sa), b(c.b, c.sb), r(1);
+            bignum *x = swap ? b.get() : a.get(), *y = swap ? a.get() : b.get();
+            ASSERT_EQ(big_mul(r.get(), x, y), BIG_SUCCESS);
+            EXPECT_EQ(used(r.get()), c.want)
+                << c.sa << "*" << words_hex(c.a) << " times " << c.sb << "*" << words_hex(c.b)
+                << (swap ? " (swapped)" : "") << ": got " << words_hex(used(r.get()));
+            EXPECT_EQ(r.rec.sign, c.sign) << words_hex(c.a) << " times " << words_hex(c.b);
+            EXPECT_EQ(used(a.get()), trimmed(c.a)) << "factor a not trimmed in place";
+            EXPECT_EQ(used(b.get()), trimmed(c.b)) << "factor b not trimmed in place";
+            EXPECT_EQ(a.rec.sign, c.sa);
+        }
+    }
+}
+
+// The result is grown to the sum of the trimmed lengths before anything
+// else, the shortcuts included, and caller storage is left as it was.
+TEST(Mul, GrowsResultToFullProductLength) {
+    struct Case {
+        Words a, b;
+        int32_t capacity;
+    } cases[] = {
+        {{0}, Words(10, 7), 11},
+        {{1}, Words(10, 7), 11},
+        {{3, 0, 0}, {0x10000}, 2},  // {0x30000}: one word, room for two
+        {{0xFFFFFFFF, 1}, {0xFFFFFFFF, 1}, 4},
+    };
+    for (const auto &c : cases) {
+        Num a(c.a), b(c.b);
+        Foreign r(1, {42}, -1);
+        ASSERT_EQ(big_mul(&r.rec, a.get(), b.get()), BIG_SUCCESS);
+        EXPECT_EQ(r.rec.capacity, c.capacity) << words_hex(c.a) << " times " << words_hex(c.b);
+        EXPECT_EQ(r.rec.owned, 1);
+        EXPECT_EQ(r.storage[0], 42u) << "caller storage written after the move";
+
+        // Capacity enough: storage kept.
+        Foreign roomy(c.capacity, {42});
+        ASSERT_EQ(big_mul(&roomy.rec, a.get(), b.get()), BIG_SUCCESS);
+        EXPECT_EQ(roomy.rec.words, roomy.storage.data());
+        EXPECT_EQ(roomy.rec.capacity, c.capacity);
+        EXPECT_EQ(used(&roomy.rec), used(&r.rec));
+        EXPECT_TRUE(roomy.guards_intact());
+    }
+}
+
+// Every aliasing of result and factors gives the product computed into a
+// separate record, also when the result has to grow (and so moves).
+TEST(Mul, ResultMayBeEitherOrBothFactors) {
+    WordRng rng(77);
+    for (int32_t n : {1, 2, 5, 17, 33, 40})
+        for (int32_t m : {1, 3, 16, 33})
+            for (Pattern p : {Pattern::Random, Pattern::AllOnes, Pattern::PowerPlusOne}) {
+                Words aw = pattern_words(p, n, rng), bw = pattern_words(Pattern::Random, m, rng);
+                Num a(aw, -1), b(bw, 1), want(1);
+                ASSERT_EQ(big_mul(want.get(), a.get(), b.get()), BIG_SUCCESS);
+                Num square(1);
+                ASSERT_EQ(big_mul(square.get(), a.get(), a.get()), BIG_SUCCESS);
+                for (int32_t extra : {0, 64}) {
+                    Foreign ra(n + extra, aw, -1);
+                    ASSERT_EQ(big_mul(&ra.rec, &ra.rec, b.get()), BIG_SUCCESS);
+                    EXPECT_EQ(used(&ra.rec), want.words()) << "result = a, " << words_hex(aw)
+                                                           << " times " << words_hex(bw);
+                    EXPECT_EQ(ra.rec.sign, -1);
+                    Foreign rb(m + extra, bw, 1);
+                    ASSERT_EQ(big_mul(&rb.rec, a.get(), &rb.rec), BIG_SUCCESS);
+                    EXPECT_EQ(used(&rb.rec), want.words()) << "result = b, " << words_hex(aw)
+                                                           << " times " << words_hex(bw);
+                    EXPECT_EQ(rb.rec.sign, -1);
+                    Foreign rr(n + extra, aw, -1);
+                    ASSERT_EQ(big_mul(&rr.rec, &rr.rec, &rr.rec), BIG_SUCCESS);
+                    EXPECT_EQ(used(&rr.rec), square.words()) << "squaring in place "
+                                                             << words_hex(aw);
+                    EXPECT_EQ(rr.rec.sign, 1);
+                }
+            }
+}
+
+// A product of up to 65 words is formed in the frame; from 66 words on the
+// temporary is one heap block, released before the call returns.
+TEST(Mul, TemporaryInFrameUpTo65Words) {
+    REQUIRE_ALLOC_HOOK();
+    WordRng rng(65);
+    struct Case {
+        int32_t la, lb;
+        long allocations;
+    } cases[] = {{33, 32, 0}, {64, 1, 0}, {33, 33, 1}, {65, 1, 1}, {70, 70, 1}};
+    for (const auto &c : cases) {
+        Num a(pattern_words(Pattern::Random, c.la, rng));
+        Num b(pattern_words(Pattern::Random, c.lb, rng));
+        b.rec.words[0] |= 2;  // never the shortcut for one
+        Num r(c.la + c.lb);
+        AllocTracker tracker;
+        ASSERT_EQ(big_mul(r.get(), a.get(), b.get()), BIG_SUCCESS);
+        EXPECT_EQ(tracker.allocations(), c.allocations)
+            << c.la << "x" << c.lb << " words: heap blocks for the temporary";
+        EXPECT_EQ(tracker.live_blocks(), 0) << c.la << "x" << c.lb << " words";
+    }
+}
+
+// Each allocation failing in turn: the status is BIG_OUTOFMEM, nothing leaks
+// and the result keeps its value (the growth may have happened already).
+TEST(Mul, AllocationFailures) {
+    REQUIRE_ALLOC_HOOK();
+    WordRng rng(66);
+    Words aw = pattern_words(Pattern::Random, 40, rng), bw = pattern_words(Pattern::AllOnes, 30, rng);
+    Num a0(aw), b0(bw), want(1);
+    ASSERT_EQ(big_mul(want.get(), a0.get(), b0.get()), BIG_SUCCESS);
+    for (bool foreign : {false, true}) {
+        Num *a = nullptr, *b = nullptr, *owned_result = nullptr;
+        Foreign *foreign_result = nullptr;
+        bignum *r = nullptr;
+        SweepCase sweep;
+        sweep.setup = [&] {
+            a = new Num(aw);
+            b = new Num(bw);
+            if (foreign) {
+                foreign_result = new Foreign(2, {9, 8}, -1);
+                r = &foreign_result->rec;
+            } else {
+                owned_result = new Num(Words{9, 8}, -1);
+                r = owned_result->get();
+            }
+        };
+        sweep.run = [&] { return big_mul(r, a->get(), b->get()); };
+        sweep.check_failed = [&](int status) {
+            EXPECT_EQ(status, BIG_OUTOFMEM);
+            EXPECT_EQ(used(r), (Words{9, 8})) << "result value changed by a failed product";
+            EXPECT_EQ(r->sign, -1);
+        };
+        sweep.check_success = [&](int status) {
+            EXPECT_EQ(status, BIG_SUCCESS);
+            EXPECT_EQ(used(r), want.words());
+        };
+        sweep.teardown = [&] {
+            delete a;
+            delete b;
+            delete owned_result;
+            delete foreign_result;
+            owned_result = nullptr;
+            foreign_result = nullptr;
+        };
+        EXPECT_EQ(sweep_allocation_failures(sweep), 2) << "growth and temporary";
+    }
+}
+
+// ---- big_div_pos --------------------------------------------------------------
+
+// Restoring binary long division: slow, and independent of the library.
+std::pair<Words, Words> reference_divide(const Words &a, const Words &b) {
+    size_t n = a.size();
+    Words q(n, 0), r(b.size() + 1, 0);
+    auto r_ge_b = [&] {
+        for (size_t i = r.size(); i-- > 0;) {
+            uint32_t bi = i < b.size() ? b[i] : 0;
+            if (r[i] != bi) return r[i] > bi;
+        }
+        return true;
+    };
+    for (size_t bit = 32 * n; bit-- > 0;) {
+        for (size_t i = r.size(); i-- > 1;) r[i] = (r[i] << 1) | (r[i - 1] >> 31);
+        r[0] = (r[0] << 1) | ((a[bit / 32] >> (bit % 32)) & 1);
+        if (r_ge_b()) {
+            uint64_t borrow = 0;
+            for (size_t i = 0; i < r.size(); ++i) {
+                uint64_t d = uint64_t(r[i]) - (i < b.size() ? b[i] : 0) - borrow;
+                r[i] = uint32_t(d);
+                borrow = d >> 63;
+            }
+            q[bit / 32] |= 1u << (bit % 32);
+        }
+    }
+    return {trimmed(q), trimmed(r)};
+}
+
+TEST(Div, EdgeCases) {
+    struct Case {
+        Words a;
+        int32_t sa;
+        Words b;
+        Words q, r;
+        int32_t rsign;
+    } cases[] = {
+        {{100}, 1, {7}, {14}, {2}, 1},
+        {{7}, -1, {2}, {3}, {1}, -1},
+        {{6}, -1, {3}, {2}, {0}, -1},          // zero remainder keeps a's sign
+        {{5, 0, 0}, -1, {9, 0}, {0}, {5}, -1},  // a < b: remainder is a, trimmed
+        {{0}, 1, {5}, {0}, {0}, 1},
+        {{0x12345678, 0x9ABCDEF0}, 1, {0x12345678, 0x9ABCDEF0}, {1}, {0}, 1},
+        {{0, 0, 1}, 1, {0xFFFFFFFF}, {1, 1}, {1}, 1},
+        {{0xFFFFFFFF, 0xFFFFFFFF}, 1, {0xFFFF}, {0x10001, 0x10001}, {0}, 1},
+        {{0xFFFFFFFF, 0xFFFFFFFF}, 1, {0x10000}, {0xFFFFFFFF, 0xFFFF}, {0xFFFF}, 1},
+    };
+    for (const auto &c : cases) {
+        Num a(c.a, c.sa), b(c.b, -1), q(1), r(1);
+        ASSERT_EQ(big_div_pos(q.get(), r.get(), a.get(), b.get()), BIG_SUCCESS);
+        EXPECT_EQ(used(q.get()), c.q) << c.sa << "*" << words_hex(c.a) << " / " << words_hex(c.b)
+                                      << ": quotient " << words_hex(used(q.get()));
+        EXPECT_EQ(used(r.get()), c.r) << c.sa << "*" << words_hex(c.a) << " / " << words_hex(c.b)
+                                      << ": remainder " << words_hex(used(r.get()));
+        EXPECT_EQ(q.rec.sign, 1) << "quotient sign";
+        EXPECT_EQ(r.rec.sign, c.rsign) << "remainder sign";
+        EXPECT_EQ(used(a.get()), trimmed(c.a)) << "dividend not trimmed in place";
+        EXPECT_EQ(used(b.get()), trimmed(c.b)) << "divisor not trimmed in place";
+        EXPECT_EQ(b.rec.sign, -1);
+    }
+}
+
+TEST(Div, ZeroDivisorWritesNothing) {
+    for (const Words &zero : {Words{0}, Words{0, 0}}) {
+        Num a(Words{5, 0}), b(zero);
+        Foreign q(1, {7}), r(1, {8});
+        EXPECT_EQ(big_div_pos(&q.rec, &r.rec, a.get(), b.get()), BIG_DIVZERO)
+            << "divisor " << words_hex(zero);
+        EXPECT_EQ(used(&q.rec), (Words{7}));
+        EXPECT_EQ(used(&r.rec), (Words{8}));
+        EXPECT_EQ(a.rec.len, 1) << "dividend trimmed before the divisor is looked at";
+        EXPECT_EQ(b.rec.len, 1);
+    }
+}
+
+// A zero quotient is written into the record as it is, never grown.
+TEST(Div, ZeroQuotientNeedsOneWord) {
+    Num a(Words{3, 4}), b(Words{1, 5});
+    Foreign q(1, {7}, -1);
+    ASSERT_EQ(big_div_pos(&q.rec, nullptr, a.get(), b.get()), BIG_SUCCESS);
+    EXPECT_EQ(used(&q.rec), (Words{0}));
+    EXPECT_EQ(q.rec.sign, 1);
+    EXPECT_EQ(q.rec.words, q.storage.data());
+    EXPECT_EQ(q.rec.owned, 0);
+}
+
+// Divisor top words at every edge of the normalisation (1, 2^15, 2^16, 2^31,
+// 2^32 - 1), lower words all ones, all zeros or random, against dividends of
+// all one-bits, of all ones with a zero word, and random: the cases that make
+// each correction loop run.
+TEST(Div, NormalisationEdgesAndCorrections) {
+    WordRng rng(2024);
+    const uint32_t tops[] = {1, 2, 0x7FFF, 0x8000, 0xFFFF, 0x10000, 0x1FFFF, 0x7FFFFFFF,
+                             0x80000000, 0xFFFFFFFF};
+    for (uint32_t top : tops)
+        for (int32_t L : {1, 2, 3, 5})
+            for (int lower : {0, 1, 2})
+                for (int32_t la : {L, L + 1, L + 2, L + 4, 12}) {
+                    if (la < L) continue;
+                    Words bw(static_cast<size_t>(L));
+                    for (int32_t i = 0; i + 1 < L; ++i)
+                        bw[size_t(i)] = lower == 0 ? 0xFFFFFFFF : lower == 1 ? 0 : rng.next();
+                    bw.back() = top;
+                    for (int dividend : {0, 1, 2, 3}) {
+                        Words aw(size_t(la), 0xFFFFFFFF);
+                        if (dividend == 1 && la > 1) aw[size_t(la) / 2] = 0;
+                        if (dividend == 2)
+                            for (auto &w : aw) w = rng.next();
+                        if (dividend == 3) {  // top words equal to the divisor's
+                            for (auto &w : aw) w = rng.next();
+                            std::copy(bw.begin(), bw.end(), aw.end() - L);
+                        }
+                        auto [wq, wr] = reference_divide(aw, bw);
+                        Num a(aw), b(bw), q(1), r(1);
+                        ASSERT_EQ(big_div_pos(q.get(), r.get(), a.get(), b.get()), BIG_SUCCESS);
+                        ASSERT_EQ(used(q.get()), wq) << words_hex(aw) << " / " << words_hex(bw)
+                                                     << ": quotient " << words_hex(used(q.get()));
+                        ASSERT_EQ(used(r.get()), wr) << words_hex(aw) << " / " << words_hex(bw)
+                                                     << ": remainder " << words_hex(used(r.get()));
+                    }
+                }
+}
+
+// Outputs may be the dividend or the divisor in every combination; they are
+// written only at the end, from the temporaries.
+TEST(Div, OutputsMayBeOperands) {
+    WordRng rng(5);
+    enum { Sep, A, B };
+    const std::pair<int, int> aliasings[] = {{Sep, A}, {A, Sep}, {Sep, B}, {B, Sep},
+                                             {A, B},   {B, A}};
+    for (int32_t la : {1, 4, 9, 70})
+        for (int32_t lb : {1, 3, 8, 66}) {
+            Words aw = pattern_words(Pattern::Random, la, rng), bw = pattern_words(Pattern::Random, lb, rng);
+            auto [wq, wr] = reference_divide(aw, bw);
+            if (la < lb) wr = aw;
+            for (auto [qa, ra] : aliasings) {
+                Num a(aw, -1), b(bw), q(1), r(1);
+                bignum *qp = qa == A ? a.get() : qa == B ? b.get() : q.get();
+                bignum *rp = ra == A ? a.get() : ra == B ? b.get() : r.get();
+                ASSERT_EQ(big_div_pos(qp, rp, a.get(), b.get()), BIG_SUCCESS);
+                EXPECT_EQ(used(qp), wq) << "quotient into " << "sab"[qa] << ", remainder into "
+                                        << "sab"[ra] << ": " << words_hex(aw) << " / " << words_hex(bw);
+                EXPECT_EQ(used(rp), wr) << "quotient into " << "sab"[qa] << ", remainder into "
+                                        << "sab"[ra] << ": " << words_hex(aw) << " / " << words_hex(bw);
+                EXPECT_EQ(qp->sign, 1);
+                EXPECT_EQ(rp->sign, -1);
+            }
+        }
+}
+
+TEST(Div, OnlyQuotientOnlyRemainderOrNeither) {
+    Num a0(Words{0x89ABCDEF, 0x01234567, 0xFEDCBA98}), b0(Words{0x10001, 3});
+    auto [wq, wr] = reference_divide(a0.words(), b0.words());
+    {
+        Num a(a0), b(b0), q(1);
+        ASSERT_EQ(big_div_pos(q.get(), nullptr, a.get(), b.get()), BIG_SUCCESS);
+        EXPECT_EQ(q.words(), wq);
+    }
+    {
+        Num a(a0), b(b0), r(1);
+        ASSERT_EQ(big_div_pos(nullptr, r.get(), a.get(), b.get()), BIG_SUCCESS);
+        EXPECT_EQ(r.words(), wr);
+    }
+    {
+        Num a(a0), b(b0);
+        EXPECT_EQ(big_div_pos(nullptr, nullptr, a.get(), b.get()), BIG_SUCCESS);
+        EXPECT_EQ(a.words(), a0.words());
+        EXPECT_EQ(b.words(), b0.words());
+        Num zero(Words{0});
+        EXPECT_EQ(big_div_pos(nullptr, nullptr, a.get(), zero.get()), BIG_DIVZERO);
+        EXPECT_EQ(big_div_pos(nullptr, nullptr, b.get(), a.get()), BIG_SUCCESS) << "a < b";
+    }
+}
+
+// All five temporaries stay in the frame up to a 63-word dividend; from 64
+// words the working remainder (dividend + 2 words) goes to the heap alone.
+TEST(Div, TemporariesInFrameUpTo63Words) {
+    REQUIRE_ALLOC_HOOK();
+    WordRng rng(63);
+    struct Case {
+        int32_t la, lb;
+        long allocations;
+    } cases[] = {
+        {63, 1, 0}, {63, 2, 0}, {63, 63, 0}, {64, 1, 1}, {64, 2, 1}, {64, 63, 1},
+        {64, 64, 2},  // P too (66 words); D and D16 fill the frame exactly
+        {140, 70, 5},
+    };
+    for (const auto &c : cases) {
+        Num a(pattern_words(Pattern::AllOnes, c.la, rng));
+        Num b(pattern_words(Pattern::Random, c.lb, rng));
+        Num q(c.la), r(c.lb);
+        AllocTracker tracker;
+        ASSERT_EQ(big_div_pos(q.get(), r.get(), a.get(), b.get()), BIG_SUCCESS);
+        EXPECT_EQ(tracker.allocations(), c.allocations)
+            << c.la << "-word dividend, " << c.lb << "-word divisor: heap temporaries";
+        EXPECT_EQ(tracker.live_blocks(), 0) << c.la << " / " << c.lb << " words";
+    }
+}
+
+// Failing each allocation in turn (five heap temporaries, then the output
+// copies): BIG_OUTOFMEM, nothing leaked, both outputs untouched until the
+// remainder copy has succeeded, and a failed quotient copy leaves the
+// remainder written.
+TEST(Div, AllocationFailures) {
+    REQUIRE_ALLOC_HOOK();
+    WordRng rng(64);
+    Words aw = pattern_words(Pattern::Random, 140, rng), bw = pattern_words(Pattern::AllOnes, 70, rng);
+    auto [wq, wr] = reference_divide(aw, bw);
+    for (bool want_remainder : {true, false}) {
+        Num *a = nullptr, *b = nullptr;
+        Foreign *q = nullptr, *r = nullptr;
+        long attempt = 0;
+        SweepCase sweep;
+        sweep.setup = [&] {
+            ++attempt;
+            a = new Num(aw);
+            b = new Num(bw);
+            q = new Foreign(1, {7});
+            r = new Foreign(1, {8});
+        };
+        sweep.run = [&] {
+            return big_div_pos(&q->rec, want_remainder ? &r->rec : nullptr, a->get(), b->get());
+        };
+        sweep.check_failed = [&](int status) {
+            EXPECT_EQ(status, BIG_OUTOFMEM) << "failing allocation " << attempt;
+            EXPECT_EQ(used(&q->rec), (Words{7})) << "quotient written, failing allocation " << attempt;
+            if (want_remainder && attempt == 7) {
+                EXPECT_EQ(used(&r->rec), wr) << "remainder copy done before the quotient's";
+            } else {
+                EXPECT_EQ(used(&r->rec), (Words{8})) << "failing allocation " << attempt;
+            }
+        };
+        sweep.check_success = [&](int status) {
+            EXPECT_EQ(status, BIG_SUCCESS);
+            EXPECT_EQ(used(&q->rec), wq);
+            if (want_remainder) {
+                EXPECT_EQ(used(&r->rec), wr);
+            }
+        };
+        sweep.teardown = [&] {
+            delete a;
+            delete b;
+            delete q;
+            delete r;
+        };
+        EXPECT_EQ(sweep_allocation_failures(sweep), want_remainder ? 7 : 6);
+    }
+}
+
+}  // namespace
