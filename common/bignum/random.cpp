@@ -1,6 +1,7 @@
 // Random numbers of an exact bit length from the host random service.
+#include <pthread.h>
+
 #include <atomic>
-#include <mutex>
 
 #include "bignumimpl.h"
 #include "numora_random.h"
@@ -12,8 +13,17 @@ namespace {
 // single acquire load that pairs with the release store of the opener.
 std::atomic<void *> rand_handle{nullptr};
 // Held over the test and the opening, so that the service is opened once
-// even when many threads make their first call at the same time.
-std::mutex rand_open_lock;
+// even when many threads make their first call at the same time. A plain
+// pthread mutex keeps the library free of the C++ runtime library.
+pthread_mutex_t rand_open_lock = PTHREAD_MUTEX_INITIALIZER;
+
+class OpenLock {
+public:
+    OpenLock() { pthread_mutex_lock(&rand_open_lock); }
+    ~OpenLock() { pthread_mutex_unlock(&rand_open_lock); }
+    OpenLock(const OpenLock &) = delete;
+    OpenLock &operator=(const OpenLock &) = delete;
+};
 
 // The handle, opening the service when the slot is still null. A failed
 // opening keeps whatever the service left in the slot: a null slot makes
@@ -21,7 +31,7 @@ std::mutex rand_open_lock;
 int open_service(void **handle) {
     *handle = rand_handle.load(std::memory_order_acquire);
     if (*handle != nullptr) return BIG_SUCCESS;
-    std::lock_guard<std::mutex> hold(rand_open_lock);
+    OpenLock hold;
     *handle = rand_handle.load(std::memory_order_relaxed);
     if (*handle != nullptr) return BIG_SUCCESS;
     // The service writes into a slot no other thread reads; the result is
