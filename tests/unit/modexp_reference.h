@@ -44,7 +44,7 @@ inline bool bit(const Num &e, int32_t i) {
 
 // Right-to-left square and multiply.
 inline Num pow_mod(const Num &base, const Num &e, const Num &n) {
-    Num result = mod(Num({1}), n), square = mod(base, n);
+    Num result = mod(Num(std::vector<uint32_t>{1}), n), square = mod(base, n);
     for (int32_t i = 0; i < 32 * e.rec.len; ++i) {
         if (bit(e, i)) assign(result, mul_mod(result, square, n));
         assign(square, mul_mod(square, square, n));
@@ -54,7 +54,7 @@ inline Num pow_mod(const Num &base, const Num &e, const Num &n) {
 
 // An exponent of exactly `bits` bits (top bit set), random below it.
 inline Num exponent_of_bits(int32_t bits, testsupport::WordRng &rng) {
-    if (bits == 0) return Num({0});
+    if (bits == 0) return Num(std::vector<uint32_t>{0});
     std::vector<uint32_t> w(size_t((bits + 31) / 32));
     for (auto &x : w) x = rng.next();
     int32_t top = (bits - 1) % 32;

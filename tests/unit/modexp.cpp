@@ -1,0 +1,382 @@
+// Modular exponentiation and CRT exponentiation against plain square and
+// multiply (schoolbook products and long division, no Montgomery code).
+#include <gtest/gtest.h>
+
+#include <functional>
+#include <string>
+#include <vector>
+
+#include "alloc_hook.h"
+#include "bignumimpl.h"
+#include "modexp_reference.h"
+#include "numtest.h"
+
+using namespace numora;
+using modref::hex;
+using testsupport::Num;
+using testsupport::Pattern;
+using testsupport::WordRng;
+using W = std::vector<uint32_t>;
+
+namespace {
+
+Num power(Num &base, Num &e, Num &n, bignum *rr = nullptr, int *status = nullptr) {
+    Num r(W{0xBAD}, -1);
+    int s = big_modexp(r.get(), base.get(), e.get(), n.get(), rr);
+    if (status) *status = s;
+    else EXPECT_EQ(s, BIG_SUCCESS);
+    return r;
+}
+
+std::string operands(const Num &b, const Num &e, const Num &n) {
+    return "base " + hex(b) + " exponent " + hex(e) + " modulus " + hex(n);
+}
+
+// 2^k - 1 as a record (a Mersenne number when k is prime).
+Num mersenne(int32_t k) {
+    W w(size_t((k + 31) / 32), 0xFFFFFFFF);
+    if (k % 32) w.back() = (1u << (k % 32)) - 1;
+    return Num(w);
+}
+
+TEST(Modexp, SmallCases) {
+    struct Row { const char *base, *e, *n, *expected; };
+    const Row rows[] = {
+        {"5", "0", "7", "1"},            // zero exponent: no product at all
+        {"5", "0", "1", "0"},            // modulus 1
+        {"12345", "3", "1", "0"},
+        {"1d", "1", "b", "7"},           // exponent 1: the base reduced
+        {"0", "5", "b", "0"},            // zero base
+        {"b", "3", "b", "0"},            // base equal to the modulus
+        {"b", "0", "b", "1"},
+        {"1d", "3", "b", "2"},           // base above the modulus: 7^3 mod 11
+        {"2", "64", "fffffffb", "7d0"},  // 2^100 mod (2^32 - 5)
+        {"fffffffe", "ffffffff", "ffffffff", "fffffffe"},
+        {"3", "ffffffffffffffff", "10000000000000001", "287cbedc41008ca6"},
+    };
+    for (const auto &r : rows) {
+        Num b = Num::hex(r.base), e = Num::hex(r.e), n = Num::hex(r.n);
+        Num got = power(b, e, n);
+        EXPECT_EQ(hex(got), r.expected) << operands(b, e, n);
+        EXPECT_EQ(got.rec.sign, 1);
+        EXPECT_GE(got.rec.len, 1);
+    }
+}
+
+TEST(Modexp, AgreesWithSquareAndMultiply) {
+    // Widths 1 and 6 on both sides of 50 bits, top bits at bit 31 of a word,
+    // long zero runs inside and at the end; with and without R^2.
+    WordRng rng(21);
+    struct Shape { const char *name; std::function<Num()> make; };
+    const Shape shapes[] = {
+        {"0 bits", [&] { return modref::exponent_of_bits(0, rng); }},
+        {"1 bit", [&] { return modref::exponent_of_bits(1, rng); }},
+        {"2 bits", [&] { return modref::exponent_of_bits(2, rng); }},
+        {"17 bits", [&] { return modref::exponent_of_bits(17, rng); }},
+        {"32 bits (top bit 31)", [&] { return modref::exponent_of_bits(32, rng); }},
+        {"49 bits", [&] { return modref::exponent_of_bits(49, rng); }},
+        {"50 bits", [&] { return modref::exponent_of_bits(50, rng); }},
+        {"51 bits", [&] { return modref::exponent_of_bits(51, rng); }},
+        {"64 bits (top bit 31)", [&] { return modref::exponent_of_bits(64, rng); }},
+        {"97 bits", [&] { return modref::exponent_of_bits(97, rng); }},
+        {"2^160 + 1 (zero run inside)", [&] { W w(6, 0); w[5] = 1; w[0] = 1; return Num(w); }},
+        {"ones then 70 zeros", [&] { return Num(W{0, 0xFFFFFFC0, 0xFFFFFFFF, 0xF}); }},
+        {"all ones, 96 bits", [&] { return Num(W{0xFFFFFFFF, 0xFFFFFFFF, 0xFFFFFFFF}); }},
+        {"alternating windows", [&] { return Num(W{0x82082082, 0x20820820, 0x08208208}); }},
+        {"leading zero words", [&] { return Num(W{0x12345, 0x80000001, 0, 0}); }},
+    };
+    for (int32_t L : {1, 2, 3, 16, 17, 32, 33, 66}) {
+        for (Pattern p : {Pattern::Random, Pattern::AllOnes}) {
+            Num n = modref::odd_modulus(p, L, rng);
+            Num rr(1);
+            ASSERT_EQ(big_mont_rr(rr.get(), n.get()), BIG_SUCCESS);
+            for (const auto &shape : shapes) {
+                if (L == 66 && std::string(shape.name) == "97 bits") continue;  // keep qemu quick
+                Num e = shape.make();
+                // Base below the modulus, the modulus minus one, and one
+                // longer than the modulus.
+                Num nm1(1);
+                ASSERT_EQ(big_sub_pos(nm1.get(), n.get(), &One), BIG_SUCCESS);
+                W long_words(size_t(L + 1));
+                for (auto &w : long_words) w = rng.next();
+                Num bases[] = {modref::below(n, rng), nm1, Num(long_words)};
+                for (auto &b : bases) {
+                    std::string where = std::string(shape.name) + ", " + operands(b, e, n);
+                    std::string expected = hex(modref::pow_mod(b, e, n));
+                    EXPECT_EQ(hex(power(b, e, n)), expected) << "rr null, " << where;
+                    EXPECT_EQ(hex(power(b, e, n, rr.get())), expected) << "rr given, " << where;
+                }
+            }
+        }
+    }
+}
+
+TEST(Modexp, BaseWithLeadingZeroWordsIsNotDivided) {
+    Num n = Num::hex("f0000000000000000000000000000001");
+    Num b(W{3, 0, 0, 0, 0, 0}), e = Num::hex("10001");
+    EXPECT_EQ(hex(power(b, e, n)), hex(modref::pow_mod(Num(W{3}), e, n)));
+}
+
+TEST(Modexp, ResultMayBeAnyInput) {
+    WordRng rng(22);
+    Num n = modref::odd_modulus(Pattern::Random, 5, rng);
+    Num b = modref::below(n, rng), e = modref::exponent_of_bits(70, rng);
+    std::string expected = hex(modref::pow_mod(b, e, n));
+    for (int alias = 0; alias < 3; ++alias) {
+        Num bb(b), ee(e), nn(n);
+        bignum *out = alias == 0 ? bb.get() : alias == 1 ? ee.get() : nn.get();
+        ASSERT_EQ(big_modexp(out, bb.get(), ee.get(), nn.get(), nullptr), BIG_SUCCESS);
+        EXPECT_EQ(testsupport::to_hex(out), expected) << "alias " << alias;
+    }
+}
+
+TEST(Modexp, ZeroModulusIsDivzeroAndLeavesTheResult) {
+    for (const char *base : {"0", "5", "123456789abcdef"}) {
+        Num b = Num::hex(base), e = Num::hex("3"), n(W{0});
+        Num r(W{0x1111, 0x2222}, -1);
+        uint32_t *before = r.rec.words;
+        EXPECT_EQ(big_modexp(r.get(), b.get(), e.get(), n.get(), nullptr), BIG_DIVZERO) << base;
+        EXPECT_EQ(r.words(), (W{0x1111, 0x2222}));
+        EXPECT_EQ(r.rec.sign, -1);
+        EXPECT_EQ(r.rec.words, before);
+    }
+}
+
+TEST(Modexp, NegativeBaseUsesItsResidue) {
+    // (-b)^e mod n is computed on -b mod n in [0, n); the result is never
+    // negative, also for odd exponents and bases longer than the modulus.
+    struct Row { const char *base, *e, *n, *expected; };
+    const Row rows[] = {
+        {"-2", "2", "5", "4"},  {"-2", "3", "5", "2"}, {"-5", "3", "5", "0"},
+        {"-5", "0", "5", "1"},  {"-1", "3", "ffffffffffffffff1", "ffffffffffffffff0"},
+        {"-10000000000000000000000007", "1", "fffffffb", "fffff824"},
+    };
+    for (const auto &r : rows) {
+        Num b = Num::hex(r.base), e = Num::hex(r.e), n = Num::hex(r.n);
+        Num got = power(b, e, n);
+        EXPECT_EQ(hex(got), r.expected) << operands(b, e, n);
+        EXPECT_EQ(got.rec.sign, 1) << operands(b, e, n);
+    }
+}
+
+TEST(Modexp, EmptyExponentRecordIsZero) {
+    Num b = Num::hex("7"), n = Num::hex("b"), e(W{});
+    EXPECT_EQ(hex(power(b, e, n)), "1");
+}
+
+TEST(Modexp, HeapUseFollowsTheFrameRule) {
+    // With R^2 given and a reduced base, what remains are the kernel arrays
+    // (six, and one d16 table entry per odd power) and, from 33 words on,
+    // the running power, two conversion temporaries and one product.
+    REQUIRE_ALLOC_HOOK();
+    WordRng rng(23);
+    struct Row { int32_t L, ebits; long allocations; };
+    for (Row row : {Row{32, 49, 7}, Row{32, 50, 38}, Row{33, 49, 11}, Row{33, 50, 42}}) {
+        Num n = modref::odd_modulus(Pattern::Random, row.L, rng);
+        Num b = modref::below(n, rng), e = modref::exponent_of_bits(row.ebits, rng);
+        Num rr(1), r(W{0}, 1, row.L);
+        ASSERT_EQ(big_mont_rr(rr.get(), n.get()), BIG_SUCCESS);
+        long made = testsupport::count_allocations([&] {
+            EXPECT_EQ(big_modexp(r.get(), b.get(), e.get(), n.get(), rr.get()), BIG_SUCCESS);
+        });
+        EXPECT_EQ(made, row.allocations) << "L " << row.L << " exponent bits " << row.ebits;
+    }
+}
+
+// ---- CRT exponentiation -------------------------------------------------
+
+struct Key {
+    Num p, q, coefficient, rr_p, rr_q;
+};
+
+Key make_key(int32_t kp, int32_t kq) {
+    Key k{mersenne(kp), mersenne(kq), Num(1), Num(1), Num(1)};
+    // p^-1 mod q = p^(q - 2) mod q for the prime q.
+    Num qm2(1), two(W{2});
+    EXPECT_EQ(big_sub_pos(qm2.get(), k.q.get(), two.get()), BIG_SUCCESS);
+    EXPECT_EQ(big_modexp(k.coefficient.get(), k.p.get(), qm2.get(), k.q.get(), nullptr),
+              BIG_SUCCESS);
+    EXPECT_EQ(big_mont_rr(k.rr_p.get(), k.p.get()), BIG_SUCCESS);
+    EXPECT_EQ(big_mont_rr(k.rr_q.get(), k.q.get()), BIG_SUCCESS);
+    return k;
+}
+
+Num crt(Key &k, Num &base, Num &dp, Num &dq, bool with_rr, int *status = nullptr) {
+    Num r(W{0xBAD}, -1);
+    int s = big_modexp_crt(r.get(), base.get(), dp.get(), dq.get(), k.p.get(), k.q.get(),
+                           k.coefficient.get(), with_rr ? k.rr_p.get() : nullptr,
+                           with_rr ? k.rr_q.get() : nullptr);
+    if (status) *status = s;
+    else EXPECT_EQ(s, BIG_SUCCESS);
+    return r;
+}
+
+Num product(const Num &a, const Num &b) {
+    Num x(a), y(b), r(1);
+    EXPECT_EQ(big_mul(r.get(), x.get(), y.get()), BIG_SUCCESS);
+    return r;
+}
+
+Num minus_one(const Num &a) {
+    Num x(a), r(1);
+    EXPECT_EQ(big_sub_pos(r.get(), x.get(), &One), BIG_SUCCESS);
+    return r;
+}
+
+// Mersenne primes 2^k - 1 as (p, q): unequal lengths both ways, equal lengths.
+const int32_t kKeys[][2] = {{127, 89}, {89, 127}, {521, 607}, {607, 61}};
+
+TEST(ModexpCrt, AgreesWithThePowerModuloPQ) {
+    WordRng rng(31);
+    for (auto kk : kKeys) {
+        Key k = make_key(kk[0], kk[1]);
+        Num pq = product(k.p, k.q);
+        Num pm1 = minus_one(k.p), qm1 = minus_one(k.q);
+        for (int i = 0; i < 4; ++i) {
+            Num d = modref::below(pq, rng), base = modref::below(pq, rng);
+            Num dp = modref::mod(d, pm1), dq = modref::mod(d, qm1);
+            std::string where = "p 2^" + std::to_string(kk[0]) + "-1 q 2^" +
+                                std::to_string(kk[1]) + "-1 base " + hex(base) + " d " + hex(d);
+            std::string expected = hex(power(base, d, pq));
+            Num got = crt(k, base, dp, dq, i % 2 == 0);
+            EXPECT_EQ(hex(got), expected) << where;
+            EXPECT_EQ(got.rec.sign, 1) << where;
+            if (got.rec.len > 1) {
+                EXPECT_NE(got.rec.words[got.rec.len - 1], 0u) << "untrimmed, " << where;
+            }
+        }
+    }
+}
+
+TEST(ModexpCrt, EdgeCases) {
+    Key k = make_key(127, 89);  // p > q
+    Num pq = product(k.p, k.q), pqm1 = minus_one(pq);
+    Num e1(W{1}), e3(W{3}), e5(W{5});
+    struct Row { const char *name; Num base; Num &dp; Num &dq; std::string expected; };
+    Num q_plus_5(1);
+    ASSERT_EQ(big_add(q_plus_5.get(), k.q.get(), Num(W{5}).get()), BIG_SUCCESS);
+    Row rows[] = {
+        {"zero base", Num(W{0}), e3, e5, "0"},
+        // m1 = 0: the result is h p.
+        {"multiple of p", product(k.p, Num(W{12345})), e3, e3,
+         hex(modref::pow_mod(product(k.p, Num(W{12345})), e3, pq))},
+        // m1 = m2: h = 0.
+        {"m1 = m2", Num(W{7}), e1, e1, "7"},
+        // m2 < m1 with m2 - m1 = -q: |x| mod q = 0 gives h = 0, never q.
+        {"m2 - m1 = -q", Num(q_plus_5), e1, e1, hex(q_plus_5)},
+        {"base -1, odd exponents", Num(W{1}, -1), e3, e5, hex(pqm1)},
+        {"base pq - 1", Num(pqm1), e3, e5, hex(pqm1)},
+        {"base pq", Num(pq), e3, e5, "0"},
+    };
+    for (auto &r : rows) {
+        for (bool with_rr : {false, true}) {
+            EXPECT_EQ(hex(crt(k, r.base, r.dp, r.dq, with_rr)), r.expected)
+                << r.name << (with_rr ? ", R^2 given" : ", R^2 null");
+        }
+    }
+}
+
+TEST(ModexpCrt, ShortAndLongBasesOfTheSameValue) {
+    // len(p) + len(q) = 7 words. A base of fewer significant words goes
+    // through the addition of pq even when leading zero words make its len
+    // larger; one of 7 or more significant words is reduced directly.
+    Key k = make_key(127, 89);
+    Num pq = product(k.p, k.q);
+    WordRng rng(32);
+    Num dp(W{0x10001}), dq(W{0x10003});
+    W short_words = modref::below(pq, rng).words();
+    W padded = short_words;
+    padded.resize(9, 0);
+    W long_words(8);
+    for (auto &w : long_words) w = rng.next();
+    Num reduced = modref::mod(Num(long_words), pq);
+    struct Row { Num base; Num same_value; };
+    Row rows[] = {{Num(padded), Num(short_words)}, {Num(long_words), reduced}};
+    for (auto &r : rows) {
+        std::string expected = hex(crt(k, r.same_value, dp, dq, true));
+        EXPECT_EQ(hex(crt(k, r.base, dp, dq, true)), expected) << "base " << hex(r.base);
+    }
+}
+
+TEST(ModexpCrt, ResultMayBeAnyInput) {
+    Key k = make_key(89, 127);
+    Num base = Num::hex("123456789abcdef0123456789"), dp(W{65537}), dq(W{65539});
+    std::string expected = hex(crt(k, base, dp, dq, true));
+    for (int alias = 0; alias < 8; ++alias) {
+        Key kk = make_key(89, 127);
+        Num b(base), ep(dp), eq(dq);
+        bignum *inputs[] = {b.get(),  ep.get(),          eq.get(),      kk.p.get(),
+                            kk.q.get(), kk.coefficient.get(), kk.rr_p.get(), kk.rr_q.get()};
+        bignum *out = inputs[alias];
+        ASSERT_EQ(big_modexp_crt(out, b.get(), ep.get(), eq.get(), kk.p.get(), kk.q.get(),
+                                 kk.coefficient.get(), kk.rr_p.get(), kk.rr_q.get()),
+                  BIG_SUCCESS);
+        EXPECT_EQ(testsupport::to_hex(out), expected) << "alias " << alias;
+    }
+}
+
+TEST(ModexpCrt, ZeroFactorIsDivzeroAndLeavesTheResult) {
+    for (bool zero_p : {true, false}) {
+        for (const char *base : {"7", "123456789abcdef0123456789abcdef"}) {
+            Key k = make_key(89, 61);
+            Num zero(W{0});
+            Num b = Num::hex(base), e(W{3}), r(W{0x4444}, -1);
+            int s = big_modexp_crt(r.get(), b.get(), e.get(), e.get(),
+                                   zero_p ? zero.get() : k.p.get(), zero_p ? k.q.get() : zero.get(),
+                                   k.coefficient.get(), nullptr, nullptr);
+            EXPECT_EQ(s, BIG_DIVZERO) << (zero_p ? "p" : "q") << " zero, base " << base;
+            EXPECT_EQ(r.words(), W{0x4444});
+            EXPECT_EQ(r.rec.sign, -1);
+        }
+    }
+}
+
+// ---- Allocation failures ------------------------------------------------
+
+TEST(ModexpAllocationFailures, EveryFailureIsOutOfMemoryAndLeavesTheResult) {
+    REQUIRE_ALLOC_HOOK();
+    WordRng rng(41);
+    // 33 words put every record temporary on the heap; the base is longer
+    // than the modulus so that it is divided.
+    Num n = modref::odd_modulus(Pattern::Random, 33, rng);
+    W bw(34);
+    for (auto &w : bw) w = rng.next();
+    Num b(bw);
+    Key k = make_key(521, 607);
+    Num kb = modref::below(product(k.p, k.q), rng);
+    Num dp(W{0x10001, 0x2000000}), dq(W{3}), small(W{5});
+    struct Op { const char *name; Num e; std::function<int(bignum *, Num &)> run; };
+    Op ops[] = {
+        {"modexp, width 6, R^2 computed", modref::exponent_of_bits(60, rng),
+         [&](bignum *out, Num &e) { return big_modexp(out, b.get(), e.get(), n.get(), nullptr); }},
+        {"modexp, width 1", modref::exponent_of_bits(20, rng),
+         [&](bignum *out, Num &e) { return big_modexp(out, b.get(), e.get(), n.get(), nullptr); }},
+        {"crt, R^2 computed", Num(W{0}),
+         [&](bignum *out, Num &) {
+             return big_modexp_crt(out, kb.get(), dp.get(), dq.get(), k.p.get(), k.q.get(),
+                                   k.coefficient.get(), nullptr, nullptr);
+         }},
+        {"crt, short base", Num(W{0}),
+         [&](bignum *out, Num &) {
+             return big_modexp_crt(out, small.get(), dp.get(), dq.get(), k.p.get(), k.q.get(),
+                                   k.coefficient.get(), k.rr_p.get(), k.rr_q.get());
+         }},
+    };
+    for (auto &op : ops) {
+        SCOPED_TRACE(op.name);
+        Num *res = nullptr;
+        testsupport::SweepCase c;
+        c.setup = [&] { res = new Num(W{77}, -1); };
+        c.run = [&] { return op.run(res->get(), op.e); };
+        c.check_failed = [&](int s) {
+            EXPECT_EQ(s, BIG_OUTOFMEM);
+            EXPECT_EQ(res->words(), W{77});
+            EXPECT_EQ(res->rec.sign, -1);
+        };
+        c.check_success = [&](int s) { EXPECT_EQ(s, BIG_SUCCESS); };
+        c.teardown = [&] { delete res; };
+        EXPECT_GT(testsupport::sweep_allocation_failures(c), 0);
+    }
+}
+
+}  // namespace
