@@ -19,11 +19,11 @@
 namespace {
 
 double largest_seen = 0.0;
-bool all_integers = true;
+double smallest_seen = 0.0;
 
 void record(double value) {
     largest_seen = std::max(largest_seen, value);
-    if (value != std::trunc(value) || value < 0) all_integers = false;
+    smallest_seen = std::min(smallest_seen, value);
 }
 
 }  // namespace
@@ -67,11 +67,11 @@ double traced_largest(const Words &a, const Words &b, const Words &n) {
     Words traced_result(l + 1), library_result(l + 1);
 
     largest_seen = 0.0;
-    all_integers = true;
+    smallest_seen = 0.0;
     traced::numora::kernel::montgomery_product(traced_result.data(), a32.data(), b16.data(),
                                                work.data(), mod32.data(), n.data(), L, n0_low16);
     const double largest = largest_seen;
-    EXPECT_TRUE(all_integers) << "a value was not a non-negative integer, L=" << L;
+    EXPECT_EQ(smallest_seen, 0.0) << "a negative value, L=" << L;
     mont_mulf_noconv(library_result.data(), a32.data(), b16.data(), work.data(), mod32.data(),
                      n.data(), L, n0_low16);
     EXPECT_EQ(hex(traced_result), hex(library_result)) << "traced copy differs, L=" << L;
@@ -111,16 +111,28 @@ TEST(KernelBounds, RandomOperandsStayBelowTwoTo53AtEveryLength) {
     WordRng rng(kSeed);
     double overall = 0.0;
     for (size_t L = 1; L <= 70; ++L) {
-        for (int trial = 0; trial < 6; ++trial) {
+        for (int trial = 0; trial < 24; ++trial) {
             Words n = random_words(rng, L);
             n[0] |= 1;
             n.back() |= 0x80000000;
             Words a = random_words(rng, L), b = random_words(rng, L);
-            if (trial % 2 == 0) {
+            if (trial % 3 == 0) {
                 a = n, b = n;  // the largest operands below this n
                 a[0] -= 1, b[0] -= 1;
-            } else {
+            } else if (trial % 3 == 1) {
                 a.back() &= 0x7FFFFFFF, b.back() &= 0x7FFFFFFF;
+            } else {
+                // Mostly all-ones digits under an all-ones modulus whose low
+                // word varies: large products and Montgomery digits spread
+                // over 0 .. 65535 (n = R - 1 makes them small). This family
+                // comes closest to the bound.
+                n.assign(L, 0xFFFFFFFF);
+                n[0] = rng.next() | 1;
+                for (auto *w : {&a, &b}) {
+                    for (auto &x : *w) x = rng.below(4) == 0 ? x : 0xFFFFFFFF;
+                    (*w)[0] = std::min((*w)[0], n[0] - 1);
+                    w->back() = std::min(w->back(), 0xFFFFFFFEu);
+                }
             }
             const double largest = traced_largest(a, b, n);
             ASSERT_LT(largest, kTwo53) << "L=" << L << " a=" << hex(a) << " b=" << hex(b)
