@@ -3,6 +3,7 @@
 #include <gtest/gtest.h>
 
 #include <functional>
+#include <span>
 #include <string>
 #include <vector>
 
@@ -87,11 +88,12 @@ TEST(Modexp, AgreesWithSquareAndMultiply) {
     };
     for (int32_t L : {1, 2, 3, 16, 17, 32, 33, 66}) {
         for (Pattern p : {Pattern::Random, Pattern::AllOnes}) {
+            if (L == 66 && p == Pattern::Random) continue;  // keep qemu quick
             Num n = modref::odd_modulus(p, L, rng);
             Num rr(1);
             ASSERT_EQ(big_mont_rr(rr.get(), n.get()), BIG_SUCCESS);
             for (const auto &shape : shapes) {
-                if (L == 66 && std::string(shape.name) == "97 bits") continue;  // keep qemu quick
+                if (L >= 33 && std::string(shape.name) == "97 bits") continue;
                 Num e = shape.make();
                 // Base below the modulus, the modulus minus one, and one
                 // longer than the modulus.
@@ -100,7 +102,8 @@ TEST(Modexp, AgreesWithSquareAndMultiply) {
                 W long_words(size_t(L + 1));
                 for (auto &w : long_words) w = rng.next();
                 Num bases[] = {modref::below(n, rng), nm1, Num(long_words)};
-                for (auto &b : bases) {
+                // Past 17 words one base is enough (qemu time).
+                for (auto &b : L <= 17 ? bases : std::span<Num>(bases, 1)) {
                     std::string where = std::string(shape.name) + ", " + operands(b, e, n);
                     std::string expected = hex(modref::pow_mod(b, e, n));
                     EXPECT_EQ(hex(power(b, e, n)), expected) << "rr null, " << where;

@@ -44,10 +44,17 @@ inline bool bit(const Num &e, int32_t i) {
 
 // Right-to-left square and multiply.
 inline Num pow_mod(const Num &base, const Num &e, const Num &n) {
-    Num result = mod(Num(std::vector<uint32_t>{1}), n), square = mod(base, n);
-    for (int32_t i = 0; i < 32 * e.rec.len; ++i) {
-        if (bit(e, i)) assign(result, mul_mod(result, square, n));
-        assign(square, mul_mod(square, square, n));
+    Num m(n), result = mod(Num(std::vector<uint32_t>{1}), n), square = mod(base, n), t(1);
+    int32_t top = 32 * e.rec.len - 1;
+    while (top >= 0 && !bit(e, top)) --top;
+    for (int32_t i = 0; i <= top; ++i) {
+        if (bit(e, i)) {
+            EXPECT_EQ(big_mul(t.get(), result.get(), square.get()), BIG_SUCCESS);
+            EXPECT_EQ(big_div_pos(nullptr, result.get(), t.get(), m.get()), BIG_SUCCESS);
+        }
+        if (i == top) break;
+        EXPECT_EQ(big_mul(t.get(), square.get(), square.get()), BIG_SUCCESS);
+        EXPECT_EQ(big_div_pos(nullptr, square.get(), t.get(), m.get()), BIG_SUCCESS);
     }
     return result;
 }
