@@ -1,7 +1,8 @@
 // One Montgomery product per iteration, as an exponentiation makes it: numora
 // converts the running value to d32 and d16 and calls the floating-point
 // kernel; OpenSSL multiplies with a precomputed BN_MONT_CTX; GMP, which has
-// no public Montgomery product, multiplies and divides.
+// no public Montgomery product, multiplies and divides. Prints numora/GMP
+// and numora/OpenSSL time ratios after the run.
 #include <benchmark/benchmark.h>
 #include <gmp.h>
 #include <openssl/bn.h>
@@ -11,6 +12,7 @@
 #include <vector>
 
 #include "bignumimpl.h"
+#include "ratio_reporter.h"
 
 namespace {
 
@@ -26,7 +28,7 @@ struct Operands {
     }
 };
 
-void Numora(benchmark::State &state) {
+void numora_product(benchmark::State &state) {
     const int32_t L = int32_t(state.range(0)) / 32;
     Operands op(L);
     const size_t l = size_t(L);
@@ -50,7 +52,7 @@ BIGNUM *to_bn(const std::vector<uint32_t> &w) {
     return BN_lebin2bn(le.data(), int(le.size()), nullptr);
 }
 
-void OpenSSL(benchmark::State &state) {
+void openssl_product(benchmark::State &state) {
     Operands op(int32_t(state.range(0)) / 32);
     BN_CTX *ctx = BN_CTX_new();
     BN_MONT_CTX *mont = BN_MONT_CTX_new();
@@ -66,7 +68,7 @@ void OpenSSL(benchmark::State &state) {
     BN_CTX_free(ctx);
 }
 
-void GMP(benchmark::State &state) {
+void gmp_product(benchmark::State &state) {
     Operands op(int32_t(state.range(0)) / 32);
     mpz_t n, r, t;
     mpz_inits(n, r, t, nullptr);
@@ -80,10 +82,22 @@ void GMP(benchmark::State &state) {
     mpz_clears(n, r, t, nullptr);
 }
 
-BENCHMARK(Numora)->Arg(512)->Arg(1024)->Arg(2048)->Arg(4096);
-BENCHMARK(OpenSSL)->Arg(512)->Arg(1024)->Arg(2048)->Arg(4096);
-BENCHMARK(GMP)->Arg(512)->Arg(1024)->Arg(2048)->Arg(4096);
+void register_all() {
+    for (int bits : {512, 1024, 2048, 4096}) {
+        benchmark::RegisterBenchmark("numora/montgomery_product", numora_product)->Arg(bits);
+        benchmark::RegisterBenchmark("gmp/montgomery_product", gmp_product)->Arg(bits);
+        benchmark::RegisterBenchmark("openssl/montgomery_product", openssl_product)->Arg(bits);
+    }
+}
 
 }  // namespace
 
-BENCHMARK_MAIN();
+int main(int argc, char **argv) {
+    register_all();
+    benchmark::Initialize(&argc, argv);
+    if (benchmark::ReportUnrecognizedArguments(argc, argv)) return 1;
+    RatioReporter reporter;
+    benchmark::RunSpecifiedBenchmarks(&reporter);
+    benchmark::Shutdown();
+    return 0;
+}
