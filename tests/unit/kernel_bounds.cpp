@@ -30,6 +30,9 @@ void record(double value) {
 
 // The library's kernel source, traced, in a namespace of its own (no clash
 // with the static archive's copy, which the comparison below also links).
+// The kernel's own headers must not have been included before this point, so
+// that their declarations land in the same namespace; the standard headers
+// and bignumimpl.h must have been.
 #define NUMORA_KERNEL_TRACE(value) record(value)
 namespace traced {
 #include "mont_mulf.cpp"
