@@ -420,6 +420,34 @@ TEST(Div, NormalisationEdgesAndCorrections) {
                 }
 }
 
+// Dividends and divisors found to drive each correction: the first and
+// second raise of the high half digit, and the third twice in one low half,
+// across the normalisation shifts 0, 15, 16 and 31.
+TEST(Div, CorrectionFixtures) {
+    const std::pair<const char *, const char *> cases[] = {
+        {"ffff5a34fff985acffff27a1", "100000009ffffffff"},
+        {"7fff0001000fffe0001f0001ffff", "80000000000fffffffff"},
+        {"fffd4f360007ffe9c0dc", "1000000000008"},
+        {"c7c26cc3a501383d2555", "10000ffffffff"},
+        {"7ffe000080000008ffdc000bfff213ff", "800000000000000900000003"},
+        {"7ffefffcfffecc46", "80010000"},
+        {"7fffbd99fb3bfff871ab", "800100000003"},
+        {"80007fff22b7", "8000"},
+        {"6e25b71a91e9b59f23b64a9", "80010000ffffffff"},
+        {"145b69d600000000f448f607d7492c54", "8000000000000005ffffffff"},
+        {"27ac4c8", "1"},
+        {"b38eb2cc99e", "10000"},
+        {"179d7b7c1885c46eefacd0c56780", "80010000000effffffff"},
+    };
+    for (auto [ah, bh] : cases) {
+        Num a = Num::hex(ah), b = Num::hex(bh), q(1), r(1);
+        auto [wq, wr] = reference_divide(a.words(), b.words());
+        ASSERT_EQ(big_div_pos(q.get(), r.get(), a.get(), b.get()), BIG_SUCCESS);
+        EXPECT_EQ(used(q.get()), wq) << ah << " / " << bh << ": quotient " << to_hex(q.get());
+        EXPECT_EQ(used(r.get()), wr) << ah << " / " << bh << ": remainder " << to_hex(r.get());
+    }
+}
+
 // Outputs may be the dividend or the divisor in every combination; they are
 // written only at the end, from the temporaries.
 TEST(Div, OutputsMayBeOperands) {

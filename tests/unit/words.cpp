@@ -151,6 +151,7 @@ TEST(WordHelpers, HalveAndDouble) {
         {true, {1}, {}},                  // len 0
         {true, {5, 0, 0}, {2, 0}},        // one word dropped, once only
         {true, {0xFFFFFFFF, 3}, {0xFFFFFFFF, 1}},
+        {true, {0xFFFFFFFF, 1, 1}, {0xFFFFFFFF, 0x80000000}},  // each low bit moves down
         {false, {0x80000000}, {0, 1}},
         {false, {0x7FFFFFFF}, {0xFFFFFFFE}},
         {false, {0x80000000, 0}, {0, 1}},  // the carry lands in the zero word
