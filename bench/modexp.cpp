@@ -1,0 +1,272 @@
+// Modular exponentiation with full-length exponents, and the RSA private
+// operation by the Chinese remainder theorem. numora gets R^2 precomputed as
+// OpenSSL gets its BN_MONT_CTX (BN_mod_exp_mont); the RSA rival is OpenSSL's
+// private operation without padding and with blinding off, and GMP's is two
+// mpz_powm calls joined by the same recombination. Prints numora/GMP and
+// numora/OpenSSL time ratios after the run.
+#define OPENSSL_SUPPRESS_DEPRECATED  // the low-level RSA calls that turn blinding off
+#include <benchmark/benchmark.h>
+#include <gmp.h>
+#include <openssl/bn.h>
+#include <openssl/rsa.h>
+
+#include <cstdint>
+#include <cstdio>
+#include <vector>
+
+#include "bignumimpl.h"
+#include "ratio_reporter.h"
+
+namespace {
+
+// GMP values drawn from a fixed seed, handed to all three libraries.
+struct Gmp {
+    gmp_randstate_t state;
+    explicit Gmp(unsigned long seed) {
+        gmp_randinit_default(state);
+        gmp_randseed_ui(state, seed);
+    }
+    ~Gmp() { gmp_randclear(state); }
+};
+
+std::vector<uint32_t> words_of(mpz_srcptr x) {
+    std::vector<uint32_t> w((mpz_sizeinbase(x, 2) + 31) / 32 + 1, 0);
+    size_t count = 0;
+    mpz_export(w.data(), &count, -1, 4, 0, 0, x);
+    w.resize(count ? count : 1);
+    return w;
+}
+
+// A record that owns a copy of x's words.
+struct Record {
+    std::vector<uint32_t> words;
+    bignum rec;
+    explicit Record(mpz_srcptr x) : words(words_of(x)) {
+        rec = bignum{int32_t(words.size()), int32_t(words.size()), 1, 0, words.data()};
+    }
+};
+
+BIGNUM *to_bn(mpz_srcptr x) {
+    std::vector<unsigned char> be((mpz_sizeinbase(x, 2) + 7) / 8);
+    size_t count = 0;
+    mpz_export(be.data(), &count, 1, 1, 0, 0, x);
+    return BN_bin2bn(be.data(), int(count), nullptr);
+}
+
+// An odd modulus of exactly `bits` bits, a base below it, an exponent of
+// `bits` bits.
+struct Operands {
+    mpz_t n, base, e;
+    explicit Operands(int bits) {
+        mpz_inits(n, base, e, nullptr);
+        Gmp g{unsigned(bits)};
+        mpz_urandomb(n, g.state, mp_bitcnt_t(bits));
+        mpz_setbit(n, mp_bitcnt_t(bits - 1));
+        mpz_setbit(n, 0);
+        mpz_urandomm(base, g.state, n);
+        mpz_urandomb(e, g.state, mp_bitcnt_t(bits));
+        mpz_setbit(e, mp_bitcnt_t(bits - 1));
+    }
+    ~Operands() { mpz_clears(n, base, e, nullptr); }
+};
+
+void numora_modexp(benchmark::State &state) {
+    Operands op(int(state.range(0)));
+    Record n(op.n), base(op.base), e(op.e);
+    bignum rr, result;
+    big_init(&rr, 1);
+    big_init(&result, n.rec.len);
+    big_mont_rr(&rr, &n.rec);
+    for (auto _ : state) {
+        if (big_modexp(&result, &base.rec, &e.rec, &n.rec, &rr) != BIG_SUCCESS)
+            state.SkipWithError("big_modexp failed");
+        benchmark::DoNotOptimize(result.words);
+    }
+    big_finish(&rr);
+    big_finish(&result);
+}
+
+void openssl_modexp(benchmark::State &state) {
+    Operands op(int(state.range(0)));
+    BN_CTX *ctx = BN_CTX_new();
+    BN_MONT_CTX *mont = BN_MONT_CTX_new();
+    BIGNUM *n = to_bn(op.n), *base = to_bn(op.base), *e = to_bn(op.e), *r = BN_new();
+    BN_MONT_CTX_set(mont, n, ctx);
+    for (auto _ : state) {
+        if (!BN_mod_exp_mont(r, base, e, n, ctx, mont)) state.SkipWithError("BN_mod_exp_mont");
+        benchmark::DoNotOptimize(r);
+    }
+    BN_free(r), BN_free(e), BN_free(base), BN_free(n);
+    BN_MONT_CTX_free(mont);
+    BN_CTX_free(ctx);
+}
+
+void gmp_modexp(benchmark::State &state) {
+    Operands op(int(state.range(0)));
+    mpz_t r;
+    mpz_init(r);
+    for (auto _ : state) {
+        mpz_powm(r, op.base, op.e, op.n);
+        benchmark::DoNotOptimize(r);
+    }
+    mpz_clear(r);
+}
+
+// An RSA key of `bits` bits: primes p > q of half the length, e = 65537.
+struct RsaKey {
+    mpz_t p, q, n, d, dp, dq, p_inv_q, q_inv_p, e, message;
+    explicit RsaKey(int bits) {
+        mpz_inits(p, q, n, d, dp, dq, p_inv_q, q_inv_p, e, message, nullptr);
+        Gmp g(unsigned(bits) + 1);
+        mpz_t phi, t;
+        mpz_inits(phi, t, nullptr);
+        mpz_set_ui(e, 65537);
+        for (;;) {
+            for (mpz_ptr prime : {p, q}) {
+                mpz_urandomb(prime, g.state, mp_bitcnt_t(bits / 2));
+                mpz_setbit(prime, mp_bitcnt_t(bits / 2 - 1));
+                mpz_setbit(prime, mp_bitcnt_t(bits / 2 - 2));
+                mpz_nextprime(prime, prime);
+            }
+            if (mpz_cmp(p, q) < 0) mpz_swap(p, q);
+            mpz_sub_ui(t, p, 1);
+            mpz_sub_ui(phi, q, 1);
+            mpz_mul(phi, phi, t);
+            if (mpz_cmp(p, q) != 0 && mpz_invert(d, e, phi)) break;
+        }
+        mpz_mul(n, p, q);
+        mpz_sub_ui(t, p, 1);
+        mpz_mod(dp, d, t);
+        mpz_sub_ui(t, q, 1);
+        mpz_mod(dq, d, t);
+        mpz_invert(p_inv_q, p, q);
+        mpz_invert(q_inv_p, q, p);
+        mpz_urandomm(message, g.state, n);
+        mpz_clears(phi, t, nullptr);
+    }
+    ~RsaKey() { mpz_clears(p, q, n, d, dp, dq, p_inv_q, q_inv_p, e, message, nullptr); }
+};
+
+void numora_rsa_private(benchmark::State &state) {
+    RsaKey key(int(state.range(0)));
+    Record p(key.p), q(key.q), dp(key.dp), dq(key.dq), coefficient(key.p_inv_q),
+        message(key.message);
+    bignum rr_p, rr_q, result;
+    big_init(&rr_p, 1);
+    big_init(&rr_q, 1);
+    big_init(&result, 1);
+    big_mont_rr(&rr_p, &p.rec);
+    big_mont_rr(&rr_q, &q.rec);
+    for (auto _ : state) {
+        if (big_modexp_crt(&result, &message.rec, &dp.rec, &dq.rec, &p.rec, &q.rec,
+                           &coefficient.rec, &rr_p, &rr_q) != BIG_SUCCESS)
+            state.SkipWithError("big_modexp_crt failed");
+        benchmark::DoNotOptimize(result.words);
+    }
+    big_finish(&rr_p);
+    big_finish(&rr_q);
+    big_finish(&result);
+}
+
+void openssl_rsa_private(benchmark::State &state) {
+    RsaKey key(int(state.range(0)));
+    RSA *rsa = RSA_new();
+    RSA_set0_key(rsa, to_bn(key.n), to_bn(key.e), to_bn(key.d));
+    RSA_set0_factors(rsa, to_bn(key.p), to_bn(key.q));
+    RSA_set0_crt_params(rsa, to_bn(key.dp), to_bn(key.dq), to_bn(key.q_inv_p));
+    RSA_blinding_off(rsa);
+    RSA_set_flags(rsa, RSA_FLAG_NO_BLINDING);
+    const int size = RSA_size(rsa);
+    std::vector<unsigned char> in(static_cast<size_t>(size), 0), out(static_cast<size_t>(size));
+    size_t count = 0;
+    std::vector<unsigned char> m((mpz_sizeinbase(key.message, 2) + 7) / 8);
+    mpz_export(m.data(), &count, 1, 1, 0, 0, key.message);
+    std::copy(m.begin(), m.begin() + long(count), in.end() - long(count));
+    for (auto _ : state) {
+        if (RSA_private_decrypt(size, in.data(), out.data(), rsa, RSA_NO_PADDING) != size)
+            state.SkipWithError("RSA_private_decrypt failed");
+        benchmark::DoNotOptimize(out.data());
+    }
+    RSA_free(rsa);
+}
+
+void gmp_rsa_private(benchmark::State &state) {
+    RsaKey key(int(state.range(0)));
+    mpz_t m1, m2, h;
+    mpz_inits(m1, m2, h, nullptr);
+    for (auto _ : state) {
+        mpz_powm(m1, key.message, key.dp, key.p);
+        mpz_powm(m2, key.message, key.dq, key.q);
+        mpz_sub(h, m2, m1);
+        mpz_mul(h, h, key.p_inv_q);
+        mpz_mod(h, h, key.q);
+        mpz_addmul(m1, h, key.p);
+        benchmark::DoNotOptimize(m1);
+    }
+    mpz_clears(m1, m2, h, nullptr);
+}
+
+// The three libraries must agree before their times mean anything.
+bool rsa_results_agree(int bits) {
+    RsaKey key(bits);
+    Record p(key.p), q(key.q), dp(key.dp), dq(key.dq), coefficient(key.p_inv_q),
+        message(key.message);
+    bignum result;
+    big_init(&result, 1);
+    bool ok = big_modexp_crt(&result, &message.rec, &dp.rec, &dq.rec, &p.rec, &q.rec,
+                             &coefficient.rec, nullptr, nullptr) == BIG_SUCCESS;
+    mpz_t ours, expected;
+    mpz_inits(ours, expected, nullptr);
+    mpz_import(ours, size_t(result.len), -1, 4, 0, 0, result.words);
+    mpz_powm(expected, key.message, key.d, key.n);
+    ok = ok && mpz_cmp(ours, expected) == 0;
+
+    RSA *rsa = RSA_new();
+    RSA_set0_key(rsa, to_bn(key.n), to_bn(key.e), to_bn(key.d));
+    RSA_set0_factors(rsa, to_bn(key.p), to_bn(key.q));
+    RSA_set0_crt_params(rsa, to_bn(key.dp), to_bn(key.dq), to_bn(key.q_inv_p));
+    RSA_blinding_off(rsa);
+    std::vector<unsigned char> in(size_t(RSA_size(rsa)), 0), out(in.size());
+    size_t count = 0;
+    mpz_export(in.data() + in.size() - (mpz_sizeinbase(key.message, 2) + 7) / 8, &count, 1, 1,
+               0, 0, key.message);
+    ok = ok && RSA_private_decrypt(int(in.size()), in.data(), out.data(), rsa,
+                                   RSA_NO_PADDING) == int(in.size());
+    mpz_import(ours, out.size(), 1, 1, 0, 0, out.data());
+    ok = ok && mpz_cmp(ours, expected) == 0;
+    RSA_free(rsa);
+    mpz_clears(ours, expected, nullptr);
+    big_finish(&result);
+    return ok;
+}
+
+void register_all() {
+    for (int bits : {512, 1024, 2048, 3072, 4096}) {
+        benchmark::RegisterBenchmark("numora/modexp", numora_modexp)->Arg(bits)->Unit(benchmark::kMicrosecond);
+        benchmark::RegisterBenchmark("gmp/modexp", gmp_modexp)->Arg(bits)->Unit(benchmark::kMicrosecond);
+        benchmark::RegisterBenchmark("openssl/modexp", openssl_modexp)->Arg(bits)->Unit(benchmark::kMicrosecond);
+    }
+    for (int bits : {2048, 4096}) {
+        benchmark::RegisterBenchmark("numora/rsa_private_crt", numora_rsa_private)->Arg(bits)->Unit(benchmark::kMicrosecond);
+        benchmark::RegisterBenchmark("gmp/rsa_private_crt", gmp_rsa_private)->Arg(bits)->Unit(benchmark::kMicrosecond);
+        benchmark::RegisterBenchmark("openssl/rsa_private_crt", openssl_rsa_private)->Arg(bits)->Unit(benchmark::kMicrosecond);
+    }
+}
+
+}  // namespace
+
+int main(int argc, char **argv) {
+    for (int bits : {2048, 4096}) {
+        if (!rsa_results_agree(bits)) {
+            std::fprintf(stderr, "RSA %d: numora, GMP and OpenSSL disagree\n", bits);
+            return 1;
+        }
+    }
+    register_all();
+    benchmark::Initialize(&argc, argv);
+    if (benchmark::ReportUnrecognizedArguments(argc, argv)) return 1;
+    RatioReporter reporter;
+    benchmark::RunSpecifiedBenchmarks(&reporter);
+    benchmark::Shutdown();
+    return 0;
+}
