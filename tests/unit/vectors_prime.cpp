@@ -143,7 +143,7 @@ Json read_json(const std::string &relative_path) {
 
 // A Wycheproof BigInt: big-endian two's complement hex, even digit count.
 Num wycheproof_bigint(const std::string &hex) {
-    if (hex.empty()) return Num({0});
+    if (hex.empty()) return Num(std::vector<uint32_t>{0});
     if (std::isxdigit(static_cast<unsigned char>(hex[0])) && std::stoi(hex.substr(0, 1), nullptr, 16) >= 8) {
         // Negative: magnitude = 16^len - value = (~value) + 1 over len digits.
         std::string complement;
