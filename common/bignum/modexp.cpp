@@ -76,7 +76,10 @@ int base_into_montgomery(bignum *base_m, bignum *base, bignum *modulus, uint32_t
 
 int big_modexp(bignum *result, bignum *base, bignum *exponent, bignum *modulus, bignum *rr) {
     const int32_t L = modulus->len;
-    // An empty exponent record reads as the exponent 0.
+    // Empty records (from empty byte strings) read as zero.
+    uint32_t zero_word = 0;
+    bignum zero{1, 1, 1, 0, &zero_word};
+    if (base->len <= 0) base = &zero;
     const int32_t ebits = exponent->len > 0 ? big_numbits(exponent) : 0;
     const int32_t width = ebits < kWideWindowBits ? 1 : 6;
     const int32_t entries = ebits < kWideWindowBits ? 1 : kTableEntries;

@@ -162,9 +162,11 @@ TEST(Modexp, NegativeBaseUsesItsResidue) {
     }
 }
 
-TEST(Modexp, EmptyExponentRecordIsZero) {
-    Num b = Num::hex("7"), n = Num::hex("b"), e(W{});
+TEST(Modexp, EmptyRecordsReadAsZero) {
+    Num b = Num::hex("7"), n = Num::hex("b"), e(W{}), empty_base(W{}), three(W{3});
     EXPECT_EQ(hex(power(b, e, n)), "1");
+    EXPECT_EQ(hex(power(empty_base, three, n)), "0");
+    EXPECT_EQ(hex(power(empty_base, e, n)), "1");
 }
 
 TEST(Modexp, HeapUseFollowsTheFrameRule) {
