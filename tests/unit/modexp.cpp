@@ -172,11 +172,13 @@ TEST(Modexp, EmptyRecordsReadAsZero) {
 TEST(Modexp, HeapUseFollowsTheFrameRule) {
     // With R^2 given and a reduced base, what remains are the kernel arrays
     // (six, and one d16 table entry per odd power) and, from 33 words on,
-    // the running power, two conversion temporaries and one product.
+    // the running power, two conversion temporaries and one product; the
+    // base record follows from 66 words on.
     REQUIRE_ALLOC_HOOK();
     WordRng rng(23);
     struct Row { int32_t L, ebits; long allocations; };
-    for (Row row : {Row{32, 49, 7}, Row{32, 50, 38}, Row{33, 49, 11}, Row{33, 50, 42}}) {
+    for (Row row : {Row{32, 49, 7}, Row{32, 50, 38}, Row{33, 49, 11}, Row{33, 50, 42},
+                    Row{65, 49, 11}, Row{66, 49, 12}}) {
         Num n = modref::odd_modulus(Pattern::Random, row.L, rng);
         Num b = modref::below(n, rng), e = modref::exponent_of_bits(row.ebits, rng);
         Num rr(1), r(W{0}, 1, row.L);
@@ -346,7 +348,7 @@ TEST(ModexpAllocationFailures, EveryFailureIsOutOfMemoryAndLeavesTheResult) {
     Num n = modref::odd_modulus(Pattern::Random, 33, rng);
     W bw(34);
     for (auto &w : bw) w = rng.next();
-    Num b(bw);
+    Num b(bw), negative_b(bw, -1);
     Key k = make_key(521, 607);
     Num kb = modref::below(product(k.p, k.q), rng);
     Num dp(W{0x10001, 0x2000000}), dq(W{3}), small(W{5});
@@ -356,6 +358,10 @@ TEST(ModexpAllocationFailures, EveryFailureIsOutOfMemoryAndLeavesTheResult) {
          [&](bignum *out, Num &e) { return big_modexp(out, b.get(), e.get(), n.get(), nullptr); }},
         {"modexp, width 1", modref::exponent_of_bits(20, rng),
          [&](bignum *out, Num &e) { return big_modexp(out, b.get(), e.get(), n.get(), nullptr); }},
+        {"modexp, negative base", modref::exponent_of_bits(20, rng),
+         [&](bignum *out, Num &e) {
+             return big_modexp(out, negative_b.get(), e.get(), n.get(), nullptr);
+         }},
         {"crt, R^2 computed", Num(W{0}),
          [&](bignum *out, Num &) {
              return big_modexp_crt(out, kb.get(), dp.get(), dq.get(), k.p.get(), k.q.get(),
