@@ -75,6 +75,10 @@ int base_into_montgomery(bignum *base_m, bignum *base, bignum *modulus, uint32_t
 }  // namespace
 
 int big_modexp(bignum *result, bignum *base, bignum *exponent, bignum *modulus, bignum *rr) {
+    // R = 2^(32 L) over the significant words: a modulus carried with leading
+    // zero words (a fixed-size byte string) would otherwise get R^2 for one
+    // radix and its products for another.
+    big_trim(modulus);
     const int32_t L = modulus->len;
     // Empty records (from empty byte strings) read as zero.
     uint32_t zero_word = 0;

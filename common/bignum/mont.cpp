@@ -99,6 +99,8 @@ int big_mont_conv(bignum *result, bignum *a, bignum *n, uint32_t n0, bignum *rr)
 using namespace numora;
 
 int big_mont_rr(bignum *result, bignum *n) {
+    // R follows from the significant words only, as in big_modexp.
+    big_trim(n);
     int32_t L = n->len;
     Temp tmp;
     if (int s = tmp.init(2 * L + 1); s != BIG_SUCCESS) return s;

@@ -120,6 +120,24 @@ TEST(Modexp, BaseWithLeadingZeroWordsIsNotDivided) {
     EXPECT_EQ(hex(power(b, e, n)), hex(modref::pow_mod(Num(W{3}), e, n)));
 }
 
+TEST(Modexp, ModulusWithLeadingZeroWordsActsAsItsValue) {
+    // R and R^2 follow from the significant words, whoever computes R^2.
+    WordRng rng(24);
+    for (int32_t L : {1, 4, 33}) {
+        Num n = modref::odd_modulus(Pattern::Random, L, rng);
+        W padded_words = n.words();
+        padded_words.resize(size_t(L + 2), 0);
+        Num b = modref::below(n, rng), e = modref::exponent_of_bits(60, rng);
+        std::string expected = hex(modref::pow_mod(b, e, n));
+        Num padded(padded_words), rr(1);
+        EXPECT_EQ(hex(power(b, e, padded)), expected) << "R^2 null, L " << L;
+        Num padded_again(padded_words);
+        ASSERT_EQ(big_mont_rr(rr.get(), padded_again.get()), BIG_SUCCESS);
+        Num padded_third(padded_words);
+        EXPECT_EQ(hex(power(b, e, padded_third, rr.get())), expected) << "R^2 given, L " << L;
+    }
+}
+
 TEST(Modexp, ResultMayBeAnyInput) {
     WordRng rng(22);
     Num n = modref::odd_modulus(Pattern::Random, 5, rng);
