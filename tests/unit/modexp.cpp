@@ -323,6 +323,20 @@ TEST(ModexpCrt, ShortAndLongBasesOfTheSameValue) {
     }
 }
 
+TEST(ModexpCrt, FactorsWithLeadingZeroWordsActAsTheirValues) {
+    Key k = make_key(127, 89);
+    Num base = Num::hex("fedcba9876543210fedcba9876543210"), dp(W{65537}), dq(W{3});
+    std::string expected = hex(crt(k, base, dp, dq, false));
+    W pw = k.p.words(), qw = k.q.words();
+    pw.resize(pw.size() + 2, 0);
+    qw.resize(qw.size() + 1, 0);
+    Num p(pw), q(qw), r(1);
+    ASSERT_EQ(big_modexp_crt(r.get(), base.get(), dp.get(), dq.get(), p.get(), q.get(),
+                             k.coefficient.get(), nullptr, nullptr),
+              BIG_SUCCESS);
+    EXPECT_EQ(hex(r), expected);
+}
+
 TEST(ModexpCrt, ResultMayBeAnyInput) {
     Key k = make_key(89, 127);
     Num base = Num::hex("123456789abcdef0123456789"), dp(W{65537}), dq(W{65539});
