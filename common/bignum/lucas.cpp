@@ -43,8 +43,10 @@ int big_Lucas(bignum *v_prev, bignum *v_k, bignum *P, bignum *k, bignum *n) {
     big_double(t, t);
     big_sub_pos(t, t, k);
 
-    big_copy(v_k, P);
-    big_copy(v_prev, &Two);
+    // The pair lives in the caller's records, which may have to grow: unlike
+    // the temporaries' arithmetic, these copies can fail.
+    if (int s = big_copy(v_k, P); s != BIG_SUCCESS) return s;
+    if (int s = big_copy(v_prev, &Two); s != BIG_SUCCESS) return s;
     // (v_prev, v_k) = (V_j, V_j+1); a 1 bit of t takes j to 2j, a 0 bit to
     // 2j + 1, so after bits m .. 0 j = (2^(m+1) - 1) - t = k - 1.
     int32_t word = top;
@@ -54,10 +56,10 @@ int big_Lucas(bignum *v_prev, bignum *v_k, bignum *P, bignum *k, bignum *n) {
         if (t->words[word] & mask) {
             if (int s = mul_sub_mod(v_prev, product, v_prev, v_prev, &Two, n); s != BIG_SUCCESS)
                 return s;
-            big_copy(v_k, cross);
+            if (int s = big_copy(v_k, cross); s != BIG_SUCCESS) return s;
         } else {
             if (int s = mul_sub_mod(v_k, product, v_k, v_k, &Two, n); s != BIG_SUCCESS) return s;
-            big_copy(v_prev, cross);
+            if (int s = big_copy(v_prev, cross); s != BIG_SUCCESS) return s;
         }
         mask >>= 1;
         if (mask == 0) {
