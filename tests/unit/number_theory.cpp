@@ -6,6 +6,7 @@
 #include <string>
 #include <vector>
 
+#include "alloc_hook.h"
 #include "bignumimpl.h"
 #include "numtest.h"
 
@@ -434,6 +435,29 @@ TEST(ExtGcd, RandomMultiword) {
             EXPECT_TRUE(big_cmp_abs(&v, &m_over_g) <= 0 || big_cmp_abs(&v, &One) <= 0)
                 << "|v| = " << to_hex(&v) << " > m/g, " << where;
         }
+    }
+}
+
+// ---- Where the temporaries live ------------------------------------------
+
+// Temporaries of up to 65 words sit in the frame: the square root of a
+// 64-word number (four 65-word temporaries, squares of 64 words) allocates
+// nothing. Extended Euclid over 32 words allocates nothing; over 33 words
+// only its 66-word product record.
+TEST(Temporaries, FrameUpTo65Words) {
+    REQUIRE_ALLOC_HOOK();
+    WordRng rng(0xf4a3e);
+    Num n(pattern_words(Pattern::AllOnes, 64, rng));
+    Num r(64);
+    EXPECT_EQ(count_allocations([&] { EXPECT_EQ(big_sqrt_pos(&r, &n), BIG_SUCCESS); }), 0)
+        << "square root of 64 words";
+    for (int32_t words : {32, 33}) {
+        Num m(pattern_words(Pattern::Random, words, rng));
+        Num e(pattern_words(Pattern::Random, words - 1, rng));
+        Num g(words), u(words), v(words);
+        long made = count_allocations(
+            [&] { EXPECT_EQ(big_ext_gcd_pos(&g, &u, &v, &m, &e), BIG_SUCCESS); });
+        EXPECT_EQ(made, words == 32 ? 0 : 1) << "extended Euclid over " << words << " words";
     }
 }
 
