@@ -1,0 +1,138 @@
+// Products and quotients against GMP and OpenSSL on the same operands:
+// an n-bit by n-bit product, and a 2n-bit dividend by an n-bit divisor (the
+// shape of a modular reduction), for n = 512 .. 8192.
+#include <benchmark/benchmark.h>
+#include <gmp.h>
+#include <openssl/bn.h>
+
+#include <cstdint>
+#include <random>
+#include <vector>
+
+#include "bignum.h"
+
+namespace {
+
+std::vector<uint32_t> random_words(int32_t count, uint64_t seed) {
+    std::mt19937_64 rng(seed);
+    std::vector<uint32_t> w(static_cast<size_t>(count));
+    for (auto &x : w) x = uint32_t(rng());
+    w.back() |= 0x80000000u;
+    return w;
+}
+
+// One operand in the three libraries' own forms.
+struct Operand {
+    std::vector<uint32_t> words;
+    bignum rec;
+    mpz_t z;
+    BIGNUM *bn;
+    Operand(int32_t count, uint64_t seed) : words(random_words(count, seed)) {
+        rec = bignum{count, count, 1, 0, words.data()};
+        mpz_init(z);
+        mpz_import(z, words.size(), -1, sizeof(uint32_t), 0, 0, words.data());
+        std::vector<uint8_t> bytes(words.size() * 4);
+        mpz_export(bytes.data(), nullptr, 1, 1, 1, 0, z);
+        bn = BN_bin2bn(bytes.data(), int(bytes.size()), nullptr);
+    }
+    ~Operand() {
+        mpz_clear(z);
+        BN_free(bn);
+    }
+};
+
+int32_t words_of(const benchmark::State &state) { return int32_t(state.range(0) / 32); }
+
+void mul_numora(benchmark::State &state) {
+    int32_t n = words_of(state);
+    Operand a(n, 1), b(n, 2);
+    bignum r;
+    big_init(&r, 2 * n);
+    for (auto _ : state) {
+        big_mul(&r, &a.rec, &b.rec);
+        benchmark::DoNotOptimize(r.words);
+    }
+    big_finish(&r);
+}
+
+void mul_gmp(benchmark::State &state) {
+    int32_t n = words_of(state);
+    Operand a(n, 1), b(n, 2);
+    mpz_t r;
+    mpz_init2(r, mp_bitcnt_t(64 * n));
+    for (auto _ : state) {
+        mpz_mul(r, a.z, b.z);
+        benchmark::DoNotOptimize(r[0]._mp_d);
+    }
+    mpz_clear(r);
+}
+
+void mul_openssl(benchmark::State &state) {
+    int32_t n = words_of(state);
+    Operand a(n, 1), b(n, 2);
+    BIGNUM *r = BN_new();
+    BN_CTX *ctx = BN_CTX_new();
+    for (auto _ : state) {
+        BN_mul(r, a.bn, b.bn, ctx);
+        benchmark::DoNotOptimize(r);
+    }
+    BN_CTX_free(ctx);
+    BN_free(r);
+}
+
+void div_numora(benchmark::State &state) {
+    int32_t n = words_of(state);
+    Operand a(2 * n, 3), b(n, 4);
+    bignum q, r;
+    big_init(&q, n + 1);
+    big_init(&r, n);
+    for (auto _ : state) {
+        big_div_pos(&q, &r, &a.rec, &b.rec);
+        benchmark::DoNotOptimize(r.words);
+    }
+    big_finish(&q);
+    big_finish(&r);
+}
+
+void div_gmp(benchmark::State &state) {
+    int32_t n = words_of(state);
+    Operand a(2 * n, 3), b(n, 4);
+    mpz_t q, r;
+    mpz_init2(q, mp_bitcnt_t(32 * n + 64));
+    mpz_init2(r, mp_bitcnt_t(32 * n));
+    for (auto _ : state) {
+        mpz_tdiv_qr(q, r, a.z, b.z);
+        benchmark::DoNotOptimize(r[0]._mp_d);
+    }
+    mpz_clear(q);
+    mpz_clear(r);
+}
+
+void div_openssl(benchmark::State &state) {
+    int32_t n = words_of(state);
+    Operand a(2 * n, 3), b(n, 4);
+    BIGNUM *q = BN_new(), *r = BN_new();
+    BN_CTX *ctx = BN_CTX_new();
+    for (auto _ : state) {
+        BN_div(q, r, a.bn, b.bn, ctx);
+        benchmark::DoNotOptimize(r);
+    }
+    BN_CTX_free(ctx);
+    BN_free(q);
+    BN_free(r);
+}
+
+void sizes(benchmark::internal::Benchmark *b) {
+    for (int64_t bits : {512, 1024, 2048, 4096, 8192}) b->Arg(bits);
+}
+
+}  // namespace
+
+BENCHMARK(mul_numora)->Apply(sizes);
+BENCHMARK(mul_gmp)->Apply(sizes);
+BENCHMARK(mul_openssl)->Apply(sizes);
+BENCHMARK(div_numora)->Apply(sizes);
+BENCHMARK(div_gmp)->Apply(sizes);
+BENCHMARK(div_openssl)->Apply(sizes);
+
+BENCHMARK_MAIN();
