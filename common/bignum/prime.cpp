@@ -20,11 +20,6 @@ int big_isprime_pos(bignum *n) {
     if (big_cmp_abs(n, &Two) == 0) return 1;
     if ((n->words[0] & 1) == 0) return 0;
 
-    // The modulus as the routines below want it: positive, without leading
-    // zero words. It shares n's words; n's own record is not touched.
-    bignum modulus = window(n, 0, n->len);
-    big_trim(&modulus);
-
     int32_t L = n->len;
     Temp first_temp, second_temp, third_temp, fourth_temp, fifth_temp;
     if (int st = first_temp.init(L); st != BIG_SUCCESS) return st;
@@ -34,6 +29,12 @@ int big_isprime_pos(bignum *n) {
     if (int st = fifth_temp.init(L); st != BIG_SUCCESS) return st;
     bignum *first = first_temp.get(), *second = second_temp.get(), *third = third_temp.get();
     bignum *fourth = fourth_temp.get(), *fifth = fifth_temp.get();
+
+    // The exponentiations want a modulus without leading zero words (the
+    // first of them would trim n in place anyway) and a positive one: the
+    // magnitude is tested, through a view of n's words with sign +1.
+    big_trim(n);
+    bignum modulus = window(n, 0, n->len);
 
     // Strong test to base 2 on n - 1 = d 2^s, d odd, s >= 1.
     big_sub_pos(first, &modulus, &One);

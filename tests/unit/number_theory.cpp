@@ -303,12 +303,14 @@ TEST(IsPrime, Table) {
     }
 }
 
-TEST(IsPrime, LeadingZeroWordsKept) {
+// Leading zero words: the answer for the value, n trimmed in place.
+TEST(IsPrime, LeadingZeroWords) {
     Num n({8191, 0, 0});
     EXPECT_EQ(isprime(&n), 1);
-    EXPECT_EQ(n.rec.len, 3);
-    Num m({0x7ff, 0, 0, 0});
+    EXPECT_EQ(n.rec.len, 1);
+    Num m({0x7ff, 0, 0, 0}, -1);
     EXPECT_EQ(isprime(&m), 0);
+    EXPECT_EQ(to_hex(&m), "-7ff");
 }
 
 TEST(IsPrime, AgreesWithTrialDivisionBelow2To16) {
