@@ -69,8 +69,15 @@ int big_mul(bignum *result, bignum *a, bignum *b) {
     if (int s = product.init(n); s != BIG_SUCCESS) return s;
     uint32_t *t = product->words;
     for (int32_t i = 0; i < n; ++i) t[i] = 0;
-    // t[lx + i] is still zero when row i's carry word arrives.
-    for (int32_t i = 0; i < ly; ++i) t[lx + i] = big_mul_add_vec(t + i, xw, lx, yw[i]);
+#if defined(__x86_64__)
+    if (ly >= 2) {
+        big_mul_limbs64(t, xw, lx, yw, ly);
+    } else
+#endif
+    {
+        // t[lx + i] is still zero when row i's carry word arrives.
+        for (int32_t i = 0; i < ly; ++i) t[lx + i] = big_mul_add_vec(t + i, xw, lx, yw[i]);
+    }
     product->len = t[n - 1] == 0 ? n - 1 : n;
     if (int s = big_copy(result, product.get()); s != BIG_SUCCESS) return s;
     result->sign = sign;

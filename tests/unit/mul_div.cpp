@@ -123,6 +123,28 @@ TEST(MulAddVec, AgreesWithHalfWordProducts) {
             }
 }
 
+#if defined(__x86_64__)
+// The 64-bit limb rows against the generic rows of the 32-bit kernel, for
+// every pair of lengths (odd and even) up to 40 words.
+TEST(MulLimbs64, AgreesWithWordRows) {
+    WordRng rng(6464);
+    for (int32_t lx = 2; lx <= 40; ++lx)
+        for (int32_t ly = 2; ly <= 40; ++ly)
+            for (Pattern p : {Pattern::Random, Pattern::AllOnes, Pattern::RandomOnesRuns}) {
+                Words x = pattern_words(p, lx, rng), y = pattern_words(p, ly, rng);
+                Words want(size_t(lx + ly), 0), got(size_t(lx + ly) + 2, 0);
+                for (int32_t i = 0; i < ly; ++i)
+                    want[size_t(lx + i)] = big_mul_add_vec(want.data() + i, x.data(), lx, y[size_t(i)]);
+                got[size_t(lx + ly)] = got[size_t(lx + ly) + 1] = kGuard;
+                big_mul_limbs64(got.data(), x.data(), lx, y.data(), ly);
+                ASSERT_EQ(got[size_t(lx + ly)], kGuard) << lx << "x" << ly << ": wrote past the product";
+                ASSERT_EQ(got[size_t(lx + ly) + 1], kGuard) << lx << "x" << ly;
+                got.resize(size_t(lx + ly));
+                ASSERT_EQ(got, want) << words_hex(x) << " times " << words_hex(y);
+            }
+}
+#endif
+
 // ---- big_mul ----------------------------------------------------------------
 
 struct MulCase {
