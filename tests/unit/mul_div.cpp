@@ -554,7 +554,8 @@ TEST(Div, AllocationFailures) {
     REQUIRE_ALLOC_HOOK();
     WordRng rng(64);
     Words aw = pattern_words(Pattern::Random, 140, rng), bw = pattern_words(Pattern::AllOnes, 70, rng);
-    auto [wq, wr] = reference_divide(aw, bw);
+    const auto reference = reference_divide(aw, bw);
+    const Words wq = reference.first, wr = reference.second;
     for (bool want_remainder : {true, false}) {
         Num *a = nullptr, *b = nullptr;
         Foreign *q = nullptr, *r = nullptr;
