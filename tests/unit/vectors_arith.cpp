@@ -229,6 +229,15 @@ void replay_rshift(const VectorRecord &r) {
         EXPECT_EQ(a.rec.sign, a_sign) << where(r) << ": big_shiftright sign";
         a.rec.sign = 1;
         EXPECT_EQ(to_hex(a.get()), want) << where(r) << ": big_shiftright in place, " << n << " bits";
+        Num b = load(r, "a"), x(b.rec.len), y(b.rec.len);
+        big_shiftright(x.get(), b.get(), n % 32);
+        for (int32_t words = n / 32; words > 0; --words) {
+            big_shiftright(y.get(), x.get(), 16);
+            big_shiftright(x.get(), y.get(), 16);
+        }
+        x.rec.sign = 1;
+        EXPECT_EQ(to_hex(x.get()), want) << where(r) << ": big_shiftright record to record, "
+                                         << n << " bits";
     }
     if (n == 1) {
         Num a = load(r, "a"), h(1);
