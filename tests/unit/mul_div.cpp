@@ -124,7 +124,7 @@ TEST(MulAddVec, AgreesWithHalfWordProducts) {
 }
 
 #if defined(__x86_64__)
-// The 64-bit limb rows against the generic rows of the 32-bit kernel, for
+// The 64-bit limb product against the generic rows of the 32-bit kernel, for
 // every pair of lengths (odd and even) up to 40 words.
 TEST(MulLimbs64, AgreesWithWordRows) {
     WordRng rng(6464);

@@ -1,4 +1,4 @@
-// Schoolbook rows of 64-bit limbs for x86-64: two words per limb, least
+// Schoolbook product over 64-bit limbs for x86-64: two words per limb, least
 // significant word first, which is the limb's own byte order here.
 #include <cstring>
 
@@ -15,34 +15,6 @@ inline void store(uint32_t *p, uint64_t v) { std::memcpy(p, &v, sizeof v); }
 
 using u128 = unsigned __int128;
 
-// One limb of acc += m f with carry in and out. The limb product plus two
-// limbs stays below 2^128, so the high limb never overflows.
-inline uint64_t step(uint32_t *acc, const uint32_t *f, uint64_t m, uint64_t carry) {
-    u128 p = u128(m) * load(f);
-    uint64_t lo = uint64_t(p), hi = uint64_t(p >> 64);
-    uint64_t a = load(acc);
-    lo += a;
-    hi += lo < a;
-    lo += carry;
-    hi += lo < carry;
-    store(acc, lo);
-    return hi;
-}
-
-// acc[0 .. 2n) += m f[0 .. 2n); returns the carry limb.
-uint64_t mul_add_limbs(uint32_t *acc, const uint32_t *f, int32_t n, uint64_t m) {
-    uint64_t carry = 0;
-    int32_t i = 0;
-    for (; i + 4 <= n; i += 4) {
-        carry = step(acc + 2 * i, f + 2 * i, m, carry);
-        carry = step(acc + 2 * i + 2, f + 2 * i + 2, m, carry);
-        carry = step(acc + 2 * i + 4, f + 2 * i + 4, m, carry);
-        carry = step(acc + 2 * i + 6, f + 2 * i + 6, m, carry);
-    }
-    for (; i < n; ++i) carry = step(acc + 2 * i, f + 2 * i, m, carry);
-    return carry;
-}
-
 }  // namespace
 
 namespace numora {
@@ -52,8 +24,25 @@ void big_mul_limbs64(uint32_t *t, const uint32_t *x, int32_t lx, const uint32_t 
     // with xe, ye the even-length low parts. Each carry lands on a word that
     // no earlier step has reached, so it is stored, not added.
     const int32_t hx = lx / 2, hy = ly / 2;
-    for (int32_t i = 0; i < hy; ++i)
-        store(t + 2 * (i + hx), mul_add_limbs(t + 2 * i, x, hx, load(y + 2 * i)));
+    // xe ye column by column (product scanning, Comba): limb k is the sum of
+    // the limb products x_i y_(k-i) plus what carried out of limb k - 1,
+    // held in 192 bits: at most 2^30 products below 2^128 each, so top stays
+    // below 2^31.
+    u128 acc = 0;
+    uint64_t top = 0;
+    for (int32_t k = 0; k < hx + hy - 1; ++k) {
+        int32_t first = k < hy ? 0 : k - hy + 1, last = k < hx ? k : hx - 1;
+        const uint32_t *xi = x + 2 * first, *yj = y + 2 * (k - first);
+        for (int32_t i = first; i <= last; ++i, xi += 2, yj -= 2) {
+            u128 p = u128(load(xi)) * load(yj);
+            acc += p;
+            top += acc < p;
+        }
+        store(t + 2 * k, uint64_t(acc));
+        acc = (acc >> 64) | (u128(top) << 64);
+        top = 0;
+    }
+    store(t + 2 * (hx + hy - 1), uint64_t(acc));
     if (ly % 2 != 0) t[ly - 1 + 2 * hx] = big_mul_add_vec(t + ly - 1, x, 2 * hx, y[ly - 1]);
     if (lx % 2 != 0) t[lx + ly - 1] = big_mul_add_vec(t + lx - 1, y, ly, x[lx - 1]);
 }
