@@ -583,8 +583,13 @@ TEST(Div, AllocationFailures) {
         sweep.check_success = [&](int status) {
             EXPECT_EQ(status, BIG_SUCCESS);
             EXPECT_EQ(used(&q->rec), wq);
+            // Outputs outgrowing caller storage get blocks of exactly their length.
+            EXPECT_EQ(q->rec.capacity, int32_t(wq.size()));
+            EXPECT_EQ(q->rec.owned, 1);
             if (want_remainder) {
                 EXPECT_EQ(used(&r->rec), wr);
+                EXPECT_EQ(r->rec.capacity, int32_t(wr.size()));
+                EXPECT_EQ(r->rec.owned, 1);
             }
         };
         sweep.teardown = [&] {
@@ -595,6 +600,36 @@ TEST(Div, AllocationFailures) {
         };
         EXPECT_EQ(sweep_allocation_failures(sweep), want_remainder ? 7 : 6);
     }
+}
+
+// In-place reduction (remainder into the dividend) under the same sweep:
+// until the final copy succeeds the dividend keeps its value.
+TEST(Div, InPlaceReductionAllocationFailures) {
+    REQUIRE_ALLOC_HOOK();
+    WordRng rng(65);
+    Words aw = pattern_words(Pattern::RandomOnesRuns, 130, rng), bw = pattern_words(Pattern::Random, 66, rng);
+    const Words wr = reference_divide(aw, bw).second;
+    Num *a = nullptr, *b = nullptr;
+    SweepCase sweep;
+    sweep.setup = [&] {
+        a = new Num(aw);
+        b = new Num(bw);
+    };
+    sweep.run = [&] { return big_div_pos(nullptr, a->get(), a->get(), b->get()); };
+    sweep.check_failed = [&](int status) {
+        EXPECT_EQ(status, BIG_OUTOFMEM);
+        EXPECT_EQ(a->words(), aw) << "dividend changed by a failed reduction";
+    };
+    sweep.check_success = [&](int status) {
+        EXPECT_EQ(status, BIG_SUCCESS);
+        EXPECT_EQ(a->words(), wr);
+    };
+    sweep.teardown = [&] {
+        delete a;
+        delete b;
+    };
+    // D, D16, U, P and Q on the heap; the remainder fits the dividend's storage.
+    EXPECT_EQ(sweep_allocation_failures(sweep), 5);
 }
 
 }  // namespace
