@@ -33,6 +33,22 @@ uint32_t big_mul_add_vec(uint32_t *accumulator, const uint32_t *factor, int32_t 
 
 using namespace numora;
 
+namespace {
+
+// t[0 .. lx + ly) = x y, t zeroed on entry, lx >= ly.
+void schoolbook(uint32_t *t, const uint32_t *x, int32_t lx, const uint32_t *y, int32_t ly) {
+#if defined(__x86_64__)
+    if (ly >= 2) {
+        big_mul_limbs64(t, x, lx, y, ly);
+        return;
+    }
+#endif
+    // t[lx + i] is still zero when row i's carry word arrives.
+    for (int32_t i = 0; i < ly; ++i) t[lx + i] = big_mul_add_vec(t + i, x, lx, y[i]);
+}
+
+}  // namespace
+
 int big_mul(bignum *result, bignum *a, bignum *b) {
     // The larger magnitude runs inside the kernel, the smaller one outside.
     bignum *x = a, *y = b;
@@ -69,15 +85,7 @@ int big_mul(bignum *result, bignum *a, bignum *b) {
     if (int s = product.init(n); s != BIG_SUCCESS) return s;
     uint32_t *t = product->words;
     for (int32_t i = 0; i < n; ++i) t[i] = 0;
-#if defined(__x86_64__)
-    if (ly >= 2) {
-        big_mul_limbs64(t, xw, lx, yw, ly);
-    } else
-#endif
-    {
-        // t[lx + i] is still zero when row i's carry word arrives.
-        for (int32_t i = 0; i < ly; ++i) t[lx + i] = big_mul_add_vec(t + i, xw, lx, yw[i]);
-    }
+    schoolbook(t, xw, lx, yw, ly);
     product->len = t[n - 1] == 0 ? n - 1 : n;
     if (int s = big_copy(result, product.get()); s != BIG_SUCCESS) return s;
     result->sign = sign;
