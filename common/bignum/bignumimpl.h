@@ -160,6 +160,12 @@ uint32_t big_mul_add_vec(uint32_t *accumulator, const uint32_t *factor, int32_t 
 void big_mul_limbs64(uint32_t *t, const uint32_t *x, int32_t lx, const uint32_t *y, int32_t ly);
 #endif
 
+// ---- Division (div.cpp) ---------------------------------------------------
+
+// big_div_pos by half-word quotient digits, its method everywhere but on
+// x86-64 (which finds whole words); kept callable there for comparison.
+int big_div_pos_halves(bignum *quotient, bignum *remainder, bignum *dividend, bignum *divisor);
+
 // ---- Montgomery arithmetic (mont.cpp) -----------------------------------
 
 // -w^-1 mod 2^32 for odd w, bit-serially.

@@ -57,21 +57,27 @@ TEST(MulVsGmp, Squares) {
         }
 }
 
-void check_division(Num &a, Num &b, uint32_t alias) {
-    Mpz ga(a.get()), gb(b.get()), wq, wr;
-    mpz_tdiv_qr(wq, wr, ga, gb);
-    mpz_abs(wq, wq);
-    std::string what = operands(a.get(), b.get());
-    int32_t a_sign = a.rec.sign;
-    Num q(1), r(1);
-    // alias 1: remainder into the dividend; 2: quotient into the divisor.
-    bignum *qp = alias == 2 ? b.get() : q.get(), *rp = alias == 1 ? a.get() : r.get();
-    ASSERT_EQ(big_div_pos(qp, rp, a.get(), b.get()), BIG_SUCCESS) << what;
-    ASSERT_EQ(to_hex(qp), wq.hex()) << "quotient of " << what << " alias " << alias;
-    ASSERT_EQ(rp->sign, a_sign) << "remainder sign of " << what;
-    rp->sign = mpz_sgn(wr.v) < 0 ? -1 : 1;
-    ASSERT_EQ(to_hex(rp), wr.hex()) << "remainder of " << what << " alias " << alias;
-    ASSERT_TRUE(rp->len == 1 || rp->words[rp->len - 1] != 0) << "remainder not trimmed: " << what;
+// big_div_pos (whole-word digits on x86-64) and the half-word method, each
+// on fresh copies of the operands.
+void check_division(const Num &a0, const Num &b0, uint32_t alias) {
+    for (auto divide : {big_div_pos, big_div_pos_halves}) {
+        Num a(a0), b(b0);
+        Mpz ga(a.get()), gb(b.get()), wq, wr;
+        mpz_tdiv_qr(wq, wr, ga, gb);
+        mpz_abs(wq, wq);
+        std::string what = std::string(divide == big_div_pos ? "" : "by half words: ") +
+                           operands(a.get(), b.get());
+        int32_t a_sign = a.rec.sign;
+        Num q(1), r(1);
+        // alias 1: remainder into the dividend; 2: quotient into the divisor.
+        bignum *qp = alias == 2 ? b.get() : q.get(), *rp = alias == 1 ? a.get() : r.get();
+        ASSERT_EQ(divide(qp, rp, a.get(), b.get()), BIG_SUCCESS) << what;
+        ASSERT_EQ(to_hex(qp), wq.hex()) << "quotient of " << what << " alias " << alias;
+        ASSERT_EQ(rp->sign, a_sign) << "remainder sign of " << what;
+        rp->sign = mpz_sgn(wr.v) < 0 ? -1 : 1;
+        ASSERT_EQ(to_hex(rp), wr.hex()) << "remainder of " << what << " alias " << alias;
+        ASSERT_TRUE(rp->len == 1 || rp->words[rp->len - 1] != 0) << "remainder not trimmed: " << what;
+    }
 }
 
 TEST(DivVsGmp, SizesAndPatterns) {

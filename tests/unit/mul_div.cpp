@@ -321,6 +321,14 @@ TEST(Mul, AllocationFailures) {
 
 // ---- big_div_pos --------------------------------------------------------------
 
+// big_div_pos, and the half-word method it uses everywhere but on x86-64,
+// where it finds whole words; every value test runs through both.
+struct DivPath {
+    const char *name;
+    int (*divide)(bignum *, bignum *, bignum *, bignum *);
+};
+const DivPath kDivPaths[] = {{"big_div_pos", big_div_pos}, {"by half words", big_div_pos_halves}};
+
 // Restoring binary long division: slow, and independent of the library.
 std::pair<Words, Words> reference_divide(const Words &a, const Words &b) {
     size_t n = a.size();
@@ -366,19 +374,21 @@ TEST(Div, EdgeCases) {
         {{0xFFFFFFFF, 0xFFFFFFFF}, 1, {0xFFFF}, {0x10001, 0x10001}, {0}, 1},
         {{0xFFFFFFFF, 0xFFFFFFFF}, 1, {0x10000}, {0xFFFFFFFF, 0xFFFF}, {0xFFFF}, 1},
     };
-    for (const auto &c : cases) {
-        Num a(c.a, c.sa), b(c.b, -1), q(1), r(1);
-        ASSERT_EQ(big_div_pos(q.get(), r.get(), a.get(), b.get()), BIG_SUCCESS);
-        EXPECT_EQ(used(q.get()), c.q) << c.sa << "*" << words_hex(c.a) << " / " << words_hex(c.b)
-                                      << ": quotient " << words_hex(used(q.get()));
-        EXPECT_EQ(used(r.get()), c.r) << c.sa << "*" << words_hex(c.a) << " / " << words_hex(c.b)
-                                      << ": remainder " << words_hex(used(r.get()));
-        EXPECT_EQ(q.rec.sign, 1) << "quotient sign";
-        EXPECT_EQ(r.rec.sign, c.rsign) << "remainder sign";
-        EXPECT_EQ(used(a.get()), trimmed(c.a)) << "dividend not trimmed in place";
-        EXPECT_EQ(used(b.get()), trimmed(c.b)) << "divisor not trimmed in place";
-        EXPECT_EQ(b.rec.sign, -1);
-    }
+    for (const auto &c : cases)
+        for (const DivPath &path : kDivPaths) {
+            SCOPED_TRACE(path.name);
+            Num a(c.a, c.sa), b(c.b, -1), q(1), r(1);
+            ASSERT_EQ(path.divide(q.get(), r.get(), a.get(), b.get()), BIG_SUCCESS);
+            EXPECT_EQ(used(q.get()), c.q) << c.sa << "*" << words_hex(c.a) << " / " << words_hex(c.b)
+                                          << ": quotient " << words_hex(used(q.get()));
+            EXPECT_EQ(used(r.get()), c.r) << c.sa << "*" << words_hex(c.a) << " / " << words_hex(c.b)
+                                          << ": remainder " << words_hex(used(r.get()));
+            EXPECT_EQ(q.rec.sign, 1) << "quotient sign";
+            EXPECT_EQ(r.rec.sign, c.rsign) << "remainder sign";
+            EXPECT_EQ(used(a.get()), trimmed(c.a)) << "dividend not trimmed in place";
+            EXPECT_EQ(used(b.get()), trimmed(c.b)) << "divisor not trimmed in place";
+            EXPECT_EQ(b.rec.sign, -1);
+        }
 }
 
 TEST(Div, ZeroDivisorWritesNothing) {
@@ -432,19 +442,24 @@ TEST(Div, NormalisationEdgesAndCorrections) {
                             std::copy(bw.begin(), bw.end(), aw.end() - L);
                         }
                         auto [wq, wr] = reference_divide(aw, bw);
-                        Num a(aw), b(bw), q(1), r(1);
-                        ASSERT_EQ(big_div_pos(q.get(), r.get(), a.get(), b.get()), BIG_SUCCESS);
-                        ASSERT_EQ(used(q.get()), wq) << words_hex(aw) << " / " << words_hex(bw)
-                                                     << ": quotient " << words_hex(used(q.get()));
-                        ASSERT_EQ(used(r.get()), wr) << words_hex(aw) << " / " << words_hex(bw)
-                                                     << ": remainder " << words_hex(used(r.get()));
+                        for (const DivPath &path : kDivPaths) {
+                            Num a(aw), b(bw), q(1), r(1);
+                            ASSERT_EQ(path.divide(q.get(), r.get(), a.get(), b.get()), BIG_SUCCESS);
+                            ASSERT_EQ(used(q.get()), wq) << path.name << ": " << words_hex(aw) << " / "
+                                                         << words_hex(bw) << ": quotient "
+                                                         << words_hex(used(q.get()));
+                            ASSERT_EQ(used(r.get()), wr) << path.name << ": " << words_hex(aw) << " / "
+                                                         << words_hex(bw) << ": remainder "
+                                                         << words_hex(used(r.get()));
+                        }
                     }
                 }
 }
 
-// Dividends and divisors found to drive each correction: the first and
-// second raise of the high half digit, and the third twice in one low half,
-// across the normalisation shifts 0, 15, 16 and 31.
+// Dividends and divisors found to drive each correction of the half-word
+// digits (the first and second raise of the high half, the third twice in
+// one low half, across the normalisation shifts 0, 15, 16 and 31) and the
+// add-back of the whole-word digits.
 TEST(Div, CorrectionFixtures) {
     const std::pair<const char *, const char *> cases[] = {
         {"ffff5a34fff985acffff27a1", "100000009ffffffff"},
@@ -460,14 +475,22 @@ TEST(Div, CorrectionFixtures) {
         {"27ac4c8", "1"},
         {"b38eb2cc99e", "10000"},
         {"179d7b7c1885c46eefacd0c56780", "80010000000effffffff"},
+        // Whole-word digits estimated one too large: the add-back step.
+        {"7fffffff00000001125991c6db4cdc6a6da66e32", "8000000000000001925991ca"},
+        {"8000000000000002ffffffff00000002fffffffe", "8000000000000002ffffffff00000003"},
+        {"7ffffffffffffffc00000000fffffffffffffffc", "80000000ffffffff00000001"},
+        {"ebbb31011444cefd51297e07aed681f800000000", "ebbb3101ffffffff51297e06ffffffff"},
     };
-    for (auto [ah, bh] : cases) {
-        Num a = Num::hex(ah), b = Num::hex(bh), q(1), r(1);
-        auto [wq, wr] = reference_divide(a.words(), b.words());
-        ASSERT_EQ(big_div_pos(q.get(), r.get(), a.get(), b.get()), BIG_SUCCESS);
-        EXPECT_EQ(used(q.get()), wq) << ah << " / " << bh << ": quotient " << to_hex(q.get());
-        EXPECT_EQ(used(r.get()), wr) << ah << " / " << bh << ": remainder " << to_hex(r.get());
-    }
+    for (auto [ah, bh] : cases)
+        for (const DivPath &path : kDivPaths) {
+            Num a = Num::hex(ah), b = Num::hex(bh), q(1), r(1);
+            auto [wq, wr] = reference_divide(a.words(), b.words());
+            ASSERT_EQ(path.divide(q.get(), r.get(), a.get(), b.get()), BIG_SUCCESS);
+            EXPECT_EQ(used(q.get()), wq) << path.name << ": " << ah << " / " << bh << ": quotient "
+                                         << to_hex(q.get());
+            EXPECT_EQ(used(r.get()), wr) << path.name << ": " << ah << " / " << bh << ": remainder "
+                                         << to_hex(r.get());
+        }
 }
 
 // Outputs may be the dividend or the divisor in every combination; they are
@@ -537,12 +560,15 @@ TEST(Div, TemporariesInFrameUpTo63Words) {
     for (const auto &c : cases) {
         Num a(pattern_words(Pattern::AllOnes, c.la, rng));
         Num b(pattern_words(Pattern::Random, c.lb, rng));
-        Num q(c.la), r(c.lb);
-        AllocTracker tracker;
-        ASSERT_EQ(big_div_pos(q.get(), r.get(), a.get(), b.get()), BIG_SUCCESS);
-        EXPECT_EQ(tracker.allocations(), c.allocations)
-            << c.la << "-word dividend, " << c.lb << "-word divisor: heap temporaries";
-        EXPECT_EQ(tracker.live_blocks(), 0) << c.la << " / " << c.lb << " words";
+        for (const DivPath &path : kDivPaths) {
+            Num q(c.la), r(c.lb);
+            AllocTracker tracker;
+            ASSERT_EQ(path.divide(q.get(), r.get(), a.get(), b.get()), BIG_SUCCESS);
+            EXPECT_EQ(tracker.allocations(), c.allocations)
+                << path.name << ": " << c.la << "-word dividend, " << c.lb
+                << "-word divisor: heap temporaries";
+            EXPECT_EQ(tracker.live_blocks(), 0) << c.la << " / " << c.lb << " words";
+        }
     }
 }
 
