@@ -10,6 +10,7 @@
 #include <vector>
 
 #include "bignum.h"
+#include "ratio_reporter.h"
 
 namespace {
 
@@ -122,17 +123,29 @@ void div_openssl(benchmark::State &state) {
     BN_free(r);
 }
 
-void sizes(benchmark::internal::Benchmark *b) {
-    for (int64_t bits : {512, 1024, 2048, 4096, 8192}) b->Arg(bits);
+// Cases alternate between the libraries at each size, so that a change in
+// the machine's load shows in all three.
+void register_all() {
+    for (int bits : {512, 1024, 2048, 4096, 8192}) {
+        benchmark::RegisterBenchmark("numora/mul", mul_numora)->Arg(bits);
+        benchmark::RegisterBenchmark("gmp/mul", mul_gmp)->Arg(bits);
+        benchmark::RegisterBenchmark("openssl/mul", mul_openssl)->Arg(bits);
+    }
+    for (int bits : {512, 1024, 2048, 4096, 8192}) {
+        benchmark::RegisterBenchmark("numora/div", div_numora)->Arg(bits);
+        benchmark::RegisterBenchmark("gmp/div", div_gmp)->Arg(bits);
+        benchmark::RegisterBenchmark("openssl/div", div_openssl)->Arg(bits);
+    }
 }
 
 }  // namespace
 
-BENCHMARK(mul_numora)->Apply(sizes);
-BENCHMARK(mul_gmp)->Apply(sizes);
-BENCHMARK(mul_openssl)->Apply(sizes);
-BENCHMARK(div_numora)->Apply(sizes);
-BENCHMARK(div_gmp)->Apply(sizes);
-BENCHMARK(div_openssl)->Apply(sizes);
-
-BENCHMARK_MAIN();
+int main(int argc, char **argv) {
+    register_all();
+    benchmark::Initialize(&argc, argv);
+    if (benchmark::ReportUnrecognizedArguments(argc, argv)) return 1;
+    RatioReporter reporter;
+    benchmark::RunSpecifiedBenchmarks(&reporter);
+    benchmark::Shutdown();
+    return 0;
+}
