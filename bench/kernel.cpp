@@ -12,7 +12,7 @@
 #include <vector>
 
 #include "bignumimpl.h"
-#include "ratio_reporter.h"
+#include "bench_common.h"
 
 namespace {
 
@@ -93,11 +93,5 @@ void register_all() {
 }  // namespace
 
 int main(int argc, char **argv) {
-    register_all();
-    benchmark::Initialize(&argc, argv);
-    if (benchmark::ReportUnrecognizedArguments(argc, argv)) return 1;
-    RatioReporter reporter;
-    benchmark::RunSpecifiedBenchmarks(&reporter);
-    benchmark::Shutdown();
-    return 0;
+    return bench_main(argc, argv, register_all);
 }

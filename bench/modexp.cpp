@@ -15,7 +15,7 @@
 #include <vector>
 
 #include "bignumimpl.h"
-#include "ratio_reporter.h"
+#include "bench_common.h"
 
 namespace {
 
@@ -29,14 +29,6 @@ struct Gmp {
     ~Gmp() { gmp_randclear(state); }
 };
 
-std::vector<uint32_t> words_of(mpz_srcptr x) {
-    std::vector<uint32_t> w((mpz_sizeinbase(x, 2) + 31) / 32 + 1, 0);
-    size_t count = 0;
-    mpz_export(w.data(), &count, -1, 4, 0, 0, x);
-    w.resize(count ? count : 1);
-    return w;
-}
-
 // A record that owns a copy of x's words.
 struct Record {
     std::vector<uint32_t> words;
@@ -45,13 +37,6 @@ struct Record {
         rec = bignum{int32_t(words.size()), int32_t(words.size()), 1, 0, words.data()};
     }
 };
-
-BIGNUM *to_bn(mpz_srcptr x) {
-    std::vector<unsigned char> be((mpz_sizeinbase(x, 2) + 7) / 8);
-    size_t count = 0;
-    mpz_export(be.data(), &count, 1, 1, 0, 0, x);
-    return BN_bin2bn(be.data(), int(count), nullptr);
-}
 
 // An odd modulus of exactly `bits` bits, a base below it, an exponent of
 // `bits` bits.
@@ -262,11 +247,5 @@ int main(int argc, char **argv) {
             return 1;
         }
     }
-    register_all();
-    benchmark::Initialize(&argc, argv);
-    if (benchmark::ReportUnrecognizedArguments(argc, argv)) return 1;
-    RatioReporter reporter;
-    benchmark::RunSpecifiedBenchmarks(&reporter);
-    benchmark::Shutdown();
-    return 0;
+    return bench_main(argc, argv, register_all);
 }

@@ -17,24 +17,9 @@
 #include <vector>
 
 #include "bignumimpl.h"
-#include "ratio_reporter.h"
+#include "bench_common.h"
 
 namespace {
-
-std::vector<uint32_t> words_of(mpz_srcptr x) {
-    std::vector<uint32_t> w((mpz_sizeinbase(x, 2) + 31) / 32 + 1, 0);
-    size_t count = 0;
-    mpz_export(w.data(), &count, -1, 4, 0, 0, x);
-    w.resize(count ? count : 1);
-    return w;
-}
-
-BIGNUM *to_bn(mpz_srcptr x) {
-    std::vector<unsigned char> be((mpz_sizeinbase(x, 2) + 7) / 8);
-    size_t count = 0;
-    mpz_export(be.data(), &count, 1, 1, 0, 0, x);
-    return BN_bin2bn(be.data(), int(count), nullptr);
-}
 
 // Starts per size: the searches cost about (bits / 512)^3 each.
 int starts_for(int bits) { return bits <= 512 ? 16 : bits <= 1024 ? 6 : 2; }
@@ -195,10 +180,5 @@ int main(int argc, char **argv) {
             return 1;
         }
     }
-    benchmark::Initialize(&argc, argv);
-    register_all();
-    RatioReporter reporter;
-    benchmark::RunSpecifiedBenchmarks(&reporter);
-    benchmark::Shutdown();
-    return 0;
+    return bench_main(argc, argv, register_all);
 }

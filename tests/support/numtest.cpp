@@ -50,6 +50,20 @@ std::string to_hex(const bignum *n) {
     return out;
 }
 
+std::string words_hex(const std::vector<uint32_t> &w) {
+    std::string out = "{";
+    char buf[16];
+    for (size_t i = 0; i < w.size(); ++i) {
+        std::snprintf(buf, sizeof buf, "%s%x", i ? ", " : "", w[i]);
+        out += buf;
+    }
+    return out + "}";
+}
+
+std::vector<uint32_t> used(const bignum *n) {
+    return std::vector<uint32_t>(n->words, n->words + (n->len > 0 ? n->len : 0));
+}
+
 std::vector<uint32_t> hex_words(const std::string &text, bool *negative) {
     std::string s = text;
     bool neg = false;

@@ -33,6 +33,10 @@ struct Num {
 
 // Signed hexadecimal of the value ("0", "-1f"); high zero words ignored.
 std::string to_hex(const bignum *n);
+// "{5, 0, ffffffff}": words least significant first, for failure messages.
+std::string words_hex(const std::vector<uint32_t> &w);
+// The len words in use (none for len <= 0).
+std::vector<uint32_t> used(const bignum *n);
 // Words of a hexadecimal magnitude (sign prefix allowed), least significant
 // first, trimmed to at least one word. *negative receives the sign.
 std::vector<uint32_t> hex_words(const std::string &text, bool *negative = nullptr);

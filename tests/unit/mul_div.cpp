@@ -19,18 +19,6 @@ namespace {
 
 constexpr uint32_t kGuard = 0xA5A5A5A5u;
 
-std::string words_hex(const Words &w) {
-    std::string out = "{";
-    char buf[16];
-    for (size_t i = 0; i < w.size(); ++i) {
-        std::snprintf(buf, sizeof buf, "%s%x", i ? ", " : "", w[i]);
-        out += buf;
-    }
-    return out + "}";
-}
-
-Words used(const bignum *n) { return Words(n->words, n->words + (n->len > 0 ? n->len : 0)); }
-
 Words trimmed(Words w) {
     while (w.size() > 1 && w.back() == 0) w.pop_back();
     return w;

@@ -26,16 +26,6 @@ std::string bytes_hex(const Bytes &b) {
     return out.empty() ? "(none)" : out;
 }
 
-std::string words_hex(const std::vector<uint32_t> &w) {
-    std::string out = "{";
-    char buf[16];
-    for (size_t i = 0; i < w.size(); ++i) {
-        std::snprintf(buf, sizeof buf, "%s%08x", i ? ", " : "", w[i]);
-        out += buf;
-    }
-    return out + "}";
-}
-
 // Loads bytes into caller storage of `room` words, every word pre-set to a
 // guard, with sign, capacity and owned set to values the load must keep.
 struct Loaded {

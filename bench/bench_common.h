@@ -1,9 +1,14 @@
-// Console output as usual, plus the ratios of numora's time to its rivals'
-// for each case once every run is in. Benchmarks are named
-// "<library>/<case>" with library numora, gmp or openssl.
+// What the benchmark programs share: the ratio reporter, the main loop, and
+// conversions of GMP values for the other libraries.
+//
+// Benchmarks are named "<library>/<case>" with library numora, gmp or
+// openssl; besides the usual console output the reporter prints, for each
+// case, the ratios of numora's time to its rivals' once every run is in.
 #pragma once
 
 #include <benchmark/benchmark.h>
+#include <gmp.h>
+#include <openssl/bn.h>
 
 #include <cstdio>
 #include <map>
@@ -45,3 +50,31 @@ private:
     std::vector<std::string> order_;
     std::map<std::string, std::map<std::string, double>> times_;
 };
+
+// Registers the benchmarks, runs them with the ratio reporter.
+inline int bench_main(int argc, char **argv, void (*register_all)()) {
+    register_all();
+    benchmark::Initialize(&argc, argv);
+    if (benchmark::ReportUnrecognizedArguments(argc, argv)) return 1;
+    RatioReporter reporter;
+    benchmark::RunSpecifiedBenchmarks(&reporter);
+    benchmark::Shutdown();
+    return 0;
+}
+
+// x's magnitude as 32-bit words, least significant first (one word for 0).
+inline std::vector<uint32_t> words_of(mpz_srcptr x) {
+    std::vector<uint32_t> w((mpz_sizeinbase(x, 2) + 31) / 32 + 1, 0);
+    size_t count = 0;
+    mpz_export(w.data(), &count, -1, 4, 0, 0, x);
+    w.resize(count ? count : 1);
+    return w;
+}
+
+// x's magnitude as an OpenSSL BIGNUM (the caller frees it).
+inline BIGNUM *to_bn(mpz_srcptr x) {
+    std::vector<unsigned char> be((mpz_sizeinbase(x, 2) + 7) / 8);
+    size_t count = 0;
+    mpz_export(be.data(), &count, 1, 1, 0, 0, x);
+    return BN_bin2bn(be.data(), int(count), nullptr);
+}
