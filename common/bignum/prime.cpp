@@ -90,8 +90,12 @@ using namespace numora;
 
 int big_nextprime_pos(bignum *result, bignum *start) {
     if (int st = big_copy(result, start); st != BIG_SUCCESS) return st;
-    // The search works on the magnitude of start.
+    // The search works on the magnitude of start; an empty start reads as 0.
     result->sign = 1;
+    if (result->len == 0) {
+        result->words[0] = 0;
+        result->len = 1;
+    }
     result->words[0] |= 1;
 
     bool struck[kSieveRun];

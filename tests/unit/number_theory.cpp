@@ -347,6 +347,8 @@ TEST(NextPrime, Table) {
         EXPECT_EQ(nextprime(&start), row.prime) << "from " << row.start;
         EXPECT_EQ(to_hex(&start), row.start) << "start changed";
     }
+    Num empty(std::vector<uint32_t>{});  // an empty byte string's record reads as 0
+    EXPECT_EQ(nextprime(&empty), "3");
 }
 
 // Every start below 3000 (the sieve then holds the table's own primes).
