@@ -149,8 +149,11 @@ TEST(KernelBounds, RandomOperandsStayBelowTwoTo53AtEveryLength) {
 
 // Upper bounds for any inputs: a product a32[k] b16[j] or mod32[k] m is at
 // most P; t is a multiple of 2^16; a renormalised element is below
-// 2^32 + 2^21. Largest bound of the schedule with renormalisation every
-// `period` steps (0: never).
+// 2^32 + 2^21. Largest bound of the kernel's schedule (the period and the
+// first renormalised element are the kernel's own definitions) when it
+// renormalises every `period` steps (0: never).
+namespace schedule = traced::numora::kernel;
+
 uint64_t schedule_bound(int32_t L, int32_t period) {
     constexpr uint64_t P = uint64_t(0xFFFFFFFF) * 0xFFFF;
     constexpr uint64_t renormalised = (uint64_t(1) << 32) + (uint64_t(1) << 21) - 2;
@@ -166,24 +169,27 @@ uint64_t schedule_bound(int32_t L, int32_t period) {
             largest = std::max(largest, work[size_t(j + 2 * k)]);
         }
         if (period > 0 && j > 0 && j % period == 0)
-            for (size_t i = size_t(j) + 2; i < work.size(); ++i)
+            for (size_t i = 2 * size_t(schedule::renormalise_from(j)); i < work.size(); ++i)
                 work[i] = std::min(work[i], renormalised);
     }
     return largest;
 }
 
-TEST(KernelBounds, RenormalisingEveryThirtyStepsBoundsEveryInput) {
+TEST(KernelBounds, TheKernelsRenormalisationScheduleBoundsEveryInput) {
     constexpr uint64_t two53 = uint64_t(1) << 53;
+    constexpr int32_t period = schedule::kRenormalisePeriod;
     uint64_t overall = 0;
     for (int32_t L = 1; L <= 200; ++L) {
-        const uint64_t bound = schedule_bound(L, L == 16 ? 0 : 30);
-        ASSERT_LT(bound, two53) << "L=" << L << ": bound 2^53 + " << (bound - two53);
+        const uint64_t bound = schedule_bound(L, L == 16 ? 0 : period);
+        ASSERT_LT(bound, two53) << "L=" << L << ", period " << period << ", first element j + "
+                                << schedule::kRenormaliseFirst << ": bound 2^53 + "
+                                << (bound - two53);
         overall = std::max(overall, bound);
     }
     std::cout << "bound over all inputs, lengths 1..200: 2^53 - " << (two53 - overall) << "\n";
     // The period is as long as it can be, and 16 words is the longest
     // length that can go without renormalising.
-    EXPECT_GE(schedule_bound(17, 31), two53);
+    EXPECT_GE(schedule_bound(17, period + 1), two53);
     EXPECT_GE(schedule_bound(17, 0), two53);
 }
 

@@ -98,7 +98,6 @@ inline double montgomery_digit(double x, double n0_low16) {
 template <int32_t Fixed>
 void product(uint32_t *result, const double *a32, double *b16, double *work,
              const double *mod32, const uint32_t *modwords, int32_t nwords, double n0_low16) {
-    constexpr int32_t Period = 30;
     const int32_t n = Fixed != 0 ? Fixed : nwords;
     const int32_t digits = 2 * n;
 
@@ -108,7 +107,7 @@ void product(uint32_t *result, const double *a32, double *b16, double *work,
     NUMORA_KERNEL_TRACE(work[0]);
     double m = montgomery_digit(work[0], n0_low16);
 
-    int32_t until_cleanup = Period;
+    int32_t until_cleanup = kRenormalisePeriod;
     for (int32_t j = 0; j < digits; ++j) {
         // Element j has all its terms: t is a multiple of 2^16, carried whole
         // into element j + 1 together with that element's own a-term.
@@ -127,9 +126,9 @@ void product(uint32_t *result, const double *a32, double *b16, double *work,
 
         if constexpr (Fixed == 0) {
             if (j > 0 && --until_cleanup == 0) {
-                // Elements j + 2 up; element j + 1 is x, read just below.
-                cleanup(work, j / 2 + 1, digits + 1);
-                until_cleanup = Period;
+                // Element j + 1 is x, read just below.
+                cleanup(work, renormalise_from(j), digits + 1);
+                until_cleanup = kRenormalisePeriod;
             }
         }
         m = montgomery_digit(x, n0_low16);

@@ -8,6 +8,16 @@
 
 namespace numora::kernel {
 
+// Renormalisation schedule of the general path: after digit step j for
+// j = 30, 60, ... (every kRenormalisePeriod steps) the accumulator is
+// renormalised from word renormalise_from(j) up, that is from element
+// j + kRenormaliseFirst (j even); element j + 1 holds the running x. The
+// bound test's model reads these same definitions, so the schedule cannot
+// drift from the model that shows every value stays below 2^53.
+inline constexpr int32_t kRenormalisePeriod = 30;
+inline constexpr int32_t kRenormaliseFirst = 2;
+constexpr int32_t renormalise_from(int32_t j) { return (j + kRenormaliseFirst) / 2; }
+
 // mont_mulf_noconv's work: the dedicated path for 16 words, the general one
 // for every other length.
 void montgomery_product(uint32_t *result, const double *a32, double *b16, double *work,
