@@ -28,8 +28,9 @@ void release_numbers(Key *key, bignum Key::*const (&numbers)[N], int count) {
 }
 
 // Gives every number its own heap block of words[i] words, in record order,
-// as big_init does. When an allocation fails, that number's `words` is left
-// null, the numbers before it are released and those after it are untouched.
+// as big_init does. When an allocation fails, the numbers before it are
+// released and then every number becomes an empty record that owns nothing
+// (words null, owned 0), so that the key's finish after it does nothing.
 template <typename Key, int N>
 int init_numbers(Key *key, bignum Key::*const (&numbers)[N], const int32_t (&words)[N]) {
     for (int i = 0; i < N; ++i) {
@@ -37,6 +38,7 @@ int init_numbers(Key *key, bignum Key::*const (&numbers)[N], const int32_t (&wor
         number.words = static_cast<uint32_t *>(std::malloc(sizeof(uint32_t) * words[i]));
         if (number.words == nullptr) {
             release_numbers(key, numbers, i);
+            for (bignum Key::*member : numbers) key->*member = bignum{0, 0, 1, 0, nullptr};
             return BIG_OUTOFMEM;
         }
         number.capacity = words[i];

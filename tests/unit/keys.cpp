@@ -36,8 +36,8 @@ const std::vector<Member<dsa_key>> kDsaMembers = {
 const std::vector<Member<rsa_key>> &members(const rsa_key *) { return kRsaMembers; }
 const std::vector<Member<dsa_key>> &members(const dsa_key *) { return kDsaMembers; }
 
-// Fields no init writes unless it means to: a failed init must leave these
-// standing in every number from the failing one on.
+// Fields that every init, successful or failed, must overwrite: none of
+// them may be left standing in any number.
 constexpr int32_t kSentinel = -77;
 uint32_t sentinel_words[1];
 template <typename Key>
@@ -129,45 +129,32 @@ TEST(DsaKey, InitGivesLongNumbersTruncatedWordsAndShortOnesFive) {
 }
 
 // A failure at the n-th allocation: BIG_OUTOFMEM, the n - 1 numbers before
-// it released (nothing left live once the failed init returns), the n-th
-// number's words null with its other fields as they were, every later
-// number untouched.
+// it released, and every number of the record an empty record that owns
+// nothing (words null, owned 0), so that the usual clean-up of C code, the
+// key's finish after the failed init, releases nothing a second time.
 template <typename Key, typename Init, typename Finish>
 void sweep_init(Key *key, Init init, Finish finish, int32_t size) {
     const auto &all = members(key);
-    int status = BIG_SUCCESS;
-    std::size_t attempt = 0;  // the allocation that fails in this attempt
     long made = testsupport::sweep_allocation_failures({
-        [&] {
-            ++attempt;
-            fill_with_sentinels(key);
-        },
-        [&] { return status = init(key); },
+        [&] { fill_with_sentinels(key); },
+        [&] { return init(key); },
         [&](int s) {
             ASSERT_EQ(s, BIG_OUTOFMEM);
             EXPECT_EQ(key->size, size);
-            std::size_t failing = 0;
-            while (failing < all.size() && (key->*all[failing].field).words != nullptr) ++failing;
-            ASSERT_EQ(failing + 1, attempt) << "the n-th allocation is the n-th number's";
-            for (std::size_t i = 0; i < failing; ++i)
-                EXPECT_EQ((key->*all[i].field).owned, 1) << all[i].name << " was initialised";
-            const bignum &f = key->*all[failing].field;
-            EXPECT_EQ(f.capacity, kSentinel) << all[failing].name;
-            EXPECT_EQ(f.len, kSentinel) << all[failing].name;
-            EXPECT_EQ(f.sign, kSentinel) << all[failing].name;
-            EXPECT_EQ(f.owned, kSentinel) << all[failing].name;
-            for (std::size_t i = failing + 1; i < all.size(); ++i) {
-                const bignum &later = key->*all[i].field;
-                EXPECT_TRUE(later.capacity == kSentinel && later.len == kSentinel &&
-                            later.sign == kSentinel && later.owned == kSentinel &&
-                            later.words == sentinel_words)
-                    << all[i].name << " after the failing " << all[failing].name;
+            for (const auto &m : all) {
+                const bignum &n = key->*m.field;
+                EXPECT_TRUE(n.words == nullptr && n.owned == 0 && n.capacity == 0 &&
+                            n.len == 0 && n.sign == 1)
+                    << m.name << " is {capacity " << n.capacity << ", len " << n.len
+                    << ", sign " << n.sign << ", owned " << n.owned << ", words "
+                    << static_cast<const void *>(n.words) << "}";
             }
         },
         [&](int s) { EXPECT_EQ(s, BIG_SUCCESS); },
-        // A failed init leaves nothing to release: the sweep's leak check
-        // then shows that all n - 1 earlier blocks were freed.
-        [&] { if (status == BIG_SUCCESS) finish(key); },
+        // Finish follows every init, failed or not: the sweep's leak check
+        // then shows that all n - 1 earlier blocks were freed, and a second
+        // release of one of them would not go unnoticed.
+        [&] { finish(key); },
     });
     EXPECT_EQ(made, long(all.size())) << "one allocation per number";
 }
