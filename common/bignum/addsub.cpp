@@ -17,6 +17,9 @@ int big_cmp_abs(bignum *a, bignum *b) {
 }
 
 int big_sub_pos(bignum *result, bignum *a, bignum *b) {
+    EmptyAsZero empty;
+    a = empty(a);
+    b = empty(b);
     int32_t la = a->len;
     if (int s = big_extend(result, la); s != BIG_SUCCESS) return s;
     // Read the words only now: growth may have moved a or b if one is result.

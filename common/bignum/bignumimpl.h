@@ -106,6 +106,26 @@ private:
     T *data_ = nullptr;
 };
 
+// Reads an operand of len 0 (a record fresh from big_init, or an empty byte
+// string) as zero: (*this)(x) is x itself when len >= 1, else a canonical
+// one-word zero that lives as long as this object. The fast path is one test.
+class EmptyAsZero {
+public:
+    EmptyAsZero() = default;
+    EmptyAsZero(const EmptyAsZero &) = delete;
+    EmptyAsZero &operator=(const EmptyAsZero &) = delete;
+    bignum *operator()(bignum *x) {
+        if (x->len > 0) return x;
+        word_ = 0;
+        zero_ = bignum{1, 1, 1, 0, &word_};
+        return &zero_;
+    }
+
+private:
+    uint32_t word_;
+    bignum zero_;
+};
+
 // A window: views `of`'s words from word offset k up, with the given len,
 // sign +1, owned 0. Arranged by its users so that it never needs to grow.
 inline bignum window(bignum *of, int32_t k, int32_t len) {

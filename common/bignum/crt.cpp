@@ -16,6 +16,10 @@ int32_t significant_len(const bignum *x) {
 
 int big_modexp_crt(bignum *result, bignum *base, bignum *exp_p, bignum *exp_q, bignum *p,
                    bignum *q, bignum *coefficient, bignum *rr_p, bignum *rr_q) {
+    // Zero factors divide nothing and even ones have no Montgomery constant:
+    // both are refused before anything is made or written.
+    if (big_is_zero(p) || big_is_zero(q)) return BIG_DIVZERO;
+    if ((p->words[0] & 1) == 0 || (q->words[0] & 1) == 0) return BIG_BADARG;
     const int32_t lp = p->len, lq = q->len;
     HeapTemp m1, m2, scratch;
     if (int s = m1.init(lp); s != BIG_SUCCESS) return s;

@@ -168,10 +168,17 @@ void divide_by_words(bignum *a, bignum *b, bignum *D, bignum *U, bignum *Q) {
 }
 
 int divide(bignum *quotient, bignum *remainder, bignum *a, bignum *b, bool whole_words) {
+    EmptyAsZero empty;
+    a = empty(a);
+    b = empty(b);
     big_trim(a);
     big_trim(b);
     if (b->len == 1 && b->words[0] == 0) return BIG_DIVZERO;
     if (big_cmp_abs(a, b) < 0) {
+        // The zero quotient is written in place; a record without room for
+        // its one word gets it first, before either output is touched.
+        if (quotient != nullptr)
+            if (int s = big_extend(quotient, 1); s != BIG_SUCCESS) return s;
         if (remainder != nullptr)
             if (int s = big_copy(remainder, a); s != BIG_SUCCESS) return s;
         if (quotient != nullptr) {

@@ -80,6 +80,10 @@ int big_modexp(bignum *result, bignum *base, bignum *exponent, bignum *modulus, 
     // radix and its products for another.
     big_trim(modulus);
     const int32_t L = modulus->len;
+    // A zero modulus divides nothing and an even one has no Montgomery
+    // constant: both are refused before anything is made or written.
+    if (L <= 0 || (L == 1 && modulus->words[0] == 0)) return BIG_DIVZERO;
+    if ((modulus->words[0] & 1) == 0) return BIG_BADARG;
     // Empty records (from empty byte strings) read as zero.
     uint32_t zero_word = 0;
     bignum zero{1, 1, 1, 0, &zero_word};

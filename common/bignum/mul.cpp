@@ -50,6 +50,9 @@ void schoolbook(uint32_t *t, const uint32_t *x, int32_t lx, const uint32_t *y, i
 }  // namespace
 
 int big_mul(bignum *result, bignum *a, bignum *b) {
+    EmptyAsZero empty;
+    a = empty(a);
+    b = empty(b);
     // The larger magnitude runs inside the kernel, the smaller one outside.
     bignum *x = a, *y = b;
     if (big_cmp_abs(a, b) < 0) {

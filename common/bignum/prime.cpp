@@ -93,6 +93,7 @@ int big_nextprime_pos(bignum *result, bignum *start) {
     // The search works on the magnitude of start; an empty start reads as 0.
     result->sign = 1;
     if (result->len == 0) {
+        if (int st = big_extend(result, 1); st != BIG_SUCCESS) return st;
         result->words[0] = 0;
         result->len = 1;
     }

@@ -46,6 +46,7 @@ int open_service(void **handle) {
 }  // namespace
 
 int randombignum(bignum *result, int32_t bits) {
+    if (bits < 1) return BIG_BADARG;  // nothing written, the service not opened
     void *handle;
     if (int s = open_service(&handle); s != BIG_SUCCESS) return s;
 
