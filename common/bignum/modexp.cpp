@@ -1,9 +1,18 @@
 // Modular exponentiation: left-to-right sliding window over Montgomery
-// products, every product inside the loop made by the floating-point kernel.
+// products, every product inside the loop made by one kernel: the
+// floating-point kernel, or on x86-64 the 64-bit integer kernel (unless the
+// build asks for the floating-point one there as well).
 #include <cstdint>
 #include <cstring>
 
 #include "bignumimpl.h"
+
+#if defined(__x86_64__) && !defined(NUMORA_MONT_KERNEL_FLOAT)
+#define NUMORA_LIMB_KERNEL 1
+#include "mont64.h"
+#else
+#define NUMORA_LIMB_KERNEL 0
+#endif
 
 using namespace numora;
 
@@ -11,6 +20,35 @@ namespace {
 
 constexpr int32_t kWideWindowBits = 50;  // exponents from here on use width 6
 constexpr int32_t kTableEntries = 32;    // odd powers base^1 .. base^63
+
+// The heap arrays of one call, in the order they are allocated; members die
+// in reverse, the table entries last to first. The floating-point kernel
+// uses them as their names say; the integer kernel keeps its limbs in some
+// of them (LimbKernel), each large enough for what it holds.
+struct KernelArrays {
+    HeapArray<double> mod32, work;
+    HeapArray<uint32_t> modwords, words;
+    HeapArray<double> power16, power32;
+    HeapArray<double> table[kTableEntries];
+
+    int init(int32_t L, int32_t entries) {
+        if (int s = mod32.init(L); s != BIG_SUCCESS) return s;
+        if (int s = work.init(4 * std::size_t(L) + 2); s != BIG_SUCCESS) return s;
+        if (int s = modwords.init(L); s != BIG_SUCCESS) return s;
+        if (int s = words.init(std::size_t(L) + 1); s != BIG_SUCCESS) return s;
+        if (int s = power16.init(2 * std::size_t(L) + 1); s != BIG_SUCCESS) return s;
+        if (int s = power32.init(L); s != BIG_SUCCESS) return s;
+        for (int32_t k = 0; k < entries; ++k)
+            if (int s = table[k].init(2 * std::size_t(L) + 1); s != BIG_SUCCESS) return s;
+        return BIG_SUCCESS;
+    }
+};
+
+void copy_extended(uint32_t *to, const bignum *from, int32_t count) {
+    int32_t n = from->len < count ? from->len : count;
+    for (int32_t i = 0; i < n; ++i) to[i] = from->words[i];
+    for (int32_t i = n; i < count; ++i) to[i] = 0;
+}
 
 // The double whose value is v (v < 2^32): the bit pattern of 2^52 with v in
 // its low half is exactly 2^52 + v.
@@ -21,34 +59,206 @@ double biased(uint32_t v) {
     return x - 4503599627370496.0;
 }
 
-// Everything the squarings and window products share.
-struct Kernel {
-    uint32_t *words;     // running power, L + 1 words (the kernel's result)
-    double *power32;     // its d32 form
-    double *power16;     // its d16 form, 2L + 1 elements
-    double *work;
-    const double *mod32;
-    const uint32_t *modwords;
-    int32_t L;
-    double n0_low16;
+// The floating-point kernel: the running power as words, converted to d32
+// (and to d16 for a squaring) before every product; the table in d16 form.
+class FloatKernel {
+public:
+    FloatKernel(KernelArrays &arrays, int32_t L, uint32_t n0)
+        : a_(arrays), L_(L), n0_low16_(biased(n0 & 0xFFFF)) {}
 
-    void square() const {
-        conv_i32_to_d32_and_d16(power32, power16, words, L);
-        mont_mulf_noconv(words, power32, power16, work, mod32, modwords, L, n0_low16);
+    // Entry k := base^(2k + 1), and the modulus in both forms. The modulus
+    // word array carries the base for its one conversion first.
+    void build_table(const bignum *base_m, const bignum *modulus, int32_t entries) {
+        copy_extended(a_.modwords.get(), base_m, L_);
+        conv_i32_to_d32_and_d16(a_.power32.get(), a_.table[0].get(), a_.modwords.get(), L_);
+        copy_extended(a_.modwords.get(), modulus, L_);
+        conv_i32_to_d32(a_.mod32.get(), a_.modwords.get(), L_);
+        if (entries == 1) return;
+        product(a_.table[0].get());
+        conv_i32_to_d32(a_.power32.get(), a_.words.get(), L_);  // base^2 from here on
+        for (int32_t j = 1; j < entries; ++j) {
+            product(a_.table[j - 1].get());
+            conv_i32_to_d16(a_.table[j].get(), a_.words.get(), L_);
+        }
     }
-    void multiply(double *entry) const {
-        conv_i32_to_d32(power32, words, L);
-        mont_mulf_noconv(words, power32, entry, work, mod32, modwords, L, n0_low16);
+    // The running power := one, the Montgomery form of 1.
+    void load(const bignum *one) { copy_extended(a_.words.get(), one, L_ + 1); }
+    void square() {
+        conv_i32_to_d32_and_d16(a_.power32.get(), a_.power16.get(), a_.words.get(), L_);
+        product(a_.power16.get());
     }
-    void square_times(int32_t count) const {
-        for (int32_t i = 0; i < count; ++i) square();
+    void multiply(int32_t k) {
+        conv_i32_to_d32(a_.power32.get(), a_.words.get(), L_);
+        product(a_.table[k].get());
     }
+    // out[0 .. L) := the running power in Montgomery form.
+    void store(uint32_t *out) {
+        for (int32_t i = 0; i < L_; ++i) out[i] = a_.words[i];
+    }
+
+private:
+    // running power := power32 b16 R^-1 mod n
+    void product(double *b16) {
+        mont_mulf_noconv(a_.words.get(), a_.power32.get(), b16, a_.work.get(), a_.mod32.get(),
+                         a_.modwords.get(), L_, n0_low16_);
+    }
+
+    KernelArrays &a_;
+    int32_t L_;
+    double n0_low16_;
 };
 
-void copy_extended(uint32_t *to, const bignum *from, int32_t count) {
-    int32_t n = from->len < count ? from->len : count;
-    for (int32_t i = 0; i < n; ++i) to[i] = from->words[i];
-    for (int32_t i = n; i < count; ++i) to[i] = 0;
+#if NUMORA_LIMB_KERNEL
+using u128 = unsigned __int128;
+
+uint64_t *limbs_of(void *storage) { return static_cast<uint64_t *>(storage); }
+
+// out[0 .. limbs) := from, zero-extended: limb i is words 2i and 2i + 1.
+void to_limbs(uint64_t *out, const bignum *from, int32_t limbs) {
+    auto word = [from](int32_t j) -> uint64_t { return j < from->len ? from->words[j] : 0; };
+    for (int32_t i = 0; i < limbs; ++i) out[i] = word(2 * i) | word(2 * i + 1) << 32;
+}
+
+const amd64::MontKernel &limb_kernel() {
+#if defined(NUMORA_MONT_KERNEL_PORTABLE)
+    return amd64::mont_kernel_portable();
+#else
+    return amd64::mont_kernel();
+#endif
+}
+
+// The 64-bit integer kernel of x86-64. Its limbs, L' = ceil(L / 2) per
+// number, live in the floating-point kernel's arrays, each large enough:
+//   mod32, L doubles           the modulus, L' limbs
+//   work, 4L + 2 doubles       the kernel's scratch, 2L' + 2 limbs
+//   words, L + 1 words         the running power, L' limbs (exactly, L odd)
+//   power32, L doubles         base^2 while the table is built
+//   table[k], 2L + 1 doubles   base^(2k + 1), L' limbs
+// modwords and power16 stay unused. The kernel's radix R' = 2^(64 L') is
+// R 2^32 for odd L: a value in the caller's Montgomery form takes one more
+// factor 2^32 on the way in (build_table, load) and drops it in store, so
+// R^2 and the conversions around the scan stay those of radix R.
+class LimbKernel {
+public:
+    LimbKernel(KernelArrays &arrays, int32_t L, uint32_t n0, const amd64::MontKernel &kernel)
+        : a_(arrays), kernel_(kernel), L_(L), limbs_((L + 1) / 2), n0_(n0),
+          modulus_(limbs_of(arrays.mod32.get())), scratch_(limbs_of(arrays.work.get())),
+          power_(limbs_of(arrays.words.get())) {}
+
+    void build_table(const bignum *base_m, const bignum *modulus, int32_t entries) {
+        to_limbs(modulus_, modulus, limbs_);
+        n0_64_ = amd64::mont_n0_64(n0_, modulus_[0]);
+        uint64_t *first = entry(0);
+        to_limbs(first, base_m, limbs_);
+        shift_in(first);
+        if (entries == 1) return;
+        uint64_t *base2 = limbs_of(a_.power32.get());
+        kernel_.sqr(base2, first, modulus_, n0_64_, limbs_, scratch_);
+        for (int32_t j = 1; j < entries; ++j)
+            kernel_.mul(entry(j), entry(j - 1), base2, modulus_, n0_64_, limbs_, scratch_);
+    }
+    void load(const bignum *one) {
+        to_limbs(power_, one, limbs_);
+        shift_in(power_);
+    }
+    void square() { kernel_.sqr(power_, power_, modulus_, n0_64_, limbs_, scratch_); }
+    void multiply(int32_t k) {
+        kernel_.mul(power_, power_, entry(k), modulus_, n0_64_, limbs_, scratch_);
+    }
+    // out[0 .. L) := the running power in Montgomery form of radix R. For
+    // odd L that is one word of Montgomery reduction, (x + m n) / 2^32 with
+    // m = x n0 mod 2^32; x < n and m < 2^32 keep it below n.
+    void store(uint32_t *out) {
+        const uint64_t *x = power_;
+        int32_t skip = 0;
+        if (L_ % 2 == 1) {
+            const uint64_t m = uint32_t(uint32_t(power_[0]) * n0_);
+            uint64_t carry = 0;  // x + m n < 2^32 n < R': nothing leaves the top limb
+            for (int32_t i = 0; i < limbs_; ++i) {
+                u128 s = u128(m) * modulus_[i] + power_[i] + carry;
+                scratch_[i] = uint64_t(s);
+                carry = uint64_t(s >> 64);
+            }
+            x = scratch_;
+            skip = 1;
+        }
+        for (int32_t j = 0; j < L_; ++j) {
+            const int32_t w = j + skip;
+            out[j] = uint32_t(x[w / 2] >> (32 * (w % 2)));
+        }
+    }
+
+private:
+    uint64_t *entry(int32_t k) { return limbs_of(a_.table[k].get()); }
+
+    // x := x 2^32 mod n for odd L (x < n), by 32 doublings. n < 2^(32 L)
+    // leaves the top half of the top limb free for a doubled value.
+    void shift_in(uint64_t *x) {
+        if (L_ % 2 == 0) return;
+        uint64_t *doubled = scratch_;
+        for (int32_t step = 0; step < 32; ++step) {
+            uint64_t carry = 0;
+            for (int32_t i = 0; i < limbs_; ++i) {
+                doubled[i] = x[i] << 1 | carry;
+                carry = x[i] >> 63;
+            }
+            // doubled < 2n: subtract n unless that borrows.
+            uint64_t borrow = 0;
+            for (int32_t i = 0; i < limbs_; ++i) {
+                u128 d = u128(doubled[i]) - modulus_[i] - borrow;
+                x[i] = uint64_t(d);
+                borrow = uint64_t(d >> 64) & 1;
+            }
+            const uint64_t keep = uint64_t(0) - borrow;
+            for (int32_t i = 0; i < limbs_; ++i) x[i] = (doubled[i] & keep) | (x[i] & ~keep);
+        }
+    }
+
+    KernelArrays &a_;
+    const amd64::MontKernel &kernel_;
+    int32_t L_, limbs_;
+    uint32_t n0_;
+    uint64_t n0_64_ = 0;
+    uint64_t *modulus_, *scratch_, *power_;
+};
+#endif
+
+// Left-to-right scan of the exponent over the running power. An open window
+// holds k bits of value v; p of them reach up to its last 1 bit, z zeros
+// follow. Windows open on a 1 bit, so v >> z is odd and entry v >> (z + 1)
+// holds base^(v >> z).
+template <class Kernel>
+void scan_exponent(Kernel &kernel, const bignum *exponent, int32_t ebits, int32_t width) {
+    auto square_times = [&kernel](int32_t count) {
+        for (int32_t i = 0; i < count; ++i) kernel.square();
+    };
+    int32_t k = 0, v = 0, p = 0, z = 0;
+    for (int32_t bit = ebits - 1; bit >= 0; --bit) {
+        int32_t b = int32_t((exponent->words[bit >> 5] >> (bit & 31)) & 1);
+        if (k == 0 && b == 0) {
+            kernel.square();
+            continue;
+        }
+        ++k;
+        v = 2 * v + b;
+        if (b == 1) {
+            p += z + 1;
+            z = 0;
+        } else {
+            ++z;
+        }
+        if (k == width) {
+            square_times(p);
+            kernel.multiply(v >> (z + 1));
+            square_times(z);
+            k = v = p = z = 0;
+        }
+    }
+    square_times(p);
+    if (v != 0) {
+        kernel.multiply(v >> (z + 1));
+        square_times(z);
+    }
 }
 
 // base_m := base R mod n. A negative base is first brought into [0, n), so
@@ -92,8 +302,8 @@ int big_modexp(bignum *result, bignum *base, bignum *exponent, bignum *modulus, 
     const int32_t width = ebits < kWideWindowBits ? 1 : 6;
     const int32_t entries = ebits < kWideWindowBits ? 1 : kTableEntries;
 
-    // Destruction runs in reverse: table entries last to first, the kernel
-    // arrays, then the R^2, running-power and base records.
+    // Destruction runs in reverse: the kernel arrays (table entries last to
+    // first), then the R^2, running-power and base records.
     Temp base_m, running, r2;
     if (int s = base_m.init(L); s != BIG_SUCCESS) return s;
     if (int s = running.init(2 * L + 1); s != BIG_SUCCESS) return s;
@@ -111,76 +321,21 @@ int big_modexp(bignum *result, bignum *base, bignum *exponent, bignum *modulus, 
     if (int s = big_mont_conv(running.get(), running.get(), modulus, n0, rr); s != BIG_SUCCESS)
         return s;  // running now holds R mod n
 
-    HeapArray<double> mod32, work;
-    HeapArray<uint32_t> modwords, words;
-    HeapArray<double> power16, power32;
-    HeapArray<double> table[kTableEntries];
-    if (int s = mod32.init(L); s != BIG_SUCCESS) return s;
-    if (int s = work.init(4 * std::size_t(L) + 2); s != BIG_SUCCESS) return s;
-    if (int s = modwords.init(L); s != BIG_SUCCESS) return s;
-    if (int s = words.init(std::size_t(L) + 1); s != BIG_SUCCESS) return s;
-    if (int s = power16.init(2 * std::size_t(L) + 1); s != BIG_SUCCESS) return s;
-    if (int s = power32.init(L); s != BIG_SUCCESS) return s;
-    for (int32_t k = 0; k < entries; ++k)
-        if (int s = table[k].init(2 * std::size_t(L) + 1); s != BIG_SUCCESS) return s;
-
-    const Kernel kernel{words.get(), power32.get(), power16.get(), work.get(),
-                        mod32.get(), modwords.get(), L, biased(n0 & 0xFFFF)};
-
-    // Table of odd powers in d16 form: entry k = base^(2k + 1). The modulus
-    // word array carries the base for its one conversion first.
-    copy_extended(modwords.get(), base_m.get(), L);
-    conv_i32_to_d32_and_d16(power32.get(), table[0].get(), modwords.get(), L);
-    copy_extended(modwords.get(), modulus, L);
-    conv_i32_to_d32(mod32.get(), modwords.get(), L);
-    if (entries == kTableEntries) {
-        mont_mulf_noconv(words.get(), power32.get(), table[0].get(), work.get(), mod32.get(),
-                         modwords.get(), L, kernel.n0_low16);
-        conv_i32_to_d32(power32.get(), words.get(), L);  // base^2 from here on
-        for (int32_t j = 1; j < kTableEntries; ++j) {
-            mont_mulf_noconv(words.get(), power32.get(), table[j - 1].get(), work.get(),
-                             mod32.get(), modwords.get(), L, kernel.n0_low16);
-            conv_i32_to_d16(table[j].get(), words.get(), L);
-        }
-    }
-
-    copy_extended(words.get(), running.get(), L + 1);
-
-    // Left-to-right scan. An open window holds k bits of value v; p of them
-    // reach up to its last 1 bit, z zeros follow. Windows open on a 1 bit,
-    // so v >> z is odd and entry v >> (z + 1) holds base^(v >> z).
-    int32_t k = 0, v = 0, p = 0, z = 0;
-    for (int32_t bit = ebits - 1; bit >= 0; --bit) {
-        int32_t b = int32_t((exponent->words[bit >> 5] >> (bit & 31)) & 1);
-        if (k == 0 && b == 0) {
-            kernel.square();
-            continue;
-        }
-        ++k;
-        v = 2 * v + b;
-        if (b == 1) {
-            p += z + 1;
-            z = 0;
-        } else {
-            ++z;
-        }
-        if (k == width) {
-            kernel.square_times(p);
-            kernel.multiply(table[v >> (z + 1)].get());
-            kernel.square_times(z);
-            k = v = p = z = 0;
-        }
-    }
-    kernel.square_times(p);
-    if (v != 0) {
-        kernel.multiply(table[v >> (z + 1)].get());
-        kernel.square_times(z);
-    }
+    KernelArrays arrays;
+    if (int s = arrays.init(L, entries); s != BIG_SUCCESS) return s;
+#if NUMORA_LIMB_KERNEL
+    LimbKernel kernel(arrays, L, n0, limb_kernel());
+#else
+    FloatKernel kernel(arrays, L, n0);
+#endif
+    kernel.build_table(base_m.get(), modulus, entries);
+    kernel.load(running.get());
+    scan_exponent(kernel, exponent, ebits, width);
 
     // Out of Montgomery form: one integer product with 1.
     base_m->words[0] = 1;
     base_m->len = 1;
-    for (int32_t i = 0; i < L; ++i) running->words[i] = words[i];
+    kernel.store(running->words);
     int32_t len = L;
     while (len > 1 && running->words[len - 1] == 0) --len;
     running->len = len;
