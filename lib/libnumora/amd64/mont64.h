@@ -33,6 +33,12 @@ const MontKernel &mont_kernel();
 // Plain C++ over unsigned __int128: every x86-64 processor, and the
 // reference the others are checked against.
 const MontKernel &mont_kernel_portable();
+// The BMI2/ADX kernel (assembly): fully unrolled code for 16, 32 and 64
+// limbs, a looped product and square for every other count. nullptr where
+// the processor lacks BMI2 or ADX. The looped code alone, at every count,
+// is there for tests and benchmarks.
+const MontKernel *mont_kernel_adx();
+const MontKernel *mont_kernel_adx_looped();
 
 // -n^-1 mod 2^64 from n0 = -n^-1 mod 2^32 and n's low limb: one Newton step
 // x <- x (2 - n x) doubles the correct low bits of an inverse.
