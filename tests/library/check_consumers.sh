@@ -1,6 +1,9 @@
 #!/usr/bin/env bash
 # Install into a temporary prefix, then build and run a C11 and a C++17
-# caller against it, once through pkg-config and once through find_package.
+# caller against it, once through pkg-config and once through find_package,
+# exactly as a user would: no LD_LIBRARY_PATH, the prefix's lib directory as
+# the program's run path, and libnumora.so.1 finding libnumora_random.so.1
+# beside itself.
 set -euo pipefail
 build=$1 src=$2
 work=$(mktemp -d)
@@ -12,13 +15,13 @@ for f in lib/libnumora.so.1 include/numora/bignum.h lib/pkgconfig/numora.pc \
          lib/cmake/numora/numoraConfig.cmake; do
   [ -e "$prefix/$f" ] || { echo "not installed: $f"; exit 1; }
 done
-export LD_LIBRARY_PATH=$prefix/lib
+unset LD_LIBRARY_PATH
 
 export PKG_CONFIG_PATH=$prefix/lib/pkgconfig
 cc -std=c11 -Wall -Wextra -Werror -pedantic "$src/consumer.c" \
-   $(pkg-config --cflags --libs numora) -o "$work/pc_c"
+   $(pkg-config --cflags --libs numora) -Wl,-rpath,"$prefix/lib" -o "$work/pc_c"
 c++ -std=c++17 -Wall -Wextra -Werror -pedantic "$src/consumer.cpp" \
-   $(pkg-config --cflags --libs numora) -o "$work/pc_cxx"
+   $(pkg-config --cflags --libs numora) -Wl,-rpath,"$prefix/lib" -o "$work/pc_cxx"
 "$work/pc_c"
 "$work/pc_cxx"
 
