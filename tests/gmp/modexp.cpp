@@ -1,6 +1,7 @@
 // Modular and CRT exponentiation against mpz_powm: every modulus length from
-// 1 to 70 words, exponents up to 2100 bits, RSA-shaped keys of 256 to 2048
-// bit primes, and the public vectors too large for the emulated unit run.
+// 1 to 70 words and from 127 to 129, exponents up to 2100 bits, RSA-shaped
+// keys of 256 to 2048 bit primes, and the public vectors too large for the
+// emulated unit run.
 #include <gtest/gtest.h>
 
 #include <functional>
@@ -65,9 +66,18 @@ void make_exponent(mpz_t e, int32_t bits, Shape shape, WordRng &rng) {
 const int32_t kExponentBits[] = {0, 1, 2, 5, 31, 32, 33, 48, 49, 50, 51, 63, 64, 65, 96, 160};
 const int32_t kLongExponentBits[] = {256, 512, 1024, 2048, 2100};
 bool long_exponents_at(int32_t L) {
-    for (int32_t x : {1, 2, 15, 16, 17, 31, 32, 33, 64, 65, 66, 70})
+    for (int32_t x : {1, 2, 15, 16, 17, 31, 32, 33, 63, 64, 65, 66, 70, 127, 128, 129})
         if (L == x) return true;
     return false;
+}
+// Every length from 1 to 70 words, and those around 4096 bits: odd and
+// even word counts around the 64-bit kernel's fixed sizes of 16, 32 and 64
+// limbs.
+std::vector<int32_t> modulus_lengths() {
+    std::vector<int32_t> lengths;
+    for (int32_t L = 1; L <= 70; ++L) lengths.push_back(L);
+    for (int32_t L : {127, 128, 129}) lengths.push_back(L);
+    return lengths;
 }
 
 Num power(bignum *base, bignum *e, bignum *n, bignum *rr) {
@@ -81,7 +91,7 @@ TEST(ModexpVsGmp, EveryModulusLengthAndExponentShape) {
     Rand rand;
     const Pattern moduli[] = {Pattern::Random, Pattern::AllOnes, Pattern::PowerPlusOne,
                               Pattern::SparseRandom};
-    for (int32_t L = 1; L <= 70; ++L) {
+    for (int32_t L : modulus_lengths()) {
         for (Pattern mp : moduli) {
             auto nw = pattern_words(mp, L, rng);
             nw[0] |= 1;

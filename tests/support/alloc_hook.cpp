@@ -23,6 +23,7 @@ long fail_countdown = 0;  // > 0: the allocation that brings it to 0 fails
 bool fired = false;
 void *tracked[kMaxTracked];
 int tracked_count = 0;
+std::size_t sizes[kMaxTracked];  // of the first kMaxTracked allocations
 
 struct Lock {
     Lock() { while (table_lock.test_and_set(std::memory_order_acquire)) {} }
@@ -30,7 +31,8 @@ struct Lock {
 };
 
 // Called for every allocation attempt while tracking; true means fail it.
-bool next_allocation_fails() {
+bool next_allocation_fails(std::size_t n) {
+    if (allocations < kMaxTracked) sizes[allocations] = n;
     ++allocations;
     if (fail_countdown > 0 && --fail_countdown == 0) {
         fired = true;
@@ -56,7 +58,7 @@ void forget(void *p) {
 extern "C" void *malloc(std::size_t n) {
     if (!tracking.load(std::memory_order_relaxed)) return __libc_malloc(n);
     Lock lock;
-    if (next_allocation_fails()) return nullptr;
+    if (next_allocation_fails(n)) return nullptr;
     void *p = __libc_malloc(n);
     remember(p);
     return p;
@@ -65,7 +67,7 @@ extern "C" void *malloc(std::size_t n) {
 extern "C" void *realloc(void *old, std::size_t n) {
     if (!tracking.load(std::memory_order_relaxed)) return __libc_realloc(old, n);
     Lock lock;
-    if (next_allocation_fails()) return nullptr;
+    if (next_allocation_fails(n)) return nullptr;
     void *p = __libc_realloc(old, n);
     if (old && (p || n == 0)) forget(old);
     remember(p);
@@ -133,6 +135,16 @@ long count_allocations(const std::function<void()> &run) {
     AllocTracker t;
     run();
     return t.allocations();
+}
+
+std::vector<std::size_t> allocation_sizes(const std::function<void()> &run) {
+    long made;
+    {
+        AllocTracker t;
+        run();
+        made = t.allocations();
+    }
+    return std::vector<std::size_t>(sizes, sizes + (made < kMaxTracked ? made : kMaxTracked));
 }
 
 }  // namespace testsupport

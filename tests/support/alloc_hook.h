@@ -9,6 +9,7 @@
 
 #include <cstddef>
 #include <functional>
+#include <vector>
 
 namespace testsupport {
 
@@ -49,6 +50,8 @@ long sweep_allocation_failures(const SweepCase &c, long max_k = 100000);
 
 // Heap allocations that `run` makes (with nothing failing).
 long count_allocations(const std::function<void()> &run);
+// The byte sizes those allocations (malloc or realloc) ask for, in order.
+std::vector<std::size_t> allocation_sizes(const std::function<void()> &run);
 
 }  // namespace testsupport
 

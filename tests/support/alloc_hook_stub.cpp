@@ -20,5 +20,9 @@ long count_allocations(const std::function<void()> &) {
     ADD_FAILURE() << "allocation hook not available";
     return -1;
 }
+std::vector<std::size_t> allocation_sizes(const std::function<void()> &) {
+    ADD_FAILURE() << "allocation hook not available";
+    return {};
+}
 
 }  // namespace testsupport

@@ -2,6 +2,7 @@
 // multiply (schoolbook products and long division, no Montgomery code).
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <functional>
 #include <span>
 #include <string>
@@ -191,7 +192,9 @@ TEST(Modexp, HeapUseFollowsTheFrameRule) {
     // With R^2 given and a reduced base, what remains are the kernel arrays
     // (six, and one d16 table entry per odd power) and, from 33 words on,
     // the running power, two conversion temporaries and one product; the
-    // base record follows from 66 words on.
+    // base record follows from 66 words on. The kernel arrays come one after
+    // another with the sizes of their floating-point formats, whichever
+    // kernel runs.
     REQUIRE_ALLOC_HOOK();
     WordRng rng(23);
     struct Row { int32_t L, ebits; long allocations; };
@@ -201,10 +204,18 @@ TEST(Modexp, HeapUseFollowsTheFrameRule) {
         Num b = modref::below(n, rng), e = modref::exponent_of_bits(row.ebits, rng);
         Num rr(1), r(W{0}, 1, row.L);
         ASSERT_EQ(big_mont_rr(rr.get(), n.get()), BIG_SUCCESS);
-        long made = testsupport::count_allocations([&] {
+        auto sizes = testsupport::allocation_sizes([&] {
             EXPECT_EQ(big_modexp(r.get(), b.get(), e.get(), n.get(), rr.get()), BIG_SUCCESS);
         });
-        EXPECT_EQ(made, row.allocations) << "L " << row.L << " exponent bits " << row.ebits;
+        EXPECT_EQ(long(sizes.size()), row.allocations)
+            << "L " << row.L << " exponent bits " << row.ebits;
+        const std::size_t L = std::size_t(row.L), d = sizeof(double), w = sizeof(uint32_t);
+        std::vector<std::size_t> arrays{L * d, (4 * L + 2) * d, L * w, (L + 1) * w,
+                                        (2 * L + 1) * d, L * d};
+        arrays.resize(row.ebits < 50 ? 7 : 38, (2 * L + 1) * d);
+        EXPECT_NE(std::search(sizes.begin(), sizes.end(), arrays.begin(), arrays.end()),
+                  sizes.end())
+            << "kernel arrays, L " << row.L << " exponent bits " << row.ebits;
     }
 }
 
