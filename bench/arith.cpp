@@ -138,8 +138,48 @@ void register_all() {
     }
 }
 
+// Products and quotients of all three libraries must agree at every size.
+bool results_agree() {
+    BN_CTX *ctx = BN_CTX_new();
+    BIGNUM *bn_r = BN_new(), *bn_q = BN_new(), *expected = nullptr;
+    mpz_t z, zq;
+    mpz_inits(z, zq, nullptr);
+    bool ok = true;
+    for (int32_t n : {16, 32, 64, 128, 256}) {
+        Operand a(n, 1), b(n, 2), c(2 * n, 3), d(n, 4);
+        bignum r, q;
+        big_init(&r, 1);
+        big_init(&q, 1);
+        ok = ok && big_mul(&r, &a.rec, &b.rec) == BIG_SUCCESS;
+        mpz_import(z, size_t(r.len), -1, 4, 0, 0, r.words);
+        mpz_mul(zq, a.z, b.z);
+        ok = ok && mpz_cmp(z, zq) == 0;
+        expected = to_bn(zq);
+        ok = ok && BN_mul(bn_r, a.bn, b.bn, ctx) && BN_cmp(bn_r, expected) == 0;
+        BN_free(expected);
+
+        ok = ok && big_div_pos(&q, &r, &c.rec, &d.rec) == BIG_SUCCESS;
+        mpz_tdiv_qr(zq, z, c.z, d.z);
+        mpz_t ours;
+        mpz_init(ours);
+        mpz_import(ours, size_t(q.len), -1, 4, 0, 0, q.words);
+        ok = ok && mpz_cmp(ours, zq) == 0;
+        mpz_import(ours, size_t(r.len), -1, 4, 0, 0, r.words);
+        ok = ok && mpz_cmp(ours, z) == 0;
+        mpz_clear(ours);
+        expected = to_bn(z);
+        ok = ok && BN_div(bn_q, bn_r, c.bn, d.bn, ctx) && BN_cmp(bn_r, expected) == 0;
+        BN_free(expected);
+        big_finish(&r);
+        big_finish(&q);
+    }
+    mpz_clears(z, zq, nullptr);
+    BN_free(bn_q);
+    BN_free(bn_r);
+    BN_CTX_free(ctx);
+    return ok;
+}
+
 }  // namespace
 
-int main(int argc, char **argv) {
-    return bench_main(argc, argv, register_all);
-}
+NUMORA_BENCH_SUITE("arith", register_all, results_agree)

@@ -1,9 +1,12 @@
-// What the benchmark programs share: the ratio reporter, the main loop, and
-// conversions of GMP values for the other libraries.
+// What the benchmark programs share: the ratio reporter, the main loop, the
+// suite hook of the summary program, and conversions of GMP values for the
+// other libraries.
 //
 // Benchmarks are named "<library>/<case>" with library numora, gmp or
 // openssl; besides the usual console output the reporter prints, for each
 // case, the ratios of numora's time to its rivals' once every run is in.
+// A benchmark that times several operations per iteration sets the counter
+// "operations" to their number, so that the summary reports one operation.
 #pragma once
 
 #include <benchmark/benchmark.h>
@@ -62,6 +65,37 @@ inline int bench_main(int argc, char **argv, void (*register_all)()) {
     return 0;
 }
 
+// A benchmark file's cases, and the check that the three libraries agree on
+// its operands, which must pass before the times mean anything. Each file
+// ends with NUMORA_BENCH_SUITE: built on its own, that is the program's main;
+// built into the summary program (NUMORA_BENCH_SUMMARY), it adds the suite to
+// the list that program runs in one go.
+struct BenchSuite {
+    const char *name;
+    void (*register_all)();
+    bool (*agree)();
+};
+
+inline std::vector<BenchSuite> &bench_suites() {
+    static std::vector<BenchSuite> suites;
+    return suites;
+}
+
+#ifdef NUMORA_BENCH_SUMMARY
+#define NUMORA_BENCH_SUITE(name, register_all, agree) \
+    static const bool numora_bench_suite_added = \
+        (bench_suites().push_back(BenchSuite{name, register_all, agree}), true);
+#else
+#define NUMORA_BENCH_SUITE(name, register_all, agree)                          \
+    int main(int argc, char **argv) {                                          \
+        if (!agree()) {                                                        \
+            std::fprintf(stderr, "%s: numora, GMP and OpenSSL disagree\n", name); \
+            return 1;                                                          \
+        }                                                                      \
+        return bench_main(argc, argv, register_all);                           \
+    }
+#endif
+
 // x's magnitude as 32-bit words, least significant first (one word for 0).
 inline std::vector<uint32_t> words_of(mpz_srcptr x) {
     std::vector<uint32_t> w((mpz_sizeinbase(x, 2) + 31) / 32 + 1, 0);
@@ -78,3 +112,26 @@ inline BIGNUM *to_bn(mpz_srcptr x) {
     mpz_export(be.data(), &count, 1, 1, 0, 0, x);
     return BN_bin2bn(be.data(), int(count), nullptr);
 }
+
+// The operands of a modular exponentiation at `bits` bits, from a seed fixed
+// by the size: an odd modulus of exactly `bits` bits, a base below it and an
+// exponent of `bits` bits.
+struct ModexpOperands {
+    mpz_t n, base, e;
+    explicit ModexpOperands(int bits) {
+        gmp_randstate_t state;
+        gmp_randinit_default(state);
+        gmp_randseed_ui(state, unsigned(bits));
+        mpz_inits(n, base, e, nullptr);
+        mpz_urandomb(n, state, mp_bitcnt_t(bits));
+        mpz_setbit(n, mp_bitcnt_t(bits - 1));
+        mpz_setbit(n, 0);
+        mpz_urandomm(base, state, n);
+        mpz_urandomb(e, state, mp_bitcnt_t(bits));
+        mpz_setbit(e, mp_bitcnt_t(bits - 1));
+        gmp_randclear(state);
+    }
+    ~ModexpOperands() { mpz_clears(n, base, e, nullptr); }
+    ModexpOperands(const ModexpOperands &) = delete;
+    ModexpOperands &operator=(const ModexpOperands &) = delete;
+};

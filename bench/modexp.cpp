@@ -38,25 +38,8 @@ struct Record {
     }
 };
 
-// An odd modulus of exactly `bits` bits, a base below it, an exponent of
-// `bits` bits.
-struct Operands {
-    mpz_t n, base, e;
-    explicit Operands(int bits) {
-        mpz_inits(n, base, e, nullptr);
-        Gmp g{unsigned(bits)};
-        mpz_urandomb(n, g.state, mp_bitcnt_t(bits));
-        mpz_setbit(n, mp_bitcnt_t(bits - 1));
-        mpz_setbit(n, 0);
-        mpz_urandomm(base, g.state, n);
-        mpz_urandomb(e, g.state, mp_bitcnt_t(bits));
-        mpz_setbit(e, mp_bitcnt_t(bits - 1));
-    }
-    ~Operands() { mpz_clears(n, base, e, nullptr); }
-};
-
 void numora_modexp(benchmark::State &state) {
-    Operands op(int(state.range(0)));
+    ModexpOperands op(int(state.range(0)));
     Record n(op.n), base(op.base), e(op.e);
     bignum rr, result;
     big_init(&rr, 1);
@@ -72,7 +55,7 @@ void numora_modexp(benchmark::State &state) {
 }
 
 void openssl_modexp(benchmark::State &state) {
-    Operands op(int(state.range(0)));
+    ModexpOperands op(int(state.range(0)));
     BN_CTX *ctx = BN_CTX_new();
     BN_MONT_CTX *mont = BN_MONT_CTX_new();
     BIGNUM *n = to_bn(op.n), *base = to_bn(op.base), *e = to_bn(op.e), *r = BN_new();
@@ -87,7 +70,7 @@ void openssl_modexp(benchmark::State &state) {
 }
 
 void gmp_modexp(benchmark::State &state) {
-    Operands op(int(state.range(0)));
+    ModexpOperands op(int(state.range(0)));
     mpz_t r;
     mpz_init(r);
     for (auto _ : state) {
@@ -238,14 +221,35 @@ void register_all() {
     }
 }
 
+// The three libraries must agree before their times mean anything.
+bool results_agree() {
+    for (int bits : {512, 1024, 2048, 3072, 4096}) {
+        ModexpOperands op(bits);
+        Record n(op.n), base(op.base), e(op.e);
+        bignum rr, result;
+        big_init(&rr, 1);
+        big_init(&result, 1);
+        bool ok = big_mont_rr(&rr, &n.rec) == BIG_SUCCESS &&
+                  big_modexp(&result, &base.rec, &e.rec, &n.rec, &rr) == BIG_SUCCESS;
+        mpz_t ours, expected;
+        mpz_inits(ours, expected, nullptr);
+        mpz_import(ours, size_t(result.len), -1, 4, 0, 0, result.words);
+        mpz_powm(expected, op.base, op.e, op.n);
+        ok = ok && mpz_cmp(ours, expected) == 0;
+        BN_CTX *ctx = BN_CTX_new();
+        BIGNUM *bn_n = to_bn(op.n), *bn_base = to_bn(op.base), *bn_e = to_bn(op.e), *r = BN_new(),
+               *bn_expected = to_bn(expected);
+        ok = ok && BN_mod_exp(r, bn_base, bn_e, bn_n, ctx) && BN_cmp(r, bn_expected) == 0;
+        BN_free(bn_expected), BN_free(r), BN_free(bn_e), BN_free(bn_base), BN_free(bn_n);
+        BN_CTX_free(ctx);
+        mpz_clears(ours, expected, nullptr);
+        big_finish(&rr);
+        big_finish(&result);
+        if (!ok) return false;
+    }
+    return rsa_results_agree(2048) && rsa_results_agree(4096);
+}
+
 }  // namespace
 
-int main(int argc, char **argv) {
-    for (int bits : {2048, 4096}) {
-        if (!rsa_results_agree(bits)) {
-            std::fprintf(stderr, "RSA %d: numora, GMP and OpenSSL disagree\n", bits);
-            return 1;
-        }
-    }
-    return bench_main(argc, argv, register_all);
-}
+NUMORA_BENCH_SUITE("modexp", register_all, results_agree)

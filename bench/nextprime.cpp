@@ -87,6 +87,7 @@ void numora_nextprime(benchmark::State &state) {
         }
     }
     big_finish(&result);
+    state.counters["operations"] = double(s.start_words.size());
 }
 
 void gmp_nextprime(benchmark::State &state) {
@@ -100,6 +101,7 @@ void gmp_nextprime(benchmark::State &state) {
         }
     }
     mpz_clear(r);
+    state.counters["operations"] = double(s.before.size());
 }
 
 void openssl_check_found(benchmark::State &state) {
@@ -113,6 +115,7 @@ void openssl_check_found(benchmark::State &state) {
     }
     for (BIGNUM *p : primes) BN_free(p);
     BN_CTX_free(ctx);
+    state.counters["operations"] = double(s.primes.size());
 }
 
 void numora_isprime(benchmark::State &state) {
@@ -125,6 +128,7 @@ void numora_isprime(benchmark::State &state) {
             if (numora::big_isprime_pos(&p.rec) != 1) state.SkipWithError("big_isprime_pos");
         }
     }
+    state.counters["operations"] = double(primes.size());
 }
 
 void gmp_isprime(benchmark::State &state) {
@@ -133,6 +137,7 @@ void gmp_isprime(benchmark::State &state) {
         for (const auto &p : s.primes)
             if (mpz_probab_prime_p(p->v, 24) == 0) state.SkipWithError("mpz_probab_prime_p");
     }
+    state.counters["operations"] = double(s.primes.size());
 }
 
 // All three must agree on every start before the times mean anything.
@@ -171,14 +176,8 @@ void register_all() {
     }
 }
 
+bool all_results_agree() { return results_agree(512) && results_agree(1024) && results_agree(2048); }
+
 }  // namespace
 
-int main(int argc, char **argv) {
-    for (int bits : {512, 1024, 2048}) {
-        if (!results_agree(bits)) {
-            std::fprintf(stderr, "next primes from %d-bit starts disagree\n", bits);
-            return 1;
-        }
-    }
-    return bench_main(argc, argv, register_all);
-}
+NUMORA_BENCH_SUITE("nextprime", register_all, all_results_agree)
