@@ -119,14 +119,6 @@ void to_limbs(uint64_t *out, const bignum *from, int32_t limbs) {
     for (int32_t i = 0; i < limbs; ++i) out[i] = word(2 * i) | word(2 * i + 1) << 32;
 }
 
-const amd64::MontKernel &limb_kernel() {
-#if defined(NUMORA_MONT_KERNEL_PORTABLE)
-    return amd64::mont_kernel_portable();
-#else
-    return amd64::mont_kernel();
-#endif
-}
-
 // The 64-bit integer kernel of x86-64. Its limbs, L' = ceil(L / 2) per
 // number, live in the floating-point kernel's arrays, each large enough:
 //   mod32, L doubles           the modulus, L' limbs
@@ -324,7 +316,7 @@ int big_modexp(bignum *result, bignum *base, bignum *exponent, bignum *modulus, 
     KernelArrays arrays;
     if (int s = arrays.init(L, entries); s != BIG_SUCCESS) return s;
 #if NUMORA_LIMB_KERNEL
-    LimbKernel kernel(arrays, L, n0, limb_kernel());
+    LimbKernel kernel(arrays, L, n0, amd64::mont_kernel());
 #else
     FloatKernel kernel(arrays, L, n0);
 #endif
