@@ -132,6 +132,21 @@ inline bignum window(bignum *of, int32_t k, int32_t len) {
     return bignum{of->capacity - k, len, 1, 0, of->words + k};
 }
 
+// ---- Random numbers (random.cpp) ------------------------------------------
+
+// The host random service randombignum draws from: crypto_init and
+// crypto_random of libnumora_random.so.1 itself, looked up under their
+// version at the first call, never a definition that the program or another
+// library brings under the same names.
+struct RandomService {
+    int (*init)(void **handle);
+    int (*random)(void *handle, int mechanism, int flags, void *buffer, uint64_t *count,
+                  void *reserved);
+};
+// Puts a scripted service in that place for this process. Only for tests of
+// the static archive, and only before the first randombignum call.
+void big_use_random_service(const RandomService &service);
+
 // ---- Addition and subtraction (addsub.cpp) ------------------------------
 
 // result = |a| + |b|, sign +1. Grows result to max(len) + 1 first, always;

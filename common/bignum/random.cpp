@@ -1,4 +1,5 @@
 // Random numbers of an exact bit length from the host random service.
+#include <dlfcn.h>
 #include <pthread.h>
 
 #include <atomic>
@@ -12,9 +13,10 @@ namespace {
 // never closed. Once non-null it is only ever read, so the fast path is a
 // single acquire load that pairs with the release store of the opener.
 std::atomic<void *> rand_handle{nullptr};
-// Held over the test and the opening, so that the service is opened once
-// even when many threads make their first call at the same time. A plain
-// pthread mutex keeps the library free of the C++ runtime library.
+// Held over the test, the lookup of the service and its opening, so that
+// the service is opened once even when many threads make their first call
+// at the same time. A plain pthread mutex keeps the library free of the
+// C++ runtime library.
 pthread_mutex_t rand_open_lock = PTHREAD_MUTEX_INITIALIZER;
 
 class OpenLock {
@@ -25,19 +27,66 @@ public:
     OpenLock &operator=(const OpenLock &) = delete;
 };
 
+// The service's functions: written under the lock before the handle is
+// published, read only after it.
+numora::RandomService service{nullptr, nullptr};
+
+// The library of the service, its soname, and the version of its two names
+// (lib/libnumora_random/libnumora_random.map).
+constexpr const char kServiceLibrary[] = "libnumora_random.so.1";
+constexpr const char kServiceVersion[] = "NUMORA_RANDOM_1";
+
+// Finds crypto_init and crypto_random in libnumora_random.so.1 itself. A
+// plain call would bind to the first definition in the process's global
+// scope, which a program defining the same names would provide; a lookup in
+// the library's own handle sees only the library and its dependencies.
+// libnumora needs the library, so dlopen finds it loaded already and only
+// hands out a handle, which is kept for the life of the process.
+bool find_service() {
+    if (service.init != nullptr) return true;
+    void *library = dlopen(kServiceLibrary, RTLD_NOW | RTLD_LOCAL);
+    if (library == nullptr) return false;
+    void *init = dlvsym(library, "crypto_init", kServiceVersion);
+    void *random = dlvsym(library, "crypto_random", kServiceVersion);
+    if (init == nullptr || random == nullptr) {
+        dlclose(library);
+        return false;
+    }
+    service.init = reinterpret_cast<decltype(service.init)>(init);
+    service.random = reinterpret_cast<decltype(service.random)>(random);
+    return true;
+}
+
+// Calls through the looked-up pointers. Clang's check of indirect calls
+// (-fsanitize=function) would need the C++ part of the sanitizer runtime in
+// every program that links libnumora, C programs included; the pointers come
+// from the library's own version-checked names, so the check is left out.
+#if defined(__clang__)
+#define NUMORA_NO_FUNCTION_CHECK __attribute__((no_sanitize("function")))
+#else
+#define NUMORA_NO_FUNCTION_CHECK
+#endif
+
+NUMORA_NO_FUNCTION_CHECK int call_init(void **handle) { return service.init(handle); }
+
+NUMORA_NO_FUNCTION_CHECK int call_random(void *handle, uint32_t *words, uint64_t *count) {
+    return service.random(handle, NUMORA_RANDOM_MECHANISM, 0, words, count, nullptr);
+}
+
 // The handle, opening the service when the slot is still null. A failed
-// opening keeps whatever the service left in the slot: a null slot makes
-// the next call try again.
+// lookup or opening keeps whatever the service left in the slot: a null
+// slot makes the next call try again.
 int open_service(void **handle) {
     *handle = rand_handle.load(std::memory_order_acquire);
     if (*handle != nullptr) return BIG_SUCCESS;
     OpenLock hold;
     *handle = rand_handle.load(std::memory_order_relaxed);
     if (*handle != nullptr) return BIG_SUCCESS;
+    if (!find_service()) return BIG_RANDFAIL;
     // The service writes into a slot no other thread reads; the result is
     // published only once crypto_init has returned.
     void *opened = nullptr;
-    int s = crypto_init(&opened);
+    int s = call_init(&opened);
     rand_handle.store(opened, std::memory_order_release);
     *handle = opened;
     return s == 0 ? BIG_SUCCESS : BIG_RANDFAIL;
@@ -53,7 +102,7 @@ int randombignum(bignum *result, int32_t bits) {
     int32_t n = (bits - 1) / 32 + 1;
     result->len = n;
     uint64_t count = 4 * uint64_t(n);
-    if (crypto_random(handle, NUMORA_RANDOM_MECHANISM, 0, result->words, &count, nullptr) != 0)
+    if (call_random(handle, result->words, &count) != 0)
         return BIG_RANDFAIL;
 
     // Force the top bit, then move it down to bit r - 1 of the top word with
@@ -62,4 +111,9 @@ int randombignum(bignum *result, int32_t bits) {
     if (int32_t r = bits % 32; r != 0) result->words[n - 1] >>= 32 - r;
     result->sign = 1;
     return BIG_SUCCESS;
+}
+
+void numora::big_use_random_service(const RandomService &scripted) {
+    OpenLock hold;
+    service = scripted;
 }

@@ -1,6 +1,5 @@
-// randombignum against a scripted random service defined in this binary
-// (the executable's crypto_init and crypto_random take precedence over the
-// real service's library).
+// randombignum against a scripted random service, put in the place of
+// libnumora_random's functions before main.
 #include <gtest/gtest.h>
 
 #include <cstring>
@@ -31,16 +30,14 @@ struct Script {
 Script script;
 char service_handle;
 
-}  // namespace
-
-extern "C" int crypto_init(void **handle) {
+int scripted_init(void **handle) {
     ++script.init_calls;
     *handle = script.init_status == 0 ? &service_handle : nullptr;
     return script.init_status;
 }
 
-extern "C" int crypto_random(void *handle, int mechanism, int flags, void *buffer,
-                             uint64_t *count, void *reserved) {
+int scripted_random(void *handle, int mechanism, int flags, void *buffer, uint64_t *count,
+                    void *reserved) {
     ++script.random_calls;
     script.handle = handle;
     script.mechanism = mechanism;
@@ -57,7 +54,10 @@ extern "C" int crypto_random(void *handle, int mechanism, int flags, void *buffe
     return 0;
 }
 
-namespace {
+[[maybe_unused]] const bool scripted_service_installed = [] {
+    numora::big_use_random_service({scripted_init, scripted_random});
+    return true;
+}();
 
 using testsupport::Num;
 using testsupport::to_hex;

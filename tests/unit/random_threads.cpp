@@ -18,29 +18,26 @@ std::atomic<int> init_calls{0};
 std::atomic<int> random_calls_with_other_handle{0};
 char service_handle;
 
-}  // namespace
-
 // A service whose opening is slow, so that every thread arrives while the
 // first one is still inside it.
-extern "C" int crypto_init(void **handle) {
+int slow_init(void **handle) {
     init_calls.fetch_add(1);
     std::this_thread::sleep_for(std::chrono::milliseconds(50));
     *handle = &service_handle;
     return 0;
 }
 
-extern "C" int crypto_random(void *handle, int, int, void *buffer, uint64_t *count, void *) {
+int pattern_random(void *handle, int, int, void *buffer, uint64_t *count, void *) {
     if (handle != &service_handle) random_calls_with_other_handle.fetch_add(1);
     auto *out = static_cast<unsigned char *>(buffer);
     for (uint64_t i = 0; i < *count; ++i) out[i] = 0xa5;
     return 0;
 }
 
-namespace {
-
 TEST(RandomThreads, FirstCallsOpenTheServiceOnce) {
     constexpr int kThreads = 16;
     constexpr int32_t kBits = 80;
+    numora::big_use_random_service({slow_init, pattern_random});
     ASSERT_EQ(init_calls.load(), 0) << "the service must still be closed";
 
     std::vector<testsupport::Num> results;
