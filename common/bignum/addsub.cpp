@@ -113,12 +113,18 @@ int add_magnitudes(bignum *result, bignum *a, bignum *b, int32_t sign) {
 }  // namespace
 
 int big_add(bignum *result, bignum *a, bignum *b) {
+    EmptyAsZero empty;
+    a = empty(a);
+    b = empty(b);
     int32_t sa = a->sign, sb = b->sign;
     if (sa == sb) return add_magnitudes(result, a, b, sa);
     return subtract_magnitudes(result, a, b, sa, sb);
 }
 
 int big_sub(bignum *result, bignum *a, bignum *b) {
+    EmptyAsZero empty;
+    a = empty(a);
+    b = empty(b);
     int32_t sa = a->sign, sb = b->sign;
     if (sa != sb) return add_magnitudes(result, a, b, sa);
     return subtract_magnitudes(result, a, b, sa, -sb);

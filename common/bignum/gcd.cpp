@@ -5,6 +5,9 @@
 using namespace numora;
 
 int big_ext_gcd_pos(bignum *g, bignum *u, bignum *v, bignum *m, bignum *e) {
+    EmptyAsZero empty;
+    m = empty(m);
+    e = empty(e);
     int32_t f = big_cmp_abs(m, e) < 0 ? e->len : m->len;
     Temp remainder_temps[3], quotient_temp, s_temps[2], t_temps[2], product_temp;
     for (Temp &temp : remainder_temps)
