@@ -57,22 +57,6 @@ bool find_service() {
     return true;
 }
 
-// Calls through the looked-up pointers. Clang's check of indirect calls
-// (-fsanitize=function) would need the C++ part of the sanitizer runtime in
-// every program that links libnumora, C programs included; the pointers come
-// from the library's own version-checked names, so the check is left out.
-#if defined(__clang__)
-#define NUMORA_NO_FUNCTION_CHECK __attribute__((no_sanitize("function")))
-#else
-#define NUMORA_NO_FUNCTION_CHECK
-#endif
-
-NUMORA_NO_FUNCTION_CHECK int call_init(void **handle) { return service.init(handle); }
-
-NUMORA_NO_FUNCTION_CHECK int call_random(void *handle, uint32_t *words, uint64_t *count) {
-    return service.random(handle, NUMORA_RANDOM_MECHANISM, 0, words, count, nullptr);
-}
-
 // The handle, opening the service when the slot is still null. A failed
 // lookup or opening keeps whatever the service left in the slot: a null
 // slot makes the next call try again.
@@ -86,7 +70,7 @@ int open_service(void **handle) {
     // The service writes into a slot no other thread reads; the result is
     // published only once crypto_init has returned.
     void *opened = nullptr;
-    int s = call_init(&opened);
+    int s = service.init(&opened);
     rand_handle.store(opened, std::memory_order_release);
     *handle = opened;
     return s == 0 ? BIG_SUCCESS : BIG_RANDFAIL;
@@ -102,7 +86,7 @@ int randombignum(bignum *result, int32_t bits) {
     int32_t n = (bits - 1) / 32 + 1;
     result->len = n;
     uint64_t count = 4 * uint64_t(n);
-    if (call_random(handle, result->words, &count) != 0)
+    if (service.random(handle, NUMORA_RANDOM_MECHANISM, 0, result->words, &count, nullptr) != 0)
         return BIG_RANDFAIL;
 
     // Force the top bit, then move it down to bit r - 1 of the top word with

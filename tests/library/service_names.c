@@ -59,6 +59,7 @@ int main(void) {
     check(memcmp(words[0], words[1], sizeof words[0]) != 0, "two draws differ");
     check(program_calls == 0, "the program's crypto_init and crypto_random are never called");
 
-    if (failures == 0) printf("random numbers from libnumora_random.so.1, the program's two names untouched\n");
+    if (failures == 0)
+        printf("random numbers from libnumora_random.so.1, the program's names unused\n");
     return failures == 0 ? 0 : 1;
 }
