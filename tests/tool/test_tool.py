@@ -223,16 +223,99 @@ BAD_INPUTS = [
     (["random", "-3"], 2, "BITS must be from 1 to 65536"),
     (["random", "12abc"], 2, "BITS must be from 1 to 65536"),
     (["random", "99999999999999999999"], 2, "BITS must be from 1 to 65536"),
+    # rsa: arguments ("@N" stands for the modulus of k.pem in hex)
+    (["rsa"], 2, "subcommand is required"),
+    (["rsa", "frob"], 2, "frob"),
+    (["rsa", "keygen"], 2, "--bits is required"),
+    (["rsa", "keygen", "--bits", "511"], 2, "--bits must be from 512 to 8192, not 511"),
+    (["rsa", "keygen", "--bits", "8193"], 2, "--bits must be from 512 to 8192"),
+    (["rsa", "keygen", "--bits", "1k"], 2, "--bits must be from 512 to 8192"),
+    (["rsa", "keygen", "--bits", "512", "--out", "nodir/k.pem"], 1, "nodir/k.pem: No such file or directory"),
+    (["rsa", "sign", "k.pem", "12"], 2, "give --raw"),
+    (["rsa", "verify", "k.pem", "12", "34"], 2, "give --raw"),
+    (["rsa", "sign", "--raw", "k.pem", "@N"], 1, "HEX is not below the modulus n"),
+    (["rsa", "sign", "--raw", "k.pem", "xyz"], 2, "HEX is not hexadecimal: 'xyz'"),
+    (["rsa", "sign", "--raw", "k.pem", ""], 2, "empty argument for HEX"),
+    (["rsa", "verify", "--raw", "k.pem", "12"], 2, "SIGHEX is required"),
+    (["rsa", "verify", "--raw", "k.pem", "12", "@N"], 1, "SIGHEX is not below the modulus n"),
+    (["rsa", "verify", "--raw", "k.pem", "@N", "12"], 1, "HEX is not below the modulus n"),
+    (["rsa", "verify", "--raw", "k.pem", "12", "12 "], 2, "SIGHEX is not hexadecimal"),
+    # rsa: key files
+    (["rsa", "sign", "--raw", "missing.pem", "12"], 1, "missing.pem: No such file or directory"),
+    (["rsa", "sign", "--raw", "adir", "12"], 1, "adir: Is a directory"),
+    (["rsa", "sign", "--raw", "", "12"], 2, "empty argument for FILE"),
+    (["rsa", "pub", "notpem.txt"], 1, "notpem.txt: not a PEM file"),
+    (["rsa", "pub", "pkcs8.pem"], 1, "found 'PRIVATE KEY'"),
+    (["rsa", "sign", "--raw", "pub.pem", "12"], 1, "found 'RSA PUBLIC KEY'"),
+    (["rsa", "check", "truncated-pem.pem"], 1, "truncated PEM block"),
+    (["rsa", "check", "truncated-der.pem"], 1, "truncated DER"),
+    (["rsa", "check", "trailing.pem"], 1, "2 bytes after the DER structure"),
+    (["rsa", "check", "overrun-outer.pem"], 1, "the length runs past the data by 5 bytes"),
+    (["rsa", "check", "overrun-inner.pem"], 1, "malformed DER RSAPrivateKey"),
+    (["rsa", "check", "badb64.pem"], 1, "not valid base64"),
+    (["rsa", "check", "empty.pem"], 1, "empty PEM block"),
+    (["rsa", "check", "encrypted.pem"], 1, "PEM headers"),
+    (["rsa", "check", "version1.pem"], 1, "RSA key version 1 is not supported"),
+    (["rsa", "check", "negative.pem"], 1, "publicExponent is negative"),
+    (["rsa", "check", "short-seq.pem"], 1, "malformed DER RSAPrivateKey"),
+    (["rsa", "check", "garbage.pem"], 1, "not a DER SEQUENCE"),
+    (["rsa", "check", "small.pem"], 1, "numora takes 512 to 16384 bits"),
+    (["rsa", "sign", "--raw", "pq-not-n.pem", "12"], 1, "inconsistent RSA key: p*q is not n"),
+    (["rsa", "pub", "pq-not-n.pem"], 1, "inconsistent RSA key: p*q is not n"),
+    (["rsa", "sign", "--raw", "no-inverse.pem", "12"], 1, "e has no inverse mod lcm(p - 1, q - 1)"),
+    (["rsa", "sign", "--raw", "composite.pem", "12"], 1, "does not verify"),
+    (["rsa", "verify", "--raw", "even-pub.pem", "12", "34"], 1, "unusable RSA key: the modulus n is even"),
 ]
 
 
-def make_bad_files():
-    pass
+def make_bad_files(tool):
+    rng = random.Random(5)
+    os.mkdir("adir")
+    write("notpem.txt", "hello\n")
+    write("pkcs8.pem", "-----BEGIN PRIVATE KEY-----\nAAAA\n-----END PRIVATE KEY-----\n")
+    write("k.pem", tool.ok("rsa", "keygen", "--bits", "512"))
+    write("pub.pem", tool.ok("rsa", "pub", "k.pem"))
+    text = open("k.pem").read()
+    der = pem_der(text)
+    numbers = der_read_ints(der)
+    write("truncated-pem.pem", text[:len(text) // 2])
+    write("truncated-der.pem", pem("RSA PRIVATE KEY", der[:len(der) // 2]))
+    write("trailing.pem", pem("RSA PRIVATE KEY", der + b"\0\0"))
+    # 30 82 LL LL: a length 5 bytes longer than the data.
+    longer = der[:2] + (int.from_bytes(der[2:4], "big") + 5).to_bytes(2, "big") + der[4:]
+    write("overrun-outer.pem", pem("RSA PRIVATE KEY", longer))
+    # The last INTEGER claims 255 bytes, of which 8 follow.
+    body = b"".join(der_int(n) for n in numbers[:8]) + b"\x02\x81\xff" + b"\x01" * 8
+    write("overrun-inner.pem", pem("RSA PRIVATE KEY", b"\x30" + der_length(len(body)) + body))
+    write("badb64.pem", "-----BEGIN RSA PRIVATE KEY-----\nMIIB$$$$\n-----END RSA PRIVATE KEY-----\n")
+    write("empty.pem", "-----BEGIN RSA PRIVATE KEY-----\n-----END RSA PRIVATE KEY-----\n")
+    write("encrypted.pem", text.replace("-----\n", "-----\nProc-Type: 4,ENCRYPTED\n"
+                                        "DEK-Info: AES-128-CBC,00000000000000000000000000000000\n\n", 1))
+    write("version1.pem", pem("RSA PRIVATE KEY", der_seq(1, *numbers[1:])))
+    write("negative.pem", pem("RSA PRIVATE KEY", der_seq(0, numbers[1], -numbers[2], *numbers[3:])))
+    write("short-seq.pem", pem("RSA PRIVATE KEY", der_seq(*numbers[:3])))
+    write("garbage.pem", pem("RSA PRIVATE KEY", bytes(rng.getrandbits(8) | 1 for _ in range(40))))
+    p, q = prime_with(rng, 128, lambda p: True), prime_with(rng, 128, lambda p: True)
+    write("small.pem", pem("RSA PRIVATE KEY", der_seq(*rsa_numbers(p, q, 65537))))
+    write("pq-not-n.pem", pem("RSA PRIVATE KEY", der_seq(0, numbers[1] + 2, *numbers[2:])))
+    p3 = prime_with(rng, 256, lambda p: (p - 1) % 3 == 0)
+    q = prime_with(rng, 256, lambda q: True)
+    write("no-inverse.pem", pem("RSA PRIVATE KEY", der_seq(0, p3 * q, 3, 1, p3, q, 1, 1, pow(q, -1, p3))))
+    composite = prime_with(rng, 128, lambda x: True) * prime_with(rng, 128, lambda x: True)
+    for e in range(65537, 70000, 2):
+        try:
+            write("composite.pem", pem("RSA PRIVATE KEY", der_seq(*rsa_numbers(composite, q, e))))
+            break
+        except ValueError:
+            pass
+    write("even-pub.pem", pem("RSA PUBLIC KEY", der_seq(numbers[1] + 1, 65537)))
+    return {"@N": format(numbers[1], "x")}
 
 
 def test_errors(tool, oracle):
-    make_bad_files()
+    names = make_bad_files(tool)
     for args, status, message in BAD_INPUTS:
+        args = [names.get(a, a) for a in args]
         rc, out, err = tool.run(*args)
         where = f"numora {' '.join(a[:40] for a in args)}"
         if rc != status:
@@ -246,7 +329,211 @@ def test_errors(tool, oracle):
     print(f"{len(BAD_INPUTS)} bad inputs", flush=True)
 
 
-GROUPS = {"numbers": test_numbers, "errors": test_errors}
+# ---------------------------------------------------------------- key files
+
+def der_length(n):
+    if n < 0x80:
+        return bytes([n])
+    b = n.to_bytes((n.bit_length() + 7) // 8, "big")
+    return bytes([0x80 | len(b)]) + b
+
+
+def der_int(n):
+    if n >= 0:
+        b = n.to_bytes(n.bit_length() // 8 + 1, "big")   # a zero byte before a set top bit
+    else:
+        b = n.to_bytes((n + 1).bit_length() // 8 + 1, "big", signed=True)
+    return b"\x02" + der_length(len(b)) + b
+
+
+def der_seq(*numbers):
+    body = b"".join(der_int(n) for n in numbers)
+    return b"\x30" + der_length(len(body)) + body
+
+
+def der_read_ints(der):
+    """The INTEGERs of a DER SEQUENCE of INTEGERs."""
+    def tlv(data, i):
+        tag, n = data[i], data[i + 1]
+        i += 2
+        if n & 0x80:
+            k = n & 0x7f
+            n = int.from_bytes(data[i:i + k], "big")
+            i += k
+        return tag, data[i:i + n], i + n
+    tag, body, end = tlv(der, 0)
+    assert tag == 0x30 and end == len(der)
+    values, i = [], 0
+    while i < len(body):
+        tag, content, i = tlv(body, i)
+        assert tag == 0x02
+        values.append(int.from_bytes(content, "big", signed=True))
+    return values
+
+
+def pem(label, der):
+    import base64
+    b64 = base64.b64encode(der).decode()
+    lines = [b64[i:i + 64] for i in range(0, len(b64), 64)]
+    return "-----BEGIN %s-----\n%s\n-----END %s-----\n" % (label, "\n".join(lines), label)
+
+
+def pem_der(text):
+    import base64
+    lines = text.splitlines()
+    begin = next(i for i, line in enumerate(lines) if line.startswith("-----BEGIN "))
+    end = next(i for i, line in enumerate(lines) if line.startswith("-----END "))
+    return base64.b64decode("".join(lines[begin + 1:end]))
+
+
+def write(name, data):
+    with open(name, "wb" if isinstance(data, bytes) else "w") as f:
+        f.write(data)
+    return name
+
+
+def rsa_numbers(p, q, e):
+    """version, n, e, d, p, q, d mod (p-1), d mod (q-1), q^-1 mod p."""
+    from math import gcd
+    lam = (p - 1) * (q - 1) // gcd(p - 1, q - 1)
+    d = pow(e, -1, lam)
+    return [0, p * q, e, d, p, q, d % (p - 1), d % (q - 1), pow(q, -1, p)]
+
+
+def probable_prime(n):
+    if n < 2:
+        return False
+    for d in (2, 3, 5, 7, 11, 13, 17, 19, 23, 29, 31, 37):
+        if n % d == 0:
+            return n == d
+    r, s = n - 1, 0
+    while r % 2 == 0:
+        r, s = r // 2, s + 1
+    for a in (2, 3, 5, 7, 11, 13, 17, 19, 23, 29, 31, 37):
+        x = pow(a, r, n)
+        if x in (1, n - 1):
+            continue
+        for _ in range(s - 1):
+            x = x * x % n
+            if x == n - 1:
+                break
+        else:
+            return False
+    return True
+
+
+def prime_with(rng, bits, test):
+    while True:
+        p = rng.getrandbits(bits) | (3 << (bits - 2)) | 1
+        if test(p) and probable_prime(p):
+            return p
+
+
+# ---------------------------------------------------------------- rsa
+
+def raw_openssl(key, m, k):
+    """OpenSSL's raw private-key operation on m, as k bytes of hex."""
+    rc, out, err = openssl("pkeyutl", "-decrypt", "-inkey", key, "-pkeyopt",
+                           "rsa_padding_mode:none", stdin=m.to_bytes(k, "big"))
+    return out.hex() if rc == 0 else f"openssl failed: {err.decode().strip()}"
+
+
+def check_rsa_key(tool, rng, key, bits, public_pem=None):
+    """One key through numora and OpenSSL: check, pub, sign and verify."""
+    rc, _, err = openssl("rsa", "-check", "-noout", "-in", key)
+    if rc != 0:
+        fail(f"openssl rsa -check rejects {key}: {err.decode().strip()}")
+    rc, text, _ = openssl("rsa", "-noout", "-text", "-in", key)
+    if f"({bits} bit".encode() not in text:
+        fail(f"{key}: not a {bits}-bit key: {text[:40]!r}")
+    if tool.ok("rsa", "check", key) != "ok\n":
+        fail(f"numora rsa check {key} does not say ok")
+    pub = tool.ok("rsa", "pub", key)
+    rc, want, _ = openssl("rsa", "-in", key, "-RSAPublicKey_out")
+    if pub.encode() != want:
+        fail(f"numora rsa pub {key} differs from openssl's RSAPublicKey:\n{pub}")
+    write("pub.pem", pub)
+    n = der_read_ints(pem_der(open(key).read()))[1]
+    k = (n.bit_length() + 7) // 8
+    for m in [0, 1, 2, n - 1, n - 2, rng.randrange(n), rng.randrange(n), rng.getrandbits(64)]:
+        digits = format(m, "x")
+        if rng.random() < 0.3:
+            digits = "0" * rng.randrange(1, 5) + digits
+        sig = tool.ok("rsa", "sign", "--raw", key, digits).strip()
+        if sig != raw_openssl(key, m, k):
+            fail(f"numora rsa sign --raw {key} {digits} = {sig}, openssl gives {raw_openssl(key, m, k)}")
+            continue
+        if len(sig) != 2 * k:
+            fail(f"signature of {len(sig)} hex digits for a {k}-byte modulus")
+        for f in (key, "pub.pem"):
+            if tool.ok("rsa", "verify", "--raw", f, digits, sig) != "ok\n":
+                fail(f"numora rsa verify --raw {f} {digits} rejects its signature")
+        wrong = format((int(sig, 16) ^ (1 << rng.randrange(n.bit_length() - 1))) % n, "x")
+        rc, out, err = tool.run("rsa", "verify", "--raw", key, digits, wrong)
+        if (rc, out, err) != (1, "bad signature\n", ""):
+            fail(f"numora rsa verify of a wrong signature: exit {rc}, {out!r} {err!r}")
+
+
+def test_rsa(tool, oracle):
+    rng = random.Random(int(os.environ.get("NUMORA_TOOL_SEED", "11")))
+    # numora's keys, including sizes that are not multiples of 64 or odd.
+    for bits in (512, 777, 1000, 1024):
+        key = f"numora{bits}.pem"
+        out = tool.ok("rsa", "keygen", "--bits", str(bits), "--out", key)
+        if out:
+            fail("rsa keygen --out wrote on standard output")
+        if os.stat(key).st_mode & 0o077:
+            fail(f"{key} is readable by others")
+        check_rsa_key(tool, rng, key, bits)
+    # The key on standard output is the same kind of file.
+    write("stdout.pem", tool.ok("rsa", "keygen", "--bits", "512"))
+    check_rsa_key(tool, rng, "stdout.pem", 512)
+    # OpenSSL's keys, e = 65537 and e = 3.
+    for bits, e in ((1024, "65537"), (1024, "3"), (512, "65537")):
+        key = f"openssl{bits}-{e}.pem"
+        rc, _, err = openssl("genrsa", "-traditional", "-out", key, *(["-3"] if e == "3" else []), str(bits))
+        if rc != 0:
+            fail(f"openssl genrsa: {err.decode()}")
+            continue
+        check_rsa_key(tool, rng, key, bits)
+    # Text around the PEM block is ignored.
+    text = open("numora512.pem").read()
+    write("wrapped.pem", "Private key of someone\n\n" + text + "trailing words\n")
+    check_rsa_key(tool, rng, "wrapped.pem", 512)
+
+    # rsa check names the check that fails. The numbers below are all
+    # consistent but for the one named.
+    p = prime_with(rng, 256, lambda p: (p - 1) % 3 != 0)
+    q = prime_with(rng, 256, lambda q: (q - 1) % 3 != 0 and q != p)
+    good = rsa_numbers(p, q, 65537)
+    composite_p = prime_with(rng, 128, lambda x: True) * prime_with(rng, 128, lambda x: True)
+    e = 65537
+    while True:
+        try:
+            bad_prime = rsa_numbers(composite_p, q, e)
+            break
+        except ValueError:
+            e += 2
+    p3 = prime_with(rng, 256, lambda p: (p - 1) % 3 == 0)
+    no_inverse = [0, p3 * q, 3, 1, p3, q, 1, 1, pow(q, -1, p3)]
+    cases = [
+        ("good", good, "ok"),
+        ("bad-d", good[:3] + [good[3] + 2] + good[4:], "bad key: exponent1 is not d mod (p - 1)"),
+        ("bad-dp", good[:6] + [good[6] + 2] + good[7:], "bad key: exponent1 is not d mod (p - 1)"),
+        ("bad-dq", good[:7] + [good[7] + 2] + good[8:], "bad key: exponent2 is not d mod (q - 1)"),
+        ("bad-qinv", good[:8] + [good[8] + 1], "bad key: the coefficient is not q^-1 mod p"),
+        ("bad-n", good[:1] + [good[1] + 2] + good[2:], "bad key: p*q is not n"),
+        ("bad-prime", bad_prime, "bad key: p is not prime"),
+        ("no-inverse", no_inverse, "bad key: e has no inverse mod lcm(p - 1, q - 1)"),
+    ]
+    for name, numbers, verdict in cases:
+        key = write(f"check-{name}.pem", pem("RSA PRIVATE KEY", der_seq(*numbers)))
+        rc, out, err = tool.run("rsa", "check", key)
+        if out != verdict + "\n" or rc != (0 if verdict == "ok" else 1) or err:
+            fail(f"numora rsa check {name}: exit {rc}, {out!r} {err!r}, expected {verdict!r}")
+
+
+GROUPS = {"numbers": test_numbers, "rsa": test_rsa, "errors": test_errors}
 
 
 def main():

@@ -115,16 +115,26 @@ int main(int argc, char **argv) {
     for (auto *sub : app.get_subcommands([](CLI::App *) { return true; })) sub->footer("");
 
     try {
-        // CLI11 reads an unknown first word as a stray argument; name it.
-        bool known = false;
-        for (auto *sub : app.get_subcommands([](CLI::App *) { return true; }))
-            known = known || (argc > 1 && sub->check_name(argv[1]));
-        if (argc > 1 && argv[1][0] != '-' && !known)
-            tool::usage(std::string("unknown command '") + argv[1] + "' (see numora --help)");
-        const std::string first = argc > 1 ? argv[1] : "";
-        if (!first.empty() && first[0] == '-' && first != "-h" && first != "--help" &&
-            first != "--version")
-            tool::usage("unknown option '" + first + "' (see numora --help)");
+        // CLI11 reads an unknown command word as a stray argument; name it.
+        CLI::App *level = &app;
+        for (int i = 1; i < argc; ++i) {
+            const auto subs = level->get_subcommands([](CLI::App *) { return true; });
+            if (subs.empty()) break;
+            const std::string word = argv[i];
+            if (!word.empty() && word[0] == '-') {
+                if (level == &app && word != "-h" && word != "--help" && word != "--version")
+                    tool::usage("unknown option '" + word + "' (see numora --help)");
+                break;
+            }
+            CLI::App *next = nullptr;
+            for (auto *sub : subs)
+                if (sub->check_name(word)) next = sub;
+            if (next == nullptr) {
+                const std::string where = level == &app ? "" : level->get_name() + " ";
+                tool::usage("unknown " + where + "command '" + word + "' (see numora " + where + "--help)");
+            }
+            level = next;
+        }
         app.parse(argc, argv);
     } catch (const CLI::CallForHelp &) {
         std::cout << app.help();

@@ -1,0 +1,206 @@
+#include "codec.h"
+
+#include <libtasn1.h>
+
+#include <memory>
+
+extern "C" const asn1_static_node numora_keys_asn1_tab[];
+
+namespace tool {
+
+namespace {
+
+const char base64_alphabet[] = "ABCDEFGHIJKLMNOPQRSTUVWXYZabcdefghijklmnopqrstuvwxyz0123456789+/";
+
+int base64_value(char c) {
+    if (c >= 'A' && c <= 'Z') return c - 'A';
+    if (c >= 'a' && c <= 'z') return c - 'a' + 26;
+    if (c >= '0' && c <= '9') return c - '0' + 52;
+    if (c == '+') return 62;
+    if (c == '/') return 63;
+    return -1;
+}
+
+// Standard base64 with '=' padding; whitespace between characters is
+// skipped. False on any other character, or padding in the wrong place.
+bool base64_decode(const std::string &text, std::vector<uint8_t> *out) {
+    uint32_t acc = 0;
+    int bits = 0, pad = 0;
+    size_t symbols = 0;
+    for (char c : text) {
+        if (c == ' ' || c == '\t' || c == '\r' || c == '\n') continue;
+        if (c == '=') {
+            ++pad;
+            ++symbols;
+            continue;
+        }
+        const int v = base64_value(c);
+        if (v < 0 || pad > 0) return false;
+        acc = (acc << 6) | static_cast<uint32_t>(v);
+        bits += 6;
+        ++symbols;
+        if (bits >= 8) {
+            bits -= 8;
+            out->push_back(static_cast<uint8_t>(acc >> bits));
+            acc &= (1u << bits) - 1;
+        }
+    }
+    // Whole groups of four symbols, at most two of them padding, and no set
+    // bits left over.
+    return symbols % 4 == 0 && pad <= 2 && acc == 0;
+}
+
+std::string base64_encode(const std::vector<uint8_t> &data) {
+    std::string s;
+    for (size_t i = 0; i < data.size(); i += 3) {
+        const uint32_t n = (static_cast<uint32_t>(data[i]) << 16) |
+                           (i + 1 < data.size() ? static_cast<uint32_t>(data[i + 1]) << 8 : 0) |
+                           (i + 2 < data.size() ? data[i + 2] : 0);
+        s += base64_alphabet[(n >> 18) & 63];
+        s += base64_alphabet[(n >> 12) & 63];
+        s += i + 1 < data.size() ? base64_alphabet[(n >> 6) & 63] : '=';
+        s += i + 2 < data.size() ? base64_alphabet[n & 63] : '=';
+    }
+    return s;
+}
+
+asn1_node definitions() {
+    static asn1_node defs = [] {
+        asn1_node d = nullptr;
+        char err[ASN1_MAX_ERROR_DESCRIPTION_SIZE];
+        if (asn1_array2tree(numora_keys_asn1_tab, &d, err) != ASN1_SUCCESS)
+            fail(std::string("the ASN.1 module of the key structures: ") + err);
+        return d;
+    }();
+    return defs;
+}
+
+struct Node {
+    asn1_node node = nullptr;
+    explicit Node(const char *type) {
+        const int rc = asn1_create_element(definitions(), (std::string("NumoraKeys.") + type).c_str(), &node);
+        if (rc != ASN1_SUCCESS) fail(std::string("ASN.1 ") + type + ": " + asn1_strerror(rc));
+    }
+    ~Node() { asn1_delete_structure(&node); }
+    Node(const Node &) = delete;
+    Node &operator=(const Node &) = delete;
+};
+
+}  // namespace
+
+std::string pem_encode(const std::string &label, const std::vector<uint8_t> &der) {
+    const std::string b64 = base64_encode(der);
+    std::string s = "-----BEGIN " + label + "-----\n";
+    for (size_t i = 0; i < b64.size(); i += 64) s += b64.substr(i, 64) + "\n";
+    return s + "-----END " + label + "-----\n";
+}
+
+std::vector<uint8_t> pem_decode(const std::string &text, const std::vector<std::string> &labels,
+                                const std::string &file, std::string *found) {
+    const std::string begin = "-----BEGIN ";
+    std::string other;
+    for (size_t at = text.find(begin); at != std::string::npos; at = text.find(begin, at + 1)) {
+        // Only a BEGIN line at the start of a line counts.
+        if (at > 0 && text[at - 1] != '\n') continue;
+        const size_t label_end = text.find("-----", at + begin.size());
+        const size_t line_end = text.find('\n', at);
+        if (label_end == std::string::npos || (line_end != std::string::npos && label_end > line_end))
+            continue;
+        const std::string label = text.substr(at + begin.size(), label_end - at - begin.size());
+        bool wanted = false;
+        for (const auto &l : labels) wanted = wanted || l == label;
+        if (!wanted) {
+            if (other.empty()) other = label;
+            continue;
+        }
+        const size_t body = text.find('\n', label_end);
+        const std::string end_line = "-----END " + label + "-----";
+        const size_t end = body == std::string::npos ? std::string::npos : text.find(end_line, body);
+        if (end == std::string::npos)
+            fail(file + ": truncated PEM block (no '" + end_line + "' line)");
+        const std::string b64 = text.substr(body + 1, end - body - 1);
+        if (b64.find(':') != std::string::npos)
+            fail(file + ": PEM headers (an encrypted key?) are not supported");
+        std::vector<uint8_t> der;
+        if (!base64_decode(b64, &der)) fail(file + ": the PEM block is not valid base64");
+        if (der.empty()) fail(file + ": empty PEM block");
+        if (found) *found = label;
+        return der;
+    }
+    std::string want = "'" + labels.at(0) + "'";
+    for (size_t i = 1; i < labels.size(); ++i) want += " or '" + labels[i] + "'";
+    if (!other.empty()) fail(file + ": expected a PEM block " + want + ", found '" + other + "'");
+    fail(file + ": not a PEM file (no " + want + " block)");
+}
+
+std::vector<uint8_t> der_encode(const char *type, const std::vector<const char *> &fields,
+                                const std::vector<const Num *> &values) {
+    Node n(type);
+    for (size_t i = 0; i < fields.size(); ++i) {
+        // INTEGER contents in two's complement: a leading zero byte keeps a
+        // set top bit from reading as a sign.
+        std::vector<uint8_t> bytes = values[i]->bytes();
+        if (bytes.empty() || (bytes[0] & 0x80)) bytes.insert(bytes.begin(), 0);
+        const int rc = asn1_write_value(n.node, fields[i], bytes.data(), static_cast<int>(bytes.size()));
+        if (rc != ASN1_SUCCESS)
+            fail(std::string("DER ") + type + "." + fields[i] + ": " + asn1_strerror(rc));
+    }
+    int len = 0;
+    char err[ASN1_MAX_ERROR_DESCRIPTION_SIZE] = "";
+    int rc = asn1_der_coding(n.node, "", nullptr, &len, err);
+    if (rc != ASN1_MEM_ERROR) fail(std::string("DER ") + type + ": " + asn1_strerror(rc) + " " + err);
+    std::vector<uint8_t> der(static_cast<size_t>(len));
+    rc = asn1_der_coding(n.node, "", der.data(), &len, err);
+    if (rc != ASN1_SUCCESS) fail(std::string("DER ") + type + ": " + asn1_strerror(rc) + " " + err);
+    der.resize(static_cast<size_t>(len));
+    return der;
+}
+
+std::vector<Num> der_decode(const char *type, const std::vector<const char *> &fields,
+                            const std::vector<uint8_t> &der, const std::string &what) {
+    // The outer SEQUENCE's length against the data, for the messages that
+    // matter most: truncated data and bytes after the structure.
+    if (der.size() < 2 || der[0] != 0x30) fail(what + ": not a DER SEQUENCE");
+    size_t header = 2, length = der[1];
+    if (der[1] == 0x80) fail(what + ": not DER (indefinite length)");
+    if (der[1] > 0x80) {
+        const size_t n = der[1] & 0x7f;
+        if (n > 4) fail(what + ": DER length of " + std::to_string(n) + " bytes is too large");
+        if (der.size() < 2 + n) fail(what + ": truncated DER (the length runs past the data)");
+        length = 0;
+        for (size_t i = 0; i < n; ++i) length = (length << 8) | der[2 + i];
+        header += n;
+    }
+    if (length > der.size() - header)
+        fail(what + ": truncated DER (the length runs past the data by " +
+             std::to_string(length - (der.size() - header)) + " bytes)");
+    if (length < der.size() - header)
+        fail(what + ": " + std::to_string(der.size() - header - length) +
+             " bytes after the DER structure");
+
+    Node n(type);
+    char err[ASN1_MAX_ERROR_DESCRIPTION_SIZE] = "";
+    int consumed = static_cast<int>(der.size());
+    const int rc = asn1_der_decoding2(&n.node, der.data(), &consumed, ASN1_DECODE_FLAG_STRICT_DER, err);
+    if (rc != ASN1_SUCCESS)
+        fail(what + ": malformed DER " + type + " (" + asn1_strerror(rc) + (err[0] ? std::string(": ") + err : "") + ")");
+    if (static_cast<size_t>(consumed) != der.size())
+        fail(what + ": " + std::to_string(der.size() - static_cast<size_t>(consumed)) +
+             " bytes after the DER structure");
+
+    std::vector<Num> values;
+    for (const char *field : fields) {
+        int len = 0;
+        int r = asn1_read_value(n.node, field, nullptr, &len);
+        if (r != ASN1_MEM_ERROR || len <= 0)
+            fail(what + ": the DER " + type + " has no " + field);
+        std::vector<uint8_t> bytes(static_cast<size_t>(len));
+        r = asn1_read_value(n.node, field, bytes.data(), &len);
+        if (r != ASN1_SUCCESS) fail(what + ": the DER " + type + " has no " + field);
+        if (bytes[0] & 0x80) fail(what + ": " + field + " is negative");
+        values.push_back(Num::from_bytes(bytes));
+    }
+    return values;
+}
+
+}  // namespace tool

@@ -1,0 +1,32 @@
+// Key files: PEM armour around DER, the DER structures of keys.asn encoded
+// and decoded by libtasn1.
+#ifndef NUMORA_TOOL_CODEC_H
+#define NUMORA_TOOL_CODEC_H
+
+#include <string>
+#include <vector>
+
+#include "num.h"
+
+namespace tool {
+
+std::string pem_encode(const std::string &label, const std::vector<uint8_t> &der);
+
+// The DER inside the first PEM block whose label is one of `labels`; text
+// outside the block is ignored. Fails naming `file` when there is none, or
+// when the block is truncated or not base64. `found` receives the label.
+std::vector<uint8_t> pem_decode(const std::string &text, const std::vector<std::string> &labels,
+                                const std::string &file, std::string *found = nullptr);
+
+// A SEQUENCE of INTEGERs of keys.asn (`type` is its name there, the fields
+// in its order).
+std::vector<uint8_t> der_encode(const char *type, const std::vector<const char *> &fields,
+                                const std::vector<const Num *> &values);
+// Decodes exactly one such SEQUENCE filling `der` entirely; every INTEGER
+// must be non-negative. `what` names the source in messages.
+std::vector<Num> der_decode(const char *type, const std::vector<const char *> &fields,
+                            const std::vector<uint8_t> &der, const std::string &what);
+
+}  // namespace tool
+
+#endif

@@ -1,0 +1,62 @@
+// RSA and DSA keys of the numora tool: generation, files, checks and the
+// private-key operations, shared by the rsa and dsa commands and the demo.
+#ifndef NUMORA_TOOL_KEYS_H
+#define NUMORA_TOOL_KEYS_H
+
+#include <string>
+
+#include "num.h"
+
+namespace tool {
+
+// Search progress on standard error, only when it is a terminal.
+class Progress {
+public:
+    Progress();
+    ~Progress();
+    void note(const std::string &text);   // replaces the line shown so far
+    void clear();
+private:
+    bool on_;
+    size_t shown_ = 0;
+};
+
+struct RsaKey {
+    Num n, e, d, p, q, dp, dq, qinv;   // PKCS#1: dp = d mod (p-1), qinv = q^-1 mod p
+};
+
+// A key whose modulus has exactly `bits` bits: p and q from random starts
+// with their top two bits set, by big_nextprime_pos, with gcd(p - 1, e) = 1;
+// e = 65537; d = e^-1 mod lcm(p - 1, q - 1) and the coefficient by
+// big_ext_gcd_pos.
+RsaKey rsa_generate(int32_t bits, Progress &progress);
+std::string rsa_private_pem(const RsaKey &key);
+std::string rsa_public_pem(const Num &n, const Num &e);
+RsaKey rsa_read_private(const std::string &file);
+// The first failing check of the key's numbers, or an empty string; with
+// `primes`, p and q must also pass the library's primality test.
+std::string rsa_problem(const RsaKey &key, bool primes);
+// m^d mod n by big_modexp_crt, blinded: the exponentiation sees m r^e for a
+// fresh random r, and the result is multiplied by r^-1. The result is
+// checked with the public exponent before it is returned.
+Num rsa_private(const RsaKey &key, const Num &m);
+Num rsa_public(const Num &n, const Num &e, const Num &m);
+
+struct DsaKey {
+    Num p, q, g, y, x;
+};
+// Domain parameters of L bits (q of 160, 224 or 256 bits for L = 1024, 2048,
+// 3072), then x uniform in [1, q - 1] and y = g^x mod p.
+DsaKey dsa_generate(int32_t bits, Progress &progress);
+std::string dsa_private_pem(const DsaKey &key);
+DsaKey dsa_read_private(const std::string &file);
+std::string dsa_problem(const DsaKey &key);
+// The leftmost bits of a digest as the number DSA signs (FIPS 186-4, 4.6).
+Num dsa_digest_number(const std::vector<uint8_t> &digest, const Num &q);
+void dsa_sign(const DsaKey &key, const std::vector<uint8_t> &digest, Num *r, Num *s);
+bool dsa_verify(const DsaKey &key, const std::vector<uint8_t> &digest, const Num &r, const Num &s);
+std::vector<uint8_t> dsa_signature_der(const Num &r, const Num &s);
+
+}  // namespace tool
+
+#endif

@@ -1,0 +1,330 @@
+// RSA: key generation, PKCS#1 files, key checks, the blinded private-key
+// operation, and the rsa commands.
+#include <unistd.h>
+
+#include <cstdio>
+#include <memory>
+
+#include "codec.h"
+#include "keys.h"
+#include "tool.h"
+
+namespace tool {
+
+Progress::Progress() : on_(isatty(STDERR_FILENO) == 1) {}
+Progress::~Progress() { clear(); }
+
+void Progress::note(const std::string &text) {
+    if (!on_) return;
+    std::string line = "\r" + text;
+    if (text.size() < shown_) line += std::string(shown_ - text.size(), ' ');
+    std::fputs(line.c_str(), stderr);
+    std::fflush(stderr);
+    shown_ = text.size();
+}
+
+void Progress::clear() {
+    if (!on_ || shown_ == 0) return;
+    std::fputs(("\r" + std::string(shown_, ' ') + "\r").c_str(), stderr);
+    std::fflush(stderr);
+    shown_ = 0;
+}
+
+namespace {
+
+const std::vector<const char *> private_fields = {
+    "version", "modulus", "publicExponent", "privateExponent", "prime1",
+    "prime2", "exponent1", "exponent2", "coefficient"};
+const std::vector<const char *> public_fields = {"modulus", "publicExponent"};
+
+constexpr int32_t min_modulus_bits = 512, max_modulus_bits = 16384;
+
+Num lcm_minus_one(const Num &p, const Num &q) {
+    const Num p1 = sub(p, Num(1)), q1 = sub(q, Num(1));
+    Num quotient;
+    divmod_abs(mul(p1, q1), gcd(p1, q1), &quotient, nullptr);
+    return quotient;
+}
+
+// A prime of exactly `bits` bits with its top two bits set and p - 1 prime
+// to e.
+Num rsa_prime(int32_t bits, const Num &e, const char *name, Progress &progress, int *starts) {
+    for (;;) {
+        ++*starts;
+        progress.note("RSA: searching for " + std::string(name) + " (" + std::to_string(bits) +
+                      " bits), start " + std::to_string(*starts));
+        Num start = Num::random_bits(bits);
+        start.set_bit(bits - 2);
+        const Num p = next_prime(start);
+        if (p.bits() != bits) continue;   // the search ran past 2^bits
+        if (gcd(sub(p, Num(1)), e) == Num(1)) return p;
+    }
+}
+
+// The library's CRT exponentiation over an rsa_key record. Its first factor
+// is PKCS#1's q, so that its coefficient, the inverse of its first factor
+// modulo the second, is PKCS#1's q^-1 mod p.
+class CrtKey {
+public:
+    explicit CrtKey(const RsaKey &k) : record_(k.q.bits(), k.p.bits()) {
+        rsa_key &r = record_.key;
+        copy(&r.prime_p, k.q);
+        copy(&r.prime_q, k.p);
+        copy(&r.exp_p, k.dq);
+        copy(&r.exp_q, k.dp);
+        copy(&r.coefficient, k.qinv);
+        check(big_mont_rr(&r.rr_p, &r.prime_p), "big_mont_rr");
+        check(big_mont_rr(&r.rr_q, &r.prime_q), "big_mont_rr");
+    }
+    Num power(const Num &base) {
+        rsa_key &r = record_.key;
+        Num out;
+        check(big_modexp_crt(out.raw(), base.raw(), &r.exp_p, &r.exp_q, &r.prime_p, &r.prime_q,
+                             &r.coefficient, &r.rr_p, &r.rr_q),
+              "big_modexp_crt");
+        return out;
+    }
+
+private:
+    struct Record {
+        rsa_key key;
+        Record(int32_t pbits, int32_t qbits) { check(RSA_key_init(&key, pbits, qbits), "RSA_key_init"); }
+        ~Record() { RSA_key_finish(&key); }
+    };
+    static void copy(bignum *to, const Num &from) { check(big_copy(to, from.raw()), "big_copy"); }
+    Record record_;
+};
+
+}  // namespace
+
+RsaKey rsa_generate(int32_t bits, Progress &progress) {
+    RsaKey k;
+    k.e = Num(65537);
+    int starts = 0;
+    for (;;) {
+        k.p = rsa_prime((bits + 1) / 2, k.e, "p", progress, &starts);
+        k.q = rsa_prime(bits / 2, k.e, "q", progress, &starts);
+        if (k.p == k.q) continue;
+        k.n = mul(k.p, k.q);
+        // Both primes have their top two bits set, so n has exactly `bits` bits.
+        if (!inverse(k.e, lcm_minus_one(k.p, k.q), &k.d)) continue;
+        // A private exponent below 2^(bits/2) would be weak (and OpenSSL
+        // rejects it); it comes up with a negligible probability.
+        if (k.d.bits() <= bits / 2) continue;
+        break;
+    }
+    progress.clear();
+    k.dp = mod(k.d, sub(k.p, Num(1)));
+    k.dq = mod(k.d, sub(k.q, Num(1)));
+    if (!inverse(k.q, k.p, &k.qinv)) fail("RSA: q has no inverse modulo p");
+    return k;
+}
+
+std::string rsa_private_pem(const RsaKey &k) {
+    const Num version(0);
+    return pem_encode("RSA PRIVATE KEY",
+                      der_encode("RSAPrivateKey", private_fields,
+                                 {&version, &k.n, &k.e, &k.d, &k.p, &k.q, &k.dp, &k.dq, &k.qinv}));
+}
+
+std::string rsa_public_pem(const Num &n, const Num &e) {
+    return pem_encode("RSA PUBLIC KEY", der_encode("RSAPublicKey", public_fields, {&n, &e}));
+}
+
+RsaKey rsa_read_private(const std::string &file) {
+    const std::vector<uint8_t> der = pem_decode(read_file(file), {"RSA PRIVATE KEY"}, file);
+    std::vector<Num> v = der_decode("RSAPrivateKey", private_fields, der, file);
+    if (!v[0].is_zero()) fail(file + ": RSA key version " + to_decimal(v[0]) + " is not supported (only 0, two primes)");
+    RsaKey k{v[1], v[2], v[3], v[4], v[5], v[6], v[7], v[8]};
+    if (k.n.bits() < min_modulus_bits || k.n.bits() > max_modulus_bits)
+        fail(file + ": RSA modulus of " + std::to_string(k.n.bits()) + " bits; numora takes " +
+             std::to_string(min_modulus_bits) + " to " + std::to_string(max_modulus_bits) + " bits");
+    return k;
+}
+
+namespace {
+
+// The public numbers alone: n odd and of a usable size, 3 <= e < n, e odd.
+std::string public_problem(const Num &n, const Num &e) {
+    if (n.bits() < min_modulus_bits || n.bits() > max_modulus_bits)
+        return "the modulus has " + std::to_string(n.bits()) + " bits; numora takes " +
+               std::to_string(min_modulus_bits) + " to " + std::to_string(max_modulus_bits);
+    if (!n.is_odd()) return "the modulus n is even";
+    if (compare(e, Num(3)) < 0 || compare(e, n) >= 0 || !e.is_odd())
+        return "the public exponent e is not an odd number from 3 to n - 1";
+    return "";
+}
+
+}  // namespace
+
+std::string rsa_problem(const RsaKey &k, bool primes) {
+    if (std::string p = public_problem(k.n, k.e); !p.empty()) return p;
+    if (compare(k.p, Num(3)) < 0 || !k.p.is_odd()) return "p is not an odd number above 2";
+    if (compare(k.q, Num(3)) < 0 || !k.q.is_odd()) return "q is not an odd number above 2";
+    if (!(mul(k.p, k.q) == k.n)) return "p*q is not n";
+    if (k.p == k.q) return "p equals q";
+    if (k.d.is_zero() || compare(k.d, k.n) >= 0) return "d is not in [1, n - 1]";
+    if (!(k.dp == mod(k.d, sub(k.p, Num(1))))) return "exponent1 is not d mod (p - 1)";
+    if (!(k.dq == mod(k.d, sub(k.q, Num(1))))) return "exponent2 is not d mod (q - 1)";
+    if (compare(k.qinv, k.p) >= 0 || !(mulmod(k.qinv, k.q, k.p) == Num(1)))
+        return "the coefficient is not q^-1 mod p";
+    const Num lambda = lcm_minus_one(k.p, k.q);
+    if (!(gcd(k.e, lambda) == Num(1))) return "e has no inverse mod lcm(p - 1, q - 1)";
+    if (!(mulmod(k.d, k.e, lambda) == Num(1))) return "d*e is not 1 mod lcm(p - 1, q - 1)";
+    if (primes) {
+        if (!is_prime(k.p)) return "p is not prime";
+        if (!is_prime(k.q)) return "q is not prime";
+    }
+    return "";
+}
+
+Num rsa_public(const Num &n, const Num &e, const Num &m) { return modexp_odd(m, e, n); }
+
+Num rsa_private(const RsaKey &k, const Num &m) {
+    // The exponentiations take time that depends on the bits of d mod
+    // (p - 1) and d mod (q - 1); with a fresh r they never see m itself.
+    const Num rr = mont_rr(k.n);
+    Num r, r_inverse;
+    do r = random_below(k.n);
+    while (!inverse(r, k.n, &r_inverse));
+    const Num blinded = mulmod(m, modexp_odd(r, k.e, k.n, &rr), k.n);
+    CrtKey crt(k);
+    const Num s = mulmod(crt.power(blinded), r_inverse, k.n);
+    if (!(modexp_odd(s, k.e, k.n, &rr) == m)) fail("RSA: the private-key result does not verify (a fault)");
+    return s;
+}
+
+namespace {
+
+struct PublicKey {
+    Num n, e;
+};
+
+// Either key file: a private key gives its public numbers.
+PublicKey read_public(const std::string &file) {
+    std::string label;
+    const std::vector<uint8_t> der =
+        pem_decode(read_file(file), {"RSA PRIVATE KEY", "RSA PUBLIC KEY"}, file, &label);
+    PublicKey pk;
+    if (label == "RSA PUBLIC KEY") {
+        std::vector<Num> v = der_decode("RSAPublicKey", public_fields, der, file);
+        pk = {v[0], v[1]};
+    } else {
+        RsaKey k = rsa_read_private(file);
+        if (std::string p = rsa_problem(k, false); !p.empty()) fail(file + ": inconsistent RSA key: " + p);
+        pk = {k.n, k.e};
+    }
+    if (std::string p = public_problem(pk.n, pk.e); !p.empty()) fail(file + ": unusable RSA key: " + p);
+    return pk;
+}
+
+RsaKey read_consistent(const std::string &file) {
+    RsaKey k = rsa_read_private(file);
+    if (std::string p = rsa_problem(k, false); !p.empty()) fail(file + ": inconsistent RSA key: " + p);
+    return k;
+}
+
+Num below_n(const std::string &text, const char *what, const Num &n) {
+    Num v = parse_hex(text, what);
+    if (compare(v, n) >= 0) fail(std::string(what) + " is not below the modulus n");
+    return v;
+}
+
+void require_raw(bool raw, const char *cmd) {
+    if (!raw) usage(std::string("rsa ") + cmd + ": only raw RSA is supported; give --raw");
+}
+
+}  // namespace
+
+void add_rsa_commands(CLI::App &app, Action &action) {
+    auto *rsa = app.add_subcommand("rsa", "RSA keys (PKCS#1 PEM, as OpenSSL reads them) and raw RSA");
+    rsa->require_subcommand(1, 1);
+    {
+        struct Args {
+            std::string bits, out;
+        };
+        auto a = std::make_shared<Args>();
+        auto *cmd = rsa->add_subcommand("keygen", "write a new RSA private key (PKCS#1 PEM)");
+        cmd->add_option("--bits", a->bits, "modulus size in bits, 512 to 8192")->required();
+        cmd->add_option("--out", a->out, "write the key to FILE (mode 0600) instead of standard output");
+        cmd->callback([a, &action] {
+            action = [a](Output &out) {
+                const int32_t bits = parse_count(a->bits, "--bits", 512, 8192);
+                Progress progress;
+                const RsaKey k = rsa_generate(bits, progress);
+                write_output(a->out, rsa_private_pem(k), true, out);
+                return 0;
+            };
+        });
+    }
+    {
+        auto file = std::make_shared<std::string>();
+        auto *cmd = rsa->add_subcommand("pub", "the public key of a private key file (PKCS#1 PEM)");
+        cmd->add_option("FILE", *file, "RSA private key (PEM)")->required();
+        cmd->callback([file, &action] {
+            action = [file](Output &out) {
+                const RsaKey k = read_consistent(*file);
+                out.text += rsa_public_pem(k.n, k.e);
+                return 0;
+            };
+        });
+    }
+    {
+        struct Args {
+            bool raw = false;
+            std::string file, hex;
+        };
+        auto a = std::make_shared<Args>();
+        auto *cmd = rsa->add_subcommand("sign", "raw RSA signature: HEX^d mod n, blinded");
+        cmd->add_flag("--raw", a->raw, "unpadded RSA (the only kind supported)");
+        cmd->add_option("FILE", a->file, "RSA private key (PEM)")->required();
+        cmd->add_option("HEX", a->hex, "the number to sign, big-endian hex below n")->required();
+        cmd->callback([a, &action] {
+            action = [a](Output &out) {
+                require_raw(a->raw, "sign");
+                const RsaKey k = read_consistent(a->file);
+                const Num m = below_n(a->hex, "HEX", k.n);
+                out.line(hex_bytes(rsa_private(k, m).bytes(k.n.byte_length())));
+                return 0;
+            };
+        });
+    }
+    {
+        struct Args {
+            bool raw = false;
+            std::string file, hex, sig;
+        };
+        auto a = std::make_shared<Args>();
+        auto *cmd = rsa->add_subcommand("verify", "check a raw RSA signature: prints 'ok' (exit 0) or 'bad signature' (exit 1)");
+        cmd->add_flag("--raw", a->raw, "unpadded RSA (the only kind supported)");
+        cmd->add_option("FILE", a->file, "RSA private or public key (PEM)")->required();
+        cmd->add_option("HEX", a->hex, "the signed number, big-endian hex below n")->required();
+        cmd->add_option("SIGHEX", a->sig, "the signature, big-endian hex below n")->required();
+        cmd->callback([a, &action] {
+            action = [a](Output &out) {
+                require_raw(a->raw, "verify");
+                const PublicKey k = read_public(a->file);
+                const Num m = below_n(a->hex, "HEX", k.n);
+                const Num s = below_n(a->sig, "SIGHEX", k.n);
+                const bool good = rsa_public(k.n, k.e, s) == m;
+                out.line(good ? "ok" : "bad signature");
+                return good ? 0 : 1;
+            };
+        });
+    }
+    {
+        auto file = std::make_shared<std::string>();
+        auto *cmd = rsa->add_subcommand("check", "check an RSA private key: prints 'ok' or the check that failed (exit 1)");
+        cmd->add_option("FILE", *file, "RSA private key (PEM)")->required();
+        cmd->callback([file, &action] {
+            action = [file](Output &out) {
+                const RsaKey k = rsa_read_private(*file);
+                const std::string problem = rsa_problem(k, true);
+                out.line(problem.empty() ? "ok" : "bad key: " + problem);
+                return problem.empty() ? 0 : 1;
+            };
+        });
+    }
+}
+
+}  // namespace tool
