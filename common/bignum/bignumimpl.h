@@ -225,6 +225,12 @@ int big_Lucas(bignum *v_prev, bignum *v_k, bignum *P, bignum *k, bignum *n);
 // 1 probable prime, 0 composite (or 0, 1), negative status on failure.
 // Strong base-2 test, perfect-square test, Lucas test. (prime.cpp)
 int big_isprime_pos(bignum *n);
+// Odd candidates in one run of the next-prime search.
+constexpr int32_t BIG_SIEVE_RUN = 1000;
+// struck[j], j < BIG_SIEVE_RUN, is set when c0 + 2j (c0 odd, len >= 1) has an
+// odd prime divisor below 2^16 other than itself; struck[0] never is, so a
+// run's first candidate is always tested. (sieve.cpp)
+void big_sieve_run(bool *struck, const bignum *c0);
 
 }  // namespace numora
 

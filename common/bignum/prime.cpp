@@ -2,17 +2,6 @@
 // test and a Lucas test with Q = 1) and the sieved search for the next one.
 #include "bignumimpl.h"
 
-namespace {
-
-// Every odd prime below 100, and 51 and 91, which strike out nothing that
-// their factors 3, 17, 7 and 13 do not.
-const uint32_t smallprimes[26] = {3,  5,  7,  11, 13, 17, 19, 23, 29, 31, 37, 41, 43,
-                                  47, 51, 53, 59, 61, 67, 71, 73, 79, 83, 89, 91, 97};
-
-constexpr int32_t kSieveRun = 1000;
-
-}  // namespace
-
 namespace numora {
 
 int big_isprime_pos(bignum *n) {
@@ -99,23 +88,11 @@ int big_nextprime_pos(bignum *result, bignum *start) {
     }
     result->words[0] |= 1;
 
-    bool struck[kSieveRun];
+    bool struck[BIG_SIEVE_RUN];
     for (;;) {
         // Flag j stands for c0 + 2j, c0 the current (odd) value of result.
-        for (bool &flag : struck) flag = false;
-        bool small = result->len == 1;
-        uint32_t c0 = result->words[0];
-        for (uint32_t p : smallprimes) {
-            // t = the least even t >= 1 with c0 + t = 0 mod p; so index 0 is
-            // never struck and c0 always gets the full test.
-            uint32_t t = p - big_mod16_pos(result, p);
-            if (t & 1) t += p;
-            for (uint32_t h = t / 2; h < uint32_t(kSieveRun); h += p) {
-                if (small && uint64_t(c0) + 2 * h == p) continue;  // p itself is prime
-                struck[h] = true;
-            }
-        }
-        for (int32_t j = 0; j < kSieveRun; ++j) {
+        big_sieve_run(struck, result);
+        for (int32_t j = 0; j < BIG_SIEVE_RUN; ++j) {
             if (!struck[j]) {
                 int verdict = big_isprime_pos(result);
                 if (verdict < 0) return verdict;

@@ -352,8 +352,9 @@ std::string nextprime(mpz_srcptr start) {
 TEST(NextPrimeGmp, RandomStarts) {
     Random rng;
     Mpz start, before, expected;
-    for (unsigned long bits : {64ul, 65ul, 96ul, 128ul, 256ul, 512ul, 768ul, 1024ul}) {
-        for (int i = 0; i < (bits <= 256 ? 20 : 4); ++i) {
+    for (unsigned long bits : {12ul, 16ul, 17ul, 32ul, 33ul, 48ul, 64ul, 65ul, 96ul, 128ul, 256ul,
+                               512ul, 768ul, 1024ul, 2048ul}) {
+        for (int i = 0; i < (bits <= 256 ? 20 : bits <= 1024 ? 4 : 2); ++i) {
             rng.bits(start, bits);
             if (i % 4 == 1) mpz_nextprime(start, start);  // a prime start is its own answer
             if (i % 4 == 2) mpz_clrbit(start, 0);
@@ -378,6 +379,63 @@ TEST(NextPrimeGmp, GapLongerThanOneSieveRun) {
     }
     mpz_add_ui(p, p, 1);
     EXPECT_EQ(nextprime(p), hex(q)) << "from " << hex(p) << ", " << seed_note();
+}
+
+// ---- Sieve -----------------------------------------------------------------
+
+// A run's flags against GMP: c0 + 2j is struck exactly when j >= 1 and it is
+// a composite with an odd prime factor below 2^16 (a gcd with the product of
+// those primes). So no prime is struck, not even one of the sieve's own, and
+// the first candidate is always left to the full test.
+TEST(SieveGmp, StrikesExactlyTheCompositesWithSmallFactors) {
+    Mpz odd_primes, c, g;
+    mpz_primorial_ui(odd_primes, 65535);
+    mpz_fdiv_q_2exp(odd_primes, odd_primes, 1);
+    WordRng words_rng(test_seed());
+    std::vector<Num> starts;
+    for (uint32_t small : {1u, 3u, 97u, 99u, 9999u, 63001u, 65521u, 0xFFFFFC2Fu})
+        starts.push_back(Num(std::vector<uint32_t>{small}));
+    for (int32_t words : {2, 3, 16, 33, 64})
+        starts.push_back(pattern_num(Pattern::Random, words, words_rng));
+    for (int32_t words : {3, 33}) starts.push_back(pattern_num(Pattern::AllOnes, words, words_rng));
+    Mpz product;  // 3 * 65521 * (2^32 + 15): the first candidate has a factor of both tables
+    mpz_set_ui(product, 3ul * 65521ul);
+    mpz_mul_ui(product, product, 4294967311ul);
+    starts.push_back(num_from_mpz(product));
+    for (Num &start : starts) {
+        start.rec.words[0] |= 1;
+        Mpz c0(start.get());
+        bool struck[BIG_SIEVE_RUN];
+        big_sieve_run(struck, start.get());
+        for (int32_t j = 0; j < BIG_SIEVE_RUN; ++j) {
+            mpz_add_ui(c, c0, 2ul * unsigned(j));
+            mpz_gcd(g, c, odd_primes);
+            bool expected = j > 0 && mpz_cmp_ui(g.v, 1) > 0 && mpz_probab_prime_p(c, 30) == 0;
+            ASSERT_EQ(struck[j], expected) << "candidate " << hex(c) << " (index " << j << ")";
+        }
+    }
+}
+
+// A run's first candidate is tested whatever its divisors: from a 33-word
+// multiple of 65521 whose successor c0 + 2 is prime, the search makes the
+// allocations of both tests (all five temporaries on the heap in each).
+TEST(SieveGmp, FirstCandidateOfARunIsTested) {
+    REQUIRE_ALLOC_HOOK();
+    Random rng;
+    Mpz c0, next;
+    do {
+        rng.bits(c0, 33 * 32 - 17);
+        mpz_setbit(c0, 0);
+        mpz_mul_ui(c0, c0, 65521);
+        mpz_add_ui(next, c0, 2);
+    } while (mpz_probab_prime_p(next, 30) == 0);
+    Num start = num_from_mpz(c0), first = num_from_mpz(c0), second = num_from_mpz(next);
+    Num result(34);
+    long search = count_allocations([&] { EXPECT_EQ(big_nextprime_pos(&result, &start), BIG_SUCCESS); });
+    EXPECT_EQ(to_hex(&result), hex(next)) << seed_note();
+    long tests = count_allocations([&] { EXPECT_EQ(big_isprime_pos(&first), 0); }) +
+                 count_allocations([&] { EXPECT_EQ(big_isprime_pos(&second), 1); });
+    EXPECT_EQ(search, tests) << "from " << hex(c0) << ", " << seed_note();
 }
 
 // ---- Extended Euclid ------------------------------------------------------

@@ -341,6 +341,10 @@ TEST(NextPrime, Table) {
         {"100000000", "10000000f"},                   // 2^32 -> 2^32 + 15
         {"10000000000000000", "1000000000000000d"},   // 2^64 -> 2^64 + 13
         {"-5a", "61"},                                // the magnitude of a negative start
+        // The first candidate has only divisors of the second sieve table
+        // (101^2, 101 103, 65519 65521, 65521^2, 3 65521 (2^32 + 15)).
+        {"27d9", "27e3"},      {"28a3", "28bb"},     {"ffe000ff", "ffe00101"},
+        {"ffe200e1", "ffe200fd"},                     {"2ffd3002cfd5d", "2ffd3002cfd65"},
     };
     for (const Row &row : rows) {
         Num start = Num::hex(row.start);
@@ -357,6 +361,18 @@ TEST(NextPrime, SmallStartsMatchTrialDivision) {
     for (uint64_t v = 3000; v-- > 0;) {
         if (v % 2 == 1 && trial_division_prime(v)) expected = v;
         if (v == 2) expected = 3;
+        Num start = num64(v);
+        ASSERT_EQ(nextprime(&start), to_hex(num64(expected).get())) << "from " << v;
+    }
+}
+
+// Around the end of the sieve's second table (primes up to 65521): the
+// table's own primes are answers and are never struck, and 65537, the first
+// prime past it, is found too.
+TEST(NextPrime, StartsAroundTheSieveTableEnd) {
+    uint64_t expected = 66103;  // the least prime from 66100 up
+    for (uint64_t v = 66100; v-- > 64900;) {
+        if (v % 2 == 1 && trial_division_prime(v)) expected = v;
         Num start = num64(v);
         ASSERT_EQ(nextprime(&start), to_hex(num64(expected).get())) << "from " << v;
     }

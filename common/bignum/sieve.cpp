@@ -1,0 +1,203 @@
+// The sieve of the next-prime search: which of 1000 odd candidates have a
+// small divisor and so need no probable-prime test.
+//
+// A run is struck first with the 26 entries of `smallprimes`, then with every
+// prime from 101 to 65521, so that about 10% of the candidates reach the
+// probable-prime test instead of 24%. A candidate is struck only when it has
+// a divisor p below itself: it is composite, and the search returns what it
+// returns with the first table alone unless the test would have accepted a
+// composite with a prime factor from 101 to 65521 (no Baillie-PSW
+// pseudoprime is known, and none exists below 2^64).
+#include <array>
+
+#include "bignumimpl.h"
+
+namespace {
+
+// Every odd prime below 100, and 51 and 91, which strike out nothing that
+// their factors 3, 17, 7 and 13 do not.
+const uint32_t smallprimes[26] = {3,  5,  7,  11, 13, 17, 19, 23, 29, 31, 37, 41, 43,
+                                  47, 51, 53, 59, 61, 67, 71, 73, 79, 83, 89, 91, 97};
+
+// The primes 101 .. 65521 of the second table, packed in order into groups
+// whose product stays below 2^63: nine primes a group at first, four near
+// 2^16. One remainder of the candidate by a group's product, over 64-bit
+// limbs, gives the remainders by its primes.
+constexpr uint32_t kFirstExtra = 101, kBound = 65536;
+
+struct PrimeGroup {
+    uint64_t divisor;     // the product of the group's primes, shifted left until bit 63 is set
+    uint64_t reciprocal;  // floor((2^128 - 1) / divisor) - 2^64
+    uint32_t shift;       // 1 .. 63, the shift that made divisor
+    uint32_t first;       // index of the group's first prime in extra_primes
+    uint32_t count;       // the group's number of primes
+};
+
+constexpr std::array<bool, kBound> composite_below_bound() {
+    std::array<bool, kBound> composite{};
+    composite[0] = composite[1] = true;
+    for (uint32_t p = 2; p * p < kBound; ++p)
+        if (!composite[p])
+            for (uint32_t m = p * p; m < kBound; m += p) composite[m] = true;
+    return composite;
+}
+
+template <typename Visit>
+constexpr void each_extra_prime(Visit visit) {
+    constexpr auto composite = composite_below_bound();
+    for (uint32_t p = kFirstExtra; p < kBound; p += 2)
+        if (!composite[p]) visit(p);
+}
+
+constexpr uint32_t count_extra_primes() {
+    uint32_t count = 0;
+    each_extra_prime([&](uint32_t) { ++count; });
+    return count;
+}
+
+constexpr uint32_t kExtraCount = count_extra_primes();
+
+constexpr std::array<uint16_t, kExtraCount> make_extra_primes() {
+    std::array<uint16_t, kExtraCount> primes{};
+    uint32_t i = 0;
+    each_extra_prime([&](uint32_t p) { primes[i++] = uint16_t(p); });
+    return primes;
+}
+
+constexpr std::array<uint16_t, kExtraCount> extra_primes = make_extra_primes();
+
+// floor((2^64 - 1) / p) for each prime, for remainder32 below.
+constexpr std::array<uint64_t, kExtraCount> make_prime_reciprocals() {
+    std::array<uint64_t, kExtraCount> reciprocals{};
+    for (uint32_t i = 0; i < kExtraCount; ++i) reciprocals[i] = ~uint64_t(0) / extra_primes[i];
+    return reciprocals;
+}
+
+constexpr std::array<uint64_t, kExtraCount> prime_reciprocals = make_prime_reciprocals();
+
+// Calls visit(first, count, product) for each group, greedily.
+template <typename Visit>
+constexpr void each_group(Visit visit) {
+    uint32_t first = 0;
+    while (first < kExtraCount) {
+        unsigned __int128 product = extra_primes[first];
+        uint32_t count = 1;
+        while (first + count < kExtraCount &&
+               product * extra_primes[first + count] < (unsigned __int128)1 << 63)
+            product *= extra_primes[first + count++];
+        visit(first, count, uint64_t(product));
+        first += count;
+    }
+}
+
+constexpr uint32_t count_groups() {
+    uint32_t count = 0;
+    each_group([&](uint32_t, uint32_t, uint64_t) { ++count; });
+    return count;
+}
+
+constexpr uint32_t kGroupCount = count_groups();
+
+constexpr std::array<PrimeGroup, kGroupCount> make_groups() {
+    std::array<PrimeGroup, kGroupCount> groups{};
+    uint32_t g = 0;
+    each_group([&](uint32_t first, uint32_t count, uint64_t product) {
+        uint32_t shift = 0;
+        while ((product << shift) >> 63 == 0) ++shift;
+        uint64_t divisor = product << shift;
+        uint64_t reciprocal = uint64_t(~(unsigned __int128)0 / divisor);  // the 2^64 drops out
+        groups[g++] = PrimeGroup{divisor, reciprocal, shift, first, count};
+    });
+    return groups;
+}
+
+constexpr std::array<PrimeGroup, kGroupCount> groups = make_groups();
+
+// (high 2^64 + low) mod d for high < d, d with bit 63 set and v its
+// reciprocal: Moller and Granlund, "Improved division by invariant
+// integers" (2011), Algorithm 4, without the quotient.
+inline uint64_t remainder128(uint64_t high, uint64_t low, uint64_t d, uint64_t v) {
+    unsigned __int128 q = (unsigned __int128)v * high + ((unsigned __int128)high << 64 | low);
+    uint64_t q1 = uint64_t(q >> 64) + 1, q0 = uint64_t(q);
+    uint64_t r = low - q1 * d;
+    r += d & (0 - uint64_t(r > q0));  // without branches: either way is as likely
+    return r >= d ? r - d : r;
+}
+
+// x mod p for x < 2^64 and 2 <= p < 2^32, with reciprocal v = floor((2^64 -
+// 1) / p). Since 2^64 - p <= v p < 2^64, the estimate q = floor(x v / 2^64)
+// has x/p - 1 < q <= x/p: x - q p < 2p, and one correction finishes.
+inline uint32_t remainder64(uint64_t x, uint32_t p, uint64_t v) {
+    uint64_t q = uint64_t((unsigned __int128)x * v >> 64);
+    uint64_t r = x - q * p;
+    return uint32_t(r >= p ? r - p : r);
+}
+
+// x mod p for x < 2^63, as (x_high mod p) 2^32 + x_low reduced again.
+inline uint32_t remainder32(uint64_t x, uint32_t p, uint64_t v) {
+    uint64_t high = remainder64(x >> 32, p, v);
+    return remainder64(high << 32 | (x & 0xFFFFFFFFu), p, v);
+}
+
+// Strikes c0 + 2h, c0 + 2(h + p), ... below the run's end, where h >= 1 is
+// the first index whose candidate p divides (c0 mod p = r); the candidate
+// equal to p itself is left (it can only be met when c0 < p, small_c0 then
+// holding c0).
+inline void strike(bool *struck, uint32_t p, uint32_t r, bool small, uint32_t small_c0) {
+    // t = the least even t >= 1 with c0 + t = 0 mod p: index 0 is never
+    // struck, and c0 always gets the full test.
+    uint32_t t = p - r;
+    if (t & 1) t += p;
+    for (uint32_t h = t / 2; h < uint32_t(numora::BIG_SIEVE_RUN); h += p) {
+        if (small && uint64_t(small_c0) + 2 * h == p) continue;  // p itself is prime
+        struck[h] = true;
+    }
+}
+
+}  // namespace
+
+namespace numora {
+
+void big_sieve_run(bool *struck, const bignum *c0) {
+    for (int32_t j = 0; j < BIG_SIEVE_RUN; ++j) struck[j] = false;
+    bool small = c0->len == 1;
+    uint32_t small_c0 = c0->words[0];
+    for (uint32_t p : smallprimes) strike(struck, p, big_mod16_pos(c0, p), small, small_c0);
+
+    // Horner over the 64-bit limbs of c0 2^shift, from the top down; each
+    // group's remainder comes out times 2^shift. Four groups at a time, so
+    // that their multiplications overlap.
+    int32_t len = c0->len;
+    const uint32_t *w = c0->words;
+    int32_t limbs = (len + 1) / 2;
+    auto limb = [&](int32_t i) -> uint64_t {
+        return 2 * i + 1 < len ? w[2 * i] | uint64_t(w[2 * i + 1]) << 32 : w[2 * i];
+    };
+    uint64_t top = limb(limbs - 1);
+    for (uint32_t g = 0; g < kGroupCount; g += 4) {
+        uint32_t lanes = kGroupCount - g < 4 ? kGroupCount - g : 4;
+        const PrimeGroup &a = groups[g], &b = groups[g + (lanes > 1)];
+        const PrimeGroup &c = groups[g + (lanes > 2 ? 2 : 0)], &d = groups[g + (lanes > 3 ? 3 : 0)];
+        uint64_t ra = top >> (64 - a.shift), rb = top >> (64 - b.shift);
+        uint64_t rc = top >> (64 - c.shift), rd = top >> (64 - d.shift);
+        uint64_t high = top;
+        for (int32_t i = limbs - 1; i >= 0; --i) {
+            // The limb below, halved so that the shifts stay below 64.
+            uint64_t next = i > 0 ? limb(i - 1) : 0, low = next >> 1;
+            ra = remainder128(ra, high << a.shift | low >> (63 - a.shift), a.divisor, a.reciprocal);
+            rb = remainder128(rb, high << b.shift | low >> (63 - b.shift), b.divisor, b.reciprocal);
+            rc = remainder128(rc, high << c.shift | low >> (63 - c.shift), c.divisor, c.reciprocal);
+            rd = remainder128(rd, high << d.shift | low >> (63 - d.shift), d.divisor, d.reciprocal);
+            high = next;
+        }
+        const uint64_t rests[4] = {ra >> a.shift, rb >> b.shift, rc >> c.shift, rd >> d.shift};
+        for (uint32_t k = 0; k < lanes; ++k) {
+            const PrimeGroup &x = groups[g + k];
+            for (uint32_t i = x.first; i < x.first + x.count; ++i)
+                strike(struck, extra_primes[i], remainder32(rests[k], extra_primes[i], prime_reciprocals[i]),
+                       small, small_c0);
+        }
+    }
+}
+
+}  // namespace numora
