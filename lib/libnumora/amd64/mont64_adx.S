@@ -147,6 +147,7 @@ numora_mont64_mul_adx:
 	.p2align 4
 .Lmul_block:
 	mov	(%rbp), %rdx
+	xor	%r9d, %r9d			// flags no longer wait for the last block
 	mulx	(%rsi,%r10,8), %r11, %rax
 	adox	%r15, %r11
 	adcx	(%rdi,%r10,8), %r11
@@ -162,6 +163,7 @@ numora_mont64_mul_adx:
 	adox	%r9, %r15
 	adcx	%r9, %r15
 	mov	M_M(%rsp), %rdx
+	xor	%r9d, %r9d
 	mulx	(%rcx,%r10,8), %rax, %rbx
 	adox	%r8, %r11
 	adcx	%rax, %r11
@@ -232,7 +234,8 @@ numora_mont64_mul_adx:
 2:	test	%r10, %r10
 	jz	4f
 	.p2align 4
-3:	mulx	(\vend,%r10,8), %r11, %rax
+3:	xor	%r9d, %r9d
+	mulx	(\vend,%r10,8), %r11, %rax
 	adox	%r15, %r11
 	adcx	(%rdi,%r10,8), %r11
 	mulx	8(\vend,%r10,8), %r12, %rbx

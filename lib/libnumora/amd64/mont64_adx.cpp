@@ -9,6 +9,16 @@ void numora_mont64_mul_adx(uint64_t *r, const uint64_t *a, const uint64_t *b, co
                            uint64_t n0, int32_t limbs, uint64_t *scratch);
 void numora_mont64_sqr_adx(uint64_t *r, const uint64_t *a, const uint64_t *n, uint64_t n0,
                            int32_t limbs, uint64_t *scratch);
+#define NUMORA_FIXED(L)                                                                         \
+    void numora_mont64_mul_adx_##L(uint64_t *r, const uint64_t *a, const uint64_t *b,          \
+                                   const uint64_t *n, uint64_t n0, int32_t limbs,              \
+                                   uint64_t *scratch);                                         \
+    void numora_mont64_sqr_adx_##L(uint64_t *r, const uint64_t *a, const uint64_t *n,          \
+                                   uint64_t n0, int32_t limbs, uint64_t *scratch);
+NUMORA_FIXED(16)
+NUMORA_FIXED(32)
+NUMORA_FIXED(64)
+#undef NUMORA_FIXED
 }
 
 namespace numora::amd64 {
@@ -27,10 +37,30 @@ bool has_adx() {
     return has;
 }
 
+void adx_mul(uint64_t *r, const uint64_t *a, const uint64_t *b, const uint64_t *n, uint64_t n0,
+             int32_t limbs, uint64_t *scratch) {
+    switch (limbs) {
+    case 16: return numora_mont64_mul_adx_16(r, a, b, n, n0, limbs, scratch);
+    case 32: return numora_mont64_mul_adx_32(r, a, b, n, n0, limbs, scratch);
+    case 64: return numora_mont64_mul_adx_64(r, a, b, n, n0, limbs, scratch);
+    default: return numora_mont64_mul_adx(r, a, b, n, n0, limbs, scratch);
+    }
+}
+
+void adx_sqr(uint64_t *r, const uint64_t *a, const uint64_t *n, uint64_t n0, int32_t limbs,
+             uint64_t *scratch) {
+    switch (limbs) {
+    case 16: return numora_mont64_sqr_adx_16(r, a, n, n0, limbs, scratch);
+    case 32: return numora_mont64_sqr_adx_32(r, a, n, n0, limbs, scratch);
+    case 64: return numora_mont64_sqr_adx_64(r, a, n, n0, limbs, scratch);
+    default: return numora_mont64_sqr_adx(r, a, n, n0, limbs, scratch);
+    }
+}
+
 }  // namespace
 
 const MontKernel *mont_kernel_adx() {
-    static const MontKernel kernel{numora_mont64_mul_adx, numora_mont64_sqr_adx, "adx"};
+    static const MontKernel kernel{adx_mul, adx_sqr, "adx"};
     return has_adx() ? &kernel : nullptr;
 }
 

@@ -1,0 +1,171 @@
+// Cycles per Montgomery product and per squaring at 16, 32 and 64 limbs
+// (1024, 2048, 4096 bits): numora's ADX kernel (fixed sizes), its looped
+// code, the portable kernel and the floating-point kernel with the
+// conversions an exponentiation makes around it, against OpenSSL's
+// BN_mod_mul_montgomery with a prepared BN_MONT_CTX (a a for the square).
+// Time-stamp counter ticks over many calls, the least of several rounds
+// taken in turn by every contender; the counter runs at a fixed rate, which
+// is printed, and may differ from the core's clock.
+#include <openssl/bn.h>
+#include <x86intrin.h>
+
+#include <algorithm>
+#include <chrono>
+#include <cstdint>
+#include <cstdio>
+#include <functional>
+#include <random>
+#include <string>
+#include <vector>
+
+#include "bignum.h"
+#include "bignumimpl.h"
+#include "mont64.h"
+
+using namespace numora::amd64;
+
+namespace {
+
+struct Operands {
+    int32_t limbs;
+    std::vector<uint64_t> n, a, b;
+    std::vector<uint32_t> n32, a32, b32;
+    uint64_t n0;
+    explicit Operands(int32_t l) : limbs(l), n(size_t(l)), a(size_t(l)), b(size_t(l)) {
+        std::mt19937_64 rng{uint64_t(l)};
+        for (auto &w : n) w = rng();
+        for (auto &w : a) w = rng();
+        for (auto &w : b) w = rng();
+        n[0] |= 1;
+        n.back() |= uint64_t(1) << 63;
+        a.back() >>= 1;
+        b.back() >>= 1;
+        uint64_t inv = 1;
+        for (int i = 0; i < 6; ++i) inv *= 2 - n[0] * inv;
+        n0 = uint64_t(0) - inv;
+        for (auto pair : {std::make_pair(&n, &n32), std::make_pair(&a, &a32),
+                           std::make_pair(&b, &b32)}) {
+            for (uint64_t w : *pair.first) {
+                pair.second->push_back(uint32_t(w));
+                pair.second->push_back(uint32_t(w >> 32));
+            }
+        }
+    }
+};
+
+// Ticks per call of `step`, the least over rounds of `calls` calls.
+struct Timer {
+    std::function<void()> step;
+    double best = 1e300;
+    void round(int calls) {
+        step();
+        uint64_t t0 = __rdtsc();
+        for (int i = 0; i < calls; ++i) step();
+        uint64_t t1 = __rdtsc();
+        best = std::min(best, double(t1 - t0) / calls);
+    }
+};
+
+std::function<void()> kernel_step(const MontKernel *k, Operands &op, bool square,
+                                  std::vector<uint64_t> &r, std::vector<uint64_t> &scratch) {
+    r = op.a;
+    scratch.assign(4 * size_t(op.limbs) + 2, 0);
+    if (square)
+        return [k, &op, &r, &scratch] {
+            k->sqr(r.data(), r.data(), op.n.data(), op.n0, op.limbs, scratch.data());
+        };
+    return [k, &op, &r, &scratch] {
+        k->mul(r.data(), r.data(), op.b.data(), op.n.data(), op.n0, op.limbs, scratch.data());
+    };
+}
+
+// The floating-point kernel as big_modexp runs it: the running value
+// converted to d32 (and d16 for a square) before each product.
+struct FloatState {
+    int32_t L;
+    std::vector<double> a32, a16, b16, mod32, work;
+    std::vector<uint32_t> value;
+    double n0_low16;
+    explicit FloatState(Operands &op)
+        : L(2 * op.limbs), a32(size_t(L)), a16(2 * size_t(L) + 1), b16(2 * size_t(L) + 1),
+          mod32(size_t(L)), work(4 * size_t(L) + 2), value(op.a32) {
+        value.resize(size_t(L) + 1);
+        conv_i32_to_d32(mod32.data(), op.n32.data(), L);
+        conv_i32_to_d16(b16.data(), op.b32.data(), L);
+        n0_low16 = double(numora::big_n0(op.n32[0]) & 0xFFFF);
+    }
+};
+
+double tsc_hz() {
+    auto c0 = std::chrono::steady_clock::now();
+    uint64_t t0 = __rdtsc();
+    while (std::chrono::steady_clock::now() - c0 < std::chrono::milliseconds(200)) {
+    }
+    uint64_t t1 = __rdtsc();
+    double s = std::chrono::duration<double>(std::chrono::steady_clock::now() - c0).count();
+    return double(t1 - t0) / s;
+}
+
+}  // namespace
+
+int main() {
+    std::printf("time-stamp counter: %.2f GHz\n", tsc_hz() / 1e9);
+    const MontKernel *adx = mont_kernel_adx(), *looped = mont_kernel_adx_looped();
+    if (!adx) std::printf("this processor has no BMI2/ADX: the ADX columns stay empty\n");
+    std::printf("\n%-6s %-4s %9s %9s %9s %9s %9s %11s %13s\n", "limbs", "op", "adx", "looped",
+                "portable", "float", "openssl", "adx/openssl", "looped/openssl");
+    for (int32_t limbs : {16, 32, 64}) {
+        Operands op(limbs);
+        for (bool square : {false, true}) {
+            std::vector<uint64_t> r1, s1, r2, s2, r3, s3;
+            std::vector<Timer> timers(5);
+            if (adx) timers[0].step = kernel_step(adx, op, square, r1, s1);
+            if (looped) timers[1].step = kernel_step(looped, op, square, r2, s2);
+            timers[2].step = kernel_step(&mont_kernel_portable(), op, square, r3, s3);
+
+            FloatState fs(op);
+            timers[3].step = [&fs, &op, square] {
+                if (square) {
+                    conv_i32_to_d32_and_d16(fs.a32.data(), fs.a16.data(), fs.value.data(), fs.L);
+                    mont_mulf_noconv(fs.value.data(), fs.a32.data(), fs.a16.data(),
+                                     fs.work.data(), fs.mod32.data(), op.n32.data(), fs.L,
+                                     fs.n0_low16);
+                } else {
+                    conv_i32_to_d32(fs.a32.data(), fs.value.data(), fs.L);
+                    mont_mulf_noconv(fs.value.data(), fs.a32.data(), fs.b16.data(),
+                                     fs.work.data(), fs.mod32.data(), op.n32.data(), fs.L,
+                                     fs.n0_low16);
+                }
+            };
+
+            BN_CTX *ctx = BN_CTX_new();
+            BN_MONT_CTX *mont = BN_MONT_CTX_new();
+            auto bn = [](const std::vector<uint32_t> &w) {
+                return BN_lebin2bn(reinterpret_cast<const unsigned char *>(w.data()),
+                                   int(4 * w.size()), nullptr);
+            };
+            BIGNUM *n = bn(op.n32), *r = bn(op.a32), *b = bn(op.b32);
+            BN_MONT_CTX_set(mont, n, ctx);
+            timers[4].step = [=] { BN_mod_mul_montgomery(r, r, square ? r : b, mont, ctx); };
+
+            const int calls = 200000 / limbs;
+            for (int round = 0; round < 15; ++round)
+                for (Timer &t : timers)
+                    if (t.step) t.round(calls);
+            auto cell = [](const Timer &t) {
+                return t.step ? std::to_string(int(t.best + 0.5)) : std::string("-");
+            };
+            std::printf("%-6d %-4s %9s %9s %9s %9s %9s %11.2f %13.2f\n", limbs,
+                        square ? "sqr" : "mul", cell(timers[0]).c_str(), cell(timers[1]).c_str(),
+                        cell(timers[2]).c_str(), cell(timers[3]).c_str(),
+                        cell(timers[4]).c_str(), adx ? timers[0].best / timers[4].best : 0.0,
+                        looped ? timers[1].best / timers[4].best : 0.0);
+            BN_free(n), BN_free(r), BN_free(b);
+            BN_MONT_CTX_free(mont);
+            BN_CTX_free(ctx);
+        }
+    }
+    std::printf("\nfloor at one 64x64 multiply a cycle: 16 limbs 512 / ~400, 32 limbs 2048 / "
+                "~1600, 64 limbs 8192 / ~6200 (mul / sqr)\n");
+    return 0;
+}
