@@ -265,6 +265,35 @@ BAD_INPUTS = [
     (["rsa", "sign", "--raw", "no-inverse.pem", "12"], 1, "e has no inverse mod lcm(p - 1, q - 1)"),
     (["rsa", "sign", "--raw", "composite.pem", "12"], 1, "does not verify"),
     (["rsa", "verify", "--raw", "even-pub.pem", "12", "34"], 1, "unusable RSA key: the modulus n is even"),
+    (["rsa", "sign", "--raw", "dk.pem", "12"], 1, "found 'DSA PRIVATE KEY'"),
+    # dsa
+    (["dsa"], 2, "subcommand is required"),
+    (["dsa", "keygen"], 2, "--bits is required"),
+    (["dsa", "keygen", "--bits", "1536"], 2, "--bits must be 1024, 2048 or 3072, not '1536'"),
+    (["dsa", "keygen", "--bits", ""], 2, "empty argument for --bits"),
+    (["dsa", "sign", "dk.pem"], 2, "DIGESTHEX is required"),
+    (["dsa", "sign", "dk.pem", "abc"], 2, "DIGESTHEX must have an even number of hex digits"),
+    (["dsa", "sign", "dk.pem", "zz"], 2, "DIGESTHEX is not hexadecimal"),
+    (["dsa", "sign", "dk.pem", ""], 2, "empty argument for DIGESTHEX"),
+    (["dsa", "sign", "dk.pem", "00" * 1025], 2, "DIGESTHEX is longer than 1024 bytes"),
+    (["dsa", "sign", "k.pem", "00"], 1, "found 'RSA PRIVATE KEY'"),
+    (["dsa", "sign", "missing.pem", "00"], 1, "missing.pem: No such file or directory"),
+    (["dsa", "verify", "dk.pem", "00", "3000"], 1, "SIGHEX: malformed DER DSASignature"),
+    (["dsa", "verify", "dk.pem", "00", "300602010102"], 1, "SIGHEX: truncated DER"),
+    (["dsa", "verify", "dk.pem", "00", "3006020101020101ff"], 1, "SIGHEX: 1 bytes after the DER structure"),
+    (["dsa", "verify", "dk.pem", "00", "3006020101020181"], 1, "SIGHEX: s is negative"),
+    (["dsa", "verify", "dk.pem", "00", "300702010102020001"], 1, "SIGHEX: not DER (s has a superfluous leading zero byte)"),
+    (["dsa", "verify", "dk.pem", "00", "30060201ff020101"], 1, "SIGHEX: r is negative"),
+    (["dsa", "verify", "dk.pem", "00", "xyz"], 2, "SIGHEX is not hexadecimal"),
+    (["dsa", "sign", "dsa-truncated.pem", "00"], 1, "truncated DER"),
+    (["dsa", "sign", "dsa-version1.pem", "00"], 1, "DSA key version 1 is not supported"),
+    (["dsa", "sign", "dsa-bad-g.pem", "00"], 1, "inconsistent DSA key: g^q is not 1 mod p"),
+    (["dsa", "sign", "dsa-g-one.pem", "00"], 1, "inconsistent DSA key: g is not in [2, p - 1]"),
+    (["dsa", "sign", "dsa-bad-y.pem", "00"], 1, "inconsistent DSA key: y is not g^x mod p"),
+    (["dsa", "sign", "dsa-bad-x.pem", "00"], 1, "inconsistent DSA key: x is not in [1, q - 1]"),
+    (["dsa", "verify", "dsa-other-q.pem", "00", "3006020101020101"], 1, "q does not divide p - 1"),
+    (["dsa", "sign", "dsa-composite-q.pem", "00"], 1, "inconsistent DSA key: q is not prime"),
+    (["dsa", "sign", "dsa-even-p.pem", "00"], 1, "inconsistent DSA key: p is even"),
 ]
 
 
@@ -309,6 +338,21 @@ def make_bad_files(tool):
         except ValueError:
             pass
     write("even-pub.pem", pem("RSA PUBLIC KEY", der_seq(numbers[1] + 1, 65537)))
+    write("dk.pem", tool.ok("dsa", "keygen", "--bits", "1024"))
+    dsa_der = pem_der(open("dk.pem").read())
+    _, p, q, g, y, x = der_read_ints(dsa_der)
+
+    def dsa_file(name, *numbers):
+        write(name, pem("DSA PRIVATE KEY", der_seq(*numbers)))
+    write("dsa-truncated.pem", pem("DSA PRIVATE KEY", dsa_der[:-3]))
+    dsa_file("dsa-version1.pem", 1, p, q, g, y, x)
+    dsa_file("dsa-bad-g.pem", 0, p, q, g + 1, y, x)
+    dsa_file("dsa-g-one.pem", 0, p, q, 1, y, x)
+    dsa_file("dsa-bad-y.pem", 0, p, q, g, y + 1, x)
+    dsa_file("dsa-bad-x.pem", 0, p, q, g, y, q)
+    dsa_file("dsa-other-q.pem", 0, p, prime_with(rng, 160, lambda r: r != q), g, y, x)
+    dsa_file("dsa-composite-q.pem", 0, p, q * 3, g, y, x)
+    dsa_file("dsa-even-p.pem", 0, p + 1, q, g, y, x)
     return {"@N": format(numbers[1], "x")}
 
 
@@ -533,7 +577,77 @@ def test_rsa(tool, oracle):
             fail(f"numora rsa check {name}: exit {rc}, {out!r} {err!r}, expected {verdict!r}")
 
 
-GROUPS = {"numbers": test_numbers, "rsa": test_rsa, "errors": test_errors}
+# ---------------------------------------------------------------- dsa
+
+def check_dsa_key(tool, rng, key, qbits):
+    rc, _, err = openssl("pkey", "-check", "-noout", "-in", key)
+    if rc != 0:
+        fail(f"openssl pkey -check rejects {key}: {err.decode().strip()}")
+    numbers = der_read_ints(pem_der(open(key).read()))
+    if numbers[2].bit_length() != qbits:
+        fail(f"{key}: q of {numbers[2].bit_length()} bits, expected {qbits}")
+    # Digests shorter than q, as long, and longer (their leftmost bits count).
+    for size in (1, 20, 28, 32, 48, 64):
+        digest = bytes(rng.getrandbits(8) for _ in range(size))
+        write("digest.bin", digest)
+        sig = tool.ok("dsa", "sign", key, digest.hex()).strip()
+        write("sig.der", bytes.fromhex(sig))
+        rc, out, err = openssl("pkeyutl", "-verify", "-inkey", key, "-in", "digest.bin", "-sigfile", "sig.der")
+        if rc != 0:
+            fail(f"openssl rejects numora's signature ({key}, {size}-byte digest): {out!r} {err!r}")
+        if tool.ok("dsa", "verify", key, digest.hex(), sig) != "ok\n":
+            fail(f"numora dsa verify rejects its own signature ({key}, {size} bytes)")
+        rc, _, err = openssl("pkeyutl", "-sign", "-inkey", key, "-in", "digest.bin", "-out", "osig.der")
+        if rc != 0:
+            fail(f"openssl pkeyutl -sign {key}: {err.decode().strip()}")
+            continue
+        osig = open("osig.der", "rb").read().hex()
+        if tool.ok("dsa", "verify", key, digest.hex(), osig) != "ok\n":
+            fail(f"numora dsa verify rejects OpenSSL's signature ({key}, {size} bytes)")
+        # A changed digest or signature is refused by both.
+        other = bytearray(digest)
+        other[0] ^= 0x80
+        for d, sg in ((bytes(other), sig), (digest, sig[:-2] + format(int(sig[-2:], 16) ^ 1, "02x"))):
+            rc, out, err = tool.run("dsa", "verify", key, d.hex(), sg)
+            if (rc, out, err) != (1, "bad signature\n", ""):
+                fail(f"numora dsa verify of a wrong signature: exit {rc}, {out!r} {err!r}")
+        write("digest.bin", bytes(other))
+        rc, _, _ = openssl("pkeyutl", "-verify", "-inkey", key, "-in", "digest.bin", "-sigfile", "sig.der")
+        if rc == 0:
+            fail("openssl accepts numora's signature for another digest")
+    # Signatures out of range are refused, not errors.
+    q = der_read_ints(pem_der(open(key).read()))[2]
+    for r, s in ((0, 1), (1, 0), (q, 1), (1, q)):
+        rc, out, err = tool.run("dsa", "verify", key, "00" * 20, der_seq(r, s).hex())
+        if (rc, out, err) != (1, "bad signature\n", ""):
+            fail(f"numora dsa verify of r={r}, s={s}: exit {rc}, {out!r} {err!r}")
+    # Two signatures of one digest differ: k is fresh each time.
+    if len({tool.ok("dsa", "sign", key, "00" * 20) for _ in range(3)}) != 3:
+        fail(f"numora dsa sign {key} repeats its signatures")
+
+
+def test_dsa(tool, oracle):
+    rng = random.Random(int(os.environ.get("NUMORA_TOOL_SEED", "11")))
+    for bits, qbits in ((1024, 160), (1024, 160), (2048, 224)):
+        key = f"numora{bits}.pem"
+        tool.ok("dsa", "keygen", "--bits", str(bits), "--out", key)
+        if os.stat(key).st_mode & 0o077:
+            fail(f"{key} is readable by others")
+        check_dsa_key(tool, rng, key, qbits)
+    write("stdout.pem", "comment before\n" + tool.ok("dsa", "keygen", "--bits", "1024") + "after\n")
+    check_dsa_key(tool, rng, "stdout.pem", 160)
+    # An OpenSSL key (its traditional form), q of 256 bits.
+    rc, _, err = openssl("genpkey", "-genparam", "-algorithm", "DSA", "-pkeyopt", "dsa_paramgen_bits:2048",
+                         "-pkeyopt", "dsa_paramgen_q_bits:256", "-out", "params.pem")
+    rc2, _, _ = openssl("genpkey", "-paramfile", "params.pem", "-out", "pkcs8.pem")
+    rc3, _, _ = openssl("dsa", "-in", "pkcs8.pem", "-out", "openssl.pem")
+    if rc or rc2 or rc3:
+        fail(f"openssl could not make a DSA key: {err.decode()}")
+    else:
+        check_dsa_key(tool, rng, "openssl.pem", 256)
+
+
+GROUPS = {"numbers": test_numbers, "rsa": test_rsa, "dsa": test_dsa, "errors": test_errors}
 
 
 def main():

@@ -193,11 +193,13 @@ std::vector<Num> der_decode(const char *type, const std::vector<const char *> &f
         int len = 0;
         int r = asn1_read_value(n.node, field, nullptr, &len);
         if (r != ASN1_MEM_ERROR || len <= 0)
-            fail(what + ": the DER " + type + " has no " + field);
+            fail(what + ": malformed DER " + type + " (no " + field + ")");
         std::vector<uint8_t> bytes(static_cast<size_t>(len));
         r = asn1_read_value(n.node, field, bytes.data(), &len);
-        if (r != ASN1_SUCCESS) fail(what + ": the DER " + type + " has no " + field);
+        if (r != ASN1_SUCCESS) fail(what + ": malformed DER " + type + " (no " + field + ")");
         if (bytes[0] & 0x80) fail(what + ": " + field + " is negative");
+        if (bytes.size() > 1 && bytes[0] == 0 && !(bytes[1] & 0x80))
+            fail(what + ": not DER (" + field + " has a superfluous leading zero byte)");
         values.push_back(Num::from_bytes(bytes));
     }
     return values;

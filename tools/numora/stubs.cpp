@@ -1,6 +1,5 @@
 #include "tool.h"
 namespace tool {
-void add_dsa_commands(CLI::App &, Action &) {}
 void add_demo_command(CLI::App &, Action &) {}
 void add_speed_command(CLI::App &, Action &) {}
 }
