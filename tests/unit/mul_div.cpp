@@ -10,6 +10,9 @@
 #include "alloc_hook.h"
 #include "bignumimpl.h"
 #include "numtest.h"
+#if defined(__x86_64__)
+#include "limbs64.h"
+#endif
 
 using namespace numora;
 using namespace testsupport;
@@ -112,25 +115,114 @@ TEST(MulAddVec, AgreesWithHalfWordProducts) {
 }
 
 #if defined(__x86_64__)
-// The 64-bit limb product against the generic rows of the 32-bit kernel, for
-// every pair of lengths (odd and even) up to 40 words.
-TEST(MulLimbs64, AgreesWithWordRows) {
-    WordRng rng(6464);
-    for (int32_t lx = 2; lx <= 40; ++lx)
-        for (int32_t ly = 2; ly <= 40; ++ly)
-            for (Pattern p : {Pattern::Random, Pattern::AllOnes, Pattern::RandomOnesRuns}) {
-                Words x = pattern_words(p, lx, rng), y = pattern_words(p, ly, rng);
-                Words want(size_t(lx + ly), 0), got(size_t(lx + ly) + 2, 0);
-                for (int32_t i = 0; i < ly; ++i)
-                    want[size_t(lx + i)] = big_mul_add_vec(want.data() + i, x.data(), lx, y[size_t(i)]);
-                got[size_t(lx + ly)] = got[size_t(lx + ly) + 1] = kGuard;
-                big_mul_limbs64(got.data(), x.data(), lx, y.data(), ly);
-                ASSERT_EQ(got[size_t(lx + ly)], kGuard) << lx << "x" << ly << ": wrote past the product";
-                ASSERT_EQ(got[size_t(lx + ly) + 1], kGuard) << lx << "x" << ly;
-                got.resize(size_t(lx + ly));
-                ASSERT_EQ(got, want) << words_hex(x) << " times " << words_hex(y);
+// ---- the 64-bit limb kernels of x86-64 ----------------------------------------
+
+// Every set of limb rows this processor can run: the portable one always,
+// the BMI2/ADX one where the processor has it.
+std::vector<const amd64::LimbRows *> limb_row_sets() {
+    std::vector<const amd64::LimbRows *> sets{&amd64::limb_rows_portable()};
+    if (const amd64::LimbRows *adx = amd64::limb_rows_adx()) sets.push_back(adx);
+    return sets;
+}
+
+// Row patterns: the digits where carries and borrows run furthest.
+Words row_pattern(int p, int32_t words, WordRng &rng) {
+    const Pattern kinds[] = {Pattern::Random, Pattern::AllOnes, Pattern::RandomOnesRuns,
+                             Pattern::SparseRandom};
+    Words w = pattern_words(kinds[p], words, rng);
+    return w;
+}
+
+// Each row against the same row made of two word rows of big_mul_add_vec
+// (and, for the subtraction, the difference checked by adding it back), for
+// every limb count 1..70 and multipliers at the edges.
+TEST(LimbRows, AgreeWithWordRows) {
+    WordRng rng(6401);
+    for (const amd64::LimbRows *rows : limb_row_sets())
+        for (int32_t n = 1; n <= 70; ++n)
+            for (int p = 0; p < 4; ++p) {
+                const int32_t w = 2 * n;
+                Words u = row_pattern(p, w, rng), r0 = row_pattern((p + 1) % 4, w, rng);
+                for (uint64_t v : {~uint64_t(0), uint64_t(1), uint64_t(1) << 63,
+                                   uint64_t(0xFFFFFFFF), rng.next64()}) {
+                    const uint32_t vlo = uint32_t(v), vhi = uint32_t(v >> 32);
+                    // want = r0 + u v over w + 2 words.
+                    Words want = r0;
+                    want.resize(size_t(w) + 2, 0);
+                    want[size_t(w)] = big_mul_add_vec(want.data(), u.data(), w, vlo);
+                    want[size_t(w) + 1] = big_mul_add_vec(want.data() + 1, u.data(), w, vhi);
+                    const uint64_t want_carry = uint64_t(want[size_t(w) + 1]) << 32 | want[size_t(w)];
+                    Words low(want.begin(), want.begin() + w);
+                    std::string what = std::string(rows->name) + " n=" + std::to_string(n) +
+                                       " v=" + std::to_string(v) + " u=" + words_hex(u) +
+                                       " r=" + words_hex(r0);
+
+                    Words got = r0;
+                    got.push_back(kGuard);
+                    ASSERT_EQ(rows->addmul_1(got.data(), u.data(), n, v), want_carry) << what;
+                    ASSERT_EQ(got.back(), kGuard) << "addmul_1 wrote past n limbs: " << what;
+                    got.pop_back();
+                    ASSERT_EQ(got, low) << "addmul_1: " << what;
+
+                    // submul_1 of (r0 + u v) mod 2^(64 n) gives r0 back with the
+                    // carry as its borrow.
+                    got = low;
+                    ASSERT_EQ(rows->submul_1(got.data(), u.data(), n, v), want_carry)
+                        << "submul_1: " << what;
+                    ASSERT_EQ(got, r0) << "submul_1: " << what;
+
+                    // mul_1 is addmul_1 onto zero; it may also work in place.
+                    Words zero(size_t(w), 0), wz = zero;
+                    wz.resize(size_t(w) + 2, 0);
+                    wz[size_t(w)] = big_mul_add_vec(wz.data(), u.data(), w, vlo);
+                    wz[size_t(w) + 1] = big_mul_add_vec(wz.data() + 1, u.data(), w, vhi);
+                    const uint64_t top = uint64_t(wz[size_t(w) + 1]) << 32 | wz[size_t(w)];
+                    got = u;
+                    ASSERT_EQ(rows->mul_1(got.data(), got.data(), n, v), top) << "mul_1: " << what;
+                    ASSERT_EQ(got, Words(wz.begin(), wz.begin() + w)) << "mul_1: " << what;
+                }
             }
 }
+
+// x y by the generic rows of the 32-bit kernel.
+Words word_rows_product(const Words &x, const Words &y) {
+    Words want(x.size() + y.size(), 0);
+    for (size_t i = 0; i < y.size(); ++i)
+        want[x.size() + i] = big_mul_add_vec(want.data() + i, x.data(), int32_t(x.size()), y[i]);
+    return want;
+}
+
+// The limb product (schoolbook, squaring, Karatsuba from 48 words, pieces of
+// an unbalanced product) against the word rows: every length 2..140 words
+// squared and times an equal and a neighbouring length, and a spread of
+// shorter second factors around the Karatsuba threshold.
+TEST(MulLimbs64, AgreesWithWordRows) {
+    WordRng rng(6464);
+    const int32_t k = 2 * amd64::kKaratsubaLimbs;
+    for (const amd64::LimbRows *rows : limb_row_sets())
+        for (int32_t lx = 2; lx <= 140; ++lx) {
+            std::vector<int32_t> lys{lx, lx - 1, 2, 3, k - 1, k, k + 1, 2 * k + 1, 64, 65};
+            for (int p = 0; p < 4; ++p)
+                for (int32_t ly : lys) {
+                    if (ly < 2 || ly > lx) continue;
+                    Words x = row_pattern(p, lx, rng), y = row_pattern((p + ly) % 4, ly, rng);
+                    bool square = ly == lx && p % 2 == 0;
+                    if (square) y = x;
+                    Words want = word_rows_product(x, y);
+                    Words got(size_t(lx + ly) + 2, 0);
+                    got[size_t(lx + ly)] = got[size_t(lx + ly) + 1] = kGuard;
+                    // The square is recognised by the factors being the same words.
+                    amd64::mul_words(*rows, got.data(), x.data(), lx, square ? x.data() : y.data(), ly);
+                    std::string what = std::string(rows->name) + " " + std::to_string(lx) + "x" +
+                                       std::to_string(ly) + (square ? " square" : "");
+                    ASSERT_EQ(got[size_t(lx + ly)], kGuard) << what << ": wrote past the product";
+                    ASSERT_EQ(got[size_t(lx + ly) + 1], kGuard) << what;
+                    got.resize(size_t(lx + ly));
+                    ASSERT_EQ(got, want) << what << ": " << words_hex(x) << " times " << words_hex(y);
+                }
+        }
+}
+
 #endif
 
 // ---- big_mul ----------------------------------------------------------------

@@ -1,10 +1,18 @@
-// Schoolbook product over 64-bit limbs for x86-64: two words per limb, least
-// significant word first, which is the limb's own byte order here.
+// Products over 64-bit limbs for x86-64: schoolbook rows, a squaring that
+// forms each cross product once, and Karatsuba's split above a threshold
+// (Knuth vol. 2, 4.3.3), with its working storage in this frame.
+#include <x86intrin.h>
+
 #include <cstring>
 
 #include "bignumimpl.h"
+#include "limbs64.h"
+
+namespace numora::amd64 {
 
 namespace {
+
+using u128 = unsigned __int128;
 
 inline uint64_t load(const uint32_t *p) {
     uint64_t v;
@@ -12,39 +20,222 @@ inline uint64_t load(const uint32_t *p) {
     return v;
 }
 inline void store(uint32_t *p, uint64_t v) { std::memcpy(p, &v, sizeof v); }
+// Word offset of limb i.
+inline uint32_t *limb(uint32_t *p, int32_t i) { return p + 2 * i; }
+inline const uint32_t *limb(const uint32_t *p, int32_t i) { return p + 2 * i; }
 
-using u128 = unsigned __int128;
+// r = a + b over n limbs, returns the carry.
+uint64_t add_n(uint32_t *r, const uint32_t *a, const uint32_t *b, int32_t n) {
+    unsigned char c = 0;
+    for (int32_t i = 0; i < n; ++i) {
+        unsigned long long s;
+        c = _addcarry_u64(c, load(limb(a, i)), load(limb(b, i)), &s);
+        store(limb(r, i), s);
+    }
+    return c;
+}
+
+// r = a - b over n limbs, returns the borrow.
+uint64_t sub_n(uint32_t *r, const uint32_t *a, const uint32_t *b, int32_t n) {
+    unsigned char c = 0;
+    for (int32_t i = 0; i < n; ++i) {
+        unsigned long long s;
+        c = _subborrow_u64(c, load(limb(a, i)), load(limb(b, i)), &s);
+        store(limb(r, i), s);
+    }
+    return c;
+}
+
+// r[0 .. n) += c, returns the carry out.
+uint64_t add_1(uint32_t *r, int32_t n, uint64_t c) {
+    for (int32_t i = 0; i < n && c != 0; ++i) {
+        uint64_t s = load(limb(r, i)) + c;
+        store(limb(r, i), s);
+        c = s < c;
+    }
+    return c;
+}
+
+void copy_limbs(uint32_t *r, const uint32_t *a, int32_t n) {
+    std::memcpy(r, a, sizeof(uint32_t) * 2 * std::size_t(n));
+}
+
+// d = |a - b|, a of an limbs, b of bn limbs, an - bn in {0, 1}; true when a < b.
+bool abs_diff(uint32_t *d, const uint32_t *a, int32_t an, const uint32_t *b, int32_t bn) {
+    bool below = false;
+    if (an == bn || load(limb(a, bn)) == 0) {
+        for (int32_t i = bn - 1; i >= 0; --i) {
+            uint64_t x = load(limb(a, i)), y = load(limb(b, i));
+            if (x != y) {
+                below = x < y;
+                break;
+            }
+        }
+    }
+    if (below) {
+        sub_n(d, b, a, bn);
+        if (an > bn) store(limb(d, bn), 0);
+    } else {
+        uint64_t borrow = sub_n(d, a, b, bn);
+        if (an > bn) store(limb(d, bn), load(limb(a, bn)) - borrow);
+    }
+    return below;
+}
+
+// r[0 .. un + vn) = u v, un >= vn >= 1: one row per limb of v.
+void basecase(const LimbRows &rows, uint32_t *r, const uint32_t *u, int32_t un, const uint32_t *v,
+              int32_t vn) {
+    store(limb(r, un), rows.mul_1(r, u, un, load(v)));
+    for (int32_t i = 1; i < vn; ++i)
+        store(limb(r, un + i), rows.addmul_1(limb(r, i), u, un, load(limb(v, i))));
+}
+
+// r[0 .. 2n) = u u: the cross products u_i u_j, i < j, once, doubled, and
+// the squares u_i^2 added on the diagonal.
+void sqr_basecase(const LimbRows &rows, uint32_t *r, const uint32_t *u, int32_t n) {
+    if (n == 1) {
+        u128 p = u128(load(u)) * load(u);
+        store(r, uint64_t(p));
+        store(limb(r, 1), uint64_t(p >> 64));
+        return;
+    }
+    // Row i adds u_i u[i + 1 .. n) at limb 2i + 1; its carry lands on limb
+    // i + n, which no earlier row reached.
+    store(r, 0);
+    store(limb(r, n), rows.mul_1(limb(r, 1), limb(u, 1), n - 1, load(u)));
+    for (int32_t i = 1; i < n - 1; ++i)
+        store(limb(r, n + i),
+              rows.addmul_1(limb(r, 2 * i + 1), limb(u, i + 1), n - 1 - i, load(limb(u, i))));
+    store(limb(r, 2 * n - 1), 0);
+    // 2 C + sum u_i^2 2^(128 i) < 2^(128 n): the last shifted-out bit and
+    // the last carry are zero.
+    uint64_t bit = 0;
+    unsigned char c = 0;
+    for (int32_t i = 0; i < n; ++i) {
+        uint64_t lo = load(limb(r, 2 * i)), hi = load(limb(r, 2 * i + 1));
+        uint64_t lo2 = lo << 1 | bit, hi2 = hi << 1 | lo >> 63;
+        bit = hi >> 63;
+        u128 sq = u128(load(limb(u, i))) * load(limb(u, i));
+        unsigned long long s0, s1;
+        c = _addcarry_u64(c, lo2, uint64_t(sq), &s0);
+        c = _addcarry_u64(c, hi2, uint64_t(sq >> 64), &s1);
+        store(limb(r, 2 * i), s0);
+        store(limb(r, 2 * i + 1), s1);
+    }
+}
+
+// Squares have the cheaper basecase, so they split later.
+constexpr int32_t kKaratsubaSquareLimbs = 32;
+
+// Scratch words of kmul for n limbs: the product of the differences and,
+// after the recursive calls, the sum of the outer products, each 2 hh limbs.
+constexpr int32_t kmul_scratch_words(int32_t n) {
+    if (n < kKaratsubaLimbs) return 0;
+    const int32_t hh = n - n / 2, deeper = kmul_scratch_words(hh);
+    return 4 * hh + (deeper > 4 * hh ? deeper : 4 * hh);
+}
+
+constexpr int32_t max_kmul_scratch_words() {
+    int32_t most = 0;
+    for (int32_t n = 1; n <= kKaratsubaMaxLimbs; ++n)
+        if (kmul_scratch_words(n) > most) most = kmul_scratch_words(n);
+    return most;
+}
+
+constexpr int32_t kKmulScratchWords = max_kmul_scratch_words();
+
+// r[0 .. 2n) = x y, both n limbs (the square when x == y), r disjoint from
+// both. With x = x0 + x1 B^h, y = y0 + y1 B^h (B = 2^64, h = n / 2):
+// x y = z0 + (z0 + z2 - (x1 - x0)(y1 - y0)) B^h + z2 B^(2h), z0 = x0 y0,
+// z2 = x1 y1; the middle term is x0 y1 + x1 y0 >= 0.
+void kmul(const LimbRows &rows, uint32_t *r, const uint32_t *x, const uint32_t *y, int32_t n,
+          uint32_t *scratch) {
+    const bool square = x == y;
+    if (n < (square ? kKaratsubaSquareLimbs : kKaratsubaLimbs)) {
+        if (square)
+            sqr_basecase(rows, r, x, n);
+        else
+            basecase(rows, r, x, n, y, n);
+        return;
+    }
+    const int32_t h = n / 2, hh = n - h;
+    const uint32_t *x1 = limb(x, h), *y1 = limb(y, h);
+    // |x1 - x0| and |y1 - y0| in r until z0 overwrites them.
+    uint32_t *dx = r, *dy = limb(r, hh);
+    bool negative = abs_diff(dx, x1, hh, x, h);
+    if (square) {
+        dy = dx;
+        negative = false;  // (x1 - x0)^2 is never negative
+    } else {
+        negative ^= abs_diff(dy, y1, hh, y, h);
+    }
+    uint32_t *t = scratch, *rest = limb(scratch, 2 * hh);
+    kmul(rows, t, dx, dy, hh, rest);
+    kmul(rows, r, x, y, h, rest);
+    kmul(rows, limb(r, 2 * h), x1, y1, hh, rest);
+
+    // w = z0 + z2 (+ or -) t, with the carry limb cw: the middle term.
+    uint32_t *w = rest;
+    const uint32_t *z2 = limb(r, 2 * h);
+    uint64_t cw = add_n(w, z2, r, 2 * h);
+    copy_limbs(limb(w, 2 * h), limb(z2, 2 * h), 2 * (hh - h));
+    cw = add_1(limb(w, 2 * h), 2 * (hh - h), cw);
+    if (negative)
+        cw += add_n(w, w, t, 2 * hh);
+    else
+        cw -= sub_n(w, w, t, 2 * hh);
+    uint64_t c = add_n(limb(r, h), limb(r, h), w, 2 * hh);
+    add_1(limb(r, h + 2 * hh), h, c + cw);
+}
 
 }  // namespace
 
-namespace numora {
+void limbs_mul(const LimbRows &rows, uint32_t *r, const uint32_t *u, int32_t un, const uint32_t *v,
+               int32_t vn) {
+    const bool square = u == v && un == vn;
+    if (vn < kKaratsubaLimbs || vn > kKaratsubaMaxLimbs) {
+        if (square)
+            sqr_basecase(rows, r, u, un);
+        else
+            basecase(rows, r, u, un, v, vn);
+        return;
+    }
+    alignas(16) uint32_t scratch[kKmulScratchWords + 4 * kKaratsubaMaxLimbs];
+    kmul(rows, r, u, v, vn, scratch);
+    // A longer u in pieces of vn limbs; each piece's product is added onto
+    // the high half its predecessor left, and the last, shorter piece is a
+    // schoolbook product.
+    uint32_t *piece = scratch + kKmulScratchWords;
+    int32_t k = vn;
+    for (; k < un; k += vn) {
+        const int32_t len = un - k < vn ? un - k : vn;
+        if (len == vn)
+            kmul(rows, piece, limb(u, k), v, vn, scratch);
+        else
+            basecase(rows, piece, v, vn, limb(u, k), len);
+        uint64_t c = add_n(limb(r, k), limb(r, k), piece, vn);
+        copy_limbs(limb(r, k + vn), limb(piece, vn), len);
+        add_1(limb(r, k + vn), len, c);
+    }
+}
 
-void big_mul_limbs64(uint32_t *t, const uint32_t *x, int32_t lx, const uint32_t *y, int32_t ly) {
+void mul_words(const LimbRows &rows, uint32_t *t, const uint32_t *x, int32_t lx, const uint32_t *y,
+               int32_t ly) {
     // x y = xe ye + y's odd top word times xe + x's odd top word times y,
     // with xe, ye the even-length low parts. Each carry lands on a word that
     // no earlier step has reached, so it is stored, not added.
     const int32_t hx = lx / 2, hy = ly / 2;
-    // xe ye column by column (product scanning, Comba): limb k is the sum of
-    // the limb products x_i y_(k-i) plus what carried out of limb k - 1,
-    // held in 192 bits: at most 2^30 products below 2^128 each, so top stays
-    // below 2^31.
-    u128 acc = 0;
-    uint64_t top = 0;
-    for (int32_t k = 0; k < hx + hy - 1; ++k) {
-        int32_t first = k < hy ? 0 : k - hy + 1, last = k < hx ? k : hx - 1;
-        const uint32_t *xi = x + 2 * first, *yj = y + 2 * (k - first);
-        for (int32_t i = first; i <= last; ++i, xi += 2, yj -= 2) {
-            u128 p = u128(load(xi)) * load(yj);
-            acc += p;
-            top += acc < p;
-        }
-        store(t + 2 * k, uint64_t(acc));
-        acc = (acc >> 64) | (u128(top) << 64);
-        top = 0;
-    }
-    store(t + 2 * (hx + hy - 1), uint64_t(acc));
+    limbs_mul(rows, t, x, hx, y, hy);
     if (ly % 2 != 0) t[ly - 1 + 2 * hx] = big_mul_add_vec(t + ly - 1, x, 2 * hx, y[ly - 1]);
     if (lx % 2 != 0) t[lx + ly - 1] = big_mul_add_vec(t + lx - 1, y, ly, x[lx - 1]);
+}
+
+}  // namespace numora::amd64
+
+namespace numora {
+
+void big_mul_limbs64(uint32_t *t, const uint32_t *x, int32_t lx, const uint32_t *y, int32_t ly) {
+    amd64::mul_words(amd64::limb_rows(), t, x, lx, y, ly);
 }
 
 }  // namespace numora

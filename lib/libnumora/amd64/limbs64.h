@@ -1,0 +1,57 @@
+// Products and quotients over 64-bit limbs for x86-64, behind big_mul and
+// big_div_pos there. A limb is two 32-bit words, least significant first,
+// which on this processor is the limb's own byte order; the arrays below are
+// word arrays read and written a limb at a time, so they need no alignment
+// beyond that of a word. Nothing here allocates: the working storage of the
+// products lives in the frame of limbs_mul.
+#ifndef NUMORA_LIMBS64_H
+#define NUMORA_LIMBS64_H
+
+#include <cstdint>
+
+
+namespace numora::amd64 {
+
+// One row of a schoolbook product, n >= 1 limbs; r and u are the same
+// array or disjoint.
+//   mul_1:    r = u v,       returns the limb above (u v div 2^(64 n));
+//   addmul_1: r = r + u v,   returns the carry limb c: r + u v = r' + c 2^(64 n);
+//   submul_1: r = r - u v,   returns the borrow limb b: r - u v = r' - b 2^(64 n).
+using RowOp = uint64_t (*)(uint32_t *r, const uint32_t *u, int32_t n, uint64_t v);
+
+struct LimbRows {
+    RowOp mul_1;
+    RowOp addmul_1;
+    RowOp submul_1;
+    const char *name;
+};
+
+// The rows in use: mulx with two carry chains (adcx, adox) where the
+// processor has BMI2 and ADX, plain C++ elsewhere or when the build forces
+// it (NUMORA_MONT_KERNEL=portable). Chosen once, at the first call.
+const LimbRows &limb_rows();
+const LimbRows &limb_rows_portable();
+// The BMI2/ADX rows, or null on a processor without them.
+const LimbRows *limb_rows_adx();
+
+// Products at or above this many limbs (both factors) split by Karatsuba,
+// up to kKaratsubaMaxLimbs; beyond that they stay schoolbook, so the frame
+// scratch is bounded.
+constexpr int32_t kKaratsubaLimbs = 24;
+constexpr int32_t kKaratsubaMaxLimbs = 160;
+
+// r[0 .. un + vn) = u v over limbs, un >= vn >= 1, r disjoint from both.
+// u and v may be the same array with un = vn: then the square is formed
+// with every cross product once.
+void limbs_mul(const LimbRows &rows, uint32_t *r, const uint32_t *u, int32_t un, const uint32_t *v,
+               int32_t vn);
+
+// t[0 .. lx + ly) = x y over words, lx >= ly >= 2, t zeroed on entry and
+// disjoint from both: the limb product of the even-length low parts, and a
+// word row for each odd top word. big_mul_limbs64 with the chosen rows.
+void mul_words(const LimbRows &rows, uint32_t *t, const uint32_t *x, int32_t lx, const uint32_t *y,
+               int32_t ly);
+
+}  // namespace numora::amd64
+
+#endif  // NUMORA_LIMBS64_H
