@@ -2,11 +2,15 @@
 //
 // The library's method finds each quotient word as two 16-bit halves, each
 // estimated by one 32-bit division and never too large, so corrections only
-// add and no add-back step exists. On x86-64, where a 64-by-32-bit division
-// is cheap, big_div_pos finds whole words instead (Algorithm D as in Hacker's
-// Delight, divmnu): one estimate and one multiply-and-subtract pass per
-// quotient word. Both make the same temporaries and give the same results.
+// add and no add-back step exists. On x86-64, where a 128-by-64-bit division
+// and 64-bit products are cheap, big_div_pos finds whole 64-bit limbs
+// instead (amd64/div64.cpp): one estimate and one multiply-and-subtract row
+// per quotient limb. Both make the same temporaries and give the same
+// results.
 #include "bignumimpl.h"
+#if defined(__x86_64__)
+#include "limbs64.h"
+#endif
 
 using namespace numora;
 
@@ -101,73 +105,65 @@ void divide_by_halves(bignum *a, bignum *b, bignum *D, bignum *D16, bignum *U, b
     big_shiftright(U, U, shift);
 }
 
-// u[0 .. ulen) (top word zero) divided by v[0 .. n), n >= 1, v's top bit set:
-// the ulen - n quotient words go to q, the remainder to u[0 .. n).
-void divide_words(uint32_t *q, uint32_t *u, int32_t ulen, const uint32_t *v, int32_t n) {
-    const uint64_t top = v[n - 1];
-    if (n == 1) {
-        uint64_t r = 0;
-        for (int32_t j = ulen - 1; j >= 0; --j) {
-            uint64_t num = r << 32 | u[j];
-            if (j < ulen - 1) q[j] = uint32_t(num / top);
-            r = num % top;
-        }
-        u[0] = uint32_t(r);
-        return;
+#if defined(__x86_64__)
+using Rows = amd64::LimbRows;
+
+// Reads `len` words as limbs (a zero word above an odd top word) and shifts
+// them left by s < 64 bits into dst; returns the bits shifted out on top.
+uint64_t limbs_shifted(uint32_t *dst, const uint32_t *src, int32_t len, int32_t s) {
+    uint64_t below = 0;
+    for (int32_t i = 0; 2 * i < len; ++i) {
+        uint64_t v = src[2 * i];
+        if (2 * i + 1 < len) v |= uint64_t(src[2 * i + 1]) << 32;
+        uint64_t out = s == 0 ? v : v << s | below >> (64 - s);
+        dst[2 * i] = uint32_t(out);
+        dst[2 * i + 1] = uint32_t(out >> 32);
+        below = v;
     }
-    const uint64_t next = v[n - 2];
-    for (int32_t j = ulen - n - 1; j >= 0; --j) {
-        // u[j + n] <= top, and the estimate from the top two words of u and
-        // of v, lowered at most twice, is the true digit or one too large.
-        uint64_t num = uint64_t(u[j + n]) << 32 | u[j + n - 1];
-        uint64_t qhat = num / top, rhat = num % top;
-        while (qhat >> 32 != 0 || qhat * next > (rhat << 32 | u[j + n - 2])) {
-            --qhat;
-            rhat += top;
-            if (rhat >> 32 != 0) break;
-        }
-        uint64_t carry = 0, borrow = 0;
-        for (int32_t i = 0; i < n; ++i) {
-            uint64_t p = qhat * v[i] + carry;
-            carry = p >> 32;
-            uint64_t d = uint64_t(u[i + j]) - uint32_t(p) - borrow;
-            u[i + j] = uint32_t(d);
-            borrow = d >> 63;
-        }
-        uint64_t d = uint64_t(u[j + n]) - carry - borrow;
-        u[j + n] = uint32_t(d);
-        if (d >> 63 != 0) {
-            // One too large: add the divisor back; the carry out cancels the
-            // borrow.
-            --qhat;
-            uint64_t c = 0;
-            for (int32_t i = 0; i < n; ++i) {
-                c += uint64_t(u[i + j]) + v[i];
-                u[i + j] = uint32_t(c);
-                c >>= 32;
-            }
-            u[j + n] = uint32_t(u[j + n] + c);
-        }
-        q[j] = uint32_t(qhat);
-    }
+    return s == 0 ? 0 : below >> (64 - s);
 }
 
-// The quotient by whole-word digits: D = b 2^k with its top bit set.
+// The quotient by whole limbs: D = b 2^s with the top bit of its top limb
+// set, ceil(L / 2) limbs (at most L + 1 words); U = a 2^s in ceil(la / 2)
+// limbs (at most la + 1 words) with the bits above them held apart.
 // Leaves the quotient in Q and |a| mod |b| in U.
-void divide_by_words(bignum *a, bignum *b, bignum *D, bignum *U, bignum *Q) {
-    const int32_t L = b->len;
-    const int32_t shift = 32 - word_bits(b->words[L - 1]);
-    big_shiftleft(D, b, shift);  // L words: the shift fills the top word
-    big_shiftleft(U, a, shift);
-    const int32_t m = U->len;
-    U->words[m] = 0;
-    Q->len = m + 1 - L;
-    divide_words(Q->words, U->words, m + 1, D->words, L);
-    U->len = L;
-    big_shiftright(U, U, shift);
-}
+void divide_by_limbs(const Rows &rows, bignum *a, bignum *b, bignum *D, bignum *U, bignum *Q) {
+    const int32_t L = b->len, la = a->len;
+    const int32_t n = (L + 1) / 2, ul = (la + 1) / 2;
+    uint64_t vtop = b->words[L - 1];
+    if (L % 2 == 0) vtop = vtop << 32 | b->words[L - 2];
+    const int32_t shift = __builtin_clzll(vtop);
+    limbs_shifted(D->words, b->words, L, shift);
+    const uint64_t utop = limbs_shifted(U->words, a->words, la, shift);
+    // The quotient is below 2^(32 (la - L + 1)): the limbs beyond la - L + 2
+    // words are zero, and so is the top limb's high word when it is the one
+    // left out.
+    const int32_t q_words = 2 * (ul - n + 1) < la - L + 2 ? 2 * (ul - n + 1) : la - L + 2;
+    Q->len = q_words;
+    amd64::limbs_divide(rows, Q->words, q_words, U->words, ul, utop, D->words, n);
 
-int divide(bignum *quotient, bignum *remainder, bignum *a, bignum *b, bool whole_words) {
+    // The remainder times 2^s is in U's low n limbs; shifted back it is
+    // below b, so its L low words hold it.
+    uint32_t *u = U->words;
+    auto limb = [u](int32_t i) { return uint64_t(u[2 * i + 1]) << 32 | u[2 * i]; };
+    for (int32_t i = 0; i < n; ++i) {
+        uint64_t v = limb(i);
+        if (shift != 0) {
+            v >>= shift;
+            if (i + 1 < n) v |= limb(i + 1) << (64 - shift);
+        }
+        u[2 * i] = uint32_t(v);
+        u[2 * i + 1] = uint32_t(v >> 32);
+    }
+    U->len = L;
+    U->sign = a->sign;
+}
+#else
+struct Rows;
+#endif
+
+// rows null: half-word digits; otherwise whole limbs over those rows.
+int divide(bignum *quotient, bignum *remainder, bignum *a, bignum *b, const Rows *rows) {
     EmptyAsZero empty;
     a = empty(a);
     b = empty(b);
@@ -197,10 +193,12 @@ int divide(bignum *quotient, bignum *remainder, bignum *a, bignum *b, bool whole
     if (int s = P.init(L + 2); s != BIG_SUCCESS) return s;
     if (int s = Q.init(la - L + 2); s != BIG_SUCCESS) return s;
 
-    if (whole_words)
-        divide_by_words(a, b, D.get(), U.get(), Q.get());
-    else
+    if (rows == nullptr)
         divide_by_halves(a, b, D.get(), D16.get(), U.get(), P.get(), Q.get());
+#if defined(__x86_64__)
+    else
+        divide_by_limbs(*rows, a, b, D.get(), U.get(), Q.get());
+#endif
 
     if (remainder != nullptr)
         if (int s = big_copy(remainder, U.get()); s != BIG_SUCCESS) return s;
@@ -208,18 +206,23 @@ int divide(bignum *quotient, bignum *remainder, bignum *a, bignum *b, bool whole
     return BIG_SUCCESS;
 }
 
-#if defined(__x86_64__)
-constexpr bool kWholeWordDigits = true;
-#else
-constexpr bool kWholeWordDigits = false;
-#endif
-
 }  // namespace
 
 int big_div_pos(bignum *quotient, bignum *remainder, bignum *a, bignum *b) {
-    return divide(quotient, remainder, a, b, kWholeWordDigits);
+#if defined(__x86_64__)
+    return divide(quotient, remainder, a, b, &amd64::limb_rows());
+#else
+    return divide(quotient, remainder, a, b, nullptr);
+#endif
 }
 
 int numora::big_div_pos_halves(bignum *quotient, bignum *remainder, bignum *a, bignum *b) {
-    return divide(quotient, remainder, a, b, false);
+    return divide(quotient, remainder, a, b, nullptr);
 }
+
+#if defined(__x86_64__)
+int numora::amd64::div_pos_with(const LimbRows &rows, bignum *quotient, bignum *remainder,
+                                bignum *a, bignum *b) {
+    return divide(quotient, remainder, a, b, &rows);
+}
+#endif

@@ -223,6 +223,49 @@ TEST(MulLimbs64, AgreesWithWordRows) {
         }
 }
 
+// Whole-limb division over each set of rows against the half-word method:
+// every divisor length 1..140 words, dividends of the same length up to
+// twice it plus one (odd and even counts on both sides), divisor top words
+// all ones or small, and dividends whose high part is the divisor or
+// differs from it by a little, where the estimates are worst.
+TEST(DivLimbs64, AgreesWithHalfWords) {
+    WordRng rng(6465);
+    for (const amd64::LimbRows *rows : limb_row_sets())
+        for (int32_t L = 1; L <= 140; ++L)
+            for (int32_t la : {L, L + 1, L + 2, L + 3, 2 * L, 2 * L + 1}) {
+                for (int shape = 0; shape < 6; ++shape) {
+                    Words b = row_pattern(shape % 4, L, rng);
+                    if (shape == 1 || shape == 4) b.back() = 0xFFFFFFFFu;
+                    if (shape == 5) b.back() = 1 + rng.below(3);
+                    Words a = row_pattern((shape + 1) % 4, la, rng);
+                    if (shape >= 2) {
+                        // a's top L words: b, b - 1 or b + 1 (as words, wrapping).
+                        int64_t delta = int64_t(rng.below(3)) - 1;
+                        for (int32_t i = 0; i < L; ++i) a[size_t(la - L + i)] = b[size_t(i)];
+                        uint32_t *hi = a.data() + (la - L);
+                        if (delta == -1) {
+                            for (int32_t i = 0; i < L && hi[i]-- == 0; ++i) {}
+                        } else if (delta == 1) {
+                            for (int32_t i = 0; i < L && ++hi[i] == 0; ++i) {}
+                        }
+                    }
+                    if (a.back() == 0) a.back() = 1;
+                    std::string what = std::string(rows->name) + " " + words_hex(a) + " / " +
+                                       words_hex(b);
+                    Num na(a), nb(b), wq(1), wr(1), gq(1), gr(1);
+                    na.rec.sign = -1;
+                    Num ma(na), mb(nb);
+                    ASSERT_EQ(big_div_pos_halves(wq.get(), wr.get(), na.get(), nb.get()), BIG_SUCCESS);
+                    ASSERT_EQ(amd64::div_pos_with(*rows, gq.get(), gr.get(), ma.get(), mb.get()),
+                              BIG_SUCCESS) << what;
+                    ASSERT_EQ(used(gq.get()), used(wq.get())) << "quotient of " << what;
+                    ASSERT_EQ(used(gr.get()), used(wr.get())) << "remainder of " << what;
+                    ASSERT_EQ(gr.rec.sign, wr.rec.sign) << what;
+                    ASSERT_EQ(gq.rec.capacity, wq.rec.capacity) << what;
+                    ASSERT_EQ(gr.rec.capacity, wr.rec.capacity) << what;
+                }
+            }
+}
 #endif
 
 // ---- big_mul ----------------------------------------------------------------

@@ -9,6 +9,8 @@
 
 #include <cstdint>
 
+#include "bignumimpl.h"
+
 
 namespace numora::amd64 {
 
@@ -51,6 +53,18 @@ void limbs_mul(const LimbRows &rows, uint32_t *r, const uint32_t *u, int32_t un,
 // word row for each odd top word. big_mul_limbs64 with the chosen rows.
 void mul_words(const LimbRows &rows, uint32_t *t, const uint32_t *x, int32_t lx, const uint32_t *y,
                int32_t ly);
+
+// Knuth vol. 2, 4.3.1, Algorithm D over limbs. u holds ul limbs and utop
+// the limb above them, v holds n >= 1 limbs with its top bit set, utop <
+// v's top limb, ul >= n. The ul - n + 1 quotient limbs go to q, written as
+// words from the lowest up and only below q_words (the words above must be
+// zero by the caller's bounds); the remainder is left in u[0 .. n).
+void limbs_divide(const LimbRows &rows, uint32_t *q, int32_t q_words, uint32_t *u, int32_t ul,
+                  uint64_t utop, const uint32_t *v, int32_t n);
+
+// big_div_pos with its whole-limb digits over the given rows. (div.cpp)
+int div_pos_with(const LimbRows &rows, bignum *quotient, bignum *remainder, bignum *dividend,
+                 bignum *divisor);
 
 }  // namespace numora::amd64
 
