@@ -9,6 +9,8 @@
 // results.
 #include "bignumimpl.h"
 #if defined(__x86_64__)
+#include <cstring>
+
 #include "limbs64.h"
 #endif
 
@@ -108,16 +110,22 @@ void divide_by_halves(bignum *a, bignum *b, bignum *D, bignum *D16, bignum *U, b
 #if defined(__x86_64__)
 using Rows = amd64::LimbRows;
 
+inline uint64_t load_limb(const uint32_t *p) {
+    uint64_t v;
+    std::memcpy(&v, p, sizeof v);
+    return v;
+}
+inline void store_limb(uint32_t *p, uint64_t v) { std::memcpy(p, &v, sizeof v); }
+
 // Reads `len` words as limbs (a zero word above an odd top word) and shifts
 // them left by s < 64 bits into dst; returns the bits shifted out on top.
+// Whole-limb stores, so that the rows' limb loads that follow are forwarded.
 uint64_t limbs_shifted(uint32_t *dst, const uint32_t *src, int32_t len, int32_t s) {
     uint64_t below = 0;
-    for (int32_t i = 0; 2 * i < len; ++i) {
-        uint64_t v = src[2 * i];
-        if (2 * i + 1 < len) v |= uint64_t(src[2 * i + 1]) << 32;
-        uint64_t out = s == 0 ? v : v << s | below >> (64 - s);
-        dst[2 * i] = uint32_t(out);
-        dst[2 * i + 1] = uint32_t(out >> 32);
+    const int32_t limbs = (len + 1) / 2;
+    for (int32_t i = 0; i < limbs; ++i) {
+        uint64_t v = 2 * i + 1 < len ? load_limb(src + 2 * i) : src[2 * i];
+        store_limb(dst + 2 * i, s == 0 ? v : v << s | below >> (64 - s));
         below = v;
     }
     return s == 0 ? 0 : below >> (64 - s);
@@ -145,16 +153,12 @@ void divide_by_limbs(const Rows &rows, bignum *a, bignum *b, bignum *D, bignum *
     // The remainder times 2^s is in U's low n limbs; shifted back it is
     // below b, so its L low words hold it.
     uint32_t *u = U->words;
-    auto limb = [u](int32_t i) { return uint64_t(u[2 * i + 1]) << 32 | u[2 * i]; };
-    for (int32_t i = 0; i < n; ++i) {
-        uint64_t v = limb(i);
-        if (shift != 0) {
-            v >>= shift;
-            if (i + 1 < n) v |= limb(i + 1) << (64 - shift);
+    if (shift != 0)
+        for (int32_t i = 0; i < n; ++i) {
+            uint64_t v = load_limb(u + 2 * i) >> shift;
+            if (i + 1 < n) v |= load_limb(u + 2 * i + 2) << (64 - shift);
+            store_limb(u + 2 * i, v);
         }
-        u[2 * i] = uint32_t(v);
-        u[2 * i + 1] = uint32_t(v >> 32);
-    }
     U->len = L;
     U->sign = a->sign;
 }
