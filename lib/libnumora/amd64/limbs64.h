@@ -21,10 +21,15 @@ namespace numora::amd64 {
 //   submul_1: r = r - u v,   returns the borrow limb b: r - u v = r' - b 2^(64 n).
 using RowOp = uint64_t (*)(uint32_t *r, const uint32_t *u, int32_t n, uint64_t v);
 
+// r[0 .. un + vn) = u v by rows, un >= vn >= 1, r disjoint from u and v.
+using Basecase = void (*)(uint32_t *r, const uint32_t *u, int32_t un, const uint32_t *v,
+                          int32_t vn);
+
 struct LimbRows {
     RowOp mul_1;
     RowOp addmul_1;
     RowOp submul_1;
+    Basecase basecase;
     const char *name;
 };
 

@@ -152,8 +152,95 @@ uint64_t adx_submul_1(uint32_t *r, const uint32_t *u, int32_t n, uint64_t v) {
     return b;
 }
 
-constexpr LimbRows kPortable{portable_mul_1, portable_addmul_1, portable_submul_1, "portable"};
-constexpr LimbRows kAdx{adx_mul_1, adx_addmul_1, adx_submul_1, "bmi2-adx"};
+void portable_basecase(uint32_t *r, const uint32_t *u, int32_t un, const uint32_t *v, int32_t vn) {
+    store(r + 2 * un, portable_mul_1(r, u, un, load(v)));
+    for (int32_t i = 1; i < vn; ++i)
+        store(r + 2 * (un + i), portable_addmul_1(r + 2 * i, u, un, load(v + 2 * i)));
+}
+
+// The rows of one product in one block: the first row is mul_1, every
+// later one addmul_1 one limb further up, and each row's carry limb is
+// stored just above it. All rows share the split of un into un mod 4
+// single limbs and un / 4 blocks of four.
+void adx_basecase(uint32_t *r, const uint32_t *u, int32_t un, const uint32_t *v, int32_t vn) {
+    int64_t later_rows = vn - 1;
+    const int64_t blocks = un >> 2, singles = un & 3;
+    uint64_t vi = load(v);
+    asm volatile(
+        // First row.
+        "xor %%r8d, %%r8d\n\t"
+        "xor %%r9d, %%r9d\n\t"
+        "mov %[singles], %%rcx\n\t"
+        "jrcxz 2f\n"
+        "1:\n\t"
+        NUMORA_MUL_LIMB("0", "%%r9", "%%rax")
+        "mov %%rax, %%r9\n\t"
+        "lea 8(%%r8), %%r8\n\t"
+        "lea -1(%%rcx), %%rcx\n\t"
+        "jrcxz 2f\n\t"
+        "jmp 1b\n"
+        "2:\n\t"
+        "mov %[blocks], %%rcx\n\t"
+        "jrcxz 4f\n"
+        "3:\n\t"
+        NUMORA_MUL_LIMB("0", "%%r9", "%%rax")
+        NUMORA_MUL_LIMB("8", "%%rax", "%%r9")
+        NUMORA_MUL_LIMB("16", "%%r9", "%%rax")
+        NUMORA_MUL_LIMB("24", "%%rax", "%%r9")
+        "lea 32(%%r8), %%r8\n\t"
+        "lea -1(%%rcx), %%rcx\n\t"
+        "jrcxz 4f\n\t"
+        "jmp 3b\n"
+        "4:\n\t"
+        "mov $0, %%eax\n\t"
+        "adcx %%rax, %%r9\n\t"
+        "mov %%r9, (%[r],%%r8)\n\t"
+        "test %[rows], %[rows]\n\t"
+        "jz 9f\n"
+        // Every later row.
+        "5:\n\t"
+        "lea 8(%[v]), %[v]\n\t"
+        "lea 8(%[r]), %[r]\n\t"
+        "mov (%[v]), %%rdx\n\t"
+        "xor %%r8d, %%r8d\n\t"
+        "xor %%r9d, %%r9d\n\t"
+        "mov %[singles], %%rcx\n\t"
+        "jrcxz 7f\n"
+        "6:\n\t"
+        NUMORA_ADDMUL_LIMB("0", "%%r9", "%%rax")
+        "mov %%rax, %%r9\n\t"
+        "lea 8(%%r8), %%r8\n\t"
+        "lea -1(%%rcx), %%rcx\n\t"
+        "jrcxz 7f\n\t"
+        "jmp 6b\n"
+        "7:\n\t"
+        "mov %[blocks], %%rcx\n\t"
+        "jrcxz 11f\n"
+        "10:\n\t"
+        NUMORA_ADDMUL_LIMB("0", "%%r9", "%%rax")
+        NUMORA_ADDMUL_LIMB("8", "%%rax", "%%r9")
+        NUMORA_ADDMUL_LIMB("16", "%%r9", "%%rax")
+        NUMORA_ADDMUL_LIMB("24", "%%rax", "%%r9")
+        "lea 32(%%r8), %%r8\n\t"
+        "lea -1(%%rcx), %%rcx\n\t"
+        "jrcxz 11f\n\t"
+        "jmp 10b\n"
+        "11:\n\t"
+        "mov $0, %%eax\n\t"
+        "adox %%rax, %%r9\n\t"
+        "adcx %%rax, %%r9\n\t"
+        "mov %%r9, (%[r],%%r8)\n\t"
+        "dec %[rows]\n\t"
+        "jnz 5b\n"
+        "9:\n\t"
+        : [r] "+r"(r), [v] "+r"(v), [rows] "+r"(later_rows), "+d"(vi)
+        : [u] "r"(u), [blocks] "r"(blocks), [singles] "r"(singles)
+        : "rax", "rcx", "r8", "r9", "r10", "cc", "memory");
+}
+
+constexpr LimbRows kPortable{portable_mul_1, portable_addmul_1, portable_submul_1,
+                             portable_basecase, "portable"};
+constexpr LimbRows kAdx{adx_mul_1, adx_addmul_1, adx_submul_1, adx_basecase, "bmi2-adx"};
 
 bool has_adx() {
     __builtin_cpu_init();

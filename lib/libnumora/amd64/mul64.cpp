@@ -83,11 +83,9 @@ bool abs_diff(uint32_t *d, const uint32_t *a, int32_t an, const uint32_t *b, int
 }
 
 // r[0 .. un + vn) = u v, un >= vn >= 1: one row per limb of v.
-void basecase(const LimbRows &rows, uint32_t *r, const uint32_t *u, int32_t un, const uint32_t *v,
-              int32_t vn) {
-    store(limb(r, un), rows.mul_1(r, u, un, load(v)));
-    for (int32_t i = 1; i < vn; ++i)
-        store(limb(r, un + i), rows.addmul_1(limb(r, i), u, un, load(limb(v, i))));
+inline void basecase(const LimbRows &rows, uint32_t *r, const uint32_t *u, int32_t un,
+                     const uint32_t *v, int32_t vn) {
+    rows.basecase(r, u, un, v, vn);
 }
 
 // r[0 .. 2n) = u u: the cross products u_i u_j, i < j, once, doubled, and
