@@ -4,6 +4,7 @@
 
 #include <algorithm>
 #include <cctype>
+#include <cstdio>
 #include <fstream>
 #include <sstream>
 #include <stdexcept>
@@ -33,6 +34,33 @@ Num Num::hex(const std::string &text, int32_t capacity) {
 
 std::vector<uint32_t> Num::words() const {
     return std::vector<uint32_t>(rec.words, rec.words + rec.len);
+}
+
+CallerRecord::CallerRecord(int32_t capacity, const std::vector<uint32_t> &words, int32_t sign)
+    : storage(size_t(std::max<int32_t>(capacity, int32_t(words.size()))) + 2 * kGuards, kGuard) {
+    std::copy(words.begin(), words.end(), own_words());
+    const int32_t room = int32_t(storage.size() - 2 * kGuards);
+    rec = bignum{room, int32_t(words.size()), sign, 0, own_words()};
+}
+
+CallerRecord::~CallerRecord() { big_finish(&rec); }
+
+bool CallerRecord::intact() const { return damage().empty(); }
+
+std::string CallerRecord::damage() const {
+    std::string out;
+    const long room = long(storage.size() - 2 * kGuards);
+    char buf[64];
+    for (size_t i = 0; i < storage.size(); ++i) {
+        const bool guard = i < kGuards || i >= storage.size() - kGuards;
+        if (!guard || storage[i] == kGuard) continue;
+        const long index = long(i) - long(kGuards);
+        std::snprintf(buf, sizeof buf, "%sword %s%ld = 0x%x", out.empty() ? "" : ", ",
+                      index < 0 ? "" : "capacity + ", index < 0 ? index : index - room,
+                      storage[i]);
+        out += buf;
+    }
+    return out;
 }
 
 std::string to_hex(const bignum *n) {

@@ -31,6 +31,34 @@ struct Num {
     std::vector<uint32_t> words() const;  // the len words in use
 };
 
+// A record over caller storage (owned 0): `capacity` words with guard words
+// on both sides. intact() says whether a call wrote outside the record's
+// words; check it after every call that is handed the record. The record
+// may move to library storage when an operation grows it; big_finish runs
+// at the end either way.
+struct CallerRecord {
+    static constexpr uint32_t kGuard = 0xC0FFEE5Au;
+    static constexpr size_t kGuards = 4;
+    std::vector<uint32_t> storage;
+    bignum rec{};
+
+    // Value from words (least significant first, len = words.size()).
+    explicit CallerRecord(int32_t capacity, const std::vector<uint32_t> &words = {},
+                          int32_t sign = 1);
+    CallerRecord(const CallerRecord &) = delete;
+    CallerRecord &operator=(const CallerRecord &) = delete;
+    ~CallerRecord();
+
+    bignum *operator&() { return &rec; }
+    bignum *get() { return &rec; }
+    uint32_t *own_words() { return storage.data() + kGuards; }
+    const uint32_t *own_words() const { return storage.data() + kGuards; }
+    bool moved() const { return rec.words != own_words(); }
+    bool intact() const;
+    // "word -1 = 0x..., word capacity + 2 = 0x...": the damaged guards.
+    std::string damage() const;
+};
+
 // Signed hexadecimal of the value ("0", "-1f"); high zero words ignored.
 std::string to_hex(const bignum *n);
 // "{5, 0, ffffffff}": words least significant first, for failure messages.

@@ -1,0 +1,69 @@
+// big_mul against GMP: value, sign (a zero product is +1), a trimmed result,
+// factors trimmed but unchanged, every aliasing (into either factor, squares
+// in place and from one record). On x86-64 the 64-bit-limb schoolbook
+// product is compared on its own as well.
+#include "bignumimpl.h"
+#include "fuzz.h"
+
+using namespace fuzz;
+using namespace numora;
+using testsupport::Mpz;
+
+namespace {
+enum Alias { Separate, IntoA, IntoB, SquareSeparate, SquareInPlace };
+const char *kAliases[] = {"(r, a, b)", "(a, a, b)", "(b, a, b)", "(r, a, a)", "(a, a, a)"};
+}  // namespace
+
+extern "C" int LLVMFuzzerTestOneInput(const uint8_t *data, size_t size) {
+    Input in(data, size);
+    const Alias alias = Alias(in.byte() % 5);
+    const bool square = alias == SquareSeparate || alias == SquareInPlace;
+    const Words aw = in.number(140);
+    const int32_t as = in.flag() ? -1 : 1;
+    const Words bw = square ? aw : in.number(140);
+    const int32_t bs = square ? as : in.flag() ? -1 : 1;
+
+    Record a(aw, as, Record::kind_from(in));
+    Record b(bw, bs, Record::kind_from(in));
+    Record sep(Words{7, 7}, -1, Record::kind_from(in));
+    bignum *ra = a.get();
+    bignum *rb = square ? ra : b.get();
+    bignum *res = alias == Separate || alias == SquareSeparate ? sep.get() : alias == IntoB ? rb : ra;
+    const std::string context = std::string("big_mul") + kAliases[alias] + " a=" + hex(aw, as) +
+                                " (len " + std::to_string(aw.size()) + ") b=" + hex(bw, bs) +
+                                " (len " + std::to_string(bw.size()) + ")";
+
+    Mpz A(ra), B(rb), want;
+    mpz_mul(want, A, B);
+    expect_status("big_mul", big_mul(res, ra, rb), BIG_SUCCESS, context);
+    a.check_guards("big_mul");
+    b.check_guards("big_mul");
+    sep.check_guards("big_mul");
+    expect_value("big_mul", res, want, context);
+    check(res->sign == (mpz_sgn(want.v) < 0 ? -1 : 1), "sign of the product; " + context);
+    const int32_t want_len = int32_t((mpz_sizeinbase(want, 2) + 31) / 32);
+    check(res->len == want_len, "len " + std::to_string(res->len) + ", expected " +
+                                    std::to_string(want_len) + " (trimmed); " + context);
+    for (bignum *f : {ra, rb}) {
+        if (f == res) continue;
+        Mpz now(f);
+        check(mpz_cmp(now, f == ra ? A : B) == 0, "a factor changed its value; " + context);
+        check(f->len == 1 || f->words[f->len - 1] != 0, "a factor was not trimmed; " + context);
+    }
+
+#if defined(__x86_64__)
+    // The limb product alone: t = x y for lx, ly >= 2 significant words.
+    Words x = aw, y = bw;
+    while (x.size() > 1 && x.back() == 0) x.pop_back();
+    while (y.size() > 1 && y.back() == 0) y.pop_back();
+    if (x.size() >= 2 && y.size() >= 2) {
+        Words t(x.size() + y.size(), 0);
+        big_mul_limbs64(t.data(), x.data(), int32_t(x.size()), y.data(), int32_t(y.size()));
+        Record tr(t, 1, Record::Exact);
+        Mpz abs_want;
+        mpz_abs(abs_want, want);
+        expect_value("big_mul_limbs64", tr.get(), abs_want, context);
+    }
+#endif
+    return 0;
+}
