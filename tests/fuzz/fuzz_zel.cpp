@@ -60,7 +60,7 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t *data, size_t size) {
 
     // Back at the same length: byte for byte.
     const std::vector<uint8_t> same = write_out(rec.get(), length, context);
-    check(std::memcmp(same.data(), bytes, length) == 0, "round trip changed the bytes; " + context);
+    check(length == 0 || std::memcmp(same.data(), bytes, length) == 0, "round trip changed the bytes; " + context);
     // At another length: the value mod 256^other, right-aligned.
     if (rec.rec.len > 0) {
         const std::vector<uint8_t> out = write_out(rec.get(), other, context);

@@ -11,11 +11,14 @@ mkdir -p "$work/corpus" "$work/artifacts" "$corpus"
 opts=(-rss_limit_mb=2048 -timeout=25 -max_len=2048 -artifact_prefix="$work/artifacts/"
       -print_final_stats=1)
 case $mode in
-  replay) "$target" "${opts[@]}" -runs=0 "$corpus" ;;
-  fuzz) "$target" "${opts[@]}" -max_total_time="$seconds" "$work/corpus" "$corpus" ;;
+  replay) "$target" "${opts[@]}" -runs=0 "$corpus" 2>&1 | tee "$work/$mode.log" ;;
+  fuzz) "$target" "${opts[@]}" -max_total_time="$seconds" "$work/corpus" "$corpus" 2>&1 |
+          tee "$work/$mode.log" ;;
   *) echo "run_target.sh: unknown mode $mode" >&2; exit 2 ;;
 esac
-rc=$?
+rc=${PIPESTATUS[0]}
+execs=$(grep -Eo 'stat::number_of_executed_units: *[0-9]+' "$work/$mode.log" | grep -Eo '[0-9]+$' | tail -n 1)
+echo "numora-fuzz $name $mode: ${execs:-?} executions"
 if [ $rc -ne 0 ]; then
   echo "*** $name failed (exit $rc). Inputs kept in $work/artifacts:"
   ls -1 "$work/artifacts" | sed 's/^/***   /'

@@ -1,0 +1,153 @@
+// The Montgomery products against GMP and against each other: the
+// floating-point kernel mont_mulf_noconv, the integer big_mont_mul, and on
+// x86-64 every 64-bit-limb kernel the machine can run (portable, the one
+// big_modexp chose, BMI2/ADX unrolled and looped), product and square, with
+// the result in its own array or in either factor's. Moduli are odd, of 1
+// to 70 words; factors below the modulus, often at its edge (n - 1, 1).
+#include <cstring>
+#include <vector>
+
+#include "bignumimpl.h"
+#include "fuzz.h"
+#if defined(__x86_64__)
+#include "mont64.h"
+#endif
+
+using namespace fuzz;
+using namespace numora;
+using testsupport::Mpz;
+
+namespace {
+
+// x mod n, with the edge values the mode asks for.
+Words factor(Input &in, mpz_srcptr n, int32_t L, uint8_t edge) {
+    Mpz x;
+    if (edge == 1) {
+        mpz_sub_ui(x, n, 1);
+    } else if (edge == 2) {
+        mpz_set_ui(x, 1);
+    } else {
+        Record r(in.number(L), 1, Record::Exact);
+        x.set(r.get());
+        mpz_mod(x, x, n);
+    }
+    Words w(size_t(L), 0);
+    mpz_export(w.data(), nullptr, -1, sizeof(uint32_t), 0, 0, x);
+    return w;
+}
+
+// a b 2^-bits mod n.
+void montgomery(mpz_ptr out, mpz_srcptr a, mpz_srcptr b, mpz_srcptr n, unsigned long bits) {
+    Mpz r_inv;
+    mpz_setbit(r_inv, bits);
+    mpz_invert(r_inv, r_inv, n);
+    mpz_mul(out, a, b);
+    mpz_mul(out, out, r_inv);
+    mpz_mod(out, out, n);
+}
+
+Words words_of(const uint32_t *w, int32_t count) { return Words(w, w + count); }
+
+void expect_words(const char *what, const Words &got, mpz_srcptr want, const std::string &context) {
+    Record r(got, 1, Record::Exact);
+    expect_value(what, r.get(), want, context);
+}
+
+#if defined(__x86_64__)
+void run_kernel(const amd64::MontKernel &k, const Words &aw, const Words &bw, const Words &nw,
+                uint32_t n0, mpz_srcptr want_mul, mpz_srcptr want_sqr, int alias,
+                const std::string &context) {
+    const int32_t limbs = int32_t((nw.size() + 1) / 2);
+    auto limbs_of = [&](const Words &w) {
+        std::vector<uint64_t> out(size_t(limbs), 0);
+        std::memcpy(out.data(), w.data(), w.size() * sizeof(uint32_t));
+        return out;
+    };
+    const std::vector<uint64_t> n = limbs_of(nw);
+    const uint64_t n0_64 = amd64::mont_n0_64(n0, n[0]);
+    std::vector<uint64_t> a = limbs_of(aw), b = limbs_of(bw), r(size_t(limbs), 0x5A5A5A5A5A5A5A5Aull);
+    std::vector<uint64_t> scratch(2 * size_t(limbs) + 2, 0xA5A5A5A5A5A5A5A5ull);
+    uint64_t *out = alias == 1 ? a.data() : alias == 2 ? b.data() : r.data();
+    k.mul(out, a.data(), b.data(), n.data(), n0_64, limbs, scratch.data());
+    Words got(size_t(2 * limbs));
+    std::memcpy(got.data(), out, got.size() * sizeof(uint32_t));
+    expect_words((std::string(k.name) + " mul").c_str(), got, want_mul,
+                 context + ", alias " + std::to_string(alias));
+
+    std::vector<uint64_t> s = limbs_of(aw), sr(size_t(limbs), 0x5A5A5A5A5A5A5A5Aull);
+    out = alias == 0 ? sr.data() : s.data();
+    std::fill(scratch.begin(), scratch.end(), 0xA5A5A5A5A5A5A5A5ull);
+    k.sqr(out, s.data(), n.data(), n0_64, limbs, scratch.data());
+    std::memcpy(got.data(), out, got.size() * sizeof(uint32_t));
+    expect_words((std::string(k.name) + " sqr").c_str(), got, want_sqr,
+                 context + ", alias " + std::to_string(alias));
+}
+#endif
+
+}  // namespace
+
+extern "C" int LLVMFuzzerTestOneInput(const uint8_t *data, size_t size) {
+    Input in(data, size);
+    const uint8_t mode = in.byte();
+    const Words nw = in.odd_number(70);
+    const int32_t L = int32_t(nw.size());
+    Mpz N;
+    {
+        Record nr(nw, 1, Record::Exact);
+        N.set(nr.get());
+    }
+    const Words aw = factor(in, N, L, mode % 4);
+    const Words bw = (mode & 0x10) ? aw : factor(in, N, L, (mode >> 2) % 4);
+    Mpz A, B, want;
+    {
+        Record ar(aw, 1, Record::Exact), br(bw, 1, Record::Exact);
+        A.set(ar.get());
+        B.set(br.get());
+    }
+    montgomery(want, A, B, N, 32ul * unsigned(L));
+    const std::string context = "L=" + std::to_string(L) + " a=" + hex(aw) + " b=" + hex(bw) +
+                                " n=" + hex(nw);
+    const uint32_t n0 = big_n0(nw[0]);
+
+    // The floating-point kernel, exactly as big_modexp calls it.
+    {
+        const size_t l = size_t(L);
+        std::vector<double> a32(l), b16(2 * l + 1), mod32(l), work(4 * l + 2);
+        std::vector<uint32_t> result(l + 1);
+        conv_i32_to_d32(a32.data(), aw.data(), L);
+        conv_i32_to_d16(b16.data(), bw.data(), L);
+        conv_i32_to_d32(mod32.data(), nw.data(), L);
+        mont_mulf_noconv(result.data(), a32.data(), b16.data(), work.data(), mod32.data(),
+                         nw.data(), L, double(n0 & 0xFFFF));
+        expect_words("mont_mulf_noconv", words_of(result.data(), L), want, context);
+        check(b16[2 * l] == 0.0, "mont_mulf_noconv left b16[2 nwords] non-zero; " + context);
+    }
+    // The integer Montgomery product, into a record of its own and into a.
+    for (bool into_a : {false, true}) {
+        Record a(aw, 1, Record::kind_from(in)), b(bw, 1, Record::kind_from(in));
+        Record n(nw, 1, Record::kind_from(in));
+        testsupport::CallerRecord r(2 * L + 1, Words{0});
+        bignum *res = into_a ? a.get() : r.get();
+        if (into_a) expect_status("big_extend", big_extend(a.get(), 2 * L + 1), BIG_SUCCESS, context);
+        expect_status("big_mont_mul", big_mont_mul(res, a.get(), b.get(), n.get(), n0), BIG_SUCCESS,
+                      context);
+        for (Record *x : {&a, &b, &n}) x->check_guards("big_mont_mul");
+        check(r.intact(), "big_mont_mul wrote outside its result: " + r.damage() + "; " + context);
+        expect_value(into_a ? "big_mont_mul(a, a, b)" : "big_mont_mul", res, want, context);
+    }
+
+#if defined(__x86_64__)
+    const unsigned long kernel_bits = 64ul * unsigned((L + 1) / 2);
+    Mpz want_mul, want_sqr;
+    montgomery(want_mul, A, B, N, kernel_bits);
+    montgomery(want_sqr, A, A, N, kernel_bits);
+    const int alias = (mode >> 5) % 3;
+    run_kernel(amd64::mont_kernel_portable(), aw, bw, nw, n0, want_mul, want_sqr, alias, context);
+    run_kernel(amd64::mont_kernel(), aw, bw, nw, n0, want_mul, want_sqr, alias, context);
+    if (const amd64::MontKernel *k = amd64::mont_kernel_adx())
+        run_kernel(*k, aw, bw, nw, n0, want_mul, want_sqr, alias, context);
+    if (const amd64::MontKernel *k = amd64::mont_kernel_adx_looped())
+        run_kernel(*k, aw, bw, nw, n0, want_mul, want_sqr, alias, context);
+#endif
+    return 0;
+}
