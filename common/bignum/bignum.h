@@ -8,6 +8,26 @@
  * operand's `len` in place to drop high zero words (the value never
  * changes).
  *
+ * Unless a function says otherwise, a result may be the same record as any
+ * operand, and results grow as they need: storage the library owns
+ * (owned 1) by realloc, the caller's own storage (owned 0) by moving to a
+ * new library block, the caller's array left as it was; call big_finish on
+ * every record in any case.  A record of len 0 (fresh from big_init, or
+ * loaded from an empty byte string) reads as zero wherever an operand is
+ * read.
+ *
+ * What stays with the caller (none of it is tested):
+ *   - record pointers are never null, except the optional ones named below;
+ *   - every record is initialised (big_init, or caller storage with owned
+ *     0), and big_finish is called once per initialisation, never more;
+ *   - zel2bignum and randombignum never grow their record: it needs room
+ *     for ceil(length/4) and ceil(bits/32) words beforehand;
+ *   - values as each function states them: non-negative where it says so,
+ *     R^2 values and the CRT coefficient belonging to their moduli, an odd
+ *     modulus for the kernel (big_modexp and big_modexp_crt refuse even
+ *     ones with BIG_BADARG), lengths of at least 1 for the kernel's arrays;
+ *   - One and Two are read-only: never pass them as a result.
+ *
  * This header is valid C11 and C++. */
 #ifndef NUMORA_BIGNUM_H
 #define NUMORA_BIGNUM_H
@@ -26,69 +46,141 @@ typedef struct {
     uint32_t *words;      /* base 2^32 digits, least significant first */
 } bignum;
 
+/* An RSA key's numbers, sized by RSA_key_init from the bit sizes of p and
+ * q (cp = ceil(psize/32), cq = ceil(qsize/32) words): prime_p, exp_p and
+ * rr_p get cp words; prime_q, exp_q, coefficient and rr_q cq; the four
+ * wide numbers cp + cq.  size is psize + qsize. */
 typedef struct {
     int32_t size;
     bignum prime_p, prime_q, wide1, wide2, wide3, exp_p, exp_q,
            coefficient, rr_p, rr_q, wide4;
 } rsa_key;
 
+/* A DSA key's numbers: the short ones get 5 words (160 bits), the long
+ * ones floor(size/32) words, one less than size bits need when size is not
+ * a multiple of 32 (zel2bignum and randombignum need the room first). */
 typedef struct {
     int32_t size;
     bignum short1, long1, long2, short2, long3, short3, short4, short5, short6;
 } dsa_key;
 
+/* Statuses: success, malloc or realloc failed, an argument the operation
+ * refuses, a zero divisor or modulus, the random service failed. */
 #define BIG_SUCCESS     0
 #define BIG_OUTOFMEM  (-1)
 #define BIG_BADARG    (-2)
 #define BIG_DIVZERO   (-3)
 #define BIG_RANDFAIL  (-4)
 
+/* The numbers 1 and 2 (one word each, owned 0): read-only operands. */
 extern bignum One, Two;
 
 /* Records and storage. */
+/* Gives number a heap block of count >= 1 words: capacity count, len 0,
+ * sign +1, owned 1.  BIG_OUTOFMEM sets only words (null): nothing to finish. */
 int  big_init(bignum *number, int32_t count);
+/* Frees the words when owned is 1; no field changes.  Once per
+ * initialisation; the record needs a new one before it is used again. */
 void big_finish(bignum *number);
+/* dest = src, with len as src's after trimming src in place; a src of len 0
+ * gives len 0.  dest may be src.  BIG_OUTOFMEM leaves dest unchanged. */
 int  big_copy(bignum *dest, bignum *src);
+/* Grows number to exactly count words unless capacity >= count already;
+ * value, len and sign unchanged.  BIG_OUTOFMEM leaves the record as it was. */
 int  big_extend(bignum *number, int32_t count);
 
 /* Big-endian byte strings. */
+/* Loads bytes[0 .. length) into result's words and len, trimmed (len 0 for
+ * length 0); sign, capacity and owned stay.  Never grows: result needs room
+ * for ceil(length/4) words. */
 void zel2bignum(bignum *result, const uint8_t *bytes, uint64_t length);
+/* Writes |number| into out[0 .. length), big-endian, right-aligned behind
+ * zero bytes; a wider value keeps its low-order bytes. */
 void bignum2zel(uint8_t *out, const bignum *number, uint64_t length);
 
 /* Random numbers of an exact bit length; diagnostic listing on stdout. */
+/* result = a number of exactly bits bits from libnumora_random.so.1, sign
+ * +1.  Never grows: result needs room for ceil(bits/32) words.  BIG_BADARG
+ * for bits < 1 (nothing written); BIG_RANDFAIL when the service fails (the
+ * value is then undefined). */
 int  randombignum(bignum *result, int32_t bits);
+/* Prints label, sign * len and the len words in hexadecimal, most
+ * significant first, on standard output. */
 void printbignum(const char *label, const bignum *number);
 
 /* Storage of RSA and DSA key records. */
+/* Gives every number of key its own block (see rsa_key), each as big_init
+ * leaves it; psize, qsize >= 1.  BIG_OUTOFMEM: every number is left empty
+ * and owns nothing (words null, owned 0), so RSA_key_finish does nothing. */
 int  RSA_key_init(rsa_key *key, int32_t psize, int32_t qsize);
+/* Frees each number whose owned is 1, the last first; once per init. */
 void RSA_key_finish(rsa_key *key);
+/* The same for a DSA key of size >= 32 bits (see dsa_key). */
 int  DSA_key_init(dsa_key *key, int32_t size);
 void DSA_key_finish(dsa_key *key);
 
 /* Arithmetic. */
+/* -1, 0 or +1 as |a| is below, equal to or above |b|; high zero words do
+ * not count.  Writes nothing. */
 int  big_cmp_abs(bignum *a, bignum *b);
+/* result = |a| - |b|, sign +1, len = len(a), untrimmed.  BIG_BADARG when
+ * |a| < |b| (the result is then meaningless); b's words above len(a) must
+ * be zero. */
 int  big_sub_pos(bignum *result, bignum *a, bignum *b);
+/* result = a + b and a - b, signed, untrimmed (a zero result may carry
+ * sign -1).  Only BIG_OUTOFMEM can fail them. */
 int  big_add(bignum *result, bignum *a, bignum *b);
 int  big_sub(bignum *result, bignum *a, bignum *b);
+/* result = a * b, trimmed; a zero product has sign +1.  Trims a and b in
+ * place; result may be a, b or both. */
 int  big_mul(bignum *result, bignum *a, bignum *b);
+/* quotient = floor(|a| / |b|) with sign +1, remainder = |a| mod |b| with
+ * a's sign; either output may be null, or a or b, but not the other output.
+ * Trims a and b in place.  BIG_DIVZERO for a zero divisor (no output written). */
 int  big_div_pos(bignum *quotient, bignum *remainder, bignum *dividend, bignum *divisor);
 
-/* Modular exponentiation (odd moduli). */
+/* Modular exponentiation (odd moduli).  The time both exponentiations take
+ * depends on the exponent's bits: callers holding private keys blind. */
+/* result = R^2 mod n, R = 2^(32 len(n)) after trimming n in place, for any
+ * non-zero n, odd or even.  BIG_DIVZERO for a zero n (nothing written). */
 int  big_mont_rr(bignum *result, bignum *n);
+/* result = base^exponent mod modulus, for an odd modulus (trimmed in place)
+ * and exponent >= 0; a negative base counts by its residue.  rr is
+ * big_mont_rr(modulus) or null (then computed here).  result may be any
+ * input.  BIG_DIVZERO for a zero modulus, BIG_BADARG for an even one, both
+ * before anything is written. */
 int  big_modexp(bignum *result, bignum *base, bignum *exponent, bignum *modulus, bignum *rr);
+/* result = the x in [0, p q) with x = base^exp_p mod p and x = base^exp_q
+ * mod q (RSA's private operation), for odd p and q without leading zero
+ * words, exponents >= 0, coefficient = p^-1 mod q, rr_p and rr_q from
+ * big_mont_rr or null.  result may be any input.  BIG_DIVZERO for a zero p
+ * or q, BIG_BADARG for an even one, both before anything is written. */
 int  big_modexp_crt(bignum *result, bignum *base, bignum *exp_p, bignum *exp_q,
                     bignum *p, bignum *q, bignum *coefficient, bignum *rr_p, bignum *rr_q);
 
 /* Floating-point Montgomery kernel. */
+/* out[i] = in[i] as a double (32-bit digits), i < len; nothing for len <= 0. */
 void conv_i32_to_d32(double *out, const uint32_t *in, int32_t len);
+/* out[2i] and out[2i + 1] = the low and high 16 bits of in[i], i < len. */
 void conv_i32_to_d16(double *out, const uint32_t *in, int32_t len);
+/* Both of the above at once: out32 (len doubles) and out16 (2 len). */
 void conv_i32_to_d32_and_d16(double *out32, double *out16, const uint32_t *in, int32_t len);
+/* result[0 .. nwords) = a b R^-1 mod n, R = 2^(32 nwords), for odd n (mod32
+ * as d32, modwords as words) and a (a32, d32), b (b16, d16 of 2 nwords + 1
+ * elements) below n; work has 4 nwords + 2 doubles; n0_low16 is -n^-1 mod
+ * 2^16.  Writes result[nwords] and b16[2 nwords] too; result may be the
+ * words a32 and b16 came from.  No arrays overlap otherwise. */
 void mont_mulf_noconv(uint32_t *result, const double *a32, double *b16, double *work,
                       const double *mod32, const uint32_t *modwords, int32_t nwords,
                       double n0_low16);
 
 /* Number theory. */
+/* result = the smallest odd probable prime not below |start| (3 for
+ * start <= 3, never 2), sign +1; trims start in place.  result may be
+ * start.  A negative status when a step fails. */
 int  big_nextprime_pos(bignum *result, bignum *start);
+/* g = gcd(m, e) = u m + v e for m, e >= 0, with signed u and v; any of g,
+ * u, v may be null (not wanted) or m or e.  Trims m and e in place. */
 int  big_ext_gcd_pos(bignum *g, bignum *u, bignum *v, bignum *m, bignum *e);
 
 #ifdef __cplusplus
