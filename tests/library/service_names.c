@@ -1,7 +1,11 @@
 /* A program that defines crypto_init and crypto_random itself, exported to
  * every library of the process (-rdynamic), still gets its random numbers
  * from libnumora_random.so.1: libnumora never calls the program's functions.
- * Linked against the shared library, as a user's program is. */
+ * Linked against the shared library, as a user's program is.
+ *
+ * With the argument "a5" the process runs with a deployment's own
+ * libnumora_random.so.1 (found through LD_LIBRARY_PATH), which delivers
+ * only 0xa5 bytes: the numbers must hold exactly those. */
 #define _GNU_SOURCE
 #include <dlfcn.h>
 #include <stdint.h>
@@ -37,7 +41,9 @@ static void check(int ok, const char *what) {
     }
 }
 
-int main(void) {
+int main(int argc, char **argv) {
+    const int replaced = argc > 1 && strcmp(argv[1], "a5") == 0;
+
     /* Without this the test would show nothing: a plain lookup of the names
      * finds the program's definitions first. */
     void *found = dlsym(RTLD_DEFAULT, "crypto_init");
@@ -55,11 +61,15 @@ int main(void) {
         int low_bits_zero = words[i][kWords - 1] == 0x80000000u;
         for (int w = 0; w < kWords - 1; ++w) low_bits_zero &= words[i][w] == 0;
         check(!low_bits_zero, "the bits below the forced top bit are not the program's zeros");
+        if (replaced)
+            for (int w = 0; w < kWords; ++w)
+                check(words[i][w] == 0xa5a5a5a5u, "every word holds the replacement's bytes");
     }
-    check(memcmp(words[0], words[1], sizeof words[0]) != 0, "two draws differ");
+    if (!replaced) check(memcmp(words[0], words[1], sizeof words[0]) != 0, "two draws differ");
     check(program_calls == 0, "the program's crypto_init and crypto_random are never called");
 
     if (failures == 0)
-        printf("random numbers from libnumora_random.so.1, the program's names unused\n");
+        printf("random numbers from %s libnumora_random.so.1, the program's names unused\n",
+               replaced ? "the replacement" : "the stock");
     return failures == 0 ? 0 : 1;
 }
