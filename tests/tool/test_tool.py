@@ -9,7 +9,7 @@ signatures are verified both ways, and every bad input of one table must
 give one line on standard error, nothing on standard output and its exit
 status.
 
-usage: test_tool.py BUILD_DIR ORACLE GROUP   (GROUP: numbers, rsa, dsa, errors)
+usage: test_tool.py BUILD_DIR ORACLE GROUP   (numbers, rsa, dsa, demo, errors)
 """
 import os
 import random
@@ -223,6 +223,12 @@ BAD_INPUTS = [
     (["random", "-3"], 2, "BITS must be from 1 to 65536"),
     (["random", "12abc"], 2, "BITS must be from 1 to 65536"),
     (["random", "99999999999999999999"], 2, "BITS must be from 1 to 65536"),
+    # demo, speed
+    (["demo", "--bits", "256"], 2, "--bits must be from 512 to 8192, not 256"),
+    (["demo", "extra"], 2, "not expected: extra"),
+    (["speed", "--bits", "1024,,2048"], 2, "empty argument for --bits: each size"),
+    (["speed", "--bits", "1024,"], 2, "comma-separated list"),
+    (["speed", "--bits", "100"], 2, "--bits: each size must be from 512 to 8192, not 100"),
     # rsa: arguments ("@N" stands for the modulus of k.pem in hex)
     (["rsa"], 2, "subcommand is required"),
     (["rsa", "frob"], 2, "frob"),
@@ -647,7 +653,27 @@ def test_dsa(tool, oracle):
         check_dsa_key(tool, rng, "openssl.pem", 256)
 
 
-GROUPS = {"numbers": test_numbers, "rsa": test_rsa, "dsa": test_dsa, "errors": test_errors}
+# ---------------------------------------------------------------- demo, speed
+
+def test_demo(tool, oracle):
+    import hashlib
+    out = tool.ok("demo", "--bits", "1024")
+    message = "numora: exact, fast, small."
+    digest = hashlib.sha256(message.encode()).hexdigest()[:16]
+    for piece in ("RSA key of 1024 bits", f'decrypted: "{message}"', f"SHA-256 digest {digest}...",
+                  "DSA key: p of 1024 bits, q of 160 bits", "Every step checked."):
+        if piece not in out:
+            fail(f"numora demo --bits 1024 does not say {piece!r}")
+    verdicts = [line for line in out.splitlines() if line.rstrip().endswith(" ok") or " ok, " in line]
+    if len(verdicts) != 7:
+        fail(f"numora demo: {len(verdicts)} checked steps, expected 7:\n{out}")
+    out = tool.ok("speed", "--bits", "512")
+    rows = [line.split() for line in out.splitlines() if line.split()[:1] in (["modexp"], ["RSA"])]
+    if len(rows) != 2 or any("512" not in r for r in rows):
+        fail(f"numora speed --bits 512: unexpected table\n{out}")
+
+
+GROUPS = {"numbers": test_numbers, "rsa": test_rsa, "dsa": test_dsa, "demo": test_demo, "errors": test_errors}
 
 
 def main():

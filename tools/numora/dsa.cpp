@@ -44,7 +44,7 @@ Num shift_right(const Num &n, int32_t bits) {
 
 }  // namespace
 
-DsaKey dsa_generate(int32_t bits, Progress &progress) {
+DsaKey dsa_generate(int32_t bits, Progress &progress, KeygenStats *stats) {
     const int32_t n = q_bits_for(bits);
     DsaKey k;
     do {
@@ -60,8 +60,8 @@ DsaKey dsa_generate(int32_t bits, Progress &progress) {
     for (;;) {
         ++candidates;
         if (candidates % 64 == 1)
-            progress.note("DSA: searching for p (" + std::to_string(bits) + " bits), candidate " +
-                          std::to_string(candidates));
+            progress.note("DSA: q found; searching for p (" + std::to_string(bits) + " bits): " +
+                          std::to_string(candidates) + " candidates so far");
         const Num x = Num::random_bits(bits);
         Num c;
         divmod_abs(x, two_q, nullptr, &c);
@@ -77,6 +77,7 @@ DsaKey dsa_generate(int32_t bits, Progress &progress) {
         if (is_prime(k.p)) break;
     }
     progress.clear();
+    if (stats) stats->candidates = candidates;
 
     Num e;
     divmod_abs(sub(k.p, Num(1)), k.q, &e, nullptr);

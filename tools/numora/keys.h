@@ -3,6 +3,7 @@
 #ifndef NUMORA_TOOL_KEYS_H
 #define NUMORA_TOOL_KEYS_H
 
+#include <memory>
 #include <string>
 
 #include "num.h"
@@ -21,6 +22,12 @@ private:
     size_t shown_ = 0;
 };
 
+// How much searching a key took, for the demo.
+struct KeygenStats {
+    int starts = 0;        // random starts of the RSA prime searches
+    long candidates = 0;   // DSA: candidates p = k q + 1 tried
+};
+
 struct RsaKey {
     Num n, e, d, p, q, dp, dq, qinv;   // PKCS#1: dp = d mod (p-1), qinv = q^-1 mod p
 };
@@ -29,7 +36,7 @@ struct RsaKey {
 // with their top two bits set, by big_nextprime_pos, with gcd(p - 1, e) = 1;
 // e = 65537; d = e^-1 mod lcm(p - 1, q - 1) and the coefficient by
 // big_ext_gcd_pos.
-RsaKey rsa_generate(int32_t bits, Progress &progress);
+RsaKey rsa_generate(int32_t bits, Progress &progress, KeygenStats *stats = nullptr);
 std::string rsa_private_pem(const RsaKey &key);
 std::string rsa_public_pem(const Num &n, const Num &e);
 RsaKey rsa_read_private(const std::string &file);
@@ -40,6 +47,18 @@ std::string rsa_problem(const RsaKey &key, bool primes);
 // fresh random r, and the result is multiplied by r^-1. The result is
 // checked with the public exponent before it is returned.
 Num rsa_private(const RsaKey &key, const Num &m);
+// The same for many operations with one key: the CRT record, R^2 mod n and
+// the blinding pair are made once; the pair (r^e, r^-1) is squared after
+// each use and drawn afresh every 32 uses, as OpenSSL does.
+class RsaPrivate {
+public:
+    explicit RsaPrivate(const RsaKey &key);
+    ~RsaPrivate();
+    Num apply(const Num &m);
+private:
+    struct State;
+    std::unique_ptr<State> state_;
+};
 Num rsa_public(const Num &n, const Num &e, const Num &m);
 
 struct DsaKey {
@@ -47,7 +66,7 @@ struct DsaKey {
 };
 // Domain parameters of L bits (q of 160, 224 or 256 bits for L = 1024, 2048,
 // 3072), then x uniform in [1, q - 1] and y = g^x mod p.
-DsaKey dsa_generate(int32_t bits, Progress &progress);
+DsaKey dsa_generate(int32_t bits, Progress &progress, KeygenStats *stats = nullptr);
 std::string dsa_private_pem(const DsaKey &key);
 DsaKey dsa_read_private(const std::string &file);
 std::string dsa_problem(const DsaKey &key);

@@ -52,7 +52,7 @@ Num rsa_prime(int32_t bits, const Num &e, const char *name, Progress &progress, 
     for (;;) {
         ++*starts;
         progress.note("RSA: searching for " + std::string(name) + " (" + std::to_string(bits) +
-                      " bits), start " + std::to_string(*starts));
+                      " bits): " + std::to_string(*starts) + " random starts so far");
         Num start = Num::random_bits(bits);
         start.set_bit(bits - 2);
         const Num p = next_prime(start);
@@ -97,7 +97,7 @@ private:
 
 }  // namespace
 
-RsaKey rsa_generate(int32_t bits, Progress &progress) {
+RsaKey rsa_generate(int32_t bits, Progress &progress, KeygenStats *stats) {
     RsaKey k;
     k.e = Num(65537);
     int starts = 0;
@@ -114,6 +114,7 @@ RsaKey rsa_generate(int32_t bits, Progress &progress) {
         break;
     }
     progress.clear();
+    if (stats) stats->starts = starts;
     k.dp = mod(k.d, sub(k.p, Num(1)));
     k.dq = mod(k.d, sub(k.q, Num(1)));
     if (!inverse(k.q, k.p, &k.qinv)) fail("RSA: q has no inverse modulo p");
@@ -180,19 +181,42 @@ std::string rsa_problem(const RsaKey &k, bool primes) {
 
 Num rsa_public(const Num &n, const Num &e, const Num &m) { return modexp_odd(m, e, n); }
 
-Num rsa_private(const RsaKey &k, const Num &m) {
+struct RsaPrivate::State {
+    const RsaKey &key;
+    CrtKey crt;
+    Num rr;                      // R^2 mod n
+    Num blind, unblind;          // r^e mod n and r^-1 mod n
+    int uses = 0;
+    explicit State(const RsaKey &k) : key(k), crt(k), rr(mont_rr(k.n)) { fresh_pair(); }
+    void fresh_pair() {
+        Num r;
+        do r = random_below(key.n);
+        while (!inverse(r, key.n, &unblind));
+        blind = modexp_odd(r, key.e, key.n, &rr);
+    }
+};
+
+RsaPrivate::RsaPrivate(const RsaKey &key) : state_(std::make_unique<State>(key)) {}
+RsaPrivate::~RsaPrivate() = default;
+
+Num RsaPrivate::apply(const Num &m) {
     // The exponentiations take time that depends on the bits of d mod
-    // (p - 1) and d mod (q - 1); with a fresh r they never see m itself.
-    const Num rr = mont_rr(k.n);
-    Num r, r_inverse;
-    do r = random_below(k.n);
-    while (!inverse(r, k.n, &r_inverse));
-    const Num blinded = mulmod(m, modexp_odd(r, k.e, k.n, &rr), k.n);
-    CrtKey crt(k);
-    const Num s = mulmod(crt.power(blinded), r_inverse, k.n);
-    if (!(modexp_odd(s, k.e, k.n, &rr) == m)) fail("RSA: the private-key result does not verify (a fault)");
+    // (p - 1) and d mod (q - 1); blinded, they never see m itself.
+    State &st = *state_;
+    if (st.uses > 0 && st.uses % 32 == 0) {
+        st.fresh_pair();
+    } else if (st.uses > 0) {
+        st.blind = mulmod(st.blind, st.blind, st.key.n);
+        st.unblind = mulmod(st.unblind, st.unblind, st.key.n);
+    }
+    ++st.uses;
+    const Num s = mulmod(st.crt.power(mulmod(m, st.blind, st.key.n)), st.unblind, st.key.n);
+    if (!(modexp_odd(s, st.key.e, st.key.n, &st.rr) == m))
+        fail("RSA: the private-key result does not verify (a fault)");
     return s;
 }
+
+Num rsa_private(const RsaKey &k, const Num &m) { return RsaPrivate(k).apply(m); }
 
 namespace {
 
