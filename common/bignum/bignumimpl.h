@@ -222,6 +222,10 @@ int big_Jacobi_pos(int *symbol, bignum *a, bignum *b);
 // parameters P and Q = 1; k >= 1 (k = 1: 2 and P, unreduced), n >= 2,
 // P <= n. (lucas.cpp)
 int big_Lucas(bignum *v_prev, bignum *v_k, bignum *P, bignum *k, bignum *n);
+// big_Lucas by products and long divisions at every size: its method
+// everywhere but for odd n of up to 31 words on x86-64, where Montgomery
+// products replace them; kept callable for comparison. (lucas.cpp)
+int big_Lucas_divisions(bignum *v_prev, bignum *v_k, bignum *P, bignum *k, bignum *n);
 // 1 probable prime, 0 composite (or 0, 1), negative status on failure.
 // Strong base-2 test, perfect-square test, Lucas test. (prime.cpp)
 int big_isprime_pos(bignum *n);

@@ -1,6 +1,11 @@
 // Lucas sequence V with parameters P and Q = 1, modulo n, by a ladder over
 // the bits of 2^(m+1) - k: V_2j = V_j^2 - 2, V_2j+1 = V_j V_j+1 - P.
+#include <cstring>
+
 #include "bignumimpl.h"
+#if defined(__x86_64__)
+#include "mont64.h"
+#endif
 
 namespace numora {
 
@@ -14,9 +19,153 @@ int mul_sub_mod(bignum *out, bignum *product, bignum *x, bignum *y, bignum *c, b
     return big_div_pos(nullptr, out, product, n);
 }
 
-}  // namespace
+#if defined(__x86_64__)
 
-int big_Lucas(bignum *v_prev, bignum *v_k, bignum *P, bignum *k, bignum *n) {
+// The ladder over 64-bit Montgomery products, for an odd n of at most
+// kMontWords words. Up to that size every division of the ladder above
+// keeps its temporaries in its frame and so allocates nothing: the only
+// allocations of the ladder are the growths of v_prev and v_k by the copies
+// into them, and those copies are made here too, in the same order and with
+// the same values, for as long as a record is short of L words. Values live
+// in Montgomery form x R' mod n, R' = 2^(64 limbs).
+constexpr int32_t kMontWords = 31;
+constexpr int32_t kMontLimbs = (kMontWords + 1) / 2;
+
+struct MontLadder {
+    const amd64::MontKernel &kernel = amd64::mont_kernel();
+    int32_t words, limbs;
+    uint64_t n[kMontLimbs], n0;
+    uint64_t scratch[2 * kMontLimbs + 2];
+
+    // x = (x - y) mod n for x, y < n.
+    void sub_mod(uint64_t *x, const uint64_t *y) const {
+        unsigned __int128 borrow = 0;
+        for (int32_t i = 0; i < limbs; ++i) {
+            unsigned __int128 d = (unsigned __int128)x[i] - y[i] - borrow;
+            x[i] = uint64_t(d);
+            borrow = (d >> 64) & 1;
+        }
+        if (borrow) {
+            unsigned __int128 carry = 0;
+            for (int32_t i = 0; i < limbs; ++i) {
+                carry += (unsigned __int128)x[i] + n[i];
+                x[i] = uint64_t(carry);
+                carry >>= 64;
+            }
+        }
+    }
+    // x = 2x mod n for x < n.
+    void double_mod(uint64_t *x) const {
+        uint64_t top = 0;
+        for (int32_t i = 0; i < limbs; ++i) {
+            uint64_t next = x[i] >> 63;
+            x[i] = x[i] << 1 | top;
+            top = next;
+        }
+        bool below = top == 0;
+        if (below) {
+            for (int32_t i = limbs - 1; i >= 0; --i) {
+                if (x[i] != n[i]) {
+                    below = x[i] < n[i];
+                    break;
+                }
+                if (i == 0) below = false;  // equal to n
+            }
+        }
+        if (!below) {
+            unsigned __int128 borrow = 0;
+            for (int32_t i = 0; i < limbs; ++i) {
+                unsigned __int128 d = (unsigned __int128)x[i] - n[i] - borrow;
+                x[i] = uint64_t(d);
+                borrow = (d >> 64) & 1;
+            }
+        }
+    }
+    void mul(uint64_t *r, const uint64_t *a, const uint64_t *b) {
+        kernel.mul(r, a, b, n, n0, limbs, scratch);
+    }
+    void sqr(uint64_t *r, const uint64_t *a) { kernel.sqr(r, a, n, n0, limbs, scratch); }
+
+    // Limbs of a number below n.
+    void load(uint64_t *x, const bignum *a) const {
+        uint32_t w[2 * kMontLimbs] = {};
+        std::memcpy(w, a->words, sizeof(uint32_t) * size_t(a->len));
+        std::memcpy(x, w, sizeof(w));
+    }
+    // out := x out of Montgomery form, through a record of its words (trimmed,
+    // as the division's remainder is), with big_copy.
+    int store(bignum *out, const uint64_t *x) {
+        uint64_t one[kMontLimbs] = {1}, value[kMontLimbs];
+        mul(value, x, one);
+        uint32_t w[2 * kMontLimbs];
+        std::memcpy(w, value, sizeof(w));
+        bignum record{2 * kMontLimbs, words, 1, 0, w};
+        return big_copy(out, &record);
+    }
+};
+
+// The ladder of big_Lucas below from the pair (2, P), n odd with 1 <= len(n)
+// <= kMontWords; t, m, word and mask as there.
+int lucas_montgomery(bignum *v_prev, bignum *v_k, bignum *P, bignum *n, bignum *t, int32_t m) {
+    MontLadder mont;
+    mont.words = n->len;
+    mont.limbs = (n->len + 1) / 2;
+    mont.load(mont.n, n);
+    // -n^-1 mod 2^64: an odd n is its own inverse to 3 bits, and each
+    // Newton step doubles the bits.
+    uint64_t inverse = mont.n[0];
+    for (int i = 0; i < 5; ++i) inverse *= 2 - mont.n[0] * inverse;
+    mont.n0 = 0 - inverse;
+
+    // R'^2 mod n, R' = 2^r: doublings from 2^(b-1) < n (b the bit length
+    // of n, r - 64 < b <= r) up to 2^(r + limbs), then six Montgomery
+    // squarings, each taking 2^(r + e) to 2^(r + 2e), up to 2^(r + 64 limbs).
+    // Then P and 2 into Montgomery form.
+    uint64_t rr[kMontLimbs] = {}, p_form[kMontLimbs], two_form[kMontLimbs];
+    int32_t bits = big_numbits(n);
+    rr[(bits - 1) / 64] = uint64_t(1) << ((bits - 1) % 64);
+    for (int32_t e = bits - 1; e < 64 * mont.limbs + mont.limbs; ++e) mont.double_mod(rr);
+    for (int i = 0; i < 6; ++i) mont.sqr(rr, rr);
+    uint64_t x[kMontLimbs] = {};
+    if (big_cmp_abs(P, n) != 0) mont.load(x, P);  // P = n is 0 mod n
+    mont.mul(p_form, x, rr);
+    uint64_t two[kMontLimbs] = {2};
+    mont.mul(two_form, two, rr);
+
+    uint64_t prev[kMontLimbs], cur[kMontLimbs], cross[kMontLimbs];
+    std::memcpy(prev, two_form, sizeof(prev));
+    std::memcpy(cur, p_form, sizeof(cur));
+    int32_t word = m / 32;
+    uint32_t mask = uint32_t(1) << (m % 32);
+    for (int32_t step = 0; step <= m; ++step) {
+        mont.mul(cross, cur, prev);
+        mont.sub_mod(cross, p_form);
+        bool one_bit = (t->words[word] & mask) != 0;
+        uint64_t *squared = one_bit ? prev : cur, *crossed = one_bit ? cur : prev;
+        mont.sqr(squared, squared);
+        mont.sub_mod(squared, two_form);
+        std::memcpy(crossed, cross, sizeof(cross));
+        // The division wrote the square's record, then the cross term was
+        // copied into the other: only a record short of L words can grow.
+        bignum *square_out = one_bit ? v_prev : v_k, *cross_out = one_bit ? v_k : v_prev;
+        if (square_out->capacity < n->len)
+            if (int s = mont.store(square_out, squared); s != BIG_SUCCESS) return s;
+        if (cross_out->capacity < n->len)
+            if (int s = mont.store(cross_out, crossed); s != BIG_SUCCESS) return s;
+        mask >>= 1;
+        if (mask == 0) {
+            mask = 0x80000000u;
+            --word;
+        }
+    }
+    if (int s = mont.store(v_prev, prev); s != BIG_SUCCESS) return s;
+    return mont.store(v_k, cur);
+}
+
+#endif
+
+
+int lucas(bignum *v_prev, bignum *v_k, bignum *P, bignum *k, bignum *n, bool montgomery) {
     int32_t bits = big_numbits(k);
     if (bits == 0) {
         // (V_-1, V_0): with Q = 1, V_-1 = V_1 = P.
@@ -49,6 +198,13 @@ int big_Lucas(bignum *v_prev, bignum *v_k, bignum *P, bignum *k, bignum *n) {
     if (int s = big_copy(v_prev, &Two); s != BIG_SUCCESS) return s;
     // (v_prev, v_k) = (V_j, V_j+1); a 1 bit of t takes j to 2j, a 0 bit to
     // 2j + 1, so after bits m .. 0 j = (2^(m+1) - 1) - t = k - 1.
+#if defined(__x86_64__)
+    big_trim(n);  // as the ladder's first division would
+    if (montgomery && (n->words[0] & 1) != 0 && n->len <= kMontWords && big_cmp_abs(n, &One) > 0)
+        return lucas_montgomery(v_prev, v_k, P, n, t, m);
+#else
+    (void)montgomery;
+#endif
     int32_t word = top;
     uint32_t mask = uint32_t(1) << (m % 32);
     for (int32_t step = 0; step <= m; ++step) {
@@ -68,6 +224,16 @@ int big_Lucas(bignum *v_prev, bignum *v_k, bignum *P, bignum *k, bignum *n) {
         }
     }
     return BIG_SUCCESS;
+}
+
+}  // namespace
+
+int big_Lucas(bignum *v_prev, bignum *v_k, bignum *P, bignum *k, bignum *n) {
+    return lucas(v_prev, v_k, P, k, n, true);
+}
+
+int big_Lucas_divisions(bignum *v_prev, bignum *v_k, bignum *P, bignum *k, bignum *n) {
+    return lucas(v_prev, v_k, P, k, n, false);
 }
 
 }  // namespace numora

@@ -180,7 +180,7 @@ void lucas_reference(mpz_ptr v_prev, mpz_ptr v_k, mpz_srcptr P, mpz_srcptr k, mp
 TEST(LucasGmp, RandomAgainstMatrixPowers) {
     Random rng;
     Mpz n, P, k, prev, cur;
-    for (int32_t words : {1, 2, 3, 5, 8, 16, 32, 33, 34, 40}) {
+    for (int32_t words : {1, 2, 3, 5, 8, 16, 31, 32, 33, 34, 40}) {
         for (int round = 0; round < 4; ++round) {
             rng.bits(n, 32ul * words - rng.below(8));
             if (round == 0) {
@@ -202,6 +202,68 @@ TEST(LucasGmp, RandomAgainstMatrixPowers) {
             std::string where = "P " + hex(P) + ", k " + hex(k) + ", n " + hex(n) + ", " + seed_note();
             EXPECT_EQ(to_hex(&v_prev), hex(prev)) << "V_k-1, " << where;
             EXPECT_EQ(to_hex(&v_k), hex(cur)) << "V_k, " << where;
+        }
+    }
+}
+
+// An output record over the caller's own storage (owned 0), one word long.
+struct ForeignRecord {
+    uint32_t words[1] = {0x5a5a5a5a};
+    bignum rec{1, 1, 1, 0, words};
+    ~ForeignRecord() {
+        if (rec.owned == 1) std::free(rec.words);
+    }
+};
+
+// On x86-64 odd moduli of up to 31 words take Montgomery products instead of
+// divisions. Both ladders on the same inputs: the same values, the same
+// growth of the output records (owned and too short, owned and long enough,
+// the caller's own storage) and the same allocations.
+TEST(LucasGmp, MontgomeryLadderMatchesDivisions) {
+    Random rng;
+    Mpz n, P, k;
+    bool hook = alloc_hook_available();
+    for (int32_t words : {1, 2, 3, 8, 15, 16, 17, 30, 31, 32}) {
+        for (int round = 0; round < 4; ++round) {
+            rng.bits(n, 32ul * words - rng.below(8));
+            mpz_setbit(n, 0);
+            if (round == 0) mpz_set(P, n);
+            else if (round == 1) mpz_set_ui(P, 3);
+            else rng.below(P, n);
+            if (round < 2) mpz_add_ui(k, n, 1);
+            else rng.bits(k, 2 + rng.below(32ul * words + 64));
+            std::string where = "P " + hex(P) + ", k " + hex(k) + ", n " + hex(n) + ", " + seed_note();
+            for (int kind = 0; kind < 3; ++kind) {
+                struct Outcome {
+                    std::string prev, cur;
+                    int32_t capacity[2], owned[2];
+                    long allocations;
+                } outcome[2];
+                for (int ladder = 0; ladder < 2; ++ladder) {
+                    Num nn = num_from_mpz(n), nP = num_from_mpz(P), nk = num_from_mpz(k);
+                    Num owned_prev(kind == 1 ? words : 1), owned_cur(kind == 1 ? words : 1);
+                    ForeignRecord foreign_prev, foreign_cur;
+                    bignum *v_prev = kind == 2 ? &foreign_prev.rec : owned_prev.get();
+                    bignum *v_k = kind == 2 ? &foreign_cur.rec : owned_cur.get();
+                    auto run = [&] {
+                        int s = ladder == 0 ? big_Lucas(v_prev, v_k, &nP, &nk, &nn)
+                                            : big_Lucas_divisions(v_prev, v_k, &nP, &nk, &nn);
+                        EXPECT_EQ(s, BIG_SUCCESS) << where;
+                    };
+                    Outcome &o = outcome[ladder];
+                    o.allocations = hook ? count_allocations(run) : (run(), 0);
+                    o.prev = to_hex(v_prev), o.cur = to_hex(v_k);
+                    o.capacity[0] = v_prev->capacity, o.capacity[1] = v_k->capacity;
+                    o.owned[0] = v_prev->owned, o.owned[1] = v_k->owned;
+                }
+                EXPECT_EQ(outcome[0].prev, outcome[1].prev) << "V_k-1, " << where;
+                EXPECT_EQ(outcome[0].cur, outcome[1].cur) << "V_k, " << where;
+                for (int i = 0; i < 2; ++i) {
+                    EXPECT_EQ(outcome[0].capacity[i], outcome[1].capacity[i]) << "record " << i << ", kind " << kind << ", " << where;
+                    EXPECT_EQ(outcome[0].owned[i], outcome[1].owned[i]) << "record " << i << ", kind " << kind << ", " << where;
+                }
+                EXPECT_EQ(outcome[0].allocations, outcome[1].allocations) << "kind " << kind << ", " << where;
+            }
         }
     }
 }
@@ -565,6 +627,29 @@ TEST(AllocationFailures, SquareRootJacobiLucas) {
                                                     c->get());
                                },
                                failed, {}, teardown});
+    // The same modulo a 16-word odd number, where x86-64 takes Montgomery
+    // products: every growth of the pair can fail, as with the divisions.
+    SCOPED_TRACE("lucas over 16 words");
+    Mpz n16;
+    mpz_fdiv_q_2exp(n16, nums.prime33, 16 * 32 + 3);
+    mpz_setbit(n16, 0);
+    long made[2];
+    for (int ladder = 0; ladder < 2; ++ladder) {
+        made[ladder] = sweep_allocation_failures(
+            {[&] {
+                 a = std::make_unique<Num>(std::vector<uint32_t>{5});
+                 b = std::make_unique<Num>(num_from_mpz(n16));
+                 c = std::make_unique<Num>(num_from_mpz(n16));
+                 out1 = std::make_unique<Num>(1);
+                 out2 = std::make_unique<Num>(1);
+             },
+             [&] {
+                 return (ladder == 0 ? big_Lucas : big_Lucas_divisions)(out1->get(), out2->get(),
+                                                                         a->get(), b->get(), c->get());
+             },
+             failed, {}, teardown});
+    }
+    EXPECT_EQ(made[0], made[1]) << "allocations of the two ladders";
 }
 
 TEST(AllocationFailures, PrimesAndGcd) {
