@@ -24,6 +24,7 @@
 #include <gmp.h>
 
 #include <algorithm>
+#include <chrono>
 #include <cstdint>
 #include <cstdio>
 #include <cstring>
@@ -37,6 +38,8 @@
 #include "bench_common.h"
 #include "bignum.h"
 #if defined(__x86_64__)
+#include <x86intrin.h>
+
 #include "mont64.h"
 #endif
 
@@ -121,6 +124,38 @@ std::string kernel_choice() {
     return choice;
 }
 
+// The time-stamp counter's rate, and the core's clock from a chain of
+// dependent adds (one a cycle), both in GHz: cycle counts in time-stamp
+// ticks convert to core cycles by their ratio.
+std::string clocks() {
+#if defined(__x86_64__)
+    auto c0 = std::chrono::steady_clock::now();
+    uint64_t t0 = __rdtsc();
+    while (std::chrono::steady_clock::now() - c0 < std::chrono::milliseconds(200)) {
+    }
+    double tsc = double(__rdtsc() - t0) /
+                 std::chrono::duration<double>(std::chrono::steady_clock::now() - c0).count();
+    double ticks_per_add = 1e300;
+    uint64_t x = 0;
+    for (int round = 0; round < 10; ++round) {
+        constexpr int kLoops = 1000000;
+        uint64_t start = __rdtsc();
+        for (int i = 0; i < kLoops; ++i)
+            __asm__ volatile(
+                "add $1, %0\n\tadd $1, %0\n\tadd $1, %0\n\tadd $1, %0\n\tadd $1, %0\n\t"
+                "add $1, %0\n\tadd $1, %0\n\tadd $1, %0\n\tadd $1, %0\n\tadd $1, %0"
+                : "+r"(x));
+        ticks_per_add = std::min(ticks_per_add, double(__rdtsc() - start) / (10.0 * kLoops));
+    }
+    char text[96];
+    std::snprintf(text, sizeof text, "time-stamp counter %.2f GHz, core about %.2f GHz", tsc / 1e9,
+                  tsc / 1e9 / ticks_per_add);
+    return text;
+#else
+    return "";
+#endif
+}
+
 std::string utc_now() {
     std::time_t now = std::time(nullptr);
     char text[32];
@@ -149,15 +184,14 @@ double median(std::vector<double> v) {
     return v.size() % 2 ? v[m] : (v[m - 1] + v[m]) / 2;
 }
 
-// Collects the time per operation of every repetition, prints one line per
-// run on standard error as it goes, and the table once all are in.
+// Collects the time per operation of every repetition, prints them on
+// standard error as each case completes, and the table once all are in.
 class SummaryReporter : public benchmark::BenchmarkReporter {
 public:
     SummaryReporter(std::string csv, std::string markdown, std::string source)
         : csv_(std::move(csv)), markdown_(std::move(markdown)), source_(std::move(source)) {}
 
     bool ReportContext(const Context &context) override {
-        clock_ghz_ = context.cpu_info.cycles_per_second / 1e9;
         cpus_ = context.cpu_info.num_cpus;
         return true;
     }
@@ -187,8 +221,8 @@ public:
     void Finalize() override {
         std::ostringstream table;
         table << "numora speed summary, " << utc_now() << "\n\n"
-              << "- CPU: " << cpu_model() << " (" << cpus_ << " logical CPUs, " << ghz() << " GHz as Google Benchmark reads it; "
-              << cpu_features() << ")\n"
+              << "- CPU: " << cpu_model() << " (" << cpus_ << " logical CPUs; " << cpu_features()
+              << "; " << clocks() << ")\n"
               << "- numora Montgomery kernel: " << kernel_choice() << "\n"
               << (source_.empty() ? "" : "- source: " + source_ + "\n")
               << "- times per operation, median of " << repetitions() << " interleaved runs\n\n"
@@ -227,12 +261,6 @@ public:
     }
 
 private:
-    std::string ghz() const {
-        char text[16];
-        std::snprintf(text, sizeof text, "%.2f", clock_ghz_);
-        return text;
-    }
-
     static std::string number(double seconds) {
         if (seconds <= 0) return "";
         char text[32];
@@ -268,7 +296,6 @@ private:
     }
 
     std::string csv_, markdown_, source_;
-    double clock_ghz_ = 0;
     int cpus_ = 0;
     std::map<std::string, std::map<int, std::map<std::string, std::vector<double>>>> times_;
 };
