@@ -192,7 +192,7 @@ Words word_rows_product(const Words &x, const Words &y) {
     return want;
 }
 
-// The limb product (schoolbook, squaring, Karatsuba from 48 words, pieces of
+// The limb product (schoolbook, squaring, Karatsuba from 56 words, pieces of
 // an unbalanced product) against the word rows: every length 2..140 words
 // squared and times an equal and a neighbouring length, and a spread of
 // shorter second factors around the Karatsuba threshold.

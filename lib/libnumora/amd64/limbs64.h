@@ -25,11 +25,17 @@ using RowOp = uint64_t (*)(uint32_t *r, const uint32_t *u, int32_t n, uint64_t v
 using Basecase = void (*)(uint32_t *r, const uint32_t *u, int32_t un, const uint32_t *v,
                           int32_t vn);
 
+// r[0 .. un + w) = u v[0 .. w), un >= 1, for a short factor of w = 8 or 4
+// limbs; r disjoint from u and v.
+using Window = void (*)(uint32_t *r, const uint32_t *u, int32_t un, const uint32_t *v);
+
 struct LimbRows {
     RowOp mul_1;
     RowOp addmul_1;
     RowOp submul_1;
     Basecase basecase;
+    Window window8;
+    Window window4;
     const char *name;
 };
 
@@ -44,7 +50,7 @@ const LimbRows *limb_rows_adx();
 // Products at or above this many limbs (both factors) split by Karatsuba,
 // up to kKaratsubaMaxLimbs; beyond that they stay schoolbook, so the frame
 // scratch is bounded.
-constexpr int32_t kKaratsubaLimbs = 24;
+constexpr int32_t kKaratsubaLimbs = 28;
 constexpr int32_t kKaratsubaMaxLimbs = 160;
 
 // r[0 .. un + vn) = u v over limbs, un >= vn >= 1, r disjoint from both.

@@ -238,9 +238,118 @@ void adx_basecase(uint32_t *r, const uint32_t *u, int32_t un, const uint32_t *v,
         : "rax", "rcx", "r8", "r9", "r10", "cc", "memory");
 }
 
-constexpr LimbRows kPortable{portable_mul_1, portable_addmul_1, portable_submul_1,
-                             portable_basecase, "portable"};
-constexpr LimbRows kAdx{adx_mul_1, adx_addmul_1, adx_submul_1, adx_basecase, "bmi2-adx"};
+// Products with a short factor held as a window of accumulators:
+// r[0 .. un + w) = u v[0 .. w) for w = 8 or 4, un >= 1. Row i adds u_i
+// v[0 .. w) into the window of positions i .. i + w, the low halves on the
+// CF chain and the high halves on the OF chain, then the window's lowest
+// limb is final and stored, and the window moves up by one. No partial sum
+// goes through memory. The window is r8 .. r15 (or r8 .. r11); its top
+// limb, which a row fills last, is rdx, free once the row's last mulx has
+// read the multiplier.
+#define NUMORA_WINDOW_STEP(off, acc, next)     \
+    "mulx " off "(%[v]), %%rax, %%rcx\n\t"    \
+    "adcx %%rax, " acc "\n\t"                  \
+    "adox %%rcx, " next "\n\t"
+
+#define NUMORA_WINDOW_TOP(off, acc)             \
+    "mulx " off "(%[v]), %%rax, %%rcx\n\t"    \
+    "adcx %%rax, " acc "\n\t"                  \
+    "mov $0, %%edx\n\t"                       \
+    "adox %%rcx, %%rdx\n\t"                    \
+    "mov $0, %%eax\n\t"                       \
+    "adcx %%rax, %%rdx\n\t"
+
+void adx_window8(uint32_t *r, const uint32_t *u, int32_t un, const uint32_t *v) {
+    int64_t rows = un;
+    asm volatile(
+        "xor %%r8d, %%r8d\n\t"
+        "xor %%r9d, %%r9d\n\t"
+        "xor %%r10d, %%r10d\n\t"
+        "xor %%r11d, %%r11d\n\t"
+        "xor %%r12d, %%r12d\n\t"
+        "xor %%r13d, %%r13d\n\t"
+        "xor %%r14d, %%r14d\n\t"
+        "xor %%r15d, %%r15d\n"
+        "1:\n\t"
+        "mov (%[u]), %%rdx\n\t"
+        "xor %%eax, %%eax\n\t" /* CF = OF = 0 */
+        NUMORA_WINDOW_STEP("0", "%%r8", "%%r9")
+        NUMORA_WINDOW_STEP("8", "%%r9", "%%r10")
+        NUMORA_WINDOW_STEP("16", "%%r10", "%%r11")
+        NUMORA_WINDOW_STEP("24", "%%r11", "%%r12")
+        NUMORA_WINDOW_STEP("32", "%%r12", "%%r13")
+        NUMORA_WINDOW_STEP("40", "%%r13", "%%r14")
+        NUMORA_WINDOW_STEP("48", "%%r14", "%%r15")
+        NUMORA_WINDOW_TOP("56", "%%r15")
+        "mov %%r8, (%[r])\n\t"
+        "mov %%r9, %%r8\n\t"
+        "mov %%r10, %%r9\n\t"
+        "mov %%r11, %%r10\n\t"
+        "mov %%r12, %%r11\n\t"
+        "mov %%r13, %%r12\n\t"
+        "mov %%r14, %%r13\n\t"
+        "mov %%r15, %%r14\n\t"
+        "mov %%rdx, %%r15\n\t"
+        "lea 8(%[r]), %[r]\n\t"
+        "lea 8(%[u]), %[u]\n\t"
+        "decq %[rows]\n\t"
+        "jnz 1b\n\t"
+        "mov %%r8, (%[r])\n\t"
+        "mov %%r9, 8(%[r])\n\t"
+        "mov %%r10, 16(%[r])\n\t"
+        "mov %%r11, 24(%[r])\n\t"
+        "mov %%r12, 32(%[r])\n\t"
+        "mov %%r13, 40(%[r])\n\t"
+        "mov %%r14, 48(%[r])\n\t"
+        "mov %%r15, 56(%[r])\n\t"
+        : [r] "+r"(r), [u] "+r"(u), [rows] "+m"(rows)
+        : [v] "r"(v)
+        : "rax", "rcx", "rdx", "r8", "r9", "r10", "r11", "r12", "r13", "r14", "r15", "cc",
+          "memory");
+}
+
+void adx_window4(uint32_t *r, const uint32_t *u, int32_t un, const uint32_t *v) {
+    int64_t rows = un;
+    asm volatile(
+        "xor %%r8d, %%r8d\n\t"
+        "xor %%r9d, %%r9d\n\t"
+        "xor %%r10d, %%r10d\n\t"
+        "xor %%r11d, %%r11d\n"
+        "1:\n\t"
+        "mov (%[u]), %%rdx\n\t"
+        "xor %%eax, %%eax\n\t"
+        NUMORA_WINDOW_STEP("0", "%%r8", "%%r9")
+        NUMORA_WINDOW_STEP("8", "%%r9", "%%r10")
+        NUMORA_WINDOW_STEP("16", "%%r10", "%%r11")
+        NUMORA_WINDOW_TOP("24", "%%r11")
+        "mov %%r8, (%[r])\n\t"
+        "mov %%r9, %%r8\n\t"
+        "mov %%r10, %%r9\n\t"
+        "mov %%r11, %%r10\n\t"
+        "mov %%rdx, %%r11\n\t"
+        "lea 8(%[r]), %[r]\n\t"
+        "lea 8(%[u]), %[u]\n\t"
+        "decq %[rows]\n\t"
+        "jnz 1b\n\t"
+        "mov %%r8, (%[r])\n\t"
+        "mov %%r9, 8(%[r])\n\t"
+        "mov %%r10, 16(%[r])\n\t"
+        "mov %%r11, 24(%[r])\n\t"
+        : [r] "+r"(r), [u] "+r"(u), [rows] "+m"(rows)
+        : [v] "r"(v)
+        : "rax", "rcx", "rdx", "r8", "r9", "r10", "r11", "cc", "memory");
+}
+
+template <int32_t w>
+void portable_window(uint32_t *r, const uint32_t *u, int32_t un, const uint32_t *v) {
+    portable_basecase(r, u, un, v, w);
+}
+
+constexpr LimbRows kPortable{portable_mul_1,      portable_addmul_1,    portable_submul_1,
+                             portable_basecase,   portable_window<8>,   portable_window<4>,
+                             "portable"};
+constexpr LimbRows kAdx{adx_mul_1,    adx_addmul_1, adx_submul_1, adx_basecase,
+                        adx_window8,  adx_window4,  "bmi2-adx"};
 
 bool has_adx() {
     __builtin_cpu_init();

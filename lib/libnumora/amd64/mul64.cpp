@@ -82,10 +82,36 @@ bool abs_diff(uint32_t *d, const uint32_t *a, int32_t an, const uint32_t *b, int
     return below;
 }
 
-// r[0 .. un + vn) = u v, un >= vn >= 1: one row per limb of v.
-inline void basecase(const LimbRows &rows, uint32_t *r, const uint32_t *u, int32_t un,
-                     const uint32_t *v, int32_t vn) {
-    rows.basecase(r, u, un, v, vn);
+// Longest u that the windowed basecase takes (its scratch is in the frame).
+constexpr int32_t kWindowMaxLimbs = 2 * kKaratsubaMaxLimbs;
+
+// r[0 .. un + vn) = u v, un >= vn >= 1: v in pieces of 8 or 4 limbs, each
+// piece's product made in a window of accumulators and added onto what the
+// pieces before it left (the first is written in place); a last 1 .. 3
+// limbs of v go row by row, as does all of a product with a shorter v or a
+// longer u.
+void basecase(const LimbRows &rows, uint32_t *r, const uint32_t *u, int32_t un, const uint32_t *v,
+              int32_t vn) {
+    if (vn < 4 || un > kWindowMaxLimbs) {
+        rows.basecase(r, u, un, v, vn);
+        return;
+    }
+    alignas(16) uint32_t piece[2 * (kWindowMaxLimbs + 8)];
+    int32_t k = 0;
+    while (vn - k >= 4) {
+        const int32_t w = vn - k >= 8 ? 8 : 4;
+        const Window window = w == 8 ? rows.window8 : rows.window4;
+        if (k == 0) {
+            window(r, u, un, v);
+        } else {
+            window(piece, u, un, limb(v, k));
+            uint64_t c = add_n(limb(r, k), limb(r, k), piece, un);
+            copy_limbs(limb(r, k + un), limb(piece, un), w);
+            add_1(limb(r, k + un), w, c);
+        }
+        k += w;
+    }
+    for (; k < vn; ++k) store(limb(r, un + k), rows.addmul_1(limb(r, k), u, un, load(limb(v, k))));
 }
 
 // r[0 .. 2n) = u u: the cross products u_i u_j, i < j, once, doubled, and
@@ -172,16 +198,22 @@ void kmul(const LimbRows &rows, uint32_t *r, const uint32_t *x, const uint32_t *
     kmul(rows, r, x, y, h, rest);
     kmul(rows, limb(r, 2 * h), x1, y1, hh, rest);
 
-    // w = z0 + z2 (+ or -) t, with the carry limb cw: the middle term.
+    // w = z0 + z2 (+ or -) t in one pass, with the carry limb cw: the
+    // middle term, never negative. The running carry stays within -1 .. 2.
     uint32_t *w = rest;
     const uint32_t *z2 = limb(r, 2 * h);
-    uint64_t cw = add_n(w, z2, r, 2 * h);
-    copy_limbs(limb(w, 2 * h), limb(z2, 2 * h), 2 * (hh - h));
-    cw = add_1(limb(w, 2 * h), 2 * (hh - h), cw);
-    if (negative)
-        cw += add_n(w, w, t, 2 * hh);
-    else
-        cw -= sub_n(w, w, t, 2 * hh);
+    __int128 carry = 0;
+    for (int32_t i = 0; i < 2 * hh; ++i) {
+        carry += i < 2 * h ? u128(load(limb(r, i))) : 0;
+        carry += u128(load(limb(z2, i)));
+        if (negative)
+            carry += u128(load(limb(t, i)));
+        else
+            carry -= u128(load(limb(t, i)));
+        store(limb(w, i), uint64_t(carry));
+        carry >>= 64;
+    }
+    const uint64_t cw = uint64_t(carry);
     uint64_t c = add_n(limb(r, h), limb(r, h), w, 2 * hh);
     add_1(limb(r, h + 2 * hh), h, c + cw);
 }
