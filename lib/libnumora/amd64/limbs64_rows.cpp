@@ -1,5 +1,7 @@
 // The rows of the limb products: plain C++ over unsigned __int128, and mulx
 // with two carry chains for processors with BMI2 and ADX.
+#include <cpuid.h>
+
 #include <atomic>
 #include <cstring>
 
@@ -351,9 +353,12 @@ constexpr LimbRows kPortable{portable_mul_1,      portable_addmul_1,    portable
 constexpr LimbRows kAdx{adx_mul_1,    adx_addmul_1, adx_submul_1, adx_basecase,
                         adx_window8,  adx_window4,  "bmi2-adx"};
 
+// BMI2 (mulx) and ADX (adcx, adox): leaf 7 of cpuid, EBX bits 8 and 19,
+// asked of cpuid itself (clang 14's __builtin_cpu_supports knows no "adx").
 bool has_adx() {
-    __builtin_cpu_init();
-    return __builtin_cpu_supports("bmi2") && __builtin_cpu_supports("adx");
+    unsigned eax = 0, ebx = 0, ecx = 0, edx = 0;
+    if (!__get_cpuid_count(7, 0, &eax, &ebx, &ecx, &edx)) return false;
+    return (ebx & (1u << 8)) != 0 && (ebx & (1u << 19)) != 0;
 }
 
 // Every thread that races to the first call stores the same pointer.
