@@ -21,6 +21,10 @@ int big_sub_pos(bignum *result, bignum *a, bignum *b) {
     a = empty(a);
     b = empty(b);
     int32_t la = a->len;
+    // b longer than a with a non-zero word up there is the larger magnitude,
+    // though no borrow leaves a's top word.
+    bool b_longer = false;
+    for (int32_t k = b->len - 1; k >= la && !b_longer; --k) b_longer = b->words[k] != 0;
     if (int s = big_extend(result, la); s != BIG_SUCCESS) return s;
     // Read the words only now: growth may have moved a or b if one is result.
     const uint32_t *x = a->words, *y = b->words;
@@ -40,7 +44,7 @@ int big_sub_pos(bignum *result, bignum *a, bignum *b) {
     }
     result->len = la;
     result->sign = 1;
-    return borrow ? BIG_BADARG : BIG_SUCCESS;
+    return borrow || b_longer ? BIG_BADARG : BIG_SUCCESS;
 }
 
 namespace numora {

@@ -124,8 +124,7 @@ void DSA_key_finish(dsa_key *key);
  * not count.  Writes nothing. */
 int  big_cmp_abs(bignum *a, bignum *b);
 /* result = |a| - |b|, sign +1, len = len(a), untrimmed.  BIG_BADARG when
- * |a| < |b| (the result is then meaningless); b's words above len(a) must
- * be zero. */
+ * |a| < |b|, a longer b included (the result is then meaningless). */
 int  big_sub_pos(bignum *result, bignum *a, bignum *b);
 /* result = a + b and a - b, signed, untrimmed (a zero result may carry
  * sign -1).  Only BIG_OUTOFMEM can fail them. */

@@ -185,6 +185,12 @@ TEST(Misuse, EveryCaseFailsOrSucceedsSoundlyAndWritesOnlyItsRecords) {
          [](bignum *g, bignum **x) { return big_ext_gcd_pos(g, nullptr, nullptr, x[0], x[1]); },
          BIG_SUCCESS, holds("0", 1, 2, 0)},
 
+        // A subtrahend longer than the minuend is the larger magnitude; the
+        // result, meaningless, is the difference modulo 2^(32 len(a)).
+        {"big_sub_pos, 5 minus 2^32 + 1 (b longer)", "ffff", 2, {"5", "100000001"},
+         [](bignum *r, bignum **x) { return big_sub_pos(r, x[0], x[1]); },
+         BIG_BADARG, holds("4", 1, 2, 0)},
+
         // Zero and even moduli.
         {"big_modexp, empty modulus", "ffff", 4, {"3", "5", ""},
          [](bignum *r, bignum **x) { return big_modexp(r, x[0], x[1], x[2], nullptr); },
