@@ -218,6 +218,7 @@ BAD_INPUTS = [
     (["prime", "-7"], 1, "N must not be negative"),
     (["prime", "seven"], 2, "N is not a number"),
     (["prime", "--next", ""], 2, "empty argument for N"),
+    (["prime", "--next", "0x1" + "0" * 2048], 2, "N is too large for --next: at most 8192 bits"),
     (["random", "0"], 2, "BITS must be from 1 to 65536, not 0"),
     (["random", "65537"], 2, "BITS must be from 1 to 65536"),
     (["random", "-3"], 2, "BITS must be from 1 to 65536"),
@@ -364,7 +365,12 @@ def make_bad_files(tool):
 
 def test_errors(tool, oracle):
     names = make_bad_files(tool)
-    for args, status, message in BAD_INPUTS:
+    table = list(BAD_INPUTS)
+    if os.geteuid() != 0:   # root reads any file
+        shutil.copy("k.pem", "unreadable.pem")
+        os.chmod("unreadable.pem", 0)
+        table.append((["rsa", "check", "unreadable.pem"], 1, "unreadable.pem: Permission denied"))
+    for args, status, message in table:
         args = [names.get(a, a) for a in args]
         rc, out, err = tool.run(*args)
         where = f"numora {' '.join(a[:40] for a in args)}"
@@ -376,7 +382,7 @@ def test_errors(tool, oracle):
             fail(f"{where}: stderr is not one 'numora: ' line: {err!r}")
         if message not in err:
             fail(f"{where}: stderr {err!r} does not say {message!r}")
-    print(f"{len(BAD_INPUTS)} bad inputs", flush=True)
+    print(f"{len(table)} bad inputs", flush=True)
 
 
 # ---------------------------------------------------------------- key files

@@ -46,6 +46,9 @@ void add_number_commands(CLI::App &app, Action &action) {
             action = [a](Output &out) {
                 const Num n = parse_number(a->n, "N", &a->format.inputs);
                 if (a->next) {
+                    // The search visits about ln(N)/2 odd numbers: beyond 8192 bits that
+                    // takes minutes.
+                    if (n.bits() > 8192) usage("N is too large for --next: at most 8192 bits");
                     out.line(a->format(next_prime(n)));
                 } else {
                     if (n.is_negative()) fail("N must not be negative");

@@ -51,8 +51,9 @@ Num lcm_minus_one(const Num &p, const Num &q) {
 Num rsa_prime(int32_t bits, const Num &e, const char *name, Progress &progress, int *starts) {
     for (;;) {
         ++*starts;
-        progress.note("RSA: searching for " + std::string(name) + " (" + std::to_string(bits) +
-                      " bits): " + std::to_string(*starts) + " random starts so far");
+        progress.note(std::string(*name == 'q' ? "RSA: p found; " : "RSA: ") + "searching for " +
+                      name + " (" + std::to_string(bits) + " bits): " + std::to_string(*starts) +
+                      " random starts so far");
         Num start = Num::random_bits(bits);
         start.set_bit(bits - 2);
         const Num p = next_prime(start);
