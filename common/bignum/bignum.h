@@ -76,8 +76,8 @@ typedef struct {
 extern bignum One, Two;
 
 /* Records and storage. */
-/* Gives number a heap block of count >= 1 words: capacity count, len 0,
- * sign +1, owned 1.  BIG_OUTOFMEM sets only words (null): nothing to finish. */
+/* Gives number a heap block of count words: capacity count, len 0, sign
+ * +1, owned 1.  BIG_OUTOFMEM sets only words (null): nothing to finish. */
 int  big_init(bignum *number, int32_t count);
 /* Frees the words when owned is 1; no field changes.  Once per
  * initialisation; the record needs a new one before it is used again. */
@@ -167,15 +167,16 @@ void conv_i32_to_d32_and_d16(double *out32, double *out16, const uint32_t *in, i
 /* result[0 .. nwords) = a b R^-1 mod n, R = 2^(32 nwords), for odd n (mod32
  * as d32, modwords as words) and a (a32, d32), b (b16, d16 of 2 nwords + 1
  * elements) below n; work has 4 nwords + 2 doubles; n0_low16 is -n^-1 mod
- * 2^16.  Writes result[nwords] and b16[2 nwords] too; result may be the
- * words a32 and b16 came from.  No arrays overlap otherwise. */
+ * 2^16.  result has nwords + 1 words; result[nwords] and b16[2 nwords] are
+ * written too.  result may be the words a32 and b16 came from; no other
+ * arrays overlap. */
 void mont_mulf_noconv(uint32_t *result, const double *a32, double *b16, double *work,
                       const double *mod32, const uint32_t *modwords, int32_t nwords,
                       double n0_low16);
 
 /* Number theory. */
 /* result = the smallest odd probable prime not below |start| (3 for
- * start <= 3, never 2), sign +1; trims start in place.  result may be
+ * |start| <= 3, never 2), sign +1; trims start in place.  result may be
  * start.  A negative status when a step fails. */
 int  big_nextprime_pos(bignum *result, bignum *start);
 /* g = gcd(m, e) = u m + v e for m, e >= 0, with signed u and v; any of g,
