@@ -174,8 +174,18 @@ void big_sieve_run(bool *struck, const bignum *c0) {
         return 2 * i + 1 < len ? w[2 * i] | uint64_t(w[2 * i + 1]) << 32 : w[2 * i];
     };
     uint64_t top = limb(limbs - 1);
-    for (uint32_t g = 0; g < kGroupCount; g += 4) {
-        uint32_t lanes = kGroupCount - g < 4 ? kGroupCount - g : 4;
+    // A composite candidate has a prime factor no larger than its square
+    // root, so for one-word runs the groups past that strike nothing new.
+    uint32_t group_count = kGroupCount;
+    if (small) {
+        uint64_t largest = uint64_t(small_c0) + 2 * (BIG_SIEVE_RUN - 1);
+        group_count = 0;
+        while (group_count < kGroupCount &&
+               uint64_t(extra_primes[groups[group_count].first]) * extra_primes[groups[group_count].first] <= largest)
+            ++group_count;
+    }
+    for (uint32_t g = 0; g < group_count; g += 4) {
+        uint32_t lanes = group_count - g < 4 ? group_count - g : 4;
         const PrimeGroup &a = groups[g], &b = groups[g + (lanes > 1)];
         const PrimeGroup &c = groups[g + (lanes > 2 ? 2 : 0)], &d = groups[g + (lanes > 3 ? 3 : 0)];
         uint64_t ra = top >> (64 - a.shift), rb = top >> (64 - b.shift);
