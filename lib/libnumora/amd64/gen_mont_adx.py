@@ -94,6 +94,16 @@ def row(out, vbase, voff, count, tbase, toff, fresh, store_w, redc):
         out.op("imul", N0, MNEXT)
 
 
+# The windowed strips: registers.
+WIN = ("%r8", "%r9", "%r10", "%r11", "%r12", "%r13", "%r14", "%r15")
+CARRY = "%rcx"  # carry into the limb above the window
+ZERO_W = "%rbp"
+# Stack frame below the saved registers.
+R_SLOT, N_SLOT, N0_SLOT, COUNT_SLOT, LEFT_SLOT = (8 * k for k in range(5))
+FRAME = 40
+SAVED = ("%rbx", "%rbp", "%r12", "%r13", "%r14", "%r15")
+
+
 def prologue(out, name):
     out("")
     out("\t.globl %s" % name)
@@ -102,54 +112,139 @@ def prologue(out, name):
     out("\t.p2align 5")
     out("%s:" % name)
     out("\tENTRY_BRANCH")
-    for reg in ("%rbx", "%rbp", "%r12", "%r13", "%r14", "%r15"):
+    for reg in SAVED:
         out.op("push", reg)
-    out.op("push", "%rdi")  # r, at 0(%rsp)
+    out.op("sub", "$%d" % FRAME, "%rsp")
 
 
 def epilogue(out, name):
-    out.op("pop", "%rdi")
-    for reg in ("%r15", "%r14", "%r13", "%r12", "%rbp", "%rbx"):
+    out.op("add", "$%d" % FRAME, "%rsp")
+    for reg in reversed(SAVED):
         out.op("pop", reg)
     out.op("ret")
     out("\t.size %s, .-%s" % (name, name))
 
 
-def reduce_rows(out, L, unrolled, label):
-    """t[0 .. 2L) += sum of m_i n 2^(64 i); W_i left in t[i]."""
-    out.op("mov", mem(T, 0), TSAVE)
-    out.op("mov", TSAVE, MNEXT)
-    out.op("imul", N0, MNEXT)
-    if unrolled:
-        for i in range(L):
-            out.op("mov", MNEXT, "%rdx")
-            row(out, N, 0, L, T, i, fresh=False, store_w=i, redc=True)
+def stack(slot):
+    return "%d(%%rsp)" % slot if slot else "(%rsp)"
+
+
+def add_told(out, win, base_limb):
+    """window += t[base_limb .. base_limb + 8) (relative to rdi) + rcx (a
+    carry, 0 or 1, at the window's bottom limb); the carry out goes to rcx."""
+    out.op("bt", "$0", CARRY)  # CF = that carry
+    for j, reg in enumerate(win):
+        out.op("adc", mem(T, base_limb + j), reg)
+    out.op("mov", "$0", "%ecx")
+    out.op("adc", "$0", CARRY)
+
+
+def strip(out, L, redc, fresh):
+    """Eight rows at once: t[8I ..] += sum_k q_k v 2^(64k), rdi = t + 8I,
+    rsi = v. The multipliers q_k sit at t + 2L + k (reduction: formed here,
+    q_k = (limb k) n0, and kept there for the later chunks). A window of
+    eight limbs stays in registers: step k of chunk J adds q_k v[8J .. 8J+8)
+    at limb 8J + k, which completes the window's bottom limb; the high half
+    of the last product opens the limb above (the window stays below
+    2^512, so that limb cannot overflow). The values t held at limbs
+    8J .. 8J+8 join the window when chunk J starts; the carry of that sum
+    belongs to limb 8J + 8, the window's bottom when the next chunk starts
+    (or when the strip ends), and joins it then."""
+    win = list(WIN)
+    if fresh:
+        for reg in win:
+            out.op("xor", reg + "d", reg + "d")
     else:
-        out.op("mov", "$%d" % L, COUNTER)
-        out("\t.p2align 4")
-        out("%s:" % label)
-        out.op("mov", MNEXT, "%rdx")
-        row(out, N, 0, L, T, 0, fresh=False, store_w=0, redc=True)
-        out.op("lea", "8(%s)" % T, T)
-        out.op("dec", COUNTER)
-        out.op("jnz", label)
-        out.op("lea", "%d(%s)" % (-8 * L, T), T)
+        for j, reg in enumerate(win):
+            out.op("mov", mem(T, j), reg)
+    out.op("xor", "%ecx", "%ecx")
+    for J in range(L // 8):
+        if J > 0 and not fresh:
+            add_told(out, win, 8 * J)
+        for k in range(8):
+            if redc and J == 0:
+                out.op("mov", win[0], "%rdx")
+                out.op("imul", stack(N0_SLOT), "%rdx")
+                out.op("mov", "%rdx", mem(T, 2 * L + k))
+            else:
+                out.op("mov", mem(T, 2 * L + k), "%rdx")
+            out.op("xor", "%ebp", "%ebp")
+            for j in range(8):
+                out.op("mulx", mem(A, 8 * J + j), "%rax", win[0] if j == 7 else "%rbx")
+                out.op("adcx", "%rax", win[j])
+                if j == 0 and not (redc and J == 0):
+                    out.op("mov", win[0], mem(T, 8 * J + k))
+                if j < 7:
+                    out.op("adox", "%rbx", win[j + 1])
+            top = win[0]
+            out.op("adox", ZERO_W, top)
+            out.op("adcx", ZERO_W, top)
+            win = win[1:] + win[:1]
+    if redc:
+        # Limbs L .. L+8 held t too; limb L also takes the carry of the last
+        # chunk's sum and the one the last strip left above its window
+        # (together at most 2; the sum's carry is at most 1).
+        out.op("add", stack(LEFT_SLOT), CARRY)
+        out.op("xor", "%ebp", "%ebp")
+        for j, reg in enumerate(win):
+            out.op("adcx", mem(T, L + j), reg)
+            out.op("adox", CARRY if j == 0 else ZERO_W, reg)
+        out.op("mov", "$0", "%ecx")
+        out.op("adcx", ZERO_W, CARRY)
+        out.op("adox", ZERO_W, CARRY)
+        out.op("mov", CARRY, stack(LEFT_SLOT))
+    elif not fresh:
+        # The last chunk's carry; the product so far fits, so none is left.
+        out.op("add", CARRY, win[0])
+        for reg in win[1:]:
+            out.op("adc", "$0", reg)
+    for j, reg in enumerate(win):
+        out.op("mov", reg, mem(T, L + j))
+
+
+def strips(out, L, first, count, redc, unrolled, label):
+    """Strips first .. first + count - 1; rdi = t + 8 first on entry and
+    t + 8 (first + count - 1) on exit."""
+    if count == 0:
+        return
+    if unrolled or count == 1:
+        for s in range(count):
+            if s:
+                out.op("lea", "64(%s)" % T, T)
+            strip(out, L, redc, fresh=False)
+        return
+    out.op("movq", "$%d" % count, stack(COUNT_SLOT))
+    out.op("jmp", label + "_first")
+    out("\t.p2align 4")
+    out("%s:" % label)
+    out.op("lea", "64(%s)" % T, T)
+    out("%s_first:" % label)
+    strip(out, L, redc, fresh=False)
+    out.op("decq", stack(COUNT_SLOT))
+    out.op("jnz", label)
+
+
+def reduce_strips(out, L, unrolled, label):
+    """t[0 .. 2L) (rdi = t) += m n, m chosen limb by limb so that the low L
+    limbs vanish; afterwards t[L .. 2L) and the carry in LEFT_SLOT hold
+    t R'^-1 < 2n, and rdi = t again."""
+    out.op("mov", stack(N_SLOT), A)
+    out.op("movq", "$0", stack(LEFT_SLOT))
+    strips(out, L, 0, L // 8, True, unrolled, label)
+    if L > 8:
+        out.op("lea", "%d(%s)" % (-8 * (L - 8), T), T)
 
 
 def finish(out, L):
-    """r = u - n if u >= n else u, u = t[L .. 2L) + t[0 .. L) < 2n."""
-    out.op("mov", "$0", "%ebx")
+    """r = u - n if u >= n else u, for u = t[L .. 2L) + 2^(64L) LEFT < 2n."""
+    out.op("mov", stack(R_SLOT), "%rdx")
+    out.op("mov", stack(N_SLOT), "%rsi")
+    out.op("mov", stack(LEFT_SLOT), "%rcx")
     for j in range(L):
         out.op("mov", mem(T, L + j), "%rax")
-        out.op("add" if j == 0 else "adc", mem(T, j), "%rax")
-        out.op("mov", "%rax", mem(T, L + j))
-    out.op("adc", "$0", "%rbx")
-    out.op("mov", "(%rsp)", "%rdx")  # r
-    for j in range(L):
-        out.op("mov", mem(T, L + j), "%rax")
-        out.op("sub" if j == 0 else "sbb", mem(N, j), "%rax")
+        out.op("sub" if j == 0 else "sbb", mem("%rsi", j), "%rax")
         out.op("mov", "%rax", mem("%rdx", j))
-    out.op("sbb", "$0", "%rbx")  # CF: u < n, keep u
+    out.op("sbb", "$0", "%rcx")  # CF: u < n, keep u
     for j in range(L):
         out.op("mov", mem("%rdx", j), "%rax")
         out.op("cmovc", mem(T, L + j), "%rax")
@@ -160,31 +255,23 @@ def gen_mul(out, L):
     name = "numora_mont64_mul_adx_%d" % L
     unrolled = L in UNROLL_ALL_ROWS
     out("")
-    out("// %s(r, a, b, n, n0, limbs, scratch): rdi rsi rdx rcx r8 r9 [rsp+8];" % name)
-    out("// t = scratch, 2L limbs.")
+    out("// %s(r, a, b, n, n0, limbs, scratch): rdi rsi rdx rcx r8 r9 [rsp+8]." % name)
+    out("// scratch: t, 2L limbs, then b's limbs, then the reduction's multipliers.")
     prologue(out, name)
-    out.op("mov", "%rdx", B)
-    out.op("mov", "64(%rsp)", T)  # 7 pushes + return address
-    out.op("mov", mem(B, 0), "%rdx")
-    row(out, A, 0, L, T, 0, fresh=True, store_w=L, redc=False)
-    if unrolled:
-        for i in range(1, L):
-            out.op("mov", mem(B, i), "%rdx")
-            row(out, A, 0, L, T, i, fresh=False, store_w=i + L, redc=False)
-    else:
-        label = ".Lmul%d_rows" % L
-        out.op("push", T)
-        out.op("mov", "$%d" % (L - 1), COUNTER)
-        out("\t.p2align 4")
-        out("%s:" % label)
-        out.op("lea", "8(%s)" % T, T)
-        out.op("lea", "8(%s)" % B, B)
-        out.op("mov", mem(B, 0), "%rdx")
-        row(out, A, 0, L, T, 0, fresh=False, store_w=L, redc=False)
-        out.op("dec", COUNTER)
-        out.op("jnz", label)
-        out.op("pop", T)
-    reduce_rows(out, L, unrolled, ".Lmul%d_redc" % L)
+    out.op("mov", "%rdi", stack(R_SLOT))
+    out.op("mov", "%rcx", stack(N_SLOT))
+    out.op("mov", "%r8", stack(N0_SLOT))
+    out.op("mov", "%d(%%rsp)" % (FRAME + 8 * len(SAVED) + 8), T)
+    for j in range(L):
+        out.op("mov", mem("%rdx", j), "%rax")
+        out.op("mov", "%rax", mem(T, 2 * L + j))
+    # a b, eight limbs of b per strip; the first strip finds t empty.
+    strip(out, L, False, fresh=True)
+    if L > 8:
+        out.op("lea", "64(%s)" % T, T)
+        strips(out, L, 1, L // 8 - 1, False, unrolled, ".Lmul%d_strips" % L)
+        out.op("lea", "%d(%s)" % (-8 * (L - 8), T), T)
+    reduce_strips(out, L, unrolled, ".Lmul%d_reduce" % L)
     finish(out, L)
     epilogue(out, name)
 
@@ -193,10 +280,12 @@ def gen_sqr(out, L):
     name = "numora_mont64_sqr_adx_%d" % L
     unrolled = L in UNROLL_ALL_ROWS
     out("")
-    out("// %s(r, a, n, n0, limbs, scratch): rdi rsi rdx rcx r8 r9; t = scratch." % name)
+    out("// %s(r, a, n, n0, limbs, scratch): rdi rsi rdx rcx r8 r9." % name)
+    out("// scratch: t, 2L limbs, then the reduction's multipliers.")
     prologue(out, name)
-    out.op("mov", "%rcx", N0)
-    out.op("mov", "%rdx", N)
+    out.op("mov", "%rdi", stack(R_SLOT))
+    out.op("mov", "%rdx", stack(N_SLOT))
+    out.op("mov", "%rcx", stack(N0_SLOT))
     out.op("mov", "%r9", T)
     # Cross products: row i adds a_i a[i+1 ..] at limb 2i + 1; its word
     # carried out is limb i + L, not yet written.
@@ -225,7 +314,7 @@ def gen_sqr(out, L):
             out.op("adcx", "%r10", "%r10")
             out.op("adox", "%rbx", "%r10")
             out.op("mov", "%r10", mem(T, 2 * i + 1))
-    reduce_rows(out, L, unrolled, ".Lsqr%d_redc" % L)
+    reduce_strips(out, L, unrolled, ".Lsqr%d_reduce" % L)
     finish(out, L)
     epilogue(out, name)
 

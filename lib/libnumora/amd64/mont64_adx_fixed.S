@@ -31,8 +31,8 @@
 
 	.text
 
-// numora_mont64_mul_adx_16(r, a, b, n, n0, limbs, scratch): rdi rsi rdx rcx r8 r9 [rsp+8];
-// t = scratch, 2L limbs.
+// numora_mont64_mul_adx_16(r, a, b, n, n0, limbs, scratch): rdi rsi rdx rcx r8 r9 [rsp+8].
+// scratch: t, 2L limbs, then b's limbs, then the reduction's multipliers.
 
 	.globl numora_mont64_mul_adx_16
 	.hidden numora_mont64_mul_adx_16
@@ -46,2303 +46,2062 @@ numora_mont64_mul_adx_16:
 	push	%r13
 	push	%r14
 	push	%r15
-	push	%rdi
-	mov	%rdx, %rbp
-	mov	64(%rsp), %rdi
-	mov	(%rbp), %rdx
+	sub	$40, %rsp
+	mov	%rdi, (%rsp)
+	mov	%rcx, 8(%rsp)
+	mov	%r8, 16(%rsp)
+	mov	96(%rsp), %rdi
+	mov	(%rdx), %rax
+	mov	%rax, 256(%rdi)
+	mov	8(%rdx), %rax
+	mov	%rax, 264(%rdi)
+	mov	16(%rdx), %rax
+	mov	%rax, 272(%rdi)
+	mov	24(%rdx), %rax
+	mov	%rax, 280(%rdi)
+	mov	32(%rdx), %rax
+	mov	%rax, 288(%rdi)
+	mov	40(%rdx), %rax
+	mov	%rax, 296(%rdi)
+	mov	48(%rdx), %rax
+	mov	%rax, 304(%rdi)
+	mov	56(%rdx), %rax
+	mov	%rax, 312(%rdi)
+	mov	64(%rdx), %rax
+	mov	%rax, 320(%rdi)
+	mov	72(%rdx), %rax
+	mov	%rax, 328(%rdi)
+	mov	80(%rdx), %rax
+	mov	%rax, 336(%rdi)
+	mov	88(%rdx), %rax
+	mov	%rax, 344(%rdi)
+	mov	96(%rdx), %rax
+	mov	%rax, 352(%rdi)
+	mov	104(%rdx), %rax
+	mov	%rax, 360(%rdi)
+	mov	112(%rdx), %rax
+	mov	%rax, 368(%rdi)
+	mov	120(%rdx), %rax
+	mov	%rax, 376(%rdi)
+	xor	%r8d, %r8d
+	xor	%r9d, %r9d
+	xor	%r10d, %r10d
+	xor	%r11d, %r11d
+	xor	%r12d, %r12d
+	xor	%r13d, %r13d
+	xor	%r14d, %r14d
 	xor	%r15d, %r15d
-	mulx	(%rsi), %rax, %r10
-	mov	%rax, (%rdi)
-	mulx	8(%rsi), %rbx, %r11
-	adcx	%r10, %rbx
-	mov	%rbx, 8(%rdi)
-	mulx	16(%rsi), %r9, %r10
-	adcx	%r11, %r9
-	mov	%r9, 16(%rdi)
-	mulx	24(%rsi), %rax, %r11
-	adcx	%r10, %rax
-	mov	%rax, 24(%rdi)
-	mulx	32(%rsi), %rbx, %r10
-	adcx	%r11, %rbx
-	mov	%rbx, 32(%rdi)
-	mulx	40(%rsi), %r9, %r11
-	adcx	%r10, %r9
-	mov	%r9, 40(%rdi)
-	mulx	48(%rsi), %rax, %r10
-	adcx	%r11, %rax
-	mov	%rax, 48(%rdi)
-	mulx	56(%rsi), %rbx, %r11
-	adcx	%r10, %rbx
-	mov	%rbx, 56(%rdi)
-	mulx	64(%rsi), %r9, %r10
-	adcx	%r11, %r9
-	mov	%r9, 64(%rdi)
-	mulx	72(%rsi), %rax, %r11
-	adcx	%r10, %rax
-	mov	%rax, 72(%rdi)
-	mulx	80(%rsi), %rbx, %r10
-	adcx	%r11, %rbx
-	mov	%rbx, 80(%rdi)
-	mulx	88(%rsi), %r9, %r11
-	adcx	%r10, %r9
-	mov	%r9, 88(%rdi)
-	mulx	96(%rsi), %rax, %r10
-	adcx	%r11, %rax
-	mov	%rax, 96(%rdi)
-	mulx	104(%rsi), %rbx, %r11
-	adcx	%r10, %rbx
-	mov	%rbx, 104(%rdi)
-	mulx	112(%rsi), %r9, %r10
-	adcx	%r11, %r9
-	mov	%r9, 112(%rdi)
-	mulx	120(%rsi), %rax, %r11
-	adcx	%r10, %rax
-	mov	%rax, 120(%rdi)
-	adcx	%r15, %r11
-	mov	%r11, 128(%rdi)
-	mov	8(%rbp), %rdx
-	xor	%r15d, %r15d
-	mulx	(%rsi), %rax, %r10
-	adcx	8(%rdi), %rax
-	mov	%rax, 8(%rdi)
-	mulx	8(%rsi), %rbx, %r11
-	adox	%r10, %rbx
-	adcx	16(%rdi), %rbx
-	mov	%rbx, 16(%rdi)
-	mulx	16(%rsi), %r9, %r10
-	adox	%r11, %r9
-	adcx	24(%rdi), %r9
-	mov	%r9, 24(%rdi)
-	mulx	24(%rsi), %rax, %r11
-	adox	%r10, %rax
-	adcx	32(%rdi), %rax
-	mov	%rax, 32(%rdi)
-	mulx	32(%rsi), %rbx, %r10
-	adox	%r11, %rbx
-	adcx	40(%rdi), %rbx
-	mov	%rbx, 40(%rdi)
-	mulx	40(%rsi), %r9, %r11
-	adox	%r10, %r9
-	adcx	48(%rdi), %r9
-	mov	%r9, 48(%rdi)
-	mulx	48(%rsi), %rax, %r10
-	adox	%r11, %rax
-	adcx	56(%rdi), %rax
-	mov	%rax, 56(%rdi)
-	mulx	56(%rsi), %rbx, %r11
-	adox	%r10, %rbx
-	adcx	64(%rdi), %rbx
-	mov	%rbx, 64(%rdi)
-	mulx	64(%rsi), %r9, %r10
-	adox	%r11, %r9
-	adcx	72(%rdi), %r9
-	mov	%r9, 72(%rdi)
-	mulx	72(%rsi), %rax, %r11
-	adox	%r10, %rax
-	adcx	80(%rdi), %rax
-	mov	%rax, 80(%rdi)
-	mulx	80(%rsi), %rbx, %r10
-	adox	%r11, %rbx
-	adcx	88(%rdi), %rbx
-	mov	%rbx, 88(%rdi)
-	mulx	88(%rsi), %r9, %r11
-	adox	%r10, %r9
-	adcx	96(%rdi), %r9
-	mov	%r9, 96(%rdi)
-	mulx	96(%rsi), %rax, %r10
-	adox	%r11, %rax
-	adcx	104(%rdi), %rax
-	mov	%rax, 104(%rdi)
-	mulx	104(%rsi), %rbx, %r11
-	adox	%r10, %rbx
-	adcx	112(%rdi), %rbx
-	mov	%rbx, 112(%rdi)
-	mulx	112(%rsi), %r9, %r10
-	adox	%r11, %r9
-	adcx	120(%rdi), %r9
-	mov	%r9, 120(%rdi)
-	mulx	120(%rsi), %rax, %r11
-	adox	%r10, %rax
-	adcx	128(%rdi), %rax
-	mov	%rax, 128(%rdi)
-	adox	%r15, %r11
-	adcx	%r15, %r11
-	mov	%r11, 136(%rdi)
-	mov	16(%rbp), %rdx
-	xor	%r15d, %r15d
-	mulx	(%rsi), %rax, %r10
-	adcx	16(%rdi), %rax
-	mov	%rax, 16(%rdi)
-	mulx	8(%rsi), %rbx, %r11
-	adox	%r10, %rbx
-	adcx	24(%rdi), %rbx
-	mov	%rbx, 24(%rdi)
-	mulx	16(%rsi), %r9, %r10
-	adox	%r11, %r9
-	adcx	32(%rdi), %r9
-	mov	%r9, 32(%rdi)
-	mulx	24(%rsi), %rax, %r11
-	adox	%r10, %rax
-	adcx	40(%rdi), %rax
-	mov	%rax, 40(%rdi)
-	mulx	32(%rsi), %rbx, %r10
-	adox	%r11, %rbx
-	adcx	48(%rdi), %rbx
-	mov	%rbx, 48(%rdi)
-	mulx	40(%rsi), %r9, %r11
-	adox	%r10, %r9
-	adcx	56(%rdi), %r9
-	mov	%r9, 56(%rdi)
-	mulx	48(%rsi), %rax, %r10
-	adox	%r11, %rax
-	adcx	64(%rdi), %rax
-	mov	%rax, 64(%rdi)
-	mulx	56(%rsi), %rbx, %r11
-	adox	%r10, %rbx
-	adcx	72(%rdi), %rbx
-	mov	%rbx, 72(%rdi)
-	mulx	64(%rsi), %r9, %r10
-	adox	%r11, %r9
-	adcx	80(%rdi), %r9
-	mov	%r9, 80(%rdi)
-	mulx	72(%rsi), %rax, %r11
-	adox	%r10, %rax
-	adcx	88(%rdi), %rax
-	mov	%rax, 88(%rdi)
-	mulx	80(%rsi), %rbx, %r10
-	adox	%r11, %rbx
-	adcx	96(%rdi), %rbx
-	mov	%rbx, 96(%rdi)
-	mulx	88(%rsi), %r9, %r11
-	adox	%r10, %r9
-	adcx	104(%rdi), %r9
-	mov	%r9, 104(%rdi)
-	mulx	96(%rsi), %rax, %r10
-	adox	%r11, %rax
-	adcx	112(%rdi), %rax
-	mov	%rax, 112(%rdi)
-	mulx	104(%rsi), %rbx, %r11
-	adox	%r10, %rbx
-	adcx	120(%rdi), %rbx
-	mov	%rbx, 120(%rdi)
-	mulx	112(%rsi), %r9, %r10
-	adox	%r11, %r9
-	adcx	128(%rdi), %r9
-	mov	%r9, 128(%rdi)
-	mulx	120(%rsi), %rax, %r11
-	adox	%r10, %rax
-	adcx	136(%rdi), %rax
-	mov	%rax, 136(%rdi)
-	adox	%r15, %r11
-	adcx	%r15, %r11
-	mov	%r11, 144(%rdi)
-	mov	24(%rbp), %rdx
-	xor	%r15d, %r15d
-	mulx	(%rsi), %rax, %r10
-	adcx	24(%rdi), %rax
-	mov	%rax, 24(%rdi)
-	mulx	8(%rsi), %rbx, %r11
-	adox	%r10, %rbx
-	adcx	32(%rdi), %rbx
-	mov	%rbx, 32(%rdi)
-	mulx	16(%rsi), %r9, %r10
-	adox	%r11, %r9
-	adcx	40(%rdi), %r9
-	mov	%r9, 40(%rdi)
-	mulx	24(%rsi), %rax, %r11
-	adox	%r10, %rax
-	adcx	48(%rdi), %rax
-	mov	%rax, 48(%rdi)
-	mulx	32(%rsi), %rbx, %r10
-	adox	%r11, %rbx
-	adcx	56(%rdi), %rbx
-	mov	%rbx, 56(%rdi)
-	mulx	40(%rsi), %r9, %r11
-	adox	%r10, %r9
-	adcx	64(%rdi), %r9
-	mov	%r9, 64(%rdi)
-	mulx	48(%rsi), %rax, %r10
-	adox	%r11, %rax
-	adcx	72(%rdi), %rax
-	mov	%rax, 72(%rdi)
-	mulx	56(%rsi), %rbx, %r11
-	adox	%r10, %rbx
-	adcx	80(%rdi), %rbx
-	mov	%rbx, 80(%rdi)
-	mulx	64(%rsi), %r9, %r10
-	adox	%r11, %r9
-	adcx	88(%rdi), %r9
-	mov	%r9, 88(%rdi)
-	mulx	72(%rsi), %rax, %r11
-	adox	%r10, %rax
-	adcx	96(%rdi), %rax
-	mov	%rax, 96(%rdi)
-	mulx	80(%rsi), %rbx, %r10
-	adox	%r11, %rbx
-	adcx	104(%rdi), %rbx
-	mov	%rbx, 104(%rdi)
-	mulx	88(%rsi), %r9, %r11
-	adox	%r10, %r9
-	adcx	112(%rdi), %r9
-	mov	%r9, 112(%rdi)
-	mulx	96(%rsi), %rax, %r10
-	adox	%r11, %rax
-	adcx	120(%rdi), %rax
-	mov	%rax, 120(%rdi)
-	mulx	104(%rsi), %rbx, %r11
-	adox	%r10, %rbx
-	adcx	128(%rdi), %rbx
-	mov	%rbx, 128(%rdi)
-	mulx	112(%rsi), %r9, %r10
-	adox	%r11, %r9
-	adcx	136(%rdi), %r9
-	mov	%r9, 136(%rdi)
-	mulx	120(%rsi), %rax, %r11
-	adox	%r10, %rax
-	adcx	144(%rdi), %rax
-	mov	%rax, 144(%rdi)
-	adox	%r15, %r11
-	adcx	%r15, %r11
-	mov	%r11, 152(%rdi)
-	mov	32(%rbp), %rdx
-	xor	%r15d, %r15d
-	mulx	(%rsi), %rax, %r10
-	adcx	32(%rdi), %rax
-	mov	%rax, 32(%rdi)
-	mulx	8(%rsi), %rbx, %r11
-	adox	%r10, %rbx
-	adcx	40(%rdi), %rbx
-	mov	%rbx, 40(%rdi)
-	mulx	16(%rsi), %r9, %r10
-	adox	%r11, %r9
-	adcx	48(%rdi), %r9
-	mov	%r9, 48(%rdi)
-	mulx	24(%rsi), %rax, %r11
-	adox	%r10, %rax
-	adcx	56(%rdi), %rax
-	mov	%rax, 56(%rdi)
-	mulx	32(%rsi), %rbx, %r10
-	adox	%r11, %rbx
-	adcx	64(%rdi), %rbx
-	mov	%rbx, 64(%rdi)
-	mulx	40(%rsi), %r9, %r11
-	adox	%r10, %r9
-	adcx	72(%rdi), %r9
-	mov	%r9, 72(%rdi)
-	mulx	48(%rsi), %rax, %r10
-	adox	%r11, %rax
-	adcx	80(%rdi), %rax
-	mov	%rax, 80(%rdi)
-	mulx	56(%rsi), %rbx, %r11
-	adox	%r10, %rbx
-	adcx	88(%rdi), %rbx
-	mov	%rbx, 88(%rdi)
-	mulx	64(%rsi), %r9, %r10
-	adox	%r11, %r9
-	adcx	96(%rdi), %r9
-	mov	%r9, 96(%rdi)
-	mulx	72(%rsi), %rax, %r11
-	adox	%r10, %rax
-	adcx	104(%rdi), %rax
-	mov	%rax, 104(%rdi)
-	mulx	80(%rsi), %rbx, %r10
-	adox	%r11, %rbx
-	adcx	112(%rdi), %rbx
-	mov	%rbx, 112(%rdi)
-	mulx	88(%rsi), %r9, %r11
-	adox	%r10, %r9
-	adcx	120(%rdi), %r9
-	mov	%r9, 120(%rdi)
-	mulx	96(%rsi), %rax, %r10
-	adox	%r11, %rax
-	adcx	128(%rdi), %rax
-	mov	%rax, 128(%rdi)
-	mulx	104(%rsi), %rbx, %r11
-	adox	%r10, %rbx
-	adcx	136(%rdi), %rbx
-	mov	%rbx, 136(%rdi)
-	mulx	112(%rsi), %r9, %r10
-	adox	%r11, %r9
-	adcx	144(%rdi), %r9
-	mov	%r9, 144(%rdi)
-	mulx	120(%rsi), %rax, %r11
-	adox	%r10, %rax
-	adcx	152(%rdi), %rax
-	mov	%rax, 152(%rdi)
-	adox	%r15, %r11
-	adcx	%r15, %r11
-	mov	%r11, 160(%rdi)
-	mov	40(%rbp), %rdx
-	xor	%r15d, %r15d
-	mulx	(%rsi), %rax, %r10
-	adcx	40(%rdi), %rax
-	mov	%rax, 40(%rdi)
-	mulx	8(%rsi), %rbx, %r11
-	adox	%r10, %rbx
-	adcx	48(%rdi), %rbx
-	mov	%rbx, 48(%rdi)
-	mulx	16(%rsi), %r9, %r10
-	adox	%r11, %r9
-	adcx	56(%rdi), %r9
-	mov	%r9, 56(%rdi)
-	mulx	24(%rsi), %rax, %r11
-	adox	%r10, %rax
-	adcx	64(%rdi), %rax
-	mov	%rax, 64(%rdi)
-	mulx	32(%rsi), %rbx, %r10
-	adox	%r11, %rbx
-	adcx	72(%rdi), %rbx
-	mov	%rbx, 72(%rdi)
-	mulx	40(%rsi), %r9, %r11
-	adox	%r10, %r9
-	adcx	80(%rdi), %r9
-	mov	%r9, 80(%rdi)
-	mulx	48(%rsi), %rax, %r10
-	adox	%r11, %rax
-	adcx	88(%rdi), %rax
-	mov	%rax, 88(%rdi)
-	mulx	56(%rsi), %rbx, %r11
-	adox	%r10, %rbx
-	adcx	96(%rdi), %rbx
-	mov	%rbx, 96(%rdi)
-	mulx	64(%rsi), %r9, %r10
-	adox	%r11, %r9
-	adcx	104(%rdi), %r9
-	mov	%r9, 104(%rdi)
-	mulx	72(%rsi), %rax, %r11
-	adox	%r10, %rax
-	adcx	112(%rdi), %rax
-	mov	%rax, 112(%rdi)
-	mulx	80(%rsi), %rbx, %r10
-	adox	%r11, %rbx
-	adcx	120(%rdi), %rbx
-	mov	%rbx, 120(%rdi)
-	mulx	88(%rsi), %r9, %r11
-	adox	%r10, %r9
-	adcx	128(%rdi), %r9
-	mov	%r9, 128(%rdi)
-	mulx	96(%rsi), %rax, %r10
-	adox	%r11, %rax
-	adcx	136(%rdi), %rax
-	mov	%rax, 136(%rdi)
-	mulx	104(%rsi), %rbx, %r11
-	adox	%r10, %rbx
-	adcx	144(%rdi), %rbx
-	mov	%rbx, 144(%rdi)
-	mulx	112(%rsi), %r9, %r10
-	adox	%r11, %r9
-	adcx	152(%rdi), %r9
-	mov	%r9, 152(%rdi)
-	mulx	120(%rsi), %rax, %r11
-	adox	%r10, %rax
-	adcx	160(%rdi), %rax
-	mov	%rax, 160(%rdi)
-	adox	%r15, %r11
-	adcx	%r15, %r11
-	mov	%r11, 168(%rdi)
-	mov	48(%rbp), %rdx
-	xor	%r15d, %r15d
-	mulx	(%rsi), %rax, %r10
-	adcx	48(%rdi), %rax
-	mov	%rax, 48(%rdi)
-	mulx	8(%rsi), %rbx, %r11
-	adox	%r10, %rbx
-	adcx	56(%rdi), %rbx
-	mov	%rbx, 56(%rdi)
-	mulx	16(%rsi), %r9, %r10
-	adox	%r11, %r9
-	adcx	64(%rdi), %r9
-	mov	%r9, 64(%rdi)
-	mulx	24(%rsi), %rax, %r11
-	adox	%r10, %rax
-	adcx	72(%rdi), %rax
-	mov	%rax, 72(%rdi)
-	mulx	32(%rsi), %rbx, %r10
-	adox	%r11, %rbx
-	adcx	80(%rdi), %rbx
-	mov	%rbx, 80(%rdi)
-	mulx	40(%rsi), %r9, %r11
-	adox	%r10, %r9
-	adcx	88(%rdi), %r9
-	mov	%r9, 88(%rdi)
-	mulx	48(%rsi), %rax, %r10
-	adox	%r11, %rax
-	adcx	96(%rdi), %rax
-	mov	%rax, 96(%rdi)
-	mulx	56(%rsi), %rbx, %r11
-	adox	%r10, %rbx
-	adcx	104(%rdi), %rbx
-	mov	%rbx, 104(%rdi)
-	mulx	64(%rsi), %r9, %r10
-	adox	%r11, %r9
-	adcx	112(%rdi), %r9
-	mov	%r9, 112(%rdi)
-	mulx	72(%rsi), %rax, %r11
-	adox	%r10, %rax
-	adcx	120(%rdi), %rax
-	mov	%rax, 120(%rdi)
-	mulx	80(%rsi), %rbx, %r10
-	adox	%r11, %rbx
-	adcx	128(%rdi), %rbx
-	mov	%rbx, 128(%rdi)
-	mulx	88(%rsi), %r9, %r11
-	adox	%r10, %r9
-	adcx	136(%rdi), %r9
-	mov	%r9, 136(%rdi)
-	mulx	96(%rsi), %rax, %r10
-	adox	%r11, %rax
-	adcx	144(%rdi), %rax
-	mov	%rax, 144(%rdi)
-	mulx	104(%rsi), %rbx, %r11
-	adox	%r10, %rbx
-	adcx	152(%rdi), %rbx
-	mov	%rbx, 152(%rdi)
-	mulx	112(%rsi), %r9, %r10
-	adox	%r11, %r9
-	adcx	160(%rdi), %r9
-	mov	%r9, 160(%rdi)
-	mulx	120(%rsi), %rax, %r11
-	adox	%r10, %rax
-	adcx	168(%rdi), %rax
-	mov	%rax, 168(%rdi)
-	adox	%r15, %r11
-	adcx	%r15, %r11
-	mov	%r11, 176(%rdi)
-	mov	56(%rbp), %rdx
-	xor	%r15d, %r15d
-	mulx	(%rsi), %rax, %r10
-	adcx	56(%rdi), %rax
-	mov	%rax, 56(%rdi)
-	mulx	8(%rsi), %rbx, %r11
-	adox	%r10, %rbx
-	adcx	64(%rdi), %rbx
-	mov	%rbx, 64(%rdi)
-	mulx	16(%rsi), %r9, %r10
-	adox	%r11, %r9
-	adcx	72(%rdi), %r9
-	mov	%r9, 72(%rdi)
-	mulx	24(%rsi), %rax, %r11
-	adox	%r10, %rax
-	adcx	80(%rdi), %rax
-	mov	%rax, 80(%rdi)
-	mulx	32(%rsi), %rbx, %r10
-	adox	%r11, %rbx
-	adcx	88(%rdi), %rbx
-	mov	%rbx, 88(%rdi)
-	mulx	40(%rsi), %r9, %r11
-	adox	%r10, %r9
-	adcx	96(%rdi), %r9
-	mov	%r9, 96(%rdi)
-	mulx	48(%rsi), %rax, %r10
-	adox	%r11, %rax
-	adcx	104(%rdi), %rax
-	mov	%rax, 104(%rdi)
-	mulx	56(%rsi), %rbx, %r11
-	adox	%r10, %rbx
-	adcx	112(%rdi), %rbx
-	mov	%rbx, 112(%rdi)
-	mulx	64(%rsi), %r9, %r10
-	adox	%r11, %r9
-	adcx	120(%rdi), %r9
-	mov	%r9, 120(%rdi)
-	mulx	72(%rsi), %rax, %r11
-	adox	%r10, %rax
-	adcx	128(%rdi), %rax
-	mov	%rax, 128(%rdi)
-	mulx	80(%rsi), %rbx, %r10
-	adox	%r11, %rbx
-	adcx	136(%rdi), %rbx
-	mov	%rbx, 136(%rdi)
-	mulx	88(%rsi), %r9, %r11
-	adox	%r10, %r9
-	adcx	144(%rdi), %r9
-	mov	%r9, 144(%rdi)
-	mulx	96(%rsi), %rax, %r10
-	adox	%r11, %rax
-	adcx	152(%rdi), %rax
-	mov	%rax, 152(%rdi)
-	mulx	104(%rsi), %rbx, %r11
-	adox	%r10, %rbx
-	adcx	160(%rdi), %rbx
-	mov	%rbx, 160(%rdi)
-	mulx	112(%rsi), %r9, %r10
-	adox	%r11, %r9
-	adcx	168(%rdi), %r9
-	mov	%r9, 168(%rdi)
-	mulx	120(%rsi), %rax, %r11
-	adox	%r10, %rax
-	adcx	176(%rdi), %rax
-	mov	%rax, 176(%rdi)
-	adox	%r15, %r11
-	adcx	%r15, %r11
-	mov	%r11, 184(%rdi)
-	mov	64(%rbp), %rdx
-	xor	%r15d, %r15d
-	mulx	(%rsi), %rax, %r10
-	adcx	64(%rdi), %rax
-	mov	%rax, 64(%rdi)
-	mulx	8(%rsi), %rbx, %r11
-	adox	%r10, %rbx
-	adcx	72(%rdi), %rbx
-	mov	%rbx, 72(%rdi)
-	mulx	16(%rsi), %r9, %r10
-	adox	%r11, %r9
-	adcx	80(%rdi), %r9
-	mov	%r9, 80(%rdi)
-	mulx	24(%rsi), %rax, %r11
-	adox	%r10, %rax
-	adcx	88(%rdi), %rax
-	mov	%rax, 88(%rdi)
-	mulx	32(%rsi), %rbx, %r10
-	adox	%r11, %rbx
-	adcx	96(%rdi), %rbx
-	mov	%rbx, 96(%rdi)
-	mulx	40(%rsi), %r9, %r11
-	adox	%r10, %r9
-	adcx	104(%rdi), %r9
-	mov	%r9, 104(%rdi)
-	mulx	48(%rsi), %rax, %r10
-	adox	%r11, %rax
-	adcx	112(%rdi), %rax
-	mov	%rax, 112(%rdi)
-	mulx	56(%rsi), %rbx, %r11
-	adox	%r10, %rbx
-	adcx	120(%rdi), %rbx
-	mov	%rbx, 120(%rdi)
-	mulx	64(%rsi), %r9, %r10
-	adox	%r11, %r9
-	adcx	128(%rdi), %r9
-	mov	%r9, 128(%rdi)
-	mulx	72(%rsi), %rax, %r11
-	adox	%r10, %rax
-	adcx	136(%rdi), %rax
-	mov	%rax, 136(%rdi)
-	mulx	80(%rsi), %rbx, %r10
-	adox	%r11, %rbx
-	adcx	144(%rdi), %rbx
-	mov	%rbx, 144(%rdi)
-	mulx	88(%rsi), %r9, %r11
-	adox	%r10, %r9
-	adcx	152(%rdi), %r9
-	mov	%r9, 152(%rdi)
-	mulx	96(%rsi), %rax, %r10
-	adox	%r11, %rax
-	adcx	160(%rdi), %rax
-	mov	%rax, 160(%rdi)
-	mulx	104(%rsi), %rbx, %r11
-	adox	%r10, %rbx
-	adcx	168(%rdi), %rbx
-	mov	%rbx, 168(%rdi)
-	mulx	112(%rsi), %r9, %r10
-	adox	%r11, %r9
-	adcx	176(%rdi), %r9
-	mov	%r9, 176(%rdi)
-	mulx	120(%rsi), %rax, %r11
-	adox	%r10, %rax
-	adcx	184(%rdi), %rax
-	mov	%rax, 184(%rdi)
-	adox	%r15, %r11
-	adcx	%r15, %r11
-	mov	%r11, 192(%rdi)
-	mov	72(%rbp), %rdx
-	xor	%r15d, %r15d
-	mulx	(%rsi), %rax, %r10
-	adcx	72(%rdi), %rax
-	mov	%rax, 72(%rdi)
-	mulx	8(%rsi), %rbx, %r11
-	adox	%r10, %rbx
-	adcx	80(%rdi), %rbx
-	mov	%rbx, 80(%rdi)
-	mulx	16(%rsi), %r9, %r10
-	adox	%r11, %r9
-	adcx	88(%rdi), %r9
-	mov	%r9, 88(%rdi)
-	mulx	24(%rsi), %rax, %r11
-	adox	%r10, %rax
-	adcx	96(%rdi), %rax
-	mov	%rax, 96(%rdi)
-	mulx	32(%rsi), %rbx, %r10
-	adox	%r11, %rbx
-	adcx	104(%rdi), %rbx
-	mov	%rbx, 104(%rdi)
-	mulx	40(%rsi), %r9, %r11
-	adox	%r10, %r9
-	adcx	112(%rdi), %r9
-	mov	%r9, 112(%rdi)
-	mulx	48(%rsi), %rax, %r10
-	adox	%r11, %rax
-	adcx	120(%rdi), %rax
-	mov	%rax, 120(%rdi)
-	mulx	56(%rsi), %rbx, %r11
-	adox	%r10, %rbx
-	adcx	128(%rdi), %rbx
-	mov	%rbx, 128(%rdi)
-	mulx	64(%rsi), %r9, %r10
-	adox	%r11, %r9
-	adcx	136(%rdi), %r9
-	mov	%r9, 136(%rdi)
-	mulx	72(%rsi), %rax, %r11
-	adox	%r10, %rax
-	adcx	144(%rdi), %rax
-	mov	%rax, 144(%rdi)
-	mulx	80(%rsi), %rbx, %r10
-	adox	%r11, %rbx
-	adcx	152(%rdi), %rbx
-	mov	%rbx, 152(%rdi)
-	mulx	88(%rsi), %r9, %r11
-	adox	%r10, %r9
-	adcx	160(%rdi), %r9
-	mov	%r9, 160(%rdi)
-	mulx	96(%rsi), %rax, %r10
-	adox	%r11, %rax
-	adcx	168(%rdi), %rax
-	mov	%rax, 168(%rdi)
-	mulx	104(%rsi), %rbx, %r11
-	adox	%r10, %rbx
-	adcx	176(%rdi), %rbx
-	mov	%rbx, 176(%rdi)
-	mulx	112(%rsi), %r9, %r10
-	adox	%r11, %r9
-	adcx	184(%rdi), %r9
-	mov	%r9, 184(%rdi)
-	mulx	120(%rsi), %rax, %r11
-	adox	%r10, %rax
-	adcx	192(%rdi), %rax
-	mov	%rax, 192(%rdi)
-	adox	%r15, %r11
-	adcx	%r15, %r11
-	mov	%r11, 200(%rdi)
-	mov	80(%rbp), %rdx
-	xor	%r15d, %r15d
-	mulx	(%rsi), %rax, %r10
-	adcx	80(%rdi), %rax
-	mov	%rax, 80(%rdi)
-	mulx	8(%rsi), %rbx, %r11
-	adox	%r10, %rbx
-	adcx	88(%rdi), %rbx
-	mov	%rbx, 88(%rdi)
-	mulx	16(%rsi), %r9, %r10
-	adox	%r11, %r9
-	adcx	96(%rdi), %r9
-	mov	%r9, 96(%rdi)
-	mulx	24(%rsi), %rax, %r11
-	adox	%r10, %rax
-	adcx	104(%rdi), %rax
-	mov	%rax, 104(%rdi)
-	mulx	32(%rsi), %rbx, %r10
-	adox	%r11, %rbx
-	adcx	112(%rdi), %rbx
-	mov	%rbx, 112(%rdi)
-	mulx	40(%rsi), %r9, %r11
-	adox	%r10, %r9
-	adcx	120(%rdi), %r9
-	mov	%r9, 120(%rdi)
-	mulx	48(%rsi), %rax, %r10
-	adox	%r11, %rax
-	adcx	128(%rdi), %rax
-	mov	%rax, 128(%rdi)
-	mulx	56(%rsi), %rbx, %r11
-	adox	%r10, %rbx
-	adcx	136(%rdi), %rbx
-	mov	%rbx, 136(%rdi)
-	mulx	64(%rsi), %r9, %r10
-	adox	%r11, %r9
-	adcx	144(%rdi), %r9
-	mov	%r9, 144(%rdi)
-	mulx	72(%rsi), %rax, %r11
-	adox	%r10, %rax
-	adcx	152(%rdi), %rax
-	mov	%rax, 152(%rdi)
-	mulx	80(%rsi), %rbx, %r10
-	adox	%r11, %rbx
-	adcx	160(%rdi), %rbx
-	mov	%rbx, 160(%rdi)
-	mulx	88(%rsi), %r9, %r11
-	adox	%r10, %r9
-	adcx	168(%rdi), %r9
-	mov	%r9, 168(%rdi)
-	mulx	96(%rsi), %rax, %r10
-	adox	%r11, %rax
-	adcx	176(%rdi), %rax
-	mov	%rax, 176(%rdi)
-	mulx	104(%rsi), %rbx, %r11
-	adox	%r10, %rbx
-	adcx	184(%rdi), %rbx
-	mov	%rbx, 184(%rdi)
-	mulx	112(%rsi), %r9, %r10
-	adox	%r11, %r9
-	adcx	192(%rdi), %r9
-	mov	%r9, 192(%rdi)
-	mulx	120(%rsi), %rax, %r11
-	adox	%r10, %rax
-	adcx	200(%rdi), %rax
-	mov	%rax, 200(%rdi)
-	adox	%r15, %r11
-	adcx	%r15, %r11
-	mov	%r11, 208(%rdi)
-	mov	88(%rbp), %rdx
-	xor	%r15d, %r15d
-	mulx	(%rsi), %rax, %r10
-	adcx	88(%rdi), %rax
-	mov	%rax, 88(%rdi)
-	mulx	8(%rsi), %rbx, %r11
-	adox	%r10, %rbx
-	adcx	96(%rdi), %rbx
-	mov	%rbx, 96(%rdi)
-	mulx	16(%rsi), %r9, %r10
-	adox	%r11, %r9
-	adcx	104(%rdi), %r9
-	mov	%r9, 104(%rdi)
-	mulx	24(%rsi), %rax, %r11
-	adox	%r10, %rax
-	adcx	112(%rdi), %rax
-	mov	%rax, 112(%rdi)
-	mulx	32(%rsi), %rbx, %r10
-	adox	%r11, %rbx
-	adcx	120(%rdi), %rbx
-	mov	%rbx, 120(%rdi)
-	mulx	40(%rsi), %r9, %r11
-	adox	%r10, %r9
-	adcx	128(%rdi), %r9
-	mov	%r9, 128(%rdi)
-	mulx	48(%rsi), %rax, %r10
-	adox	%r11, %rax
-	adcx	136(%rdi), %rax
-	mov	%rax, 136(%rdi)
-	mulx	56(%rsi), %rbx, %r11
-	adox	%r10, %rbx
-	adcx	144(%rdi), %rbx
-	mov	%rbx, 144(%rdi)
-	mulx	64(%rsi), %r9, %r10
-	adox	%r11, %r9
-	adcx	152(%rdi), %r9
-	mov	%r9, 152(%rdi)
-	mulx	72(%rsi), %rax, %r11
-	adox	%r10, %rax
-	adcx	160(%rdi), %rax
-	mov	%rax, 160(%rdi)
-	mulx	80(%rsi), %rbx, %r10
-	adox	%r11, %rbx
-	adcx	168(%rdi), %rbx
-	mov	%rbx, 168(%rdi)
-	mulx	88(%rsi), %r9, %r11
-	adox	%r10, %r9
-	adcx	176(%rdi), %r9
-	mov	%r9, 176(%rdi)
-	mulx	96(%rsi), %rax, %r10
-	adox	%r11, %rax
-	adcx	184(%rdi), %rax
-	mov	%rax, 184(%rdi)
-	mulx	104(%rsi), %rbx, %r11
-	adox	%r10, %rbx
-	adcx	192(%rdi), %rbx
-	mov	%rbx, 192(%rdi)
-	mulx	112(%rsi), %r9, %r10
-	adox	%r11, %r9
-	adcx	200(%rdi), %r9
-	mov	%r9, 200(%rdi)
-	mulx	120(%rsi), %rax, %r11
-	adox	%r10, %rax
-	adcx	208(%rdi), %rax
-	mov	%rax, 208(%rdi)
-	adox	%r15, %r11
-	adcx	%r15, %r11
-	mov	%r11, 216(%rdi)
-	mov	96(%rbp), %rdx
-	xor	%r15d, %r15d
-	mulx	(%rsi), %rax, %r10
-	adcx	96(%rdi), %rax
-	mov	%rax, 96(%rdi)
-	mulx	8(%rsi), %rbx, %r11
-	adox	%r10, %rbx
-	adcx	104(%rdi), %rbx
-	mov	%rbx, 104(%rdi)
-	mulx	16(%rsi), %r9, %r10
-	adox	%r11, %r9
-	adcx	112(%rdi), %r9
-	mov	%r9, 112(%rdi)
-	mulx	24(%rsi), %rax, %r11
-	adox	%r10, %rax
-	adcx	120(%rdi), %rax
-	mov	%rax, 120(%rdi)
-	mulx	32(%rsi), %rbx, %r10
-	adox	%r11, %rbx
-	adcx	128(%rdi), %rbx
-	mov	%rbx, 128(%rdi)
-	mulx	40(%rsi), %r9, %r11
-	adox	%r10, %r9
-	adcx	136(%rdi), %r9
-	mov	%r9, 136(%rdi)
-	mulx	48(%rsi), %rax, %r10
-	adox	%r11, %rax
-	adcx	144(%rdi), %rax
-	mov	%rax, 144(%rdi)
-	mulx	56(%rsi), %rbx, %r11
-	adox	%r10, %rbx
-	adcx	152(%rdi), %rbx
-	mov	%rbx, 152(%rdi)
-	mulx	64(%rsi), %r9, %r10
-	adox	%r11, %r9
-	adcx	160(%rdi), %r9
-	mov	%r9, 160(%rdi)
-	mulx	72(%rsi), %rax, %r11
-	adox	%r10, %rax
-	adcx	168(%rdi), %rax
-	mov	%rax, 168(%rdi)
-	mulx	80(%rsi), %rbx, %r10
-	adox	%r11, %rbx
-	adcx	176(%rdi), %rbx
-	mov	%rbx, 176(%rdi)
-	mulx	88(%rsi), %r9, %r11
-	adox	%r10, %r9
-	adcx	184(%rdi), %r9
-	mov	%r9, 184(%rdi)
-	mulx	96(%rsi), %rax, %r10
-	adox	%r11, %rax
-	adcx	192(%rdi), %rax
-	mov	%rax, 192(%rdi)
-	mulx	104(%rsi), %rbx, %r11
-	adox	%r10, %rbx
-	adcx	200(%rdi), %rbx
-	mov	%rbx, 200(%rdi)
-	mulx	112(%rsi), %r9, %r10
-	adox	%r11, %r9
-	adcx	208(%rdi), %r9
-	mov	%r9, 208(%rdi)
-	mulx	120(%rsi), %rax, %r11
-	adox	%r10, %rax
-	adcx	216(%rdi), %rax
-	mov	%rax, 216(%rdi)
-	adox	%r15, %r11
-	adcx	%r15, %r11
-	mov	%r11, 224(%rdi)
-	mov	104(%rbp), %rdx
-	xor	%r15d, %r15d
-	mulx	(%rsi), %rax, %r10
-	adcx	104(%rdi), %rax
-	mov	%rax, 104(%rdi)
-	mulx	8(%rsi), %rbx, %r11
-	adox	%r10, %rbx
-	adcx	112(%rdi), %rbx
-	mov	%rbx, 112(%rdi)
-	mulx	16(%rsi), %r9, %r10
-	adox	%r11, %r9
-	adcx	120(%rdi), %r9
-	mov	%r9, 120(%rdi)
-	mulx	24(%rsi), %rax, %r11
-	adox	%r10, %rax
-	adcx	128(%rdi), %rax
-	mov	%rax, 128(%rdi)
-	mulx	32(%rsi), %rbx, %r10
-	adox	%r11, %rbx
-	adcx	136(%rdi), %rbx
-	mov	%rbx, 136(%rdi)
-	mulx	40(%rsi), %r9, %r11
-	adox	%r10, %r9
-	adcx	144(%rdi), %r9
-	mov	%r9, 144(%rdi)
-	mulx	48(%rsi), %rax, %r10
-	adox	%r11, %rax
-	adcx	152(%rdi), %rax
-	mov	%rax, 152(%rdi)
-	mulx	56(%rsi), %rbx, %r11
-	adox	%r10, %rbx
-	adcx	160(%rdi), %rbx
-	mov	%rbx, 160(%rdi)
-	mulx	64(%rsi), %r9, %r10
-	adox	%r11, %r9
-	adcx	168(%rdi), %r9
-	mov	%r9, 168(%rdi)
-	mulx	72(%rsi), %rax, %r11
-	adox	%r10, %rax
-	adcx	176(%rdi), %rax
-	mov	%rax, 176(%rdi)
-	mulx	80(%rsi), %rbx, %r10
-	adox	%r11, %rbx
-	adcx	184(%rdi), %rbx
-	mov	%rbx, 184(%rdi)
-	mulx	88(%rsi), %r9, %r11
-	adox	%r10, %r9
-	adcx	192(%rdi), %r9
-	mov	%r9, 192(%rdi)
-	mulx	96(%rsi), %rax, %r10
-	adox	%r11, %rax
-	adcx	200(%rdi), %rax
-	mov	%rax, 200(%rdi)
-	mulx	104(%rsi), %rbx, %r11
-	adox	%r10, %rbx
-	adcx	208(%rdi), %rbx
-	mov	%rbx, 208(%rdi)
-	mulx	112(%rsi), %r9, %r10
-	adox	%r11, %r9
-	adcx	216(%rdi), %r9
-	mov	%r9, 216(%rdi)
-	mulx	120(%rsi), %rax, %r11
-	adox	%r10, %rax
-	adcx	224(%rdi), %rax
-	mov	%rax, 224(%rdi)
-	adox	%r15, %r11
-	adcx	%r15, %r11
-	mov	%r11, 232(%rdi)
-	mov	112(%rbp), %rdx
-	xor	%r15d, %r15d
-	mulx	(%rsi), %rax, %r10
-	adcx	112(%rdi), %rax
-	mov	%rax, 112(%rdi)
-	mulx	8(%rsi), %rbx, %r11
-	adox	%r10, %rbx
-	adcx	120(%rdi), %rbx
-	mov	%rbx, 120(%rdi)
-	mulx	16(%rsi), %r9, %r10
-	adox	%r11, %r9
-	adcx	128(%rdi), %r9
-	mov	%r9, 128(%rdi)
-	mulx	24(%rsi), %rax, %r11
-	adox	%r10, %rax
-	adcx	136(%rdi), %rax
-	mov	%rax, 136(%rdi)
-	mulx	32(%rsi), %rbx, %r10
-	adox	%r11, %rbx
-	adcx	144(%rdi), %rbx
-	mov	%rbx, 144(%rdi)
-	mulx	40(%rsi), %r9, %r11
-	adox	%r10, %r9
-	adcx	152(%rdi), %r9
-	mov	%r9, 152(%rdi)
-	mulx	48(%rsi), %rax, %r10
-	adox	%r11, %rax
-	adcx	160(%rdi), %rax
-	mov	%rax, 160(%rdi)
-	mulx	56(%rsi), %rbx, %r11
-	adox	%r10, %rbx
-	adcx	168(%rdi), %rbx
-	mov	%rbx, 168(%rdi)
-	mulx	64(%rsi), %r9, %r10
-	adox	%r11, %r9
-	adcx	176(%rdi), %r9
-	mov	%r9, 176(%rdi)
-	mulx	72(%rsi), %rax, %r11
-	adox	%r10, %rax
-	adcx	184(%rdi), %rax
-	mov	%rax, 184(%rdi)
-	mulx	80(%rsi), %rbx, %r10
-	adox	%r11, %rbx
-	adcx	192(%rdi), %rbx
-	mov	%rbx, 192(%rdi)
-	mulx	88(%rsi), %r9, %r11
-	adox	%r10, %r9
-	adcx	200(%rdi), %r9
-	mov	%r9, 200(%rdi)
-	mulx	96(%rsi), %rax, %r10
-	adox	%r11, %rax
-	adcx	208(%rdi), %rax
-	mov	%rax, 208(%rdi)
-	mulx	104(%rsi), %rbx, %r11
-	adox	%r10, %rbx
-	adcx	216(%rdi), %rbx
-	mov	%rbx, 216(%rdi)
-	mulx	112(%rsi), %r9, %r10
-	adox	%r11, %r9
-	adcx	224(%rdi), %r9
-	mov	%r9, 224(%rdi)
-	mulx	120(%rsi), %rax, %r11
-	adox	%r10, %rax
-	adcx	232(%rdi), %rax
-	mov	%rax, 232(%rdi)
-	adox	%r15, %r11
-	adcx	%r15, %r11
-	mov	%r11, 240(%rdi)
-	mov	120(%rbp), %rdx
-	xor	%r15d, %r15d
-	mulx	(%rsi), %rax, %r10
-	adcx	120(%rdi), %rax
-	mov	%rax, 120(%rdi)
-	mulx	8(%rsi), %rbx, %r11
-	adox	%r10, %rbx
-	adcx	128(%rdi), %rbx
-	mov	%rbx, 128(%rdi)
-	mulx	16(%rsi), %r9, %r10
-	adox	%r11, %r9
-	adcx	136(%rdi), %r9
-	mov	%r9, 136(%rdi)
-	mulx	24(%rsi), %rax, %r11
-	adox	%r10, %rax
-	adcx	144(%rdi), %rax
-	mov	%rax, 144(%rdi)
-	mulx	32(%rsi), %rbx, %r10
-	adox	%r11, %rbx
-	adcx	152(%rdi), %rbx
-	mov	%rbx, 152(%rdi)
-	mulx	40(%rsi), %r9, %r11
-	adox	%r10, %r9
-	adcx	160(%rdi), %r9
-	mov	%r9, 160(%rdi)
-	mulx	48(%rsi), %rax, %r10
-	adox	%r11, %rax
-	adcx	168(%rdi), %rax
-	mov	%rax, 168(%rdi)
-	mulx	56(%rsi), %rbx, %r11
-	adox	%r10, %rbx
-	adcx	176(%rdi), %rbx
-	mov	%rbx, 176(%rdi)
-	mulx	64(%rsi), %r9, %r10
-	adox	%r11, %r9
-	adcx	184(%rdi), %r9
-	mov	%r9, 184(%rdi)
-	mulx	72(%rsi), %rax, %r11
-	adox	%r10, %rax
-	adcx	192(%rdi), %rax
-	mov	%rax, 192(%rdi)
-	mulx	80(%rsi), %rbx, %r10
-	adox	%r11, %rbx
-	adcx	200(%rdi), %rbx
-	mov	%rbx, 200(%rdi)
-	mulx	88(%rsi), %r9, %r11
-	adox	%r10, %r9
-	adcx	208(%rdi), %r9
-	mov	%r9, 208(%rdi)
-	mulx	96(%rsi), %rax, %r10
-	adox	%r11, %rax
-	adcx	216(%rdi), %rax
-	mov	%rax, 216(%rdi)
-	mulx	104(%rsi), %rbx, %r11
-	adox	%r10, %rbx
-	adcx	224(%rdi), %rbx
-	mov	%rbx, 224(%rdi)
-	mulx	112(%rsi), %r9, %r10
-	adox	%r11, %r9
-	adcx	232(%rdi), %r9
-	mov	%r9, 232(%rdi)
-	mulx	120(%rsi), %rax, %r11
-	adox	%r10, %rax
-	adcx	240(%rdi), %rax
-	mov	%rax, 240(%rdi)
-	adox	%r15, %r11
-	adcx	%r15, %r11
-	mov	%r11, 248(%rdi)
-	mov	(%rdi), %r13
-	mov	%r13, %r14
-	imul	%r8, %r14
-	mov	%r14, %rdx
-	xor	%r15d, %r15d
-	mulx	(%rcx), %rax, %r10
-	adcx	%r13, %rax
-	mulx	8(%rcx), %rbx, %r11
-	adox	%r10, %rbx
-	adcx	8(%rdi), %rbx
-	mov	%rbx, %r13
-	mov	%rbx, 8(%rdi)
-	mulx	16(%rcx), %r9, %r10
-	adox	%r11, %r9
-	adcx	16(%rdi), %r9
-	mov	%r9, 16(%rdi)
-	mulx	24(%rcx), %rax, %r11
-	adox	%r10, %rax
-	adcx	24(%rdi), %rax
-	mov	%rax, 24(%rdi)
-	mulx	32(%rcx), %rbx, %r10
-	adox	%r11, %rbx
-	adcx	32(%rdi), %rbx
-	mov	%rbx, 32(%rdi)
-	mulx	40(%rcx), %r9, %r11
-	adox	%r10, %r9
-	adcx	40(%rdi), %r9
-	mov	%r9, 40(%rdi)
-	mulx	48(%rcx), %rax, %r10
-	adox	%r11, %rax
-	adcx	48(%rdi), %rax
-	mov	%rax, 48(%rdi)
-	mulx	56(%rcx), %rbx, %r11
-	adox	%r10, %rbx
-	adcx	56(%rdi), %rbx
-	mov	%rbx, 56(%rdi)
-	mulx	64(%rcx), %r9, %r10
-	adox	%r11, %r9
-	adcx	64(%rdi), %r9
-	mov	%r9, 64(%rdi)
-	mulx	72(%rcx), %rax, %r11
-	adox	%r10, %rax
-	adcx	72(%rdi), %rax
-	mov	%rax, 72(%rdi)
-	mulx	80(%rcx), %rbx, %r10
-	adox	%r11, %rbx
-	adcx	80(%rdi), %rbx
-	mov	%rbx, 80(%rdi)
-	mulx	88(%rcx), %r9, %r11
-	adox	%r10, %r9
-	adcx	88(%rdi), %r9
-	mov	%r9, 88(%rdi)
-	mulx	96(%rcx), %rax, %r10
-	adox	%r11, %rax
-	adcx	96(%rdi), %rax
-	mov	%rax, 96(%rdi)
-	mulx	104(%rcx), %rbx, %r11
-	adox	%r10, %rbx
-	adcx	104(%rdi), %rbx
-	mov	%rbx, 104(%rdi)
-	mulx	112(%rcx), %r9, %r10
-	adox	%r11, %r9
-	adcx	112(%rdi), %r9
-	mov	%r9, 112(%rdi)
-	mulx	120(%rcx), %rax, %r11
-	adox	%r10, %rax
-	adcx	120(%rdi), %rax
-	mov	%rax, 120(%rdi)
-	adox	%r15, %r11
-	adcx	%r15, %r11
-	mov	%r11, (%rdi)
-	mov	%r13, %r14
-	imul	%r8, %r14
-	mov	%r14, %rdx
-	xor	%r15d, %r15d
-	mulx	(%rcx), %rax, %r10
-	adcx	%r13, %rax
-	mulx	8(%rcx), %rbx, %r11
-	adox	%r10, %rbx
-	adcx	16(%rdi), %rbx
-	mov	%rbx, %r13
-	mov	%rbx, 16(%rdi)
-	mulx	16(%rcx), %r9, %r10
-	adox	%r11, %r9
-	adcx	24(%rdi), %r9
-	mov	%r9, 24(%rdi)
-	mulx	24(%rcx), %rax, %r11
-	adox	%r10, %rax
-	adcx	32(%rdi), %rax
-	mov	%rax, 32(%rdi)
-	mulx	32(%rcx), %rbx, %r10
-	adox	%r11, %rbx
-	adcx	40(%rdi), %rbx
-	mov	%rbx, 40(%rdi)
-	mulx	40(%rcx), %r9, %r11
-	adox	%r10, %r9
-	adcx	48(%rdi), %r9
-	mov	%r9, 48(%rdi)
-	mulx	48(%rcx), %rax, %r10
-	adox	%r11, %rax
-	adcx	56(%rdi), %rax
-	mov	%rax, 56(%rdi)
-	mulx	56(%rcx), %rbx, %r11
-	adox	%r10, %rbx
-	adcx	64(%rdi), %rbx
-	mov	%rbx, 64(%rdi)
-	mulx	64(%rcx), %r9, %r10
-	adox	%r11, %r9
-	adcx	72(%rdi), %r9
-	mov	%r9, 72(%rdi)
-	mulx	72(%rcx), %rax, %r11
-	adox	%r10, %rax
-	adcx	80(%rdi), %rax
-	mov	%rax, 80(%rdi)
-	mulx	80(%rcx), %rbx, %r10
-	adox	%r11, %rbx
-	adcx	88(%rdi), %rbx
-	mov	%rbx, 88(%rdi)
-	mulx	88(%rcx), %r9, %r11
-	adox	%r10, %r9
-	adcx	96(%rdi), %r9
-	mov	%r9, 96(%rdi)
-	mulx	96(%rcx), %rax, %r10
-	adox	%r11, %rax
-	adcx	104(%rdi), %rax
-	mov	%rax, 104(%rdi)
-	mulx	104(%rcx), %rbx, %r11
-	adox	%r10, %rbx
-	adcx	112(%rdi), %rbx
-	mov	%rbx, 112(%rdi)
-	mulx	112(%rcx), %r9, %r10
-	adox	%r11, %r9
-	adcx	120(%rdi), %r9
-	mov	%r9, 120(%rdi)
-	mulx	120(%rcx), %rax, %r11
-	adox	%r10, %rax
-	adcx	128(%rdi), %rax
-	mov	%rax, 128(%rdi)
-	adox	%r15, %r11
-	adcx	%r15, %r11
-	mov	%r11, 8(%rdi)
-	mov	%r13, %r14
-	imul	%r8, %r14
-	mov	%r14, %rdx
-	xor	%r15d, %r15d
-	mulx	(%rcx), %rax, %r10
-	adcx	%r13, %rax
-	mulx	8(%rcx), %rbx, %r11
-	adox	%r10, %rbx
-	adcx	24(%rdi), %rbx
-	mov	%rbx, %r13
-	mov	%rbx, 24(%rdi)
-	mulx	16(%rcx), %r9, %r10
-	adox	%r11, %r9
-	adcx	32(%rdi), %r9
-	mov	%r9, 32(%rdi)
-	mulx	24(%rcx), %rax, %r11
-	adox	%r10, %rax
-	adcx	40(%rdi), %rax
-	mov	%rax, 40(%rdi)
-	mulx	32(%rcx), %rbx, %r10
-	adox	%r11, %rbx
-	adcx	48(%rdi), %rbx
-	mov	%rbx, 48(%rdi)
-	mulx	40(%rcx), %r9, %r11
-	adox	%r10, %r9
-	adcx	56(%rdi), %r9
-	mov	%r9, 56(%rdi)
-	mulx	48(%rcx), %rax, %r10
-	adox	%r11, %rax
-	adcx	64(%rdi), %rax
-	mov	%rax, 64(%rdi)
-	mulx	56(%rcx), %rbx, %r11
-	adox	%r10, %rbx
-	adcx	72(%rdi), %rbx
-	mov	%rbx, 72(%rdi)
-	mulx	64(%rcx), %r9, %r10
-	adox	%r11, %r9
-	adcx	80(%rdi), %r9
-	mov	%r9, 80(%rdi)
-	mulx	72(%rcx), %rax, %r11
-	adox	%r10, %rax
-	adcx	88(%rdi), %rax
-	mov	%rax, 88(%rdi)
-	mulx	80(%rcx), %rbx, %r10
-	adox	%r11, %rbx
-	adcx	96(%rdi), %rbx
-	mov	%rbx, 96(%rdi)
-	mulx	88(%rcx), %r9, %r11
-	adox	%r10, %r9
-	adcx	104(%rdi), %r9
-	mov	%r9, 104(%rdi)
-	mulx	96(%rcx), %rax, %r10
-	adox	%r11, %rax
-	adcx	112(%rdi), %rax
-	mov	%rax, 112(%rdi)
-	mulx	104(%rcx), %rbx, %r11
-	adox	%r10, %rbx
-	adcx	120(%rdi), %rbx
-	mov	%rbx, 120(%rdi)
-	mulx	112(%rcx), %r9, %r10
-	adox	%r11, %r9
-	adcx	128(%rdi), %r9
-	mov	%r9, 128(%rdi)
-	mulx	120(%rcx), %rax, %r11
-	adox	%r10, %rax
-	adcx	136(%rdi), %rax
-	mov	%rax, 136(%rdi)
-	adox	%r15, %r11
-	adcx	%r15, %r11
-	mov	%r11, 16(%rdi)
-	mov	%r13, %r14
-	imul	%r8, %r14
-	mov	%r14, %rdx
-	xor	%r15d, %r15d
-	mulx	(%rcx), %rax, %r10
-	adcx	%r13, %rax
-	mulx	8(%rcx), %rbx, %r11
-	adox	%r10, %rbx
-	adcx	32(%rdi), %rbx
-	mov	%rbx, %r13
-	mov	%rbx, 32(%rdi)
-	mulx	16(%rcx), %r9, %r10
-	adox	%r11, %r9
-	adcx	40(%rdi), %r9
-	mov	%r9, 40(%rdi)
-	mulx	24(%rcx), %rax, %r11
-	adox	%r10, %rax
-	adcx	48(%rdi), %rax
-	mov	%rax, 48(%rdi)
-	mulx	32(%rcx), %rbx, %r10
-	adox	%r11, %rbx
-	adcx	56(%rdi), %rbx
-	mov	%rbx, 56(%rdi)
-	mulx	40(%rcx), %r9, %r11
-	adox	%r10, %r9
-	adcx	64(%rdi), %r9
-	mov	%r9, 64(%rdi)
-	mulx	48(%rcx), %rax, %r10
-	adox	%r11, %rax
-	adcx	72(%rdi), %rax
-	mov	%rax, 72(%rdi)
-	mulx	56(%rcx), %rbx, %r11
-	adox	%r10, %rbx
-	adcx	80(%rdi), %rbx
-	mov	%rbx, 80(%rdi)
-	mulx	64(%rcx), %r9, %r10
-	adox	%r11, %r9
-	adcx	88(%rdi), %r9
-	mov	%r9, 88(%rdi)
-	mulx	72(%rcx), %rax, %r11
-	adox	%r10, %rax
-	adcx	96(%rdi), %rax
-	mov	%rax, 96(%rdi)
-	mulx	80(%rcx), %rbx, %r10
-	adox	%r11, %rbx
-	adcx	104(%rdi), %rbx
-	mov	%rbx, 104(%rdi)
-	mulx	88(%rcx), %r9, %r11
-	adox	%r10, %r9
-	adcx	112(%rdi), %r9
-	mov	%r9, 112(%rdi)
-	mulx	96(%rcx), %rax, %r10
-	adox	%r11, %rax
-	adcx	120(%rdi), %rax
-	mov	%rax, 120(%rdi)
-	mulx	104(%rcx), %rbx, %r11
-	adox	%r10, %rbx
-	adcx	128(%rdi), %rbx
-	mov	%rbx, 128(%rdi)
-	mulx	112(%rcx), %r9, %r10
-	adox	%r11, %r9
-	adcx	136(%rdi), %r9
-	mov	%r9, 136(%rdi)
-	mulx	120(%rcx), %rax, %r11
-	adox	%r10, %rax
-	adcx	144(%rdi), %rax
-	mov	%rax, 144(%rdi)
-	adox	%r15, %r11
-	adcx	%r15, %r11
+	xor	%ecx, %ecx
+	mov	256(%rdi), %rdx
+	xor	%ebp, %ebp
+	mulx	(%rsi), %rax, %rbx
+	adcx	%rax, %r8
+	mov	%r8, (%rdi)
+	adox	%rbx, %r9
+	mulx	8(%rsi), %rax, %rbx
+	adcx	%rax, %r9
+	adox	%rbx, %r10
+	mulx	16(%rsi), %rax, %rbx
+	adcx	%rax, %r10
+	adox	%rbx, %r11
+	mulx	24(%rsi), %rax, %rbx
+	adcx	%rax, %r11
+	adox	%rbx, %r12
+	mulx	32(%rsi), %rax, %rbx
+	adcx	%rax, %r12
+	adox	%rbx, %r13
+	mulx	40(%rsi), %rax, %rbx
+	adcx	%rax, %r13
+	adox	%rbx, %r14
+	mulx	48(%rsi), %rax, %rbx
+	adcx	%rax, %r14
+	adox	%rbx, %r15
+	mulx	56(%rsi), %rax, %r8
+	adcx	%rax, %r15
+	adox	%rbp, %r8
+	adcx	%rbp, %r8
+	mov	264(%rdi), %rdx
+	xor	%ebp, %ebp
+	mulx	(%rsi), %rax, %rbx
+	adcx	%rax, %r9
+	mov	%r9, 8(%rdi)
+	adox	%rbx, %r10
+	mulx	8(%rsi), %rax, %rbx
+	adcx	%rax, %r10
+	adox	%rbx, %r11
+	mulx	16(%rsi), %rax, %rbx
+	adcx	%rax, %r11
+	adox	%rbx, %r12
+	mulx	24(%rsi), %rax, %rbx
+	adcx	%rax, %r12
+	adox	%rbx, %r13
+	mulx	32(%rsi), %rax, %rbx
+	adcx	%rax, %r13
+	adox	%rbx, %r14
+	mulx	40(%rsi), %rax, %rbx
+	adcx	%rax, %r14
+	adox	%rbx, %r15
+	mulx	48(%rsi), %rax, %rbx
+	adcx	%rax, %r15
+	adox	%rbx, %r8
+	mulx	56(%rsi), %rax, %r9
+	adcx	%rax, %r8
+	adox	%rbp, %r9
+	adcx	%rbp, %r9
+	mov	272(%rdi), %rdx
+	xor	%ebp, %ebp
+	mulx	(%rsi), %rax, %rbx
+	adcx	%rax, %r10
+	mov	%r10, 16(%rdi)
+	adox	%rbx, %r11
+	mulx	8(%rsi), %rax, %rbx
+	adcx	%rax, %r11
+	adox	%rbx, %r12
+	mulx	16(%rsi), %rax, %rbx
+	adcx	%rax, %r12
+	adox	%rbx, %r13
+	mulx	24(%rsi), %rax, %rbx
+	adcx	%rax, %r13
+	adox	%rbx, %r14
+	mulx	32(%rsi), %rax, %rbx
+	adcx	%rax, %r14
+	adox	%rbx, %r15
+	mulx	40(%rsi), %rax, %rbx
+	adcx	%rax, %r15
+	adox	%rbx, %r8
+	mulx	48(%rsi), %rax, %rbx
+	adcx	%rax, %r8
+	adox	%rbx, %r9
+	mulx	56(%rsi), %rax, %r10
+	adcx	%rax, %r9
+	adox	%rbp, %r10
+	adcx	%rbp, %r10
+	mov	280(%rdi), %rdx
+	xor	%ebp, %ebp
+	mulx	(%rsi), %rax, %rbx
+	adcx	%rax, %r11
 	mov	%r11, 24(%rdi)
-	mov	%r13, %r14
-	imul	%r8, %r14
-	mov	%r14, %rdx
-	xor	%r15d, %r15d
-	mulx	(%rcx), %rax, %r10
-	adcx	%r13, %rax
-	mulx	8(%rcx), %rbx, %r11
-	adox	%r10, %rbx
-	adcx	40(%rdi), %rbx
-	mov	%rbx, %r13
-	mov	%rbx, 40(%rdi)
-	mulx	16(%rcx), %r9, %r10
-	adox	%r11, %r9
-	adcx	48(%rdi), %r9
-	mov	%r9, 48(%rdi)
-	mulx	24(%rcx), %rax, %r11
-	adox	%r10, %rax
-	adcx	56(%rdi), %rax
-	mov	%rax, 56(%rdi)
-	mulx	32(%rcx), %rbx, %r10
-	adox	%r11, %rbx
-	adcx	64(%rdi), %rbx
-	mov	%rbx, 64(%rdi)
-	mulx	40(%rcx), %r9, %r11
-	adox	%r10, %r9
-	adcx	72(%rdi), %r9
+	adox	%rbx, %r12
+	mulx	8(%rsi), %rax, %rbx
+	adcx	%rax, %r12
+	adox	%rbx, %r13
+	mulx	16(%rsi), %rax, %rbx
+	adcx	%rax, %r13
+	adox	%rbx, %r14
+	mulx	24(%rsi), %rax, %rbx
+	adcx	%rax, %r14
+	adox	%rbx, %r15
+	mulx	32(%rsi), %rax, %rbx
+	adcx	%rax, %r15
+	adox	%rbx, %r8
+	mulx	40(%rsi), %rax, %rbx
+	adcx	%rax, %r8
+	adox	%rbx, %r9
+	mulx	48(%rsi), %rax, %rbx
+	adcx	%rax, %r9
+	adox	%rbx, %r10
+	mulx	56(%rsi), %rax, %r11
+	adcx	%rax, %r10
+	adox	%rbp, %r11
+	adcx	%rbp, %r11
+	mov	288(%rdi), %rdx
+	xor	%ebp, %ebp
+	mulx	(%rsi), %rax, %rbx
+	adcx	%rax, %r12
+	mov	%r12, 32(%rdi)
+	adox	%rbx, %r13
+	mulx	8(%rsi), %rax, %rbx
+	adcx	%rax, %r13
+	adox	%rbx, %r14
+	mulx	16(%rsi), %rax, %rbx
+	adcx	%rax, %r14
+	adox	%rbx, %r15
+	mulx	24(%rsi), %rax, %rbx
+	adcx	%rax, %r15
+	adox	%rbx, %r8
+	mulx	32(%rsi), %rax, %rbx
+	adcx	%rax, %r8
+	adox	%rbx, %r9
+	mulx	40(%rsi), %rax, %rbx
+	adcx	%rax, %r9
+	adox	%rbx, %r10
+	mulx	48(%rsi), %rax, %rbx
+	adcx	%rax, %r10
+	adox	%rbx, %r11
+	mulx	56(%rsi), %rax, %r12
+	adcx	%rax, %r11
+	adox	%rbp, %r12
+	adcx	%rbp, %r12
+	mov	296(%rdi), %rdx
+	xor	%ebp, %ebp
+	mulx	(%rsi), %rax, %rbx
+	adcx	%rax, %r13
+	mov	%r13, 40(%rdi)
+	adox	%rbx, %r14
+	mulx	8(%rsi), %rax, %rbx
+	adcx	%rax, %r14
+	adox	%rbx, %r15
+	mulx	16(%rsi), %rax, %rbx
+	adcx	%rax, %r15
+	adox	%rbx, %r8
+	mulx	24(%rsi), %rax, %rbx
+	adcx	%rax, %r8
+	adox	%rbx, %r9
+	mulx	32(%rsi), %rax, %rbx
+	adcx	%rax, %r9
+	adox	%rbx, %r10
+	mulx	40(%rsi), %rax, %rbx
+	adcx	%rax, %r10
+	adox	%rbx, %r11
+	mulx	48(%rsi), %rax, %rbx
+	adcx	%rax, %r11
+	adox	%rbx, %r12
+	mulx	56(%rsi), %rax, %r13
+	adcx	%rax, %r12
+	adox	%rbp, %r13
+	adcx	%rbp, %r13
+	mov	304(%rdi), %rdx
+	xor	%ebp, %ebp
+	mulx	(%rsi), %rax, %rbx
+	adcx	%rax, %r14
+	mov	%r14, 48(%rdi)
+	adox	%rbx, %r15
+	mulx	8(%rsi), %rax, %rbx
+	adcx	%rax, %r15
+	adox	%rbx, %r8
+	mulx	16(%rsi), %rax, %rbx
+	adcx	%rax, %r8
+	adox	%rbx, %r9
+	mulx	24(%rsi), %rax, %rbx
+	adcx	%rax, %r9
+	adox	%rbx, %r10
+	mulx	32(%rsi), %rax, %rbx
+	adcx	%rax, %r10
+	adox	%rbx, %r11
+	mulx	40(%rsi), %rax, %rbx
+	adcx	%rax, %r11
+	adox	%rbx, %r12
+	mulx	48(%rsi), %rax, %rbx
+	adcx	%rax, %r12
+	adox	%rbx, %r13
+	mulx	56(%rsi), %rax, %r14
+	adcx	%rax, %r13
+	adox	%rbp, %r14
+	adcx	%rbp, %r14
+	mov	312(%rdi), %rdx
+	xor	%ebp, %ebp
+	mulx	(%rsi), %rax, %rbx
+	adcx	%rax, %r15
+	mov	%r15, 56(%rdi)
+	adox	%rbx, %r8
+	mulx	8(%rsi), %rax, %rbx
+	adcx	%rax, %r8
+	adox	%rbx, %r9
+	mulx	16(%rsi), %rax, %rbx
+	adcx	%rax, %r9
+	adox	%rbx, %r10
+	mulx	24(%rsi), %rax, %rbx
+	adcx	%rax, %r10
+	adox	%rbx, %r11
+	mulx	32(%rsi), %rax, %rbx
+	adcx	%rax, %r11
+	adox	%rbx, %r12
+	mulx	40(%rsi), %rax, %rbx
+	adcx	%rax, %r12
+	adox	%rbx, %r13
+	mulx	48(%rsi), %rax, %rbx
+	adcx	%rax, %r13
+	adox	%rbx, %r14
+	mulx	56(%rsi), %rax, %r15
+	adcx	%rax, %r14
+	adox	%rbp, %r15
+	adcx	%rbp, %r15
+	mov	256(%rdi), %rdx
+	xor	%ebp, %ebp
+	mulx	64(%rsi), %rax, %rbx
+	adcx	%rax, %r8
+	mov	%r8, 64(%rdi)
+	adox	%rbx, %r9
+	mulx	72(%rsi), %rax, %rbx
+	adcx	%rax, %r9
+	adox	%rbx, %r10
+	mulx	80(%rsi), %rax, %rbx
+	adcx	%rax, %r10
+	adox	%rbx, %r11
+	mulx	88(%rsi), %rax, %rbx
+	adcx	%rax, %r11
+	adox	%rbx, %r12
+	mulx	96(%rsi), %rax, %rbx
+	adcx	%rax, %r12
+	adox	%rbx, %r13
+	mulx	104(%rsi), %rax, %rbx
+	adcx	%rax, %r13
+	adox	%rbx, %r14
+	mulx	112(%rsi), %rax, %rbx
+	adcx	%rax, %r14
+	adox	%rbx, %r15
+	mulx	120(%rsi), %rax, %r8
+	adcx	%rax, %r15
+	adox	%rbp, %r8
+	adcx	%rbp, %r8
+	mov	264(%rdi), %rdx
+	xor	%ebp, %ebp
+	mulx	64(%rsi), %rax, %rbx
+	adcx	%rax, %r9
 	mov	%r9, 72(%rdi)
-	mulx	48(%rcx), %rax, %r10
-	adox	%r11, %rax
-	adcx	80(%rdi), %rax
-	mov	%rax, 80(%rdi)
-	mulx	56(%rcx), %rbx, %r11
-	adox	%r10, %rbx
-	adcx	88(%rdi), %rbx
-	mov	%rbx, 88(%rdi)
-	mulx	64(%rcx), %r9, %r10
-	adox	%r11, %r9
-	adcx	96(%rdi), %r9
-	mov	%r9, 96(%rdi)
-	mulx	72(%rcx), %rax, %r11
-	adox	%r10, %rax
-	adcx	104(%rdi), %rax
-	mov	%rax, 104(%rdi)
-	mulx	80(%rcx), %rbx, %r10
-	adox	%r11, %rbx
-	adcx	112(%rdi), %rbx
-	mov	%rbx, 112(%rdi)
-	mulx	88(%rcx), %r9, %r11
-	adox	%r10, %r9
-	adcx	120(%rdi), %r9
-	mov	%r9, 120(%rdi)
-	mulx	96(%rcx), %rax, %r10
-	adox	%r11, %rax
-	adcx	128(%rdi), %rax
-	mov	%rax, 128(%rdi)
-	mulx	104(%rcx), %rbx, %r11
-	adox	%r10, %rbx
-	adcx	136(%rdi), %rbx
-	mov	%rbx, 136(%rdi)
-	mulx	112(%rcx), %r9, %r10
-	adox	%r11, %r9
-	adcx	144(%rdi), %r9
-	mov	%r9, 144(%rdi)
-	mulx	120(%rcx), %rax, %r11
-	adox	%r10, %rax
-	adcx	152(%rdi), %rax
-	mov	%rax, 152(%rdi)
-	adox	%r15, %r11
-	adcx	%r15, %r11
-	mov	%r11, 32(%rdi)
-	mov	%r13, %r14
-	imul	%r8, %r14
-	mov	%r14, %rdx
-	xor	%r15d, %r15d
-	mulx	(%rcx), %rax, %r10
-	adcx	%r13, %rax
-	mulx	8(%rcx), %rbx, %r11
-	adox	%r10, %rbx
-	adcx	48(%rdi), %rbx
-	mov	%rbx, %r13
-	mov	%rbx, 48(%rdi)
-	mulx	16(%rcx), %r9, %r10
-	adox	%r11, %r9
-	adcx	56(%rdi), %r9
-	mov	%r9, 56(%rdi)
-	mulx	24(%rcx), %rax, %r11
-	adox	%r10, %rax
-	adcx	64(%rdi), %rax
-	mov	%rax, 64(%rdi)
-	mulx	32(%rcx), %rbx, %r10
-	adox	%r11, %rbx
-	adcx	72(%rdi), %rbx
-	mov	%rbx, 72(%rdi)
-	mulx	40(%rcx), %r9, %r11
-	adox	%r10, %r9
-	adcx	80(%rdi), %r9
-	mov	%r9, 80(%rdi)
-	mulx	48(%rcx), %rax, %r10
-	adox	%r11, %rax
-	adcx	88(%rdi), %rax
-	mov	%rax, 88(%rdi)
-	mulx	56(%rcx), %rbx, %r11
-	adox	%r10, %rbx
-	adcx	96(%rdi), %rbx
-	mov	%rbx, 96(%rdi)
-	mulx	64(%rcx), %r9, %r10
-	adox	%r11, %r9
-	adcx	104(%rdi), %r9
-	mov	%r9, 104(%rdi)
-	mulx	72(%rcx), %rax, %r11
-	adox	%r10, %rax
-	adcx	112(%rdi), %rax
-	mov	%rax, 112(%rdi)
-	mulx	80(%rcx), %rbx, %r10
-	adox	%r11, %rbx
-	adcx	120(%rdi), %rbx
-	mov	%rbx, 120(%rdi)
-	mulx	88(%rcx), %r9, %r11
-	adox	%r10, %r9
-	adcx	128(%rdi), %r9
-	mov	%r9, 128(%rdi)
-	mulx	96(%rcx), %rax, %r10
-	adox	%r11, %rax
-	adcx	136(%rdi), %rax
-	mov	%rax, 136(%rdi)
-	mulx	104(%rcx), %rbx, %r11
-	adox	%r10, %rbx
-	adcx	144(%rdi), %rbx
-	mov	%rbx, 144(%rdi)
-	mulx	112(%rcx), %r9, %r10
-	adox	%r11, %r9
-	adcx	152(%rdi), %r9
-	mov	%r9, 152(%rdi)
-	mulx	120(%rcx), %rax, %r11
-	adox	%r10, %rax
-	adcx	160(%rdi), %rax
-	mov	%rax, 160(%rdi)
-	adox	%r15, %r11
-	adcx	%r15, %r11
-	mov	%r11, 40(%rdi)
-	mov	%r13, %r14
-	imul	%r8, %r14
-	mov	%r14, %rdx
-	xor	%r15d, %r15d
-	mulx	(%rcx), %rax, %r10
-	adcx	%r13, %rax
-	mulx	8(%rcx), %rbx, %r11
-	adox	%r10, %rbx
-	adcx	56(%rdi), %rbx
-	mov	%rbx, %r13
-	mov	%rbx, 56(%rdi)
-	mulx	16(%rcx), %r9, %r10
-	adox	%r11, %r9
-	adcx	64(%rdi), %r9
-	mov	%r9, 64(%rdi)
-	mulx	24(%rcx), %rax, %r11
-	adox	%r10, %rax
-	adcx	72(%rdi), %rax
-	mov	%rax, 72(%rdi)
-	mulx	32(%rcx), %rbx, %r10
-	adox	%r11, %rbx
-	adcx	80(%rdi), %rbx
-	mov	%rbx, 80(%rdi)
-	mulx	40(%rcx), %r9, %r11
-	adox	%r10, %r9
-	adcx	88(%rdi), %r9
-	mov	%r9, 88(%rdi)
-	mulx	48(%rcx), %rax, %r10
-	adox	%r11, %rax
-	adcx	96(%rdi), %rax
-	mov	%rax, 96(%rdi)
-	mulx	56(%rcx), %rbx, %r11
-	adox	%r10, %rbx
-	adcx	104(%rdi), %rbx
-	mov	%rbx, 104(%rdi)
-	mulx	64(%rcx), %r9, %r10
-	adox	%r11, %r9
-	adcx	112(%rdi), %r9
-	mov	%r9, 112(%rdi)
-	mulx	72(%rcx), %rax, %r11
-	adox	%r10, %rax
-	adcx	120(%rdi), %rax
-	mov	%rax, 120(%rdi)
-	mulx	80(%rcx), %rbx, %r10
-	adox	%r11, %rbx
-	adcx	128(%rdi), %rbx
-	mov	%rbx, 128(%rdi)
-	mulx	88(%rcx), %r9, %r11
-	adox	%r10, %r9
-	adcx	136(%rdi), %r9
-	mov	%r9, 136(%rdi)
-	mulx	96(%rcx), %rax, %r10
-	adox	%r11, %rax
-	adcx	144(%rdi), %rax
-	mov	%rax, 144(%rdi)
-	mulx	104(%rcx), %rbx, %r11
-	adox	%r10, %rbx
-	adcx	152(%rdi), %rbx
-	mov	%rbx, 152(%rdi)
-	mulx	112(%rcx), %r9, %r10
-	adox	%r11, %r9
-	adcx	160(%rdi), %r9
-	mov	%r9, 160(%rdi)
-	mulx	120(%rcx), %rax, %r11
-	adox	%r10, %rax
-	adcx	168(%rdi), %rax
-	mov	%rax, 168(%rdi)
-	adox	%r15, %r11
-	adcx	%r15, %r11
-	mov	%r11, 48(%rdi)
-	mov	%r13, %r14
-	imul	%r8, %r14
-	mov	%r14, %rdx
-	xor	%r15d, %r15d
-	mulx	(%rcx), %rax, %r10
-	adcx	%r13, %rax
-	mulx	8(%rcx), %rbx, %r11
-	adox	%r10, %rbx
-	adcx	64(%rdi), %rbx
-	mov	%rbx, %r13
-	mov	%rbx, 64(%rdi)
-	mulx	16(%rcx), %r9, %r10
-	adox	%r11, %r9
-	adcx	72(%rdi), %r9
-	mov	%r9, 72(%rdi)
-	mulx	24(%rcx), %rax, %r11
-	adox	%r10, %rax
-	adcx	80(%rdi), %rax
-	mov	%rax, 80(%rdi)
-	mulx	32(%rcx), %rbx, %r10
-	adox	%r11, %rbx
-	adcx	88(%rdi), %rbx
-	mov	%rbx, 88(%rdi)
-	mulx	40(%rcx), %r9, %r11
-	adox	%r10, %r9
-	adcx	96(%rdi), %r9
-	mov	%r9, 96(%rdi)
-	mulx	48(%rcx), %rax, %r10
-	adox	%r11, %rax
-	adcx	104(%rdi), %rax
-	mov	%rax, 104(%rdi)
-	mulx	56(%rcx), %rbx, %r11
-	adox	%r10, %rbx
-	adcx	112(%rdi), %rbx
-	mov	%rbx, 112(%rdi)
-	mulx	64(%rcx), %r9, %r10
-	adox	%r11, %r9
-	adcx	120(%rdi), %r9
-	mov	%r9, 120(%rdi)
-	mulx	72(%rcx), %rax, %r11
-	adox	%r10, %rax
-	adcx	128(%rdi), %rax
-	mov	%rax, 128(%rdi)
-	mulx	80(%rcx), %rbx, %r10
-	adox	%r11, %rbx
-	adcx	136(%rdi), %rbx
-	mov	%rbx, 136(%rdi)
-	mulx	88(%rcx), %r9, %r11
-	adox	%r10, %r9
-	adcx	144(%rdi), %r9
-	mov	%r9, 144(%rdi)
-	mulx	96(%rcx), %rax, %r10
-	adox	%r11, %rax
-	adcx	152(%rdi), %rax
-	mov	%rax, 152(%rdi)
-	mulx	104(%rcx), %rbx, %r11
-	adox	%r10, %rbx
-	adcx	160(%rdi), %rbx
-	mov	%rbx, 160(%rdi)
-	mulx	112(%rcx), %r9, %r10
-	adox	%r11, %r9
-	adcx	168(%rdi), %r9
-	mov	%r9, 168(%rdi)
-	mulx	120(%rcx), %rax, %r11
-	adox	%r10, %rax
-	adcx	176(%rdi), %rax
-	mov	%rax, 176(%rdi)
-	adox	%r15, %r11
-	adcx	%r15, %r11
-	mov	%r11, 56(%rdi)
-	mov	%r13, %r14
-	imul	%r8, %r14
-	mov	%r14, %rdx
-	xor	%r15d, %r15d
-	mulx	(%rcx), %rax, %r10
-	adcx	%r13, %rax
-	mulx	8(%rcx), %rbx, %r11
-	adox	%r10, %rbx
-	adcx	72(%rdi), %rbx
-	mov	%rbx, %r13
-	mov	%rbx, 72(%rdi)
-	mulx	16(%rcx), %r9, %r10
-	adox	%r11, %r9
-	adcx	80(%rdi), %r9
-	mov	%r9, 80(%rdi)
-	mulx	24(%rcx), %rax, %r11
-	adox	%r10, %rax
-	adcx	88(%rdi), %rax
-	mov	%rax, 88(%rdi)
-	mulx	32(%rcx), %rbx, %r10
-	adox	%r11, %rbx
-	adcx	96(%rdi), %rbx
-	mov	%rbx, 96(%rdi)
-	mulx	40(%rcx), %r9, %r11
-	adox	%r10, %r9
-	adcx	104(%rdi), %r9
-	mov	%r9, 104(%rdi)
-	mulx	48(%rcx), %rax, %r10
-	adox	%r11, %rax
-	adcx	112(%rdi), %rax
-	mov	%rax, 112(%rdi)
-	mulx	56(%rcx), %rbx, %r11
-	adox	%r10, %rbx
-	adcx	120(%rdi), %rbx
-	mov	%rbx, 120(%rdi)
-	mulx	64(%rcx), %r9, %r10
-	adox	%r11, %r9
-	adcx	128(%rdi), %r9
-	mov	%r9, 128(%rdi)
-	mulx	72(%rcx), %rax, %r11
-	adox	%r10, %rax
-	adcx	136(%rdi), %rax
-	mov	%rax, 136(%rdi)
-	mulx	80(%rcx), %rbx, %r10
-	adox	%r11, %rbx
-	adcx	144(%rdi), %rbx
-	mov	%rbx, 144(%rdi)
-	mulx	88(%rcx), %r9, %r11
-	adox	%r10, %r9
-	adcx	152(%rdi), %r9
-	mov	%r9, 152(%rdi)
-	mulx	96(%rcx), %rax, %r10
-	adox	%r11, %rax
-	adcx	160(%rdi), %rax
-	mov	%rax, 160(%rdi)
-	mulx	104(%rcx), %rbx, %r11
-	adox	%r10, %rbx
-	adcx	168(%rdi), %rbx
-	mov	%rbx, 168(%rdi)
-	mulx	112(%rcx), %r9, %r10
-	adox	%r11, %r9
-	adcx	176(%rdi), %r9
-	mov	%r9, 176(%rdi)
-	mulx	120(%rcx), %rax, %r11
-	adox	%r10, %rax
-	adcx	184(%rdi), %rax
-	mov	%rax, 184(%rdi)
-	adox	%r15, %r11
-	adcx	%r15, %r11
-	mov	%r11, 64(%rdi)
-	mov	%r13, %r14
-	imul	%r8, %r14
-	mov	%r14, %rdx
-	xor	%r15d, %r15d
-	mulx	(%rcx), %rax, %r10
-	adcx	%r13, %rax
-	mulx	8(%rcx), %rbx, %r11
-	adox	%r10, %rbx
-	adcx	80(%rdi), %rbx
-	mov	%rbx, %r13
-	mov	%rbx, 80(%rdi)
-	mulx	16(%rcx), %r9, %r10
-	adox	%r11, %r9
-	adcx	88(%rdi), %r9
-	mov	%r9, 88(%rdi)
-	mulx	24(%rcx), %rax, %r11
-	adox	%r10, %rax
-	adcx	96(%rdi), %rax
-	mov	%rax, 96(%rdi)
-	mulx	32(%rcx), %rbx, %r10
-	adox	%r11, %rbx
-	adcx	104(%rdi), %rbx
-	mov	%rbx, 104(%rdi)
-	mulx	40(%rcx), %r9, %r11
-	adox	%r10, %r9
-	adcx	112(%rdi), %r9
-	mov	%r9, 112(%rdi)
-	mulx	48(%rcx), %rax, %r10
-	adox	%r11, %rax
-	adcx	120(%rdi), %rax
-	mov	%rax, 120(%rdi)
-	mulx	56(%rcx), %rbx, %r11
-	adox	%r10, %rbx
-	adcx	128(%rdi), %rbx
-	mov	%rbx, 128(%rdi)
-	mulx	64(%rcx), %r9, %r10
-	adox	%r11, %r9
-	adcx	136(%rdi), %r9
-	mov	%r9, 136(%rdi)
-	mulx	72(%rcx), %rax, %r11
-	adox	%r10, %rax
-	adcx	144(%rdi), %rax
-	mov	%rax, 144(%rdi)
-	mulx	80(%rcx), %rbx, %r10
-	adox	%r11, %rbx
-	adcx	152(%rdi), %rbx
-	mov	%rbx, 152(%rdi)
-	mulx	88(%rcx), %r9, %r11
-	adox	%r10, %r9
-	adcx	160(%rdi), %r9
-	mov	%r9, 160(%rdi)
-	mulx	96(%rcx), %rax, %r10
-	adox	%r11, %rax
-	adcx	168(%rdi), %rax
-	mov	%rax, 168(%rdi)
-	mulx	104(%rcx), %rbx, %r11
-	adox	%r10, %rbx
-	adcx	176(%rdi), %rbx
-	mov	%rbx, 176(%rdi)
-	mulx	112(%rcx), %r9, %r10
-	adox	%r11, %r9
-	adcx	184(%rdi), %r9
-	mov	%r9, 184(%rdi)
-	mulx	120(%rcx), %rax, %r11
-	adox	%r10, %rax
-	adcx	192(%rdi), %rax
-	mov	%rax, 192(%rdi)
-	adox	%r15, %r11
-	adcx	%r15, %r11
-	mov	%r11, 72(%rdi)
-	mov	%r13, %r14
-	imul	%r8, %r14
-	mov	%r14, %rdx
-	xor	%r15d, %r15d
-	mulx	(%rcx), %rax, %r10
-	adcx	%r13, %rax
-	mulx	8(%rcx), %rbx, %r11
-	adox	%r10, %rbx
-	adcx	88(%rdi), %rbx
-	mov	%rbx, %r13
-	mov	%rbx, 88(%rdi)
-	mulx	16(%rcx), %r9, %r10
-	adox	%r11, %r9
-	adcx	96(%rdi), %r9
-	mov	%r9, 96(%rdi)
-	mulx	24(%rcx), %rax, %r11
-	adox	%r10, %rax
-	adcx	104(%rdi), %rax
-	mov	%rax, 104(%rdi)
-	mulx	32(%rcx), %rbx, %r10
-	adox	%r11, %rbx
-	adcx	112(%rdi), %rbx
-	mov	%rbx, 112(%rdi)
-	mulx	40(%rcx), %r9, %r11
-	adox	%r10, %r9
-	adcx	120(%rdi), %r9
-	mov	%r9, 120(%rdi)
-	mulx	48(%rcx), %rax, %r10
-	adox	%r11, %rax
-	adcx	128(%rdi), %rax
-	mov	%rax, 128(%rdi)
-	mulx	56(%rcx), %rbx, %r11
-	adox	%r10, %rbx
-	adcx	136(%rdi), %rbx
-	mov	%rbx, 136(%rdi)
-	mulx	64(%rcx), %r9, %r10
-	adox	%r11, %r9
-	adcx	144(%rdi), %r9
-	mov	%r9, 144(%rdi)
-	mulx	72(%rcx), %rax, %r11
-	adox	%r10, %rax
-	adcx	152(%rdi), %rax
-	mov	%rax, 152(%rdi)
-	mulx	80(%rcx), %rbx, %r10
-	adox	%r11, %rbx
-	adcx	160(%rdi), %rbx
-	mov	%rbx, 160(%rdi)
-	mulx	88(%rcx), %r9, %r11
-	adox	%r10, %r9
-	adcx	168(%rdi), %r9
-	mov	%r9, 168(%rdi)
-	mulx	96(%rcx), %rax, %r10
-	adox	%r11, %rax
-	adcx	176(%rdi), %rax
-	mov	%rax, 176(%rdi)
-	mulx	104(%rcx), %rbx, %r11
-	adox	%r10, %rbx
-	adcx	184(%rdi), %rbx
-	mov	%rbx, 184(%rdi)
-	mulx	112(%rcx), %r9, %r10
-	adox	%r11, %r9
-	adcx	192(%rdi), %r9
-	mov	%r9, 192(%rdi)
-	mulx	120(%rcx), %rax, %r11
-	adox	%r10, %rax
-	adcx	200(%rdi), %rax
-	mov	%rax, 200(%rdi)
-	adox	%r15, %r11
-	adcx	%r15, %r11
-	mov	%r11, 80(%rdi)
-	mov	%r13, %r14
-	imul	%r8, %r14
-	mov	%r14, %rdx
-	xor	%r15d, %r15d
-	mulx	(%rcx), %rax, %r10
-	adcx	%r13, %rax
-	mulx	8(%rcx), %rbx, %r11
-	adox	%r10, %rbx
-	adcx	96(%rdi), %rbx
-	mov	%rbx, %r13
-	mov	%rbx, 96(%rdi)
-	mulx	16(%rcx), %r9, %r10
-	adox	%r11, %r9
-	adcx	104(%rdi), %r9
-	mov	%r9, 104(%rdi)
-	mulx	24(%rcx), %rax, %r11
-	adox	%r10, %rax
-	adcx	112(%rdi), %rax
-	mov	%rax, 112(%rdi)
-	mulx	32(%rcx), %rbx, %r10
-	adox	%r11, %rbx
-	adcx	120(%rdi), %rbx
-	mov	%rbx, 120(%rdi)
-	mulx	40(%rcx), %r9, %r11
-	adox	%r10, %r9
-	adcx	128(%rdi), %r9
-	mov	%r9, 128(%rdi)
-	mulx	48(%rcx), %rax, %r10
-	adox	%r11, %rax
-	adcx	136(%rdi), %rax
-	mov	%rax, 136(%rdi)
-	mulx	56(%rcx), %rbx, %r11
-	adox	%r10, %rbx
-	adcx	144(%rdi), %rbx
-	mov	%rbx, 144(%rdi)
-	mulx	64(%rcx), %r9, %r10
-	adox	%r11, %r9
-	adcx	152(%rdi), %r9
-	mov	%r9, 152(%rdi)
-	mulx	72(%rcx), %rax, %r11
-	adox	%r10, %rax
-	adcx	160(%rdi), %rax
-	mov	%rax, 160(%rdi)
-	mulx	80(%rcx), %rbx, %r10
-	adox	%r11, %rbx
-	adcx	168(%rdi), %rbx
-	mov	%rbx, 168(%rdi)
-	mulx	88(%rcx), %r9, %r11
-	adox	%r10, %r9
-	adcx	176(%rdi), %r9
-	mov	%r9, 176(%rdi)
-	mulx	96(%rcx), %rax, %r10
-	adox	%r11, %rax
-	adcx	184(%rdi), %rax
-	mov	%rax, 184(%rdi)
-	mulx	104(%rcx), %rbx, %r11
-	adox	%r10, %rbx
-	adcx	192(%rdi), %rbx
-	mov	%rbx, 192(%rdi)
-	mulx	112(%rcx), %r9, %r10
-	adox	%r11, %r9
-	adcx	200(%rdi), %r9
-	mov	%r9, 200(%rdi)
-	mulx	120(%rcx), %rax, %r11
-	adox	%r10, %rax
-	adcx	208(%rdi), %rax
-	mov	%rax, 208(%rdi)
-	adox	%r15, %r11
-	adcx	%r15, %r11
+	adox	%rbx, %r10
+	mulx	72(%rsi), %rax, %rbx
+	adcx	%rax, %r10
+	adox	%rbx, %r11
+	mulx	80(%rsi), %rax, %rbx
+	adcx	%rax, %r11
+	adox	%rbx, %r12
+	mulx	88(%rsi), %rax, %rbx
+	adcx	%rax, %r12
+	adox	%rbx, %r13
+	mulx	96(%rsi), %rax, %rbx
+	adcx	%rax, %r13
+	adox	%rbx, %r14
+	mulx	104(%rsi), %rax, %rbx
+	adcx	%rax, %r14
+	adox	%rbx, %r15
+	mulx	112(%rsi), %rax, %rbx
+	adcx	%rax, %r15
+	adox	%rbx, %r8
+	mulx	120(%rsi), %rax, %r9
+	adcx	%rax, %r8
+	adox	%rbp, %r9
+	adcx	%rbp, %r9
+	mov	272(%rdi), %rdx
+	xor	%ebp, %ebp
+	mulx	64(%rsi), %rax, %rbx
+	adcx	%rax, %r10
+	mov	%r10, 80(%rdi)
+	adox	%rbx, %r11
+	mulx	72(%rsi), %rax, %rbx
+	adcx	%rax, %r11
+	adox	%rbx, %r12
+	mulx	80(%rsi), %rax, %rbx
+	adcx	%rax, %r12
+	adox	%rbx, %r13
+	mulx	88(%rsi), %rax, %rbx
+	adcx	%rax, %r13
+	adox	%rbx, %r14
+	mulx	96(%rsi), %rax, %rbx
+	adcx	%rax, %r14
+	adox	%rbx, %r15
+	mulx	104(%rsi), %rax, %rbx
+	adcx	%rax, %r15
+	adox	%rbx, %r8
+	mulx	112(%rsi), %rax, %rbx
+	adcx	%rax, %r8
+	adox	%rbx, %r9
+	mulx	120(%rsi), %rax, %r10
+	adcx	%rax, %r9
+	adox	%rbp, %r10
+	adcx	%rbp, %r10
+	mov	280(%rdi), %rdx
+	xor	%ebp, %ebp
+	mulx	64(%rsi), %rax, %rbx
+	adcx	%rax, %r11
 	mov	%r11, 88(%rdi)
-	mov	%r13, %r14
-	imul	%r8, %r14
-	mov	%r14, %rdx
-	xor	%r15d, %r15d
-	mulx	(%rcx), %rax, %r10
-	adcx	%r13, %rax
-	mulx	8(%rcx), %rbx, %r11
-	adox	%r10, %rbx
-	adcx	104(%rdi), %rbx
-	mov	%rbx, %r13
-	mov	%rbx, 104(%rdi)
-	mulx	16(%rcx), %r9, %r10
-	adox	%r11, %r9
-	adcx	112(%rdi), %r9
-	mov	%r9, 112(%rdi)
-	mulx	24(%rcx), %rax, %r11
-	adox	%r10, %rax
-	adcx	120(%rdi), %rax
-	mov	%rax, 120(%rdi)
-	mulx	32(%rcx), %rbx, %r10
-	adox	%r11, %rbx
-	adcx	128(%rdi), %rbx
-	mov	%rbx, 128(%rdi)
-	mulx	40(%rcx), %r9, %r11
-	adox	%r10, %r9
-	adcx	136(%rdi), %r9
+	adox	%rbx, %r12
+	mulx	72(%rsi), %rax, %rbx
+	adcx	%rax, %r12
+	adox	%rbx, %r13
+	mulx	80(%rsi), %rax, %rbx
+	adcx	%rax, %r13
+	adox	%rbx, %r14
+	mulx	88(%rsi), %rax, %rbx
+	adcx	%rax, %r14
+	adox	%rbx, %r15
+	mulx	96(%rsi), %rax, %rbx
+	adcx	%rax, %r15
+	adox	%rbx, %r8
+	mulx	104(%rsi), %rax, %rbx
+	adcx	%rax, %r8
+	adox	%rbx, %r9
+	mulx	112(%rsi), %rax, %rbx
+	adcx	%rax, %r9
+	adox	%rbx, %r10
+	mulx	120(%rsi), %rax, %r11
+	adcx	%rax, %r10
+	adox	%rbp, %r11
+	adcx	%rbp, %r11
+	mov	288(%rdi), %rdx
+	xor	%ebp, %ebp
+	mulx	64(%rsi), %rax, %rbx
+	adcx	%rax, %r12
+	mov	%r12, 96(%rdi)
+	adox	%rbx, %r13
+	mulx	72(%rsi), %rax, %rbx
+	adcx	%rax, %r13
+	adox	%rbx, %r14
+	mulx	80(%rsi), %rax, %rbx
+	adcx	%rax, %r14
+	adox	%rbx, %r15
+	mulx	88(%rsi), %rax, %rbx
+	adcx	%rax, %r15
+	adox	%rbx, %r8
+	mulx	96(%rsi), %rax, %rbx
+	adcx	%rax, %r8
+	adox	%rbx, %r9
+	mulx	104(%rsi), %rax, %rbx
+	adcx	%rax, %r9
+	adox	%rbx, %r10
+	mulx	112(%rsi), %rax, %rbx
+	adcx	%rax, %r10
+	adox	%rbx, %r11
+	mulx	120(%rsi), %rax, %r12
+	adcx	%rax, %r11
+	adox	%rbp, %r12
+	adcx	%rbp, %r12
+	mov	296(%rdi), %rdx
+	xor	%ebp, %ebp
+	mulx	64(%rsi), %rax, %rbx
+	adcx	%rax, %r13
+	mov	%r13, 104(%rdi)
+	adox	%rbx, %r14
+	mulx	72(%rsi), %rax, %rbx
+	adcx	%rax, %r14
+	adox	%rbx, %r15
+	mulx	80(%rsi), %rax, %rbx
+	adcx	%rax, %r15
+	adox	%rbx, %r8
+	mulx	88(%rsi), %rax, %rbx
+	adcx	%rax, %r8
+	adox	%rbx, %r9
+	mulx	96(%rsi), %rax, %rbx
+	adcx	%rax, %r9
+	adox	%rbx, %r10
+	mulx	104(%rsi), %rax, %rbx
+	adcx	%rax, %r10
+	adox	%rbx, %r11
+	mulx	112(%rsi), %rax, %rbx
+	adcx	%rax, %r11
+	adox	%rbx, %r12
+	mulx	120(%rsi), %rax, %r13
+	adcx	%rax, %r12
+	adox	%rbp, %r13
+	adcx	%rbp, %r13
+	mov	304(%rdi), %rdx
+	xor	%ebp, %ebp
+	mulx	64(%rsi), %rax, %rbx
+	adcx	%rax, %r14
+	mov	%r14, 112(%rdi)
+	adox	%rbx, %r15
+	mulx	72(%rsi), %rax, %rbx
+	adcx	%rax, %r15
+	adox	%rbx, %r8
+	mulx	80(%rsi), %rax, %rbx
+	adcx	%rax, %r8
+	adox	%rbx, %r9
+	mulx	88(%rsi), %rax, %rbx
+	adcx	%rax, %r9
+	adox	%rbx, %r10
+	mulx	96(%rsi), %rax, %rbx
+	adcx	%rax, %r10
+	adox	%rbx, %r11
+	mulx	104(%rsi), %rax, %rbx
+	adcx	%rax, %r11
+	adox	%rbx, %r12
+	mulx	112(%rsi), %rax, %rbx
+	adcx	%rax, %r12
+	adox	%rbx, %r13
+	mulx	120(%rsi), %rax, %r14
+	adcx	%rax, %r13
+	adox	%rbp, %r14
+	adcx	%rbp, %r14
+	mov	312(%rdi), %rdx
+	xor	%ebp, %ebp
+	mulx	64(%rsi), %rax, %rbx
+	adcx	%rax, %r15
+	mov	%r15, 120(%rdi)
+	adox	%rbx, %r8
+	mulx	72(%rsi), %rax, %rbx
+	adcx	%rax, %r8
+	adox	%rbx, %r9
+	mulx	80(%rsi), %rax, %rbx
+	adcx	%rax, %r9
+	adox	%rbx, %r10
+	mulx	88(%rsi), %rax, %rbx
+	adcx	%rax, %r10
+	adox	%rbx, %r11
+	mulx	96(%rsi), %rax, %rbx
+	adcx	%rax, %r11
+	adox	%rbx, %r12
+	mulx	104(%rsi), %rax, %rbx
+	adcx	%rax, %r12
+	adox	%rbx, %r13
+	mulx	112(%rsi), %rax, %rbx
+	adcx	%rax, %r13
+	adox	%rbx, %r14
+	mulx	120(%rsi), %rax, %r15
+	adcx	%rax, %r14
+	adox	%rbp, %r15
+	adcx	%rbp, %r15
+	mov	%r8, 128(%rdi)
 	mov	%r9, 136(%rdi)
-	mulx	48(%rcx), %rax, %r10
-	adox	%r11, %rax
-	adcx	144(%rdi), %rax
-	mov	%rax, 144(%rdi)
-	mulx	56(%rcx), %rbx, %r11
-	adox	%r10, %rbx
-	adcx	152(%rdi), %rbx
-	mov	%rbx, 152(%rdi)
-	mulx	64(%rcx), %r9, %r10
-	adox	%r11, %r9
-	adcx	160(%rdi), %r9
-	mov	%r9, 160(%rdi)
-	mulx	72(%rcx), %rax, %r11
-	adox	%r10, %rax
-	adcx	168(%rdi), %rax
-	mov	%rax, 168(%rdi)
-	mulx	80(%rcx), %rbx, %r10
-	adox	%r11, %rbx
-	adcx	176(%rdi), %rbx
-	mov	%rbx, 176(%rdi)
-	mulx	88(%rcx), %r9, %r11
-	adox	%r10, %r9
-	adcx	184(%rdi), %r9
-	mov	%r9, 184(%rdi)
-	mulx	96(%rcx), %rax, %r10
-	adox	%r11, %rax
-	adcx	192(%rdi), %rax
-	mov	%rax, 192(%rdi)
-	mulx	104(%rcx), %rbx, %r11
-	adox	%r10, %rbx
-	adcx	200(%rdi), %rbx
-	mov	%rbx, 200(%rdi)
-	mulx	112(%rcx), %r9, %r10
-	adox	%r11, %r9
-	adcx	208(%rdi), %r9
-	mov	%r9, 208(%rdi)
-	mulx	120(%rcx), %rax, %r11
-	adox	%r10, %rax
-	adcx	216(%rdi), %rax
-	mov	%rax, 216(%rdi)
-	adox	%r15, %r11
-	adcx	%r15, %r11
-	mov	%r11, 96(%rdi)
-	mov	%r13, %r14
-	imul	%r8, %r14
-	mov	%r14, %rdx
-	xor	%r15d, %r15d
-	mulx	(%rcx), %rax, %r10
-	adcx	%r13, %rax
-	mulx	8(%rcx), %rbx, %r11
-	adox	%r10, %rbx
-	adcx	112(%rdi), %rbx
-	mov	%rbx, %r13
-	mov	%rbx, 112(%rdi)
-	mulx	16(%rcx), %r9, %r10
-	adox	%r11, %r9
-	adcx	120(%rdi), %r9
-	mov	%r9, 120(%rdi)
-	mulx	24(%rcx), %rax, %r11
-	adox	%r10, %rax
-	adcx	128(%rdi), %rax
-	mov	%rax, 128(%rdi)
-	mulx	32(%rcx), %rbx, %r10
-	adox	%r11, %rbx
-	adcx	136(%rdi), %rbx
-	mov	%rbx, 136(%rdi)
-	mulx	40(%rcx), %r9, %r11
-	adox	%r10, %r9
-	adcx	144(%rdi), %r9
-	mov	%r9, 144(%rdi)
-	mulx	48(%rcx), %rax, %r10
-	adox	%r11, %rax
-	adcx	152(%rdi), %rax
-	mov	%rax, 152(%rdi)
-	mulx	56(%rcx), %rbx, %r11
-	adox	%r10, %rbx
-	adcx	160(%rdi), %rbx
-	mov	%rbx, 160(%rdi)
-	mulx	64(%rcx), %r9, %r10
-	adox	%r11, %r9
-	adcx	168(%rdi), %r9
-	mov	%r9, 168(%rdi)
-	mulx	72(%rcx), %rax, %r11
-	adox	%r10, %rax
-	adcx	176(%rdi), %rax
-	mov	%rax, 176(%rdi)
-	mulx	80(%rcx), %rbx, %r10
-	adox	%r11, %rbx
-	adcx	184(%rdi), %rbx
-	mov	%rbx, 184(%rdi)
-	mulx	88(%rcx), %r9, %r11
-	adox	%r10, %r9
-	adcx	192(%rdi), %r9
-	mov	%r9, 192(%rdi)
-	mulx	96(%rcx), %rax, %r10
-	adox	%r11, %rax
-	adcx	200(%rdi), %rax
-	mov	%rax, 200(%rdi)
-	mulx	104(%rcx), %rbx, %r11
-	adox	%r10, %rbx
-	adcx	208(%rdi), %rbx
-	mov	%rbx, 208(%rdi)
-	mulx	112(%rcx), %r9, %r10
-	adox	%r11, %r9
-	adcx	216(%rdi), %r9
-	mov	%r9, 216(%rdi)
-	mulx	120(%rcx), %rax, %r11
-	adox	%r10, %rax
-	adcx	224(%rdi), %rax
-	mov	%rax, 224(%rdi)
-	adox	%r15, %r11
-	adcx	%r15, %r11
-	mov	%r11, 104(%rdi)
-	mov	%r13, %r14
-	imul	%r8, %r14
-	mov	%r14, %rdx
-	xor	%r15d, %r15d
-	mulx	(%rcx), %rax, %r10
-	adcx	%r13, %rax
-	mulx	8(%rcx), %rbx, %r11
-	adox	%r10, %rbx
-	adcx	120(%rdi), %rbx
-	mov	%rbx, %r13
-	mov	%rbx, 120(%rdi)
-	mulx	16(%rcx), %r9, %r10
-	adox	%r11, %r9
-	adcx	128(%rdi), %r9
-	mov	%r9, 128(%rdi)
-	mulx	24(%rcx), %rax, %r11
-	adox	%r10, %rax
-	adcx	136(%rdi), %rax
-	mov	%rax, 136(%rdi)
-	mulx	32(%rcx), %rbx, %r10
-	adox	%r11, %rbx
-	adcx	144(%rdi), %rbx
-	mov	%rbx, 144(%rdi)
-	mulx	40(%rcx), %r9, %r11
-	adox	%r10, %r9
-	adcx	152(%rdi), %r9
-	mov	%r9, 152(%rdi)
-	mulx	48(%rcx), %rax, %r10
-	adox	%r11, %rax
-	adcx	160(%rdi), %rax
-	mov	%rax, 160(%rdi)
-	mulx	56(%rcx), %rbx, %r11
-	adox	%r10, %rbx
-	adcx	168(%rdi), %rbx
-	mov	%rbx, 168(%rdi)
-	mulx	64(%rcx), %r9, %r10
-	adox	%r11, %r9
-	adcx	176(%rdi), %r9
-	mov	%r9, 176(%rdi)
-	mulx	72(%rcx), %rax, %r11
-	adox	%r10, %rax
-	adcx	184(%rdi), %rax
-	mov	%rax, 184(%rdi)
-	mulx	80(%rcx), %rbx, %r10
-	adox	%r11, %rbx
-	adcx	192(%rdi), %rbx
-	mov	%rbx, 192(%rdi)
-	mulx	88(%rcx), %r9, %r11
-	adox	%r10, %r9
-	adcx	200(%rdi), %r9
-	mov	%r9, 200(%rdi)
-	mulx	96(%rcx), %rax, %r10
-	adox	%r11, %rax
-	adcx	208(%rdi), %rax
-	mov	%rax, 208(%rdi)
-	mulx	104(%rcx), %rbx, %r11
-	adox	%r10, %rbx
-	adcx	216(%rdi), %rbx
-	mov	%rbx, 216(%rdi)
-	mulx	112(%rcx), %r9, %r10
-	adox	%r11, %r9
-	adcx	224(%rdi), %r9
-	mov	%r9, 224(%rdi)
-	mulx	120(%rcx), %rax, %r11
-	adox	%r10, %rax
-	adcx	232(%rdi), %rax
-	mov	%rax, 232(%rdi)
-	adox	%r15, %r11
-	adcx	%r15, %r11
-	mov	%r11, 112(%rdi)
-	mov	%r13, %r14
-	imul	%r8, %r14
-	mov	%r14, %rdx
-	xor	%r15d, %r15d
-	mulx	(%rcx), %rax, %r10
-	adcx	%r13, %rax
-	mulx	8(%rcx), %rbx, %r11
-	adox	%r10, %rbx
-	adcx	128(%rdi), %rbx
-	mov	%rbx, %r13
-	mov	%rbx, 128(%rdi)
-	mulx	16(%rcx), %r9, %r10
-	adox	%r11, %r9
-	adcx	136(%rdi), %r9
+	mov	%r10, 144(%rdi)
+	mov	%r11, 152(%rdi)
+	mov	%r12, 160(%rdi)
+	mov	%r13, 168(%rdi)
+	mov	%r14, 176(%rdi)
+	mov	%r15, 184(%rdi)
+	lea	64(%rdi), %rdi
+	mov	(%rdi), %r8
+	mov	8(%rdi), %r9
+	mov	16(%rdi), %r10
+	mov	24(%rdi), %r11
+	mov	32(%rdi), %r12
+	mov	40(%rdi), %r13
+	mov	48(%rdi), %r14
+	mov	56(%rdi), %r15
+	xor	%ecx, %ecx
+	mov	256(%rdi), %rdx
+	xor	%ebp, %ebp
+	mulx	(%rsi), %rax, %rbx
+	adcx	%rax, %r8
+	mov	%r8, (%rdi)
+	adox	%rbx, %r9
+	mulx	8(%rsi), %rax, %rbx
+	adcx	%rax, %r9
+	adox	%rbx, %r10
+	mulx	16(%rsi), %rax, %rbx
+	adcx	%rax, %r10
+	adox	%rbx, %r11
+	mulx	24(%rsi), %rax, %rbx
+	adcx	%rax, %r11
+	adox	%rbx, %r12
+	mulx	32(%rsi), %rax, %rbx
+	adcx	%rax, %r12
+	adox	%rbx, %r13
+	mulx	40(%rsi), %rax, %rbx
+	adcx	%rax, %r13
+	adox	%rbx, %r14
+	mulx	48(%rsi), %rax, %rbx
+	adcx	%rax, %r14
+	adox	%rbx, %r15
+	mulx	56(%rsi), %rax, %r8
+	adcx	%rax, %r15
+	adox	%rbp, %r8
+	adcx	%rbp, %r8
+	mov	264(%rdi), %rdx
+	xor	%ebp, %ebp
+	mulx	(%rsi), %rax, %rbx
+	adcx	%rax, %r9
+	mov	%r9, 8(%rdi)
+	adox	%rbx, %r10
+	mulx	8(%rsi), %rax, %rbx
+	adcx	%rax, %r10
+	adox	%rbx, %r11
+	mulx	16(%rsi), %rax, %rbx
+	adcx	%rax, %r11
+	adox	%rbx, %r12
+	mulx	24(%rsi), %rax, %rbx
+	adcx	%rax, %r12
+	adox	%rbx, %r13
+	mulx	32(%rsi), %rax, %rbx
+	adcx	%rax, %r13
+	adox	%rbx, %r14
+	mulx	40(%rsi), %rax, %rbx
+	adcx	%rax, %r14
+	adox	%rbx, %r15
+	mulx	48(%rsi), %rax, %rbx
+	adcx	%rax, %r15
+	adox	%rbx, %r8
+	mulx	56(%rsi), %rax, %r9
+	adcx	%rax, %r8
+	adox	%rbp, %r9
+	adcx	%rbp, %r9
+	mov	272(%rdi), %rdx
+	xor	%ebp, %ebp
+	mulx	(%rsi), %rax, %rbx
+	adcx	%rax, %r10
+	mov	%r10, 16(%rdi)
+	adox	%rbx, %r11
+	mulx	8(%rsi), %rax, %rbx
+	adcx	%rax, %r11
+	adox	%rbx, %r12
+	mulx	16(%rsi), %rax, %rbx
+	adcx	%rax, %r12
+	adox	%rbx, %r13
+	mulx	24(%rsi), %rax, %rbx
+	adcx	%rax, %r13
+	adox	%rbx, %r14
+	mulx	32(%rsi), %rax, %rbx
+	adcx	%rax, %r14
+	adox	%rbx, %r15
+	mulx	40(%rsi), %rax, %rbx
+	adcx	%rax, %r15
+	adox	%rbx, %r8
+	mulx	48(%rsi), %rax, %rbx
+	adcx	%rax, %r8
+	adox	%rbx, %r9
+	mulx	56(%rsi), %rax, %r10
+	adcx	%rax, %r9
+	adox	%rbp, %r10
+	adcx	%rbp, %r10
+	mov	280(%rdi), %rdx
+	xor	%ebp, %ebp
+	mulx	(%rsi), %rax, %rbx
+	adcx	%rax, %r11
+	mov	%r11, 24(%rdi)
+	adox	%rbx, %r12
+	mulx	8(%rsi), %rax, %rbx
+	adcx	%rax, %r12
+	adox	%rbx, %r13
+	mulx	16(%rsi), %rax, %rbx
+	adcx	%rax, %r13
+	adox	%rbx, %r14
+	mulx	24(%rsi), %rax, %rbx
+	adcx	%rax, %r14
+	adox	%rbx, %r15
+	mulx	32(%rsi), %rax, %rbx
+	adcx	%rax, %r15
+	adox	%rbx, %r8
+	mulx	40(%rsi), %rax, %rbx
+	adcx	%rax, %r8
+	adox	%rbx, %r9
+	mulx	48(%rsi), %rax, %rbx
+	adcx	%rax, %r9
+	adox	%rbx, %r10
+	mulx	56(%rsi), %rax, %r11
+	adcx	%rax, %r10
+	adox	%rbp, %r11
+	adcx	%rbp, %r11
+	mov	288(%rdi), %rdx
+	xor	%ebp, %ebp
+	mulx	(%rsi), %rax, %rbx
+	adcx	%rax, %r12
+	mov	%r12, 32(%rdi)
+	adox	%rbx, %r13
+	mulx	8(%rsi), %rax, %rbx
+	adcx	%rax, %r13
+	adox	%rbx, %r14
+	mulx	16(%rsi), %rax, %rbx
+	adcx	%rax, %r14
+	adox	%rbx, %r15
+	mulx	24(%rsi), %rax, %rbx
+	adcx	%rax, %r15
+	adox	%rbx, %r8
+	mulx	32(%rsi), %rax, %rbx
+	adcx	%rax, %r8
+	adox	%rbx, %r9
+	mulx	40(%rsi), %rax, %rbx
+	adcx	%rax, %r9
+	adox	%rbx, %r10
+	mulx	48(%rsi), %rax, %rbx
+	adcx	%rax, %r10
+	adox	%rbx, %r11
+	mulx	56(%rsi), %rax, %r12
+	adcx	%rax, %r11
+	adox	%rbp, %r12
+	adcx	%rbp, %r12
+	mov	296(%rdi), %rdx
+	xor	%ebp, %ebp
+	mulx	(%rsi), %rax, %rbx
+	adcx	%rax, %r13
+	mov	%r13, 40(%rdi)
+	adox	%rbx, %r14
+	mulx	8(%rsi), %rax, %rbx
+	adcx	%rax, %r14
+	adox	%rbx, %r15
+	mulx	16(%rsi), %rax, %rbx
+	adcx	%rax, %r15
+	adox	%rbx, %r8
+	mulx	24(%rsi), %rax, %rbx
+	adcx	%rax, %r8
+	adox	%rbx, %r9
+	mulx	32(%rsi), %rax, %rbx
+	adcx	%rax, %r9
+	adox	%rbx, %r10
+	mulx	40(%rsi), %rax, %rbx
+	adcx	%rax, %r10
+	adox	%rbx, %r11
+	mulx	48(%rsi), %rax, %rbx
+	adcx	%rax, %r11
+	adox	%rbx, %r12
+	mulx	56(%rsi), %rax, %r13
+	adcx	%rax, %r12
+	adox	%rbp, %r13
+	adcx	%rbp, %r13
+	mov	304(%rdi), %rdx
+	xor	%ebp, %ebp
+	mulx	(%rsi), %rax, %rbx
+	adcx	%rax, %r14
+	mov	%r14, 48(%rdi)
+	adox	%rbx, %r15
+	mulx	8(%rsi), %rax, %rbx
+	adcx	%rax, %r15
+	adox	%rbx, %r8
+	mulx	16(%rsi), %rax, %rbx
+	adcx	%rax, %r8
+	adox	%rbx, %r9
+	mulx	24(%rsi), %rax, %rbx
+	adcx	%rax, %r9
+	adox	%rbx, %r10
+	mulx	32(%rsi), %rax, %rbx
+	adcx	%rax, %r10
+	adox	%rbx, %r11
+	mulx	40(%rsi), %rax, %rbx
+	adcx	%rax, %r11
+	adox	%rbx, %r12
+	mulx	48(%rsi), %rax, %rbx
+	adcx	%rax, %r12
+	adox	%rbx, %r13
+	mulx	56(%rsi), %rax, %r14
+	adcx	%rax, %r13
+	adox	%rbp, %r14
+	adcx	%rbp, %r14
+	mov	312(%rdi), %rdx
+	xor	%ebp, %ebp
+	mulx	(%rsi), %rax, %rbx
+	adcx	%rax, %r15
+	mov	%r15, 56(%rdi)
+	adox	%rbx, %r8
+	mulx	8(%rsi), %rax, %rbx
+	adcx	%rax, %r8
+	adox	%rbx, %r9
+	mulx	16(%rsi), %rax, %rbx
+	adcx	%rax, %r9
+	adox	%rbx, %r10
+	mulx	24(%rsi), %rax, %rbx
+	adcx	%rax, %r10
+	adox	%rbx, %r11
+	mulx	32(%rsi), %rax, %rbx
+	adcx	%rax, %r11
+	adox	%rbx, %r12
+	mulx	40(%rsi), %rax, %rbx
+	adcx	%rax, %r12
+	adox	%rbx, %r13
+	mulx	48(%rsi), %rax, %rbx
+	adcx	%rax, %r13
+	adox	%rbx, %r14
+	mulx	56(%rsi), %rax, %r15
+	adcx	%rax, %r14
+	adox	%rbp, %r15
+	adcx	%rbp, %r15
+	bt	$0, %rcx
+	adc	64(%rdi), %r8
+	adc	72(%rdi), %r9
+	adc	80(%rdi), %r10
+	adc	88(%rdi), %r11
+	adc	96(%rdi), %r12
+	adc	104(%rdi), %r13
+	adc	112(%rdi), %r14
+	adc	120(%rdi), %r15
+	mov	$0, %ecx
+	adc	$0, %rcx
+	mov	256(%rdi), %rdx
+	xor	%ebp, %ebp
+	mulx	64(%rsi), %rax, %rbx
+	adcx	%rax, %r8
+	mov	%r8, 64(%rdi)
+	adox	%rbx, %r9
+	mulx	72(%rsi), %rax, %rbx
+	adcx	%rax, %r9
+	adox	%rbx, %r10
+	mulx	80(%rsi), %rax, %rbx
+	adcx	%rax, %r10
+	adox	%rbx, %r11
+	mulx	88(%rsi), %rax, %rbx
+	adcx	%rax, %r11
+	adox	%rbx, %r12
+	mulx	96(%rsi), %rax, %rbx
+	adcx	%rax, %r12
+	adox	%rbx, %r13
+	mulx	104(%rsi), %rax, %rbx
+	adcx	%rax, %r13
+	adox	%rbx, %r14
+	mulx	112(%rsi), %rax, %rbx
+	adcx	%rax, %r14
+	adox	%rbx, %r15
+	mulx	120(%rsi), %rax, %r8
+	adcx	%rax, %r15
+	adox	%rbp, %r8
+	adcx	%rbp, %r8
+	mov	264(%rdi), %rdx
+	xor	%ebp, %ebp
+	mulx	64(%rsi), %rax, %rbx
+	adcx	%rax, %r9
+	mov	%r9, 72(%rdi)
+	adox	%rbx, %r10
+	mulx	72(%rsi), %rax, %rbx
+	adcx	%rax, %r10
+	adox	%rbx, %r11
+	mulx	80(%rsi), %rax, %rbx
+	adcx	%rax, %r11
+	adox	%rbx, %r12
+	mulx	88(%rsi), %rax, %rbx
+	adcx	%rax, %r12
+	adox	%rbx, %r13
+	mulx	96(%rsi), %rax, %rbx
+	adcx	%rax, %r13
+	adox	%rbx, %r14
+	mulx	104(%rsi), %rax, %rbx
+	adcx	%rax, %r14
+	adox	%rbx, %r15
+	mulx	112(%rsi), %rax, %rbx
+	adcx	%rax, %r15
+	adox	%rbx, %r8
+	mulx	120(%rsi), %rax, %r9
+	adcx	%rax, %r8
+	adox	%rbp, %r9
+	adcx	%rbp, %r9
+	mov	272(%rdi), %rdx
+	xor	%ebp, %ebp
+	mulx	64(%rsi), %rax, %rbx
+	adcx	%rax, %r10
+	mov	%r10, 80(%rdi)
+	adox	%rbx, %r11
+	mulx	72(%rsi), %rax, %rbx
+	adcx	%rax, %r11
+	adox	%rbx, %r12
+	mulx	80(%rsi), %rax, %rbx
+	adcx	%rax, %r12
+	adox	%rbx, %r13
+	mulx	88(%rsi), %rax, %rbx
+	adcx	%rax, %r13
+	adox	%rbx, %r14
+	mulx	96(%rsi), %rax, %rbx
+	adcx	%rax, %r14
+	adox	%rbx, %r15
+	mulx	104(%rsi), %rax, %rbx
+	adcx	%rax, %r15
+	adox	%rbx, %r8
+	mulx	112(%rsi), %rax, %rbx
+	adcx	%rax, %r8
+	adox	%rbx, %r9
+	mulx	120(%rsi), %rax, %r10
+	adcx	%rax, %r9
+	adox	%rbp, %r10
+	adcx	%rbp, %r10
+	mov	280(%rdi), %rdx
+	xor	%ebp, %ebp
+	mulx	64(%rsi), %rax, %rbx
+	adcx	%rax, %r11
+	mov	%r11, 88(%rdi)
+	adox	%rbx, %r12
+	mulx	72(%rsi), %rax, %rbx
+	adcx	%rax, %r12
+	adox	%rbx, %r13
+	mulx	80(%rsi), %rax, %rbx
+	adcx	%rax, %r13
+	adox	%rbx, %r14
+	mulx	88(%rsi), %rax, %rbx
+	adcx	%rax, %r14
+	adox	%rbx, %r15
+	mulx	96(%rsi), %rax, %rbx
+	adcx	%rax, %r15
+	adox	%rbx, %r8
+	mulx	104(%rsi), %rax, %rbx
+	adcx	%rax, %r8
+	adox	%rbx, %r9
+	mulx	112(%rsi), %rax, %rbx
+	adcx	%rax, %r9
+	adox	%rbx, %r10
+	mulx	120(%rsi), %rax, %r11
+	adcx	%rax, %r10
+	adox	%rbp, %r11
+	adcx	%rbp, %r11
+	mov	288(%rdi), %rdx
+	xor	%ebp, %ebp
+	mulx	64(%rsi), %rax, %rbx
+	adcx	%rax, %r12
+	mov	%r12, 96(%rdi)
+	adox	%rbx, %r13
+	mulx	72(%rsi), %rax, %rbx
+	adcx	%rax, %r13
+	adox	%rbx, %r14
+	mulx	80(%rsi), %rax, %rbx
+	adcx	%rax, %r14
+	adox	%rbx, %r15
+	mulx	88(%rsi), %rax, %rbx
+	adcx	%rax, %r15
+	adox	%rbx, %r8
+	mulx	96(%rsi), %rax, %rbx
+	adcx	%rax, %r8
+	adox	%rbx, %r9
+	mulx	104(%rsi), %rax, %rbx
+	adcx	%rax, %r9
+	adox	%rbx, %r10
+	mulx	112(%rsi), %rax, %rbx
+	adcx	%rax, %r10
+	adox	%rbx, %r11
+	mulx	120(%rsi), %rax, %r12
+	adcx	%rax, %r11
+	adox	%rbp, %r12
+	adcx	%rbp, %r12
+	mov	296(%rdi), %rdx
+	xor	%ebp, %ebp
+	mulx	64(%rsi), %rax, %rbx
+	adcx	%rax, %r13
+	mov	%r13, 104(%rdi)
+	adox	%rbx, %r14
+	mulx	72(%rsi), %rax, %rbx
+	adcx	%rax, %r14
+	adox	%rbx, %r15
+	mulx	80(%rsi), %rax, %rbx
+	adcx	%rax, %r15
+	adox	%rbx, %r8
+	mulx	88(%rsi), %rax, %rbx
+	adcx	%rax, %r8
+	adox	%rbx, %r9
+	mulx	96(%rsi), %rax, %rbx
+	adcx	%rax, %r9
+	adox	%rbx, %r10
+	mulx	104(%rsi), %rax, %rbx
+	adcx	%rax, %r10
+	adox	%rbx, %r11
+	mulx	112(%rsi), %rax, %rbx
+	adcx	%rax, %r11
+	adox	%rbx, %r12
+	mulx	120(%rsi), %rax, %r13
+	adcx	%rax, %r12
+	adox	%rbp, %r13
+	adcx	%rbp, %r13
+	mov	304(%rdi), %rdx
+	xor	%ebp, %ebp
+	mulx	64(%rsi), %rax, %rbx
+	adcx	%rax, %r14
+	mov	%r14, 112(%rdi)
+	adox	%rbx, %r15
+	mulx	72(%rsi), %rax, %rbx
+	adcx	%rax, %r15
+	adox	%rbx, %r8
+	mulx	80(%rsi), %rax, %rbx
+	adcx	%rax, %r8
+	adox	%rbx, %r9
+	mulx	88(%rsi), %rax, %rbx
+	adcx	%rax, %r9
+	adox	%rbx, %r10
+	mulx	96(%rsi), %rax, %rbx
+	adcx	%rax, %r10
+	adox	%rbx, %r11
+	mulx	104(%rsi), %rax, %rbx
+	adcx	%rax, %r11
+	adox	%rbx, %r12
+	mulx	112(%rsi), %rax, %rbx
+	adcx	%rax, %r12
+	adox	%rbx, %r13
+	mulx	120(%rsi), %rax, %r14
+	adcx	%rax, %r13
+	adox	%rbp, %r14
+	adcx	%rbp, %r14
+	mov	312(%rdi), %rdx
+	xor	%ebp, %ebp
+	mulx	64(%rsi), %rax, %rbx
+	adcx	%rax, %r15
+	mov	%r15, 120(%rdi)
+	adox	%rbx, %r8
+	mulx	72(%rsi), %rax, %rbx
+	adcx	%rax, %r8
+	adox	%rbx, %r9
+	mulx	80(%rsi), %rax, %rbx
+	adcx	%rax, %r9
+	adox	%rbx, %r10
+	mulx	88(%rsi), %rax, %rbx
+	adcx	%rax, %r10
+	adox	%rbx, %r11
+	mulx	96(%rsi), %rax, %rbx
+	adcx	%rax, %r11
+	adox	%rbx, %r12
+	mulx	104(%rsi), %rax, %rbx
+	adcx	%rax, %r12
+	adox	%rbx, %r13
+	mulx	112(%rsi), %rax, %rbx
+	adcx	%rax, %r13
+	adox	%rbx, %r14
+	mulx	120(%rsi), %rax, %r15
+	adcx	%rax, %r14
+	adox	%rbp, %r15
+	adcx	%rbp, %r15
+	add	%rcx, %r8
+	adc	$0, %r9
+	adc	$0, %r10
+	adc	$0, %r11
+	adc	$0, %r12
+	adc	$0, %r13
+	adc	$0, %r14
+	adc	$0, %r15
+	mov	%r8, 128(%rdi)
 	mov	%r9, 136(%rdi)
-	mulx	24(%rcx), %rax, %r11
-	adox	%r10, %rax
-	adcx	144(%rdi), %rax
-	mov	%rax, 144(%rdi)
-	mulx	32(%rcx), %rbx, %r10
-	adox	%r11, %rbx
-	adcx	152(%rdi), %rbx
-	mov	%rbx, 152(%rdi)
-	mulx	40(%rcx), %r9, %r11
-	adox	%r10, %r9
-	adcx	160(%rdi), %r9
-	mov	%r9, 160(%rdi)
-	mulx	48(%rcx), %rax, %r10
-	adox	%r11, %rax
-	adcx	168(%rdi), %rax
-	mov	%rax, 168(%rdi)
-	mulx	56(%rcx), %rbx, %r11
-	adox	%r10, %rbx
-	adcx	176(%rdi), %rbx
-	mov	%rbx, 176(%rdi)
-	mulx	64(%rcx), %r9, %r10
-	adox	%r11, %r9
-	adcx	184(%rdi), %r9
-	mov	%r9, 184(%rdi)
-	mulx	72(%rcx), %rax, %r11
-	adox	%r10, %rax
-	adcx	192(%rdi), %rax
-	mov	%rax, 192(%rdi)
-	mulx	80(%rcx), %rbx, %r10
-	adox	%r11, %rbx
-	adcx	200(%rdi), %rbx
-	mov	%rbx, 200(%rdi)
-	mulx	88(%rcx), %r9, %r11
-	adox	%r10, %r9
-	adcx	208(%rdi), %r9
-	mov	%r9, 208(%rdi)
-	mulx	96(%rcx), %rax, %r10
-	adox	%r11, %rax
-	adcx	216(%rdi), %rax
-	mov	%rax, 216(%rdi)
-	mulx	104(%rcx), %rbx, %r11
-	adox	%r10, %rbx
-	adcx	224(%rdi), %rbx
-	mov	%rbx, 224(%rdi)
-	mulx	112(%rcx), %r9, %r10
-	adox	%r11, %r9
-	adcx	232(%rdi), %r9
-	mov	%r9, 232(%rdi)
-	mulx	120(%rcx), %rax, %r11
-	adox	%r10, %rax
-	adcx	240(%rdi), %rax
-	mov	%rax, 240(%rdi)
-	adox	%r15, %r11
-	adcx	%r15, %r11
-	mov	%r11, 120(%rdi)
-	mov	%r13, %r14
-	imul	%r8, %r14
-	mov	$0, %ebx
-	mov	128(%rdi), %rax
-	add	(%rdi), %rax
-	mov	%rax, 128(%rdi)
-	mov	136(%rdi), %rax
-	adc	8(%rdi), %rax
-	mov	%rax, 136(%rdi)
-	mov	144(%rdi), %rax
-	adc	16(%rdi), %rax
-	mov	%rax, 144(%rdi)
-	mov	152(%rdi), %rax
-	adc	24(%rdi), %rax
-	mov	%rax, 152(%rdi)
-	mov	160(%rdi), %rax
-	adc	32(%rdi), %rax
-	mov	%rax, 160(%rdi)
-	mov	168(%rdi), %rax
-	adc	40(%rdi), %rax
-	mov	%rax, 168(%rdi)
-	mov	176(%rdi), %rax
-	adc	48(%rdi), %rax
-	mov	%rax, 176(%rdi)
-	mov	184(%rdi), %rax
-	adc	56(%rdi), %rax
-	mov	%rax, 184(%rdi)
-	mov	192(%rdi), %rax
-	adc	64(%rdi), %rax
-	mov	%rax, 192(%rdi)
-	mov	200(%rdi), %rax
-	adc	72(%rdi), %rax
-	mov	%rax, 200(%rdi)
-	mov	208(%rdi), %rax
-	adc	80(%rdi), %rax
-	mov	%rax, 208(%rdi)
-	mov	216(%rdi), %rax
-	adc	88(%rdi), %rax
-	mov	%rax, 216(%rdi)
-	mov	224(%rdi), %rax
-	adc	96(%rdi), %rax
-	mov	%rax, 224(%rdi)
-	mov	232(%rdi), %rax
-	adc	104(%rdi), %rax
-	mov	%rax, 232(%rdi)
-	mov	240(%rdi), %rax
-	adc	112(%rdi), %rax
-	mov	%rax, 240(%rdi)
-	mov	248(%rdi), %rax
-	adc	120(%rdi), %rax
-	mov	%rax, 248(%rdi)
-	adc	$0, %rbx
+	mov	%r10, 144(%rdi)
+	mov	%r11, 152(%rdi)
+	mov	%r12, 160(%rdi)
+	mov	%r13, 168(%rdi)
+	mov	%r14, 176(%rdi)
+	mov	%r15, 184(%rdi)
+	lea	-64(%rdi), %rdi
+	mov	8(%rsp), %rsi
+	movq	$0, 32(%rsp)
+	mov	(%rdi), %r8
+	mov	8(%rdi), %r9
+	mov	16(%rdi), %r10
+	mov	24(%rdi), %r11
+	mov	32(%rdi), %r12
+	mov	40(%rdi), %r13
+	mov	48(%rdi), %r14
+	mov	56(%rdi), %r15
+	xor	%ecx, %ecx
+	mov	%r8, %rdx
+	imul	16(%rsp), %rdx
+	mov	%rdx, 256(%rdi)
+	xor	%ebp, %ebp
+	mulx	(%rsi), %rax, %rbx
+	adcx	%rax, %r8
+	adox	%rbx, %r9
+	mulx	8(%rsi), %rax, %rbx
+	adcx	%rax, %r9
+	adox	%rbx, %r10
+	mulx	16(%rsi), %rax, %rbx
+	adcx	%rax, %r10
+	adox	%rbx, %r11
+	mulx	24(%rsi), %rax, %rbx
+	adcx	%rax, %r11
+	adox	%rbx, %r12
+	mulx	32(%rsi), %rax, %rbx
+	adcx	%rax, %r12
+	adox	%rbx, %r13
+	mulx	40(%rsi), %rax, %rbx
+	adcx	%rax, %r13
+	adox	%rbx, %r14
+	mulx	48(%rsi), %rax, %rbx
+	adcx	%rax, %r14
+	adox	%rbx, %r15
+	mulx	56(%rsi), %rax, %r8
+	adcx	%rax, %r15
+	adox	%rbp, %r8
+	adcx	%rbp, %r8
+	mov	%r9, %rdx
+	imul	16(%rsp), %rdx
+	mov	%rdx, 264(%rdi)
+	xor	%ebp, %ebp
+	mulx	(%rsi), %rax, %rbx
+	adcx	%rax, %r9
+	adox	%rbx, %r10
+	mulx	8(%rsi), %rax, %rbx
+	adcx	%rax, %r10
+	adox	%rbx, %r11
+	mulx	16(%rsi), %rax, %rbx
+	adcx	%rax, %r11
+	adox	%rbx, %r12
+	mulx	24(%rsi), %rax, %rbx
+	adcx	%rax, %r12
+	adox	%rbx, %r13
+	mulx	32(%rsi), %rax, %rbx
+	adcx	%rax, %r13
+	adox	%rbx, %r14
+	mulx	40(%rsi), %rax, %rbx
+	adcx	%rax, %r14
+	adox	%rbx, %r15
+	mulx	48(%rsi), %rax, %rbx
+	adcx	%rax, %r15
+	adox	%rbx, %r8
+	mulx	56(%rsi), %rax, %r9
+	adcx	%rax, %r8
+	adox	%rbp, %r9
+	adcx	%rbp, %r9
+	mov	%r10, %rdx
+	imul	16(%rsp), %rdx
+	mov	%rdx, 272(%rdi)
+	xor	%ebp, %ebp
+	mulx	(%rsi), %rax, %rbx
+	adcx	%rax, %r10
+	adox	%rbx, %r11
+	mulx	8(%rsi), %rax, %rbx
+	adcx	%rax, %r11
+	adox	%rbx, %r12
+	mulx	16(%rsi), %rax, %rbx
+	adcx	%rax, %r12
+	adox	%rbx, %r13
+	mulx	24(%rsi), %rax, %rbx
+	adcx	%rax, %r13
+	adox	%rbx, %r14
+	mulx	32(%rsi), %rax, %rbx
+	adcx	%rax, %r14
+	adox	%rbx, %r15
+	mulx	40(%rsi), %rax, %rbx
+	adcx	%rax, %r15
+	adox	%rbx, %r8
+	mulx	48(%rsi), %rax, %rbx
+	adcx	%rax, %r8
+	adox	%rbx, %r9
+	mulx	56(%rsi), %rax, %r10
+	adcx	%rax, %r9
+	adox	%rbp, %r10
+	adcx	%rbp, %r10
+	mov	%r11, %rdx
+	imul	16(%rsp), %rdx
+	mov	%rdx, 280(%rdi)
+	xor	%ebp, %ebp
+	mulx	(%rsi), %rax, %rbx
+	adcx	%rax, %r11
+	adox	%rbx, %r12
+	mulx	8(%rsi), %rax, %rbx
+	adcx	%rax, %r12
+	adox	%rbx, %r13
+	mulx	16(%rsi), %rax, %rbx
+	adcx	%rax, %r13
+	adox	%rbx, %r14
+	mulx	24(%rsi), %rax, %rbx
+	adcx	%rax, %r14
+	adox	%rbx, %r15
+	mulx	32(%rsi), %rax, %rbx
+	adcx	%rax, %r15
+	adox	%rbx, %r8
+	mulx	40(%rsi), %rax, %rbx
+	adcx	%rax, %r8
+	adox	%rbx, %r9
+	mulx	48(%rsi), %rax, %rbx
+	adcx	%rax, %r9
+	adox	%rbx, %r10
+	mulx	56(%rsi), %rax, %r11
+	adcx	%rax, %r10
+	adox	%rbp, %r11
+	adcx	%rbp, %r11
+	mov	%r12, %rdx
+	imul	16(%rsp), %rdx
+	mov	%rdx, 288(%rdi)
+	xor	%ebp, %ebp
+	mulx	(%rsi), %rax, %rbx
+	adcx	%rax, %r12
+	adox	%rbx, %r13
+	mulx	8(%rsi), %rax, %rbx
+	adcx	%rax, %r13
+	adox	%rbx, %r14
+	mulx	16(%rsi), %rax, %rbx
+	adcx	%rax, %r14
+	adox	%rbx, %r15
+	mulx	24(%rsi), %rax, %rbx
+	adcx	%rax, %r15
+	adox	%rbx, %r8
+	mulx	32(%rsi), %rax, %rbx
+	adcx	%rax, %r8
+	adox	%rbx, %r9
+	mulx	40(%rsi), %rax, %rbx
+	adcx	%rax, %r9
+	adox	%rbx, %r10
+	mulx	48(%rsi), %rax, %rbx
+	adcx	%rax, %r10
+	adox	%rbx, %r11
+	mulx	56(%rsi), %rax, %r12
+	adcx	%rax, %r11
+	adox	%rbp, %r12
+	adcx	%rbp, %r12
+	mov	%r13, %rdx
+	imul	16(%rsp), %rdx
+	mov	%rdx, 296(%rdi)
+	xor	%ebp, %ebp
+	mulx	(%rsi), %rax, %rbx
+	adcx	%rax, %r13
+	adox	%rbx, %r14
+	mulx	8(%rsi), %rax, %rbx
+	adcx	%rax, %r14
+	adox	%rbx, %r15
+	mulx	16(%rsi), %rax, %rbx
+	adcx	%rax, %r15
+	adox	%rbx, %r8
+	mulx	24(%rsi), %rax, %rbx
+	adcx	%rax, %r8
+	adox	%rbx, %r9
+	mulx	32(%rsi), %rax, %rbx
+	adcx	%rax, %r9
+	adox	%rbx, %r10
+	mulx	40(%rsi), %rax, %rbx
+	adcx	%rax, %r10
+	adox	%rbx, %r11
+	mulx	48(%rsi), %rax, %rbx
+	adcx	%rax, %r11
+	adox	%rbx, %r12
+	mulx	56(%rsi), %rax, %r13
+	adcx	%rax, %r12
+	adox	%rbp, %r13
+	adcx	%rbp, %r13
+	mov	%r14, %rdx
+	imul	16(%rsp), %rdx
+	mov	%rdx, 304(%rdi)
+	xor	%ebp, %ebp
+	mulx	(%rsi), %rax, %rbx
+	adcx	%rax, %r14
+	adox	%rbx, %r15
+	mulx	8(%rsi), %rax, %rbx
+	adcx	%rax, %r15
+	adox	%rbx, %r8
+	mulx	16(%rsi), %rax, %rbx
+	adcx	%rax, %r8
+	adox	%rbx, %r9
+	mulx	24(%rsi), %rax, %rbx
+	adcx	%rax, %r9
+	adox	%rbx, %r10
+	mulx	32(%rsi), %rax, %rbx
+	adcx	%rax, %r10
+	adox	%rbx, %r11
+	mulx	40(%rsi), %rax, %rbx
+	adcx	%rax, %r11
+	adox	%rbx, %r12
+	mulx	48(%rsi), %rax, %rbx
+	adcx	%rax, %r12
+	adox	%rbx, %r13
+	mulx	56(%rsi), %rax, %r14
+	adcx	%rax, %r13
+	adox	%rbp, %r14
+	adcx	%rbp, %r14
+	mov	%r15, %rdx
+	imul	16(%rsp), %rdx
+	mov	%rdx, 312(%rdi)
+	xor	%ebp, %ebp
+	mulx	(%rsi), %rax, %rbx
+	adcx	%rax, %r15
+	adox	%rbx, %r8
+	mulx	8(%rsi), %rax, %rbx
+	adcx	%rax, %r8
+	adox	%rbx, %r9
+	mulx	16(%rsi), %rax, %rbx
+	adcx	%rax, %r9
+	adox	%rbx, %r10
+	mulx	24(%rsi), %rax, %rbx
+	adcx	%rax, %r10
+	adox	%rbx, %r11
+	mulx	32(%rsi), %rax, %rbx
+	adcx	%rax, %r11
+	adox	%rbx, %r12
+	mulx	40(%rsi), %rax, %rbx
+	adcx	%rax, %r12
+	adox	%rbx, %r13
+	mulx	48(%rsi), %rax, %rbx
+	adcx	%rax, %r13
+	adox	%rbx, %r14
+	mulx	56(%rsi), %rax, %r15
+	adcx	%rax, %r14
+	adox	%rbp, %r15
+	adcx	%rbp, %r15
+	bt	$0, %rcx
+	adc	64(%rdi), %r8
+	adc	72(%rdi), %r9
+	adc	80(%rdi), %r10
+	adc	88(%rdi), %r11
+	adc	96(%rdi), %r12
+	adc	104(%rdi), %r13
+	adc	112(%rdi), %r14
+	adc	120(%rdi), %r15
+	mov	$0, %ecx
+	adc	$0, %rcx
+	mov	256(%rdi), %rdx
+	xor	%ebp, %ebp
+	mulx	64(%rsi), %rax, %rbx
+	adcx	%rax, %r8
+	mov	%r8, 64(%rdi)
+	adox	%rbx, %r9
+	mulx	72(%rsi), %rax, %rbx
+	adcx	%rax, %r9
+	adox	%rbx, %r10
+	mulx	80(%rsi), %rax, %rbx
+	adcx	%rax, %r10
+	adox	%rbx, %r11
+	mulx	88(%rsi), %rax, %rbx
+	adcx	%rax, %r11
+	adox	%rbx, %r12
+	mulx	96(%rsi), %rax, %rbx
+	adcx	%rax, %r12
+	adox	%rbx, %r13
+	mulx	104(%rsi), %rax, %rbx
+	adcx	%rax, %r13
+	adox	%rbx, %r14
+	mulx	112(%rsi), %rax, %rbx
+	adcx	%rax, %r14
+	adox	%rbx, %r15
+	mulx	120(%rsi), %rax, %r8
+	adcx	%rax, %r15
+	adox	%rbp, %r8
+	adcx	%rbp, %r8
+	mov	264(%rdi), %rdx
+	xor	%ebp, %ebp
+	mulx	64(%rsi), %rax, %rbx
+	adcx	%rax, %r9
+	mov	%r9, 72(%rdi)
+	adox	%rbx, %r10
+	mulx	72(%rsi), %rax, %rbx
+	adcx	%rax, %r10
+	adox	%rbx, %r11
+	mulx	80(%rsi), %rax, %rbx
+	adcx	%rax, %r11
+	adox	%rbx, %r12
+	mulx	88(%rsi), %rax, %rbx
+	adcx	%rax, %r12
+	adox	%rbx, %r13
+	mulx	96(%rsi), %rax, %rbx
+	adcx	%rax, %r13
+	adox	%rbx, %r14
+	mulx	104(%rsi), %rax, %rbx
+	adcx	%rax, %r14
+	adox	%rbx, %r15
+	mulx	112(%rsi), %rax, %rbx
+	adcx	%rax, %r15
+	adox	%rbx, %r8
+	mulx	120(%rsi), %rax, %r9
+	adcx	%rax, %r8
+	adox	%rbp, %r9
+	adcx	%rbp, %r9
+	mov	272(%rdi), %rdx
+	xor	%ebp, %ebp
+	mulx	64(%rsi), %rax, %rbx
+	adcx	%rax, %r10
+	mov	%r10, 80(%rdi)
+	adox	%rbx, %r11
+	mulx	72(%rsi), %rax, %rbx
+	adcx	%rax, %r11
+	adox	%rbx, %r12
+	mulx	80(%rsi), %rax, %rbx
+	adcx	%rax, %r12
+	adox	%rbx, %r13
+	mulx	88(%rsi), %rax, %rbx
+	adcx	%rax, %r13
+	adox	%rbx, %r14
+	mulx	96(%rsi), %rax, %rbx
+	adcx	%rax, %r14
+	adox	%rbx, %r15
+	mulx	104(%rsi), %rax, %rbx
+	adcx	%rax, %r15
+	adox	%rbx, %r8
+	mulx	112(%rsi), %rax, %rbx
+	adcx	%rax, %r8
+	adox	%rbx, %r9
+	mulx	120(%rsi), %rax, %r10
+	adcx	%rax, %r9
+	adox	%rbp, %r10
+	adcx	%rbp, %r10
+	mov	280(%rdi), %rdx
+	xor	%ebp, %ebp
+	mulx	64(%rsi), %rax, %rbx
+	adcx	%rax, %r11
+	mov	%r11, 88(%rdi)
+	adox	%rbx, %r12
+	mulx	72(%rsi), %rax, %rbx
+	adcx	%rax, %r12
+	adox	%rbx, %r13
+	mulx	80(%rsi), %rax, %rbx
+	adcx	%rax, %r13
+	adox	%rbx, %r14
+	mulx	88(%rsi), %rax, %rbx
+	adcx	%rax, %r14
+	adox	%rbx, %r15
+	mulx	96(%rsi), %rax, %rbx
+	adcx	%rax, %r15
+	adox	%rbx, %r8
+	mulx	104(%rsi), %rax, %rbx
+	adcx	%rax, %r8
+	adox	%rbx, %r9
+	mulx	112(%rsi), %rax, %rbx
+	adcx	%rax, %r9
+	adox	%rbx, %r10
+	mulx	120(%rsi), %rax, %r11
+	adcx	%rax, %r10
+	adox	%rbp, %r11
+	adcx	%rbp, %r11
+	mov	288(%rdi), %rdx
+	xor	%ebp, %ebp
+	mulx	64(%rsi), %rax, %rbx
+	adcx	%rax, %r12
+	mov	%r12, 96(%rdi)
+	adox	%rbx, %r13
+	mulx	72(%rsi), %rax, %rbx
+	adcx	%rax, %r13
+	adox	%rbx, %r14
+	mulx	80(%rsi), %rax, %rbx
+	adcx	%rax, %r14
+	adox	%rbx, %r15
+	mulx	88(%rsi), %rax, %rbx
+	adcx	%rax, %r15
+	adox	%rbx, %r8
+	mulx	96(%rsi), %rax, %rbx
+	adcx	%rax, %r8
+	adox	%rbx, %r9
+	mulx	104(%rsi), %rax, %rbx
+	adcx	%rax, %r9
+	adox	%rbx, %r10
+	mulx	112(%rsi), %rax, %rbx
+	adcx	%rax, %r10
+	adox	%rbx, %r11
+	mulx	120(%rsi), %rax, %r12
+	adcx	%rax, %r11
+	adox	%rbp, %r12
+	adcx	%rbp, %r12
+	mov	296(%rdi), %rdx
+	xor	%ebp, %ebp
+	mulx	64(%rsi), %rax, %rbx
+	adcx	%rax, %r13
+	mov	%r13, 104(%rdi)
+	adox	%rbx, %r14
+	mulx	72(%rsi), %rax, %rbx
+	adcx	%rax, %r14
+	adox	%rbx, %r15
+	mulx	80(%rsi), %rax, %rbx
+	adcx	%rax, %r15
+	adox	%rbx, %r8
+	mulx	88(%rsi), %rax, %rbx
+	adcx	%rax, %r8
+	adox	%rbx, %r9
+	mulx	96(%rsi), %rax, %rbx
+	adcx	%rax, %r9
+	adox	%rbx, %r10
+	mulx	104(%rsi), %rax, %rbx
+	adcx	%rax, %r10
+	adox	%rbx, %r11
+	mulx	112(%rsi), %rax, %rbx
+	adcx	%rax, %r11
+	adox	%rbx, %r12
+	mulx	120(%rsi), %rax, %r13
+	adcx	%rax, %r12
+	adox	%rbp, %r13
+	adcx	%rbp, %r13
+	mov	304(%rdi), %rdx
+	xor	%ebp, %ebp
+	mulx	64(%rsi), %rax, %rbx
+	adcx	%rax, %r14
+	mov	%r14, 112(%rdi)
+	adox	%rbx, %r15
+	mulx	72(%rsi), %rax, %rbx
+	adcx	%rax, %r15
+	adox	%rbx, %r8
+	mulx	80(%rsi), %rax, %rbx
+	adcx	%rax, %r8
+	adox	%rbx, %r9
+	mulx	88(%rsi), %rax, %rbx
+	adcx	%rax, %r9
+	adox	%rbx, %r10
+	mulx	96(%rsi), %rax, %rbx
+	adcx	%rax, %r10
+	adox	%rbx, %r11
+	mulx	104(%rsi), %rax, %rbx
+	adcx	%rax, %r11
+	adox	%rbx, %r12
+	mulx	112(%rsi), %rax, %rbx
+	adcx	%rax, %r12
+	adox	%rbx, %r13
+	mulx	120(%rsi), %rax, %r14
+	adcx	%rax, %r13
+	adox	%rbp, %r14
+	adcx	%rbp, %r14
+	mov	312(%rdi), %rdx
+	xor	%ebp, %ebp
+	mulx	64(%rsi), %rax, %rbx
+	adcx	%rax, %r15
+	mov	%r15, 120(%rdi)
+	adox	%rbx, %r8
+	mulx	72(%rsi), %rax, %rbx
+	adcx	%rax, %r8
+	adox	%rbx, %r9
+	mulx	80(%rsi), %rax, %rbx
+	adcx	%rax, %r9
+	adox	%rbx, %r10
+	mulx	88(%rsi), %rax, %rbx
+	adcx	%rax, %r10
+	adox	%rbx, %r11
+	mulx	96(%rsi), %rax, %rbx
+	adcx	%rax, %r11
+	adox	%rbx, %r12
+	mulx	104(%rsi), %rax, %rbx
+	adcx	%rax, %r12
+	adox	%rbx, %r13
+	mulx	112(%rsi), %rax, %rbx
+	adcx	%rax, %r13
+	adox	%rbx, %r14
+	mulx	120(%rsi), %rax, %r15
+	adcx	%rax, %r14
+	adox	%rbp, %r15
+	adcx	%rbp, %r15
+	add	32(%rsp), %rcx
+	xor	%ebp, %ebp
+	adcx	128(%rdi), %r8
+	adox	%rcx, %r8
+	adcx	136(%rdi), %r9
+	adox	%rbp, %r9
+	adcx	144(%rdi), %r10
+	adox	%rbp, %r10
+	adcx	152(%rdi), %r11
+	adox	%rbp, %r11
+	adcx	160(%rdi), %r12
+	adox	%rbp, %r12
+	adcx	168(%rdi), %r13
+	adox	%rbp, %r13
+	adcx	176(%rdi), %r14
+	adox	%rbp, %r14
+	adcx	184(%rdi), %r15
+	adox	%rbp, %r15
+	mov	$0, %ecx
+	adcx	%rbp, %rcx
+	adox	%rbp, %rcx
+	mov	%rcx, 32(%rsp)
+	mov	%r8, 128(%rdi)
+	mov	%r9, 136(%rdi)
+	mov	%r10, 144(%rdi)
+	mov	%r11, 152(%rdi)
+	mov	%r12, 160(%rdi)
+	mov	%r13, 168(%rdi)
+	mov	%r14, 176(%rdi)
+	mov	%r15, 184(%rdi)
+	lea	64(%rdi), %rdi
+	mov	(%rdi), %r8
+	mov	8(%rdi), %r9
+	mov	16(%rdi), %r10
+	mov	24(%rdi), %r11
+	mov	32(%rdi), %r12
+	mov	40(%rdi), %r13
+	mov	48(%rdi), %r14
+	mov	56(%rdi), %r15
+	xor	%ecx, %ecx
+	mov	%r8, %rdx
+	imul	16(%rsp), %rdx
+	mov	%rdx, 256(%rdi)
+	xor	%ebp, %ebp
+	mulx	(%rsi), %rax, %rbx
+	adcx	%rax, %r8
+	adox	%rbx, %r9
+	mulx	8(%rsi), %rax, %rbx
+	adcx	%rax, %r9
+	adox	%rbx, %r10
+	mulx	16(%rsi), %rax, %rbx
+	adcx	%rax, %r10
+	adox	%rbx, %r11
+	mulx	24(%rsi), %rax, %rbx
+	adcx	%rax, %r11
+	adox	%rbx, %r12
+	mulx	32(%rsi), %rax, %rbx
+	adcx	%rax, %r12
+	adox	%rbx, %r13
+	mulx	40(%rsi), %rax, %rbx
+	adcx	%rax, %r13
+	adox	%rbx, %r14
+	mulx	48(%rsi), %rax, %rbx
+	adcx	%rax, %r14
+	adox	%rbx, %r15
+	mulx	56(%rsi), %rax, %r8
+	adcx	%rax, %r15
+	adox	%rbp, %r8
+	adcx	%rbp, %r8
+	mov	%r9, %rdx
+	imul	16(%rsp), %rdx
+	mov	%rdx, 264(%rdi)
+	xor	%ebp, %ebp
+	mulx	(%rsi), %rax, %rbx
+	adcx	%rax, %r9
+	adox	%rbx, %r10
+	mulx	8(%rsi), %rax, %rbx
+	adcx	%rax, %r10
+	adox	%rbx, %r11
+	mulx	16(%rsi), %rax, %rbx
+	adcx	%rax, %r11
+	adox	%rbx, %r12
+	mulx	24(%rsi), %rax, %rbx
+	adcx	%rax, %r12
+	adox	%rbx, %r13
+	mulx	32(%rsi), %rax, %rbx
+	adcx	%rax, %r13
+	adox	%rbx, %r14
+	mulx	40(%rsi), %rax, %rbx
+	adcx	%rax, %r14
+	adox	%rbx, %r15
+	mulx	48(%rsi), %rax, %rbx
+	adcx	%rax, %r15
+	adox	%rbx, %r8
+	mulx	56(%rsi), %rax, %r9
+	adcx	%rax, %r8
+	adox	%rbp, %r9
+	adcx	%rbp, %r9
+	mov	%r10, %rdx
+	imul	16(%rsp), %rdx
+	mov	%rdx, 272(%rdi)
+	xor	%ebp, %ebp
+	mulx	(%rsi), %rax, %rbx
+	adcx	%rax, %r10
+	adox	%rbx, %r11
+	mulx	8(%rsi), %rax, %rbx
+	adcx	%rax, %r11
+	adox	%rbx, %r12
+	mulx	16(%rsi), %rax, %rbx
+	adcx	%rax, %r12
+	adox	%rbx, %r13
+	mulx	24(%rsi), %rax, %rbx
+	adcx	%rax, %r13
+	adox	%rbx, %r14
+	mulx	32(%rsi), %rax, %rbx
+	adcx	%rax, %r14
+	adox	%rbx, %r15
+	mulx	40(%rsi), %rax, %rbx
+	adcx	%rax, %r15
+	adox	%rbx, %r8
+	mulx	48(%rsi), %rax, %rbx
+	adcx	%rax, %r8
+	adox	%rbx, %r9
+	mulx	56(%rsi), %rax, %r10
+	adcx	%rax, %r9
+	adox	%rbp, %r10
+	adcx	%rbp, %r10
+	mov	%r11, %rdx
+	imul	16(%rsp), %rdx
+	mov	%rdx, 280(%rdi)
+	xor	%ebp, %ebp
+	mulx	(%rsi), %rax, %rbx
+	adcx	%rax, %r11
+	adox	%rbx, %r12
+	mulx	8(%rsi), %rax, %rbx
+	adcx	%rax, %r12
+	adox	%rbx, %r13
+	mulx	16(%rsi), %rax, %rbx
+	adcx	%rax, %r13
+	adox	%rbx, %r14
+	mulx	24(%rsi), %rax, %rbx
+	adcx	%rax, %r14
+	adox	%rbx, %r15
+	mulx	32(%rsi), %rax, %rbx
+	adcx	%rax, %r15
+	adox	%rbx, %r8
+	mulx	40(%rsi), %rax, %rbx
+	adcx	%rax, %r8
+	adox	%rbx, %r9
+	mulx	48(%rsi), %rax, %rbx
+	adcx	%rax, %r9
+	adox	%rbx, %r10
+	mulx	56(%rsi), %rax, %r11
+	adcx	%rax, %r10
+	adox	%rbp, %r11
+	adcx	%rbp, %r11
+	mov	%r12, %rdx
+	imul	16(%rsp), %rdx
+	mov	%rdx, 288(%rdi)
+	xor	%ebp, %ebp
+	mulx	(%rsi), %rax, %rbx
+	adcx	%rax, %r12
+	adox	%rbx, %r13
+	mulx	8(%rsi), %rax, %rbx
+	adcx	%rax, %r13
+	adox	%rbx, %r14
+	mulx	16(%rsi), %rax, %rbx
+	adcx	%rax, %r14
+	adox	%rbx, %r15
+	mulx	24(%rsi), %rax, %rbx
+	adcx	%rax, %r15
+	adox	%rbx, %r8
+	mulx	32(%rsi), %rax, %rbx
+	adcx	%rax, %r8
+	adox	%rbx, %r9
+	mulx	40(%rsi), %rax, %rbx
+	adcx	%rax, %r9
+	adox	%rbx, %r10
+	mulx	48(%rsi), %rax, %rbx
+	adcx	%rax, %r10
+	adox	%rbx, %r11
+	mulx	56(%rsi), %rax, %r12
+	adcx	%rax, %r11
+	adox	%rbp, %r12
+	adcx	%rbp, %r12
+	mov	%r13, %rdx
+	imul	16(%rsp), %rdx
+	mov	%rdx, 296(%rdi)
+	xor	%ebp, %ebp
+	mulx	(%rsi), %rax, %rbx
+	adcx	%rax, %r13
+	adox	%rbx, %r14
+	mulx	8(%rsi), %rax, %rbx
+	adcx	%rax, %r14
+	adox	%rbx, %r15
+	mulx	16(%rsi), %rax, %rbx
+	adcx	%rax, %r15
+	adox	%rbx, %r8
+	mulx	24(%rsi), %rax, %rbx
+	adcx	%rax, %r8
+	adox	%rbx, %r9
+	mulx	32(%rsi), %rax, %rbx
+	adcx	%rax, %r9
+	adox	%rbx, %r10
+	mulx	40(%rsi), %rax, %rbx
+	adcx	%rax, %r10
+	adox	%rbx, %r11
+	mulx	48(%rsi), %rax, %rbx
+	adcx	%rax, %r11
+	adox	%rbx, %r12
+	mulx	56(%rsi), %rax, %r13
+	adcx	%rax, %r12
+	adox	%rbp, %r13
+	adcx	%rbp, %r13
+	mov	%r14, %rdx
+	imul	16(%rsp), %rdx
+	mov	%rdx, 304(%rdi)
+	xor	%ebp, %ebp
+	mulx	(%rsi), %rax, %rbx
+	adcx	%rax, %r14
+	adox	%rbx, %r15
+	mulx	8(%rsi), %rax, %rbx
+	adcx	%rax, %r15
+	adox	%rbx, %r8
+	mulx	16(%rsi), %rax, %rbx
+	adcx	%rax, %r8
+	adox	%rbx, %r9
+	mulx	24(%rsi), %rax, %rbx
+	adcx	%rax, %r9
+	adox	%rbx, %r10
+	mulx	32(%rsi), %rax, %rbx
+	adcx	%rax, %r10
+	adox	%rbx, %r11
+	mulx	40(%rsi), %rax, %rbx
+	adcx	%rax, %r11
+	adox	%rbx, %r12
+	mulx	48(%rsi), %rax, %rbx
+	adcx	%rax, %r12
+	adox	%rbx, %r13
+	mulx	56(%rsi), %rax, %r14
+	adcx	%rax, %r13
+	adox	%rbp, %r14
+	adcx	%rbp, %r14
+	mov	%r15, %rdx
+	imul	16(%rsp), %rdx
+	mov	%rdx, 312(%rdi)
+	xor	%ebp, %ebp
+	mulx	(%rsi), %rax, %rbx
+	adcx	%rax, %r15
+	adox	%rbx, %r8
+	mulx	8(%rsi), %rax, %rbx
+	adcx	%rax, %r8
+	adox	%rbx, %r9
+	mulx	16(%rsi), %rax, %rbx
+	adcx	%rax, %r9
+	adox	%rbx, %r10
+	mulx	24(%rsi), %rax, %rbx
+	adcx	%rax, %r10
+	adox	%rbx, %r11
+	mulx	32(%rsi), %rax, %rbx
+	adcx	%rax, %r11
+	adox	%rbx, %r12
+	mulx	40(%rsi), %rax, %rbx
+	adcx	%rax, %r12
+	adox	%rbx, %r13
+	mulx	48(%rsi), %rax, %rbx
+	adcx	%rax, %r13
+	adox	%rbx, %r14
+	mulx	56(%rsi), %rax, %r15
+	adcx	%rax, %r14
+	adox	%rbp, %r15
+	adcx	%rbp, %r15
+	bt	$0, %rcx
+	adc	64(%rdi), %r8
+	adc	72(%rdi), %r9
+	adc	80(%rdi), %r10
+	adc	88(%rdi), %r11
+	adc	96(%rdi), %r12
+	adc	104(%rdi), %r13
+	adc	112(%rdi), %r14
+	adc	120(%rdi), %r15
+	mov	$0, %ecx
+	adc	$0, %rcx
+	mov	256(%rdi), %rdx
+	xor	%ebp, %ebp
+	mulx	64(%rsi), %rax, %rbx
+	adcx	%rax, %r8
+	mov	%r8, 64(%rdi)
+	adox	%rbx, %r9
+	mulx	72(%rsi), %rax, %rbx
+	adcx	%rax, %r9
+	adox	%rbx, %r10
+	mulx	80(%rsi), %rax, %rbx
+	adcx	%rax, %r10
+	adox	%rbx, %r11
+	mulx	88(%rsi), %rax, %rbx
+	adcx	%rax, %r11
+	adox	%rbx, %r12
+	mulx	96(%rsi), %rax, %rbx
+	adcx	%rax, %r12
+	adox	%rbx, %r13
+	mulx	104(%rsi), %rax, %rbx
+	adcx	%rax, %r13
+	adox	%rbx, %r14
+	mulx	112(%rsi), %rax, %rbx
+	adcx	%rax, %r14
+	adox	%rbx, %r15
+	mulx	120(%rsi), %rax, %r8
+	adcx	%rax, %r15
+	adox	%rbp, %r8
+	adcx	%rbp, %r8
+	mov	264(%rdi), %rdx
+	xor	%ebp, %ebp
+	mulx	64(%rsi), %rax, %rbx
+	adcx	%rax, %r9
+	mov	%r9, 72(%rdi)
+	adox	%rbx, %r10
+	mulx	72(%rsi), %rax, %rbx
+	adcx	%rax, %r10
+	adox	%rbx, %r11
+	mulx	80(%rsi), %rax, %rbx
+	adcx	%rax, %r11
+	adox	%rbx, %r12
+	mulx	88(%rsi), %rax, %rbx
+	adcx	%rax, %r12
+	adox	%rbx, %r13
+	mulx	96(%rsi), %rax, %rbx
+	adcx	%rax, %r13
+	adox	%rbx, %r14
+	mulx	104(%rsi), %rax, %rbx
+	adcx	%rax, %r14
+	adox	%rbx, %r15
+	mulx	112(%rsi), %rax, %rbx
+	adcx	%rax, %r15
+	adox	%rbx, %r8
+	mulx	120(%rsi), %rax, %r9
+	adcx	%rax, %r8
+	adox	%rbp, %r9
+	adcx	%rbp, %r9
+	mov	272(%rdi), %rdx
+	xor	%ebp, %ebp
+	mulx	64(%rsi), %rax, %rbx
+	adcx	%rax, %r10
+	mov	%r10, 80(%rdi)
+	adox	%rbx, %r11
+	mulx	72(%rsi), %rax, %rbx
+	adcx	%rax, %r11
+	adox	%rbx, %r12
+	mulx	80(%rsi), %rax, %rbx
+	adcx	%rax, %r12
+	adox	%rbx, %r13
+	mulx	88(%rsi), %rax, %rbx
+	adcx	%rax, %r13
+	adox	%rbx, %r14
+	mulx	96(%rsi), %rax, %rbx
+	adcx	%rax, %r14
+	adox	%rbx, %r15
+	mulx	104(%rsi), %rax, %rbx
+	adcx	%rax, %r15
+	adox	%rbx, %r8
+	mulx	112(%rsi), %rax, %rbx
+	adcx	%rax, %r8
+	adox	%rbx, %r9
+	mulx	120(%rsi), %rax, %r10
+	adcx	%rax, %r9
+	adox	%rbp, %r10
+	adcx	%rbp, %r10
+	mov	280(%rdi), %rdx
+	xor	%ebp, %ebp
+	mulx	64(%rsi), %rax, %rbx
+	adcx	%rax, %r11
+	mov	%r11, 88(%rdi)
+	adox	%rbx, %r12
+	mulx	72(%rsi), %rax, %rbx
+	adcx	%rax, %r12
+	adox	%rbx, %r13
+	mulx	80(%rsi), %rax, %rbx
+	adcx	%rax, %r13
+	adox	%rbx, %r14
+	mulx	88(%rsi), %rax, %rbx
+	adcx	%rax, %r14
+	adox	%rbx, %r15
+	mulx	96(%rsi), %rax, %rbx
+	adcx	%rax, %r15
+	adox	%rbx, %r8
+	mulx	104(%rsi), %rax, %rbx
+	adcx	%rax, %r8
+	adox	%rbx, %r9
+	mulx	112(%rsi), %rax, %rbx
+	adcx	%rax, %r9
+	adox	%rbx, %r10
+	mulx	120(%rsi), %rax, %r11
+	adcx	%rax, %r10
+	adox	%rbp, %r11
+	adcx	%rbp, %r11
+	mov	288(%rdi), %rdx
+	xor	%ebp, %ebp
+	mulx	64(%rsi), %rax, %rbx
+	adcx	%rax, %r12
+	mov	%r12, 96(%rdi)
+	adox	%rbx, %r13
+	mulx	72(%rsi), %rax, %rbx
+	adcx	%rax, %r13
+	adox	%rbx, %r14
+	mulx	80(%rsi), %rax, %rbx
+	adcx	%rax, %r14
+	adox	%rbx, %r15
+	mulx	88(%rsi), %rax, %rbx
+	adcx	%rax, %r15
+	adox	%rbx, %r8
+	mulx	96(%rsi), %rax, %rbx
+	adcx	%rax, %r8
+	adox	%rbx, %r9
+	mulx	104(%rsi), %rax, %rbx
+	adcx	%rax, %r9
+	adox	%rbx, %r10
+	mulx	112(%rsi), %rax, %rbx
+	adcx	%rax, %r10
+	adox	%rbx, %r11
+	mulx	120(%rsi), %rax, %r12
+	adcx	%rax, %r11
+	adox	%rbp, %r12
+	adcx	%rbp, %r12
+	mov	296(%rdi), %rdx
+	xor	%ebp, %ebp
+	mulx	64(%rsi), %rax, %rbx
+	adcx	%rax, %r13
+	mov	%r13, 104(%rdi)
+	adox	%rbx, %r14
+	mulx	72(%rsi), %rax, %rbx
+	adcx	%rax, %r14
+	adox	%rbx, %r15
+	mulx	80(%rsi), %rax, %rbx
+	adcx	%rax, %r15
+	adox	%rbx, %r8
+	mulx	88(%rsi), %rax, %rbx
+	adcx	%rax, %r8
+	adox	%rbx, %r9
+	mulx	96(%rsi), %rax, %rbx
+	adcx	%rax, %r9
+	adox	%rbx, %r10
+	mulx	104(%rsi), %rax, %rbx
+	adcx	%rax, %r10
+	adox	%rbx, %r11
+	mulx	112(%rsi), %rax, %rbx
+	adcx	%rax, %r11
+	adox	%rbx, %r12
+	mulx	120(%rsi), %rax, %r13
+	adcx	%rax, %r12
+	adox	%rbp, %r13
+	adcx	%rbp, %r13
+	mov	304(%rdi), %rdx
+	xor	%ebp, %ebp
+	mulx	64(%rsi), %rax, %rbx
+	adcx	%rax, %r14
+	mov	%r14, 112(%rdi)
+	adox	%rbx, %r15
+	mulx	72(%rsi), %rax, %rbx
+	adcx	%rax, %r15
+	adox	%rbx, %r8
+	mulx	80(%rsi), %rax, %rbx
+	adcx	%rax, %r8
+	adox	%rbx, %r9
+	mulx	88(%rsi), %rax, %rbx
+	adcx	%rax, %r9
+	adox	%rbx, %r10
+	mulx	96(%rsi), %rax, %rbx
+	adcx	%rax, %r10
+	adox	%rbx, %r11
+	mulx	104(%rsi), %rax, %rbx
+	adcx	%rax, %r11
+	adox	%rbx, %r12
+	mulx	112(%rsi), %rax, %rbx
+	adcx	%rax, %r12
+	adox	%rbx, %r13
+	mulx	120(%rsi), %rax, %r14
+	adcx	%rax, %r13
+	adox	%rbp, %r14
+	adcx	%rbp, %r14
+	mov	312(%rdi), %rdx
+	xor	%ebp, %ebp
+	mulx	64(%rsi), %rax, %rbx
+	adcx	%rax, %r15
+	mov	%r15, 120(%rdi)
+	adox	%rbx, %r8
+	mulx	72(%rsi), %rax, %rbx
+	adcx	%rax, %r8
+	adox	%rbx, %r9
+	mulx	80(%rsi), %rax, %rbx
+	adcx	%rax, %r9
+	adox	%rbx, %r10
+	mulx	88(%rsi), %rax, %rbx
+	adcx	%rax, %r10
+	adox	%rbx, %r11
+	mulx	96(%rsi), %rax, %rbx
+	adcx	%rax, %r11
+	adox	%rbx, %r12
+	mulx	104(%rsi), %rax, %rbx
+	adcx	%rax, %r12
+	adox	%rbx, %r13
+	mulx	112(%rsi), %rax, %rbx
+	adcx	%rax, %r13
+	adox	%rbx, %r14
+	mulx	120(%rsi), %rax, %r15
+	adcx	%rax, %r14
+	adox	%rbp, %r15
+	adcx	%rbp, %r15
+	add	32(%rsp), %rcx
+	xor	%ebp, %ebp
+	adcx	128(%rdi), %r8
+	adox	%rcx, %r8
+	adcx	136(%rdi), %r9
+	adox	%rbp, %r9
+	adcx	144(%rdi), %r10
+	adox	%rbp, %r10
+	adcx	152(%rdi), %r11
+	adox	%rbp, %r11
+	adcx	160(%rdi), %r12
+	adox	%rbp, %r12
+	adcx	168(%rdi), %r13
+	adox	%rbp, %r13
+	adcx	176(%rdi), %r14
+	adox	%rbp, %r14
+	adcx	184(%rdi), %r15
+	adox	%rbp, %r15
+	mov	$0, %ecx
+	adcx	%rbp, %rcx
+	adox	%rbp, %rcx
+	mov	%rcx, 32(%rsp)
+	mov	%r8, 128(%rdi)
+	mov	%r9, 136(%rdi)
+	mov	%r10, 144(%rdi)
+	mov	%r11, 152(%rdi)
+	mov	%r12, 160(%rdi)
+	mov	%r13, 168(%rdi)
+	mov	%r14, 176(%rdi)
+	mov	%r15, 184(%rdi)
+	lea	-64(%rdi), %rdi
 	mov	(%rsp), %rdx
+	mov	8(%rsp), %rsi
+	mov	32(%rsp), %rcx
 	mov	128(%rdi), %rax
-	sub	(%rcx), %rax
+	sub	(%rsi), %rax
 	mov	%rax, (%rdx)
 	mov	136(%rdi), %rax
-	sbb	8(%rcx), %rax
+	sbb	8(%rsi), %rax
 	mov	%rax, 8(%rdx)
 	mov	144(%rdi), %rax
-	sbb	16(%rcx), %rax
+	sbb	16(%rsi), %rax
 	mov	%rax, 16(%rdx)
 	mov	152(%rdi), %rax
-	sbb	24(%rcx), %rax
+	sbb	24(%rsi), %rax
 	mov	%rax, 24(%rdx)
 	mov	160(%rdi), %rax
-	sbb	32(%rcx), %rax
+	sbb	32(%rsi), %rax
 	mov	%rax, 32(%rdx)
 	mov	168(%rdi), %rax
-	sbb	40(%rcx), %rax
+	sbb	40(%rsi), %rax
 	mov	%rax, 40(%rdx)
 	mov	176(%rdi), %rax
-	sbb	48(%rcx), %rax
+	sbb	48(%rsi), %rax
 	mov	%rax, 48(%rdx)
 	mov	184(%rdi), %rax
-	sbb	56(%rcx), %rax
+	sbb	56(%rsi), %rax
 	mov	%rax, 56(%rdx)
 	mov	192(%rdi), %rax
-	sbb	64(%rcx), %rax
+	sbb	64(%rsi), %rax
 	mov	%rax, 64(%rdx)
 	mov	200(%rdi), %rax
-	sbb	72(%rcx), %rax
+	sbb	72(%rsi), %rax
 	mov	%rax, 72(%rdx)
 	mov	208(%rdi), %rax
-	sbb	80(%rcx), %rax
+	sbb	80(%rsi), %rax
 	mov	%rax, 80(%rdx)
 	mov	216(%rdi), %rax
-	sbb	88(%rcx), %rax
+	sbb	88(%rsi), %rax
 	mov	%rax, 88(%rdx)
 	mov	224(%rdi), %rax
-	sbb	96(%rcx), %rax
+	sbb	96(%rsi), %rax
 	mov	%rax, 96(%rdx)
 	mov	232(%rdi), %rax
-	sbb	104(%rcx), %rax
+	sbb	104(%rsi), %rax
 	mov	%rax, 104(%rdx)
 	mov	240(%rdi), %rax
-	sbb	112(%rcx), %rax
+	sbb	112(%rsi), %rax
 	mov	%rax, 112(%rdx)
 	mov	248(%rdi), %rax
-	sbb	120(%rcx), %rax
+	sbb	120(%rsi), %rax
 	mov	%rax, 120(%rdx)
-	sbb	$0, %rbx
+	sbb	$0, %rcx
 	mov	(%rdx), %rax
 	cmovc	128(%rdi), %rax
 	mov	%rax, (%rdx)
@@ -2391,7 +2150,7 @@ numora_mont64_mul_adx_16:
 	mov	120(%rdx), %rax
 	cmovc	248(%rdi), %rax
 	mov	%rax, 120(%rdx)
-	pop	%rdi
+	add	$40, %rsp
 	pop	%r15
 	pop	%r14
 	pop	%r13
@@ -2401,7 +2160,8 @@ numora_mont64_mul_adx_16:
 	ret	
 	.size numora_mont64_mul_adx_16, .-numora_mont64_mul_adx_16
 
-// numora_mont64_sqr_adx_16(r, a, n, n0, limbs, scratch): rdi rsi rdx rcx r8 r9; t = scratch.
+// numora_mont64_sqr_adx_16(r, a, n, n0, limbs, scratch): rdi rsi rdx rcx r8 r9.
+// scratch: t, 2L limbs, then the reduction's multipliers.
 
 	.globl numora_mont64_sqr_adx_16
 	.hidden numora_mont64_sqr_adx_16
@@ -2415,9 +2175,10 @@ numora_mont64_sqr_adx_16:
 	push	%r13
 	push	%r14
 	push	%r15
-	push	%rdi
-	mov	%rcx, %r8
-	mov	%rdx, %rcx
+	sub	$40, %rsp
+	mov	%rdi, (%rsp)
+	mov	%rdx, 8(%rsp)
+	mov	%rcx, 16(%rsp)
 	mov	%r9, %rdi
 	mov	(%rsi), %rdx
 	xor	%r15d, %r15d
@@ -3100,1229 +2861,1074 @@ numora_mont64_sqr_adx_16:
 	adcx	%r15, %rbx
 	adox	%r15, %rbx
 	mov	%rbx, 248(%rdi)
-	mov	(%rdi), %r13
-	mov	%r13, %r14
-	imul	%r8, %r14
+	mov	8(%rsp), %rsi
+	movq	$0, 32(%rsp)
+	mov	(%rdi), %r8
+	mov	8(%rdi), %r9
+	mov	16(%rdi), %r10
+	mov	24(%rdi), %r11
+	mov	32(%rdi), %r12
+	mov	40(%rdi), %r13
+	mov	48(%rdi), %r14
+	mov	56(%rdi), %r15
+	xor	%ecx, %ecx
+	mov	%r8, %rdx
+	imul	16(%rsp), %rdx
+	mov	%rdx, 256(%rdi)
+	xor	%ebp, %ebp
+	mulx	(%rsi), %rax, %rbx
+	adcx	%rax, %r8
+	adox	%rbx, %r9
+	mulx	8(%rsi), %rax, %rbx
+	adcx	%rax, %r9
+	adox	%rbx, %r10
+	mulx	16(%rsi), %rax, %rbx
+	adcx	%rax, %r10
+	adox	%rbx, %r11
+	mulx	24(%rsi), %rax, %rbx
+	adcx	%rax, %r11
+	adox	%rbx, %r12
+	mulx	32(%rsi), %rax, %rbx
+	adcx	%rax, %r12
+	adox	%rbx, %r13
+	mulx	40(%rsi), %rax, %rbx
+	adcx	%rax, %r13
+	adox	%rbx, %r14
+	mulx	48(%rsi), %rax, %rbx
+	adcx	%rax, %r14
+	adox	%rbx, %r15
+	mulx	56(%rsi), %rax, %r8
+	adcx	%rax, %r15
+	adox	%rbp, %r8
+	adcx	%rbp, %r8
+	mov	%r9, %rdx
+	imul	16(%rsp), %rdx
+	mov	%rdx, 264(%rdi)
+	xor	%ebp, %ebp
+	mulx	(%rsi), %rax, %rbx
+	adcx	%rax, %r9
+	adox	%rbx, %r10
+	mulx	8(%rsi), %rax, %rbx
+	adcx	%rax, %r10
+	adox	%rbx, %r11
+	mulx	16(%rsi), %rax, %rbx
+	adcx	%rax, %r11
+	adox	%rbx, %r12
+	mulx	24(%rsi), %rax, %rbx
+	adcx	%rax, %r12
+	adox	%rbx, %r13
+	mulx	32(%rsi), %rax, %rbx
+	adcx	%rax, %r13
+	adox	%rbx, %r14
+	mulx	40(%rsi), %rax, %rbx
+	adcx	%rax, %r14
+	adox	%rbx, %r15
+	mulx	48(%rsi), %rax, %rbx
+	adcx	%rax, %r15
+	adox	%rbx, %r8
+	mulx	56(%rsi), %rax, %r9
+	adcx	%rax, %r8
+	adox	%rbp, %r9
+	adcx	%rbp, %r9
+	mov	%r10, %rdx
+	imul	16(%rsp), %rdx
+	mov	%rdx, 272(%rdi)
+	xor	%ebp, %ebp
+	mulx	(%rsi), %rax, %rbx
+	adcx	%rax, %r10
+	adox	%rbx, %r11
+	mulx	8(%rsi), %rax, %rbx
+	adcx	%rax, %r11
+	adox	%rbx, %r12
+	mulx	16(%rsi), %rax, %rbx
+	adcx	%rax, %r12
+	adox	%rbx, %r13
+	mulx	24(%rsi), %rax, %rbx
+	adcx	%rax, %r13
+	adox	%rbx, %r14
+	mulx	32(%rsi), %rax, %rbx
+	adcx	%rax, %r14
+	adox	%rbx, %r15
+	mulx	40(%rsi), %rax, %rbx
+	adcx	%rax, %r15
+	adox	%rbx, %r8
+	mulx	48(%rsi), %rax, %rbx
+	adcx	%rax, %r8
+	adox	%rbx, %r9
+	mulx	56(%rsi), %rax, %r10
+	adcx	%rax, %r9
+	adox	%rbp, %r10
+	adcx	%rbp, %r10
+	mov	%r11, %rdx
+	imul	16(%rsp), %rdx
+	mov	%rdx, 280(%rdi)
+	xor	%ebp, %ebp
+	mulx	(%rsi), %rax, %rbx
+	adcx	%rax, %r11
+	adox	%rbx, %r12
+	mulx	8(%rsi), %rax, %rbx
+	adcx	%rax, %r12
+	adox	%rbx, %r13
+	mulx	16(%rsi), %rax, %rbx
+	adcx	%rax, %r13
+	adox	%rbx, %r14
+	mulx	24(%rsi), %rax, %rbx
+	adcx	%rax, %r14
+	adox	%rbx, %r15
+	mulx	32(%rsi), %rax, %rbx
+	adcx	%rax, %r15
+	adox	%rbx, %r8
+	mulx	40(%rsi), %rax, %rbx
+	adcx	%rax, %r8
+	adox	%rbx, %r9
+	mulx	48(%rsi), %rax, %rbx
+	adcx	%rax, %r9
+	adox	%rbx, %r10
+	mulx	56(%rsi), %rax, %r11
+	adcx	%rax, %r10
+	adox	%rbp, %r11
+	adcx	%rbp, %r11
+	mov	%r12, %rdx
+	imul	16(%rsp), %rdx
+	mov	%rdx, 288(%rdi)
+	xor	%ebp, %ebp
+	mulx	(%rsi), %rax, %rbx
+	adcx	%rax, %r12
+	adox	%rbx, %r13
+	mulx	8(%rsi), %rax, %rbx
+	adcx	%rax, %r13
+	adox	%rbx, %r14
+	mulx	16(%rsi), %rax, %rbx
+	adcx	%rax, %r14
+	adox	%rbx, %r15
+	mulx	24(%rsi), %rax, %rbx
+	adcx	%rax, %r15
+	adox	%rbx, %r8
+	mulx	32(%rsi), %rax, %rbx
+	adcx	%rax, %r8
+	adox	%rbx, %r9
+	mulx	40(%rsi), %rax, %rbx
+	adcx	%rax, %r9
+	adox	%rbx, %r10
+	mulx	48(%rsi), %rax, %rbx
+	adcx	%rax, %r10
+	adox	%rbx, %r11
+	mulx	56(%rsi), %rax, %r12
+	adcx	%rax, %r11
+	adox	%rbp, %r12
+	adcx	%rbp, %r12
+	mov	%r13, %rdx
+	imul	16(%rsp), %rdx
+	mov	%rdx, 296(%rdi)
+	xor	%ebp, %ebp
+	mulx	(%rsi), %rax, %rbx
+	adcx	%rax, %r13
+	adox	%rbx, %r14
+	mulx	8(%rsi), %rax, %rbx
+	adcx	%rax, %r14
+	adox	%rbx, %r15
+	mulx	16(%rsi), %rax, %rbx
+	adcx	%rax, %r15
+	adox	%rbx, %r8
+	mulx	24(%rsi), %rax, %rbx
+	adcx	%rax, %r8
+	adox	%rbx, %r9
+	mulx	32(%rsi), %rax, %rbx
+	adcx	%rax, %r9
+	adox	%rbx, %r10
+	mulx	40(%rsi), %rax, %rbx
+	adcx	%rax, %r10
+	adox	%rbx, %r11
+	mulx	48(%rsi), %rax, %rbx
+	adcx	%rax, %r11
+	adox	%rbx, %r12
+	mulx	56(%rsi), %rax, %r13
+	adcx	%rax, %r12
+	adox	%rbp, %r13
+	adcx	%rbp, %r13
 	mov	%r14, %rdx
-	xor	%r15d, %r15d
-	mulx	(%rcx), %rax, %r10
-	adcx	%r13, %rax
-	mulx	8(%rcx), %rbx, %r11
-	adox	%r10, %rbx
-	adcx	8(%rdi), %rbx
-	mov	%rbx, %r13
-	mov	%rbx, 8(%rdi)
-	mulx	16(%rcx), %r9, %r10
-	adox	%r11, %r9
-	adcx	16(%rdi), %r9
-	mov	%r9, 16(%rdi)
-	mulx	24(%rcx), %rax, %r11
-	adox	%r10, %rax
-	adcx	24(%rdi), %rax
-	mov	%rax, 24(%rdi)
-	mulx	32(%rcx), %rbx, %r10
-	adox	%r11, %rbx
-	adcx	32(%rdi), %rbx
-	mov	%rbx, 32(%rdi)
-	mulx	40(%rcx), %r9, %r11
-	adox	%r10, %r9
-	adcx	40(%rdi), %r9
-	mov	%r9, 40(%rdi)
-	mulx	48(%rcx), %rax, %r10
-	adox	%r11, %rax
-	adcx	48(%rdi), %rax
-	mov	%rax, 48(%rdi)
-	mulx	56(%rcx), %rbx, %r11
-	adox	%r10, %rbx
-	adcx	56(%rdi), %rbx
-	mov	%rbx, 56(%rdi)
-	mulx	64(%rcx), %r9, %r10
-	adox	%r11, %r9
-	adcx	64(%rdi), %r9
-	mov	%r9, 64(%rdi)
-	mulx	72(%rcx), %rax, %r11
-	adox	%r10, %rax
-	adcx	72(%rdi), %rax
-	mov	%rax, 72(%rdi)
-	mulx	80(%rcx), %rbx, %r10
-	adox	%r11, %rbx
-	adcx	80(%rdi), %rbx
-	mov	%rbx, 80(%rdi)
-	mulx	88(%rcx), %r9, %r11
-	adox	%r10, %r9
-	adcx	88(%rdi), %r9
-	mov	%r9, 88(%rdi)
-	mulx	96(%rcx), %rax, %r10
-	adox	%r11, %rax
-	adcx	96(%rdi), %rax
-	mov	%rax, 96(%rdi)
-	mulx	104(%rcx), %rbx, %r11
-	adox	%r10, %rbx
-	adcx	104(%rdi), %rbx
-	mov	%rbx, 104(%rdi)
-	mulx	112(%rcx), %r9, %r10
-	adox	%r11, %r9
-	adcx	112(%rdi), %r9
-	mov	%r9, 112(%rdi)
-	mulx	120(%rcx), %rax, %r11
-	adox	%r10, %rax
-	adcx	120(%rdi), %rax
-	mov	%rax, 120(%rdi)
-	adox	%r15, %r11
-	adcx	%r15, %r11
-	mov	%r11, (%rdi)
-	mov	%r13, %r14
-	imul	%r8, %r14
-	mov	%r14, %rdx
-	xor	%r15d, %r15d
-	mulx	(%rcx), %rax, %r10
-	adcx	%r13, %rax
-	mulx	8(%rcx), %rbx, %r11
-	adox	%r10, %rbx
-	adcx	16(%rdi), %rbx
-	mov	%rbx, %r13
-	mov	%rbx, 16(%rdi)
-	mulx	16(%rcx), %r9, %r10
-	adox	%r11, %r9
-	adcx	24(%rdi), %r9
-	mov	%r9, 24(%rdi)
-	mulx	24(%rcx), %rax, %r11
-	adox	%r10, %rax
-	adcx	32(%rdi), %rax
-	mov	%rax, 32(%rdi)
-	mulx	32(%rcx), %rbx, %r10
-	adox	%r11, %rbx
-	adcx	40(%rdi), %rbx
-	mov	%rbx, 40(%rdi)
-	mulx	40(%rcx), %r9, %r11
-	adox	%r10, %r9
-	adcx	48(%rdi), %r9
-	mov	%r9, 48(%rdi)
-	mulx	48(%rcx), %rax, %r10
-	adox	%r11, %rax
-	adcx	56(%rdi), %rax
-	mov	%rax, 56(%rdi)
-	mulx	56(%rcx), %rbx, %r11
-	adox	%r10, %rbx
-	adcx	64(%rdi), %rbx
-	mov	%rbx, 64(%rdi)
-	mulx	64(%rcx), %r9, %r10
-	adox	%r11, %r9
-	adcx	72(%rdi), %r9
+	imul	16(%rsp), %rdx
+	mov	%rdx, 304(%rdi)
+	xor	%ebp, %ebp
+	mulx	(%rsi), %rax, %rbx
+	adcx	%rax, %r14
+	adox	%rbx, %r15
+	mulx	8(%rsi), %rax, %rbx
+	adcx	%rax, %r15
+	adox	%rbx, %r8
+	mulx	16(%rsi), %rax, %rbx
+	adcx	%rax, %r8
+	adox	%rbx, %r9
+	mulx	24(%rsi), %rax, %rbx
+	adcx	%rax, %r9
+	adox	%rbx, %r10
+	mulx	32(%rsi), %rax, %rbx
+	adcx	%rax, %r10
+	adox	%rbx, %r11
+	mulx	40(%rsi), %rax, %rbx
+	adcx	%rax, %r11
+	adox	%rbx, %r12
+	mulx	48(%rsi), %rax, %rbx
+	adcx	%rax, %r12
+	adox	%rbx, %r13
+	mulx	56(%rsi), %rax, %r14
+	adcx	%rax, %r13
+	adox	%rbp, %r14
+	adcx	%rbp, %r14
+	mov	%r15, %rdx
+	imul	16(%rsp), %rdx
+	mov	%rdx, 312(%rdi)
+	xor	%ebp, %ebp
+	mulx	(%rsi), %rax, %rbx
+	adcx	%rax, %r15
+	adox	%rbx, %r8
+	mulx	8(%rsi), %rax, %rbx
+	adcx	%rax, %r8
+	adox	%rbx, %r9
+	mulx	16(%rsi), %rax, %rbx
+	adcx	%rax, %r9
+	adox	%rbx, %r10
+	mulx	24(%rsi), %rax, %rbx
+	adcx	%rax, %r10
+	adox	%rbx, %r11
+	mulx	32(%rsi), %rax, %rbx
+	adcx	%rax, %r11
+	adox	%rbx, %r12
+	mulx	40(%rsi), %rax, %rbx
+	adcx	%rax, %r12
+	adox	%rbx, %r13
+	mulx	48(%rsi), %rax, %rbx
+	adcx	%rax, %r13
+	adox	%rbx, %r14
+	mulx	56(%rsi), %rax, %r15
+	adcx	%rax, %r14
+	adox	%rbp, %r15
+	adcx	%rbp, %r15
+	bt	$0, %rcx
+	adc	64(%rdi), %r8
+	adc	72(%rdi), %r9
+	adc	80(%rdi), %r10
+	adc	88(%rdi), %r11
+	adc	96(%rdi), %r12
+	adc	104(%rdi), %r13
+	adc	112(%rdi), %r14
+	adc	120(%rdi), %r15
+	mov	$0, %ecx
+	adc	$0, %rcx
+	mov	256(%rdi), %rdx
+	xor	%ebp, %ebp
+	mulx	64(%rsi), %rax, %rbx
+	adcx	%rax, %r8
+	mov	%r8, 64(%rdi)
+	adox	%rbx, %r9
+	mulx	72(%rsi), %rax, %rbx
+	adcx	%rax, %r9
+	adox	%rbx, %r10
+	mulx	80(%rsi), %rax, %rbx
+	adcx	%rax, %r10
+	adox	%rbx, %r11
+	mulx	88(%rsi), %rax, %rbx
+	adcx	%rax, %r11
+	adox	%rbx, %r12
+	mulx	96(%rsi), %rax, %rbx
+	adcx	%rax, %r12
+	adox	%rbx, %r13
+	mulx	104(%rsi), %rax, %rbx
+	adcx	%rax, %r13
+	adox	%rbx, %r14
+	mulx	112(%rsi), %rax, %rbx
+	adcx	%rax, %r14
+	adox	%rbx, %r15
+	mulx	120(%rsi), %rax, %r8
+	adcx	%rax, %r15
+	adox	%rbp, %r8
+	adcx	%rbp, %r8
+	mov	264(%rdi), %rdx
+	xor	%ebp, %ebp
+	mulx	64(%rsi), %rax, %rbx
+	adcx	%rax, %r9
 	mov	%r9, 72(%rdi)
-	mulx	72(%rcx), %rax, %r11
-	adox	%r10, %rax
-	adcx	80(%rdi), %rax
-	mov	%rax, 80(%rdi)
-	mulx	80(%rcx), %rbx, %r10
-	adox	%r11, %rbx
-	adcx	88(%rdi), %rbx
-	mov	%rbx, 88(%rdi)
-	mulx	88(%rcx), %r9, %r11
-	adox	%r10, %r9
-	adcx	96(%rdi), %r9
-	mov	%r9, 96(%rdi)
-	mulx	96(%rcx), %rax, %r10
-	adox	%r11, %rax
-	adcx	104(%rdi), %rax
-	mov	%rax, 104(%rdi)
-	mulx	104(%rcx), %rbx, %r11
-	adox	%r10, %rbx
-	adcx	112(%rdi), %rbx
-	mov	%rbx, 112(%rdi)
-	mulx	112(%rcx), %r9, %r10
-	adox	%r11, %r9
-	adcx	120(%rdi), %r9
-	mov	%r9, 120(%rdi)
-	mulx	120(%rcx), %rax, %r11
-	adox	%r10, %rax
-	adcx	128(%rdi), %rax
-	mov	%rax, 128(%rdi)
-	adox	%r15, %r11
-	adcx	%r15, %r11
-	mov	%r11, 8(%rdi)
-	mov	%r13, %r14
-	imul	%r8, %r14
-	mov	%r14, %rdx
-	xor	%r15d, %r15d
-	mulx	(%rcx), %rax, %r10
-	adcx	%r13, %rax
-	mulx	8(%rcx), %rbx, %r11
-	adox	%r10, %rbx
-	adcx	24(%rdi), %rbx
-	mov	%rbx, %r13
-	mov	%rbx, 24(%rdi)
-	mulx	16(%rcx), %r9, %r10
-	adox	%r11, %r9
-	adcx	32(%rdi), %r9
-	mov	%r9, 32(%rdi)
-	mulx	24(%rcx), %rax, %r11
-	adox	%r10, %rax
-	adcx	40(%rdi), %rax
-	mov	%rax, 40(%rdi)
-	mulx	32(%rcx), %rbx, %r10
-	adox	%r11, %rbx
-	adcx	48(%rdi), %rbx
-	mov	%rbx, 48(%rdi)
-	mulx	40(%rcx), %r9, %r11
-	adox	%r10, %r9
-	adcx	56(%rdi), %r9
-	mov	%r9, 56(%rdi)
-	mulx	48(%rcx), %rax, %r10
-	adox	%r11, %rax
-	adcx	64(%rdi), %rax
-	mov	%rax, 64(%rdi)
-	mulx	56(%rcx), %rbx, %r11
-	adox	%r10, %rbx
-	adcx	72(%rdi), %rbx
-	mov	%rbx, 72(%rdi)
-	mulx	64(%rcx), %r9, %r10
-	adox	%r11, %r9
-	adcx	80(%rdi), %r9
-	mov	%r9, 80(%rdi)
-	mulx	72(%rcx), %rax, %r11
-	adox	%r10, %rax
-	adcx	88(%rdi), %rax
-	mov	%rax, 88(%rdi)
-	mulx	80(%rcx), %rbx, %r10
-	adox	%r11, %rbx
-	adcx	96(%rdi), %rbx
-	mov	%rbx, 96(%rdi)
-	mulx	88(%rcx), %r9, %r11
-	adox	%r10, %r9
-	adcx	104(%rdi), %r9
-	mov	%r9, 104(%rdi)
-	mulx	96(%rcx), %rax, %r10
-	adox	%r11, %rax
-	adcx	112(%rdi), %rax
-	mov	%rax, 112(%rdi)
-	mulx	104(%rcx), %rbx, %r11
-	adox	%r10, %rbx
-	adcx	120(%rdi), %rbx
-	mov	%rbx, 120(%rdi)
-	mulx	112(%rcx), %r9, %r10
-	adox	%r11, %r9
-	adcx	128(%rdi), %r9
-	mov	%r9, 128(%rdi)
-	mulx	120(%rcx), %rax, %r11
-	adox	%r10, %rax
-	adcx	136(%rdi), %rax
-	mov	%rax, 136(%rdi)
-	adox	%r15, %r11
-	adcx	%r15, %r11
-	mov	%r11, 16(%rdi)
-	mov	%r13, %r14
-	imul	%r8, %r14
-	mov	%r14, %rdx
-	xor	%r15d, %r15d
-	mulx	(%rcx), %rax, %r10
-	adcx	%r13, %rax
-	mulx	8(%rcx), %rbx, %r11
-	adox	%r10, %rbx
-	adcx	32(%rdi), %rbx
-	mov	%rbx, %r13
-	mov	%rbx, 32(%rdi)
-	mulx	16(%rcx), %r9, %r10
-	adox	%r11, %r9
-	adcx	40(%rdi), %r9
-	mov	%r9, 40(%rdi)
-	mulx	24(%rcx), %rax, %r11
-	adox	%r10, %rax
-	adcx	48(%rdi), %rax
-	mov	%rax, 48(%rdi)
-	mulx	32(%rcx), %rbx, %r10
-	adox	%r11, %rbx
-	adcx	56(%rdi), %rbx
-	mov	%rbx, 56(%rdi)
-	mulx	40(%rcx), %r9, %r11
-	adox	%r10, %r9
-	adcx	64(%rdi), %r9
-	mov	%r9, 64(%rdi)
-	mulx	48(%rcx), %rax, %r10
-	adox	%r11, %rax
-	adcx	72(%rdi), %rax
-	mov	%rax, 72(%rdi)
-	mulx	56(%rcx), %rbx, %r11
-	adox	%r10, %rbx
-	adcx	80(%rdi), %rbx
-	mov	%rbx, 80(%rdi)
-	mulx	64(%rcx), %r9, %r10
-	adox	%r11, %r9
-	adcx	88(%rdi), %r9
-	mov	%r9, 88(%rdi)
-	mulx	72(%rcx), %rax, %r11
-	adox	%r10, %rax
-	adcx	96(%rdi), %rax
-	mov	%rax, 96(%rdi)
-	mulx	80(%rcx), %rbx, %r10
-	adox	%r11, %rbx
-	adcx	104(%rdi), %rbx
-	mov	%rbx, 104(%rdi)
-	mulx	88(%rcx), %r9, %r11
-	adox	%r10, %r9
-	adcx	112(%rdi), %r9
-	mov	%r9, 112(%rdi)
-	mulx	96(%rcx), %rax, %r10
-	adox	%r11, %rax
-	adcx	120(%rdi), %rax
-	mov	%rax, 120(%rdi)
-	mulx	104(%rcx), %rbx, %r11
-	adox	%r10, %rbx
-	adcx	128(%rdi), %rbx
-	mov	%rbx, 128(%rdi)
-	mulx	112(%rcx), %r9, %r10
-	adox	%r11, %r9
-	adcx	136(%rdi), %r9
-	mov	%r9, 136(%rdi)
-	mulx	120(%rcx), %rax, %r11
-	adox	%r10, %rax
-	adcx	144(%rdi), %rax
-	mov	%rax, 144(%rdi)
-	adox	%r15, %r11
-	adcx	%r15, %r11
-	mov	%r11, 24(%rdi)
-	mov	%r13, %r14
-	imul	%r8, %r14
-	mov	%r14, %rdx
-	xor	%r15d, %r15d
-	mulx	(%rcx), %rax, %r10
-	adcx	%r13, %rax
-	mulx	8(%rcx), %rbx, %r11
-	adox	%r10, %rbx
-	adcx	40(%rdi), %rbx
-	mov	%rbx, %r13
-	mov	%rbx, 40(%rdi)
-	mulx	16(%rcx), %r9, %r10
-	adox	%r11, %r9
-	adcx	48(%rdi), %r9
-	mov	%r9, 48(%rdi)
-	mulx	24(%rcx), %rax, %r11
-	adox	%r10, %rax
-	adcx	56(%rdi), %rax
-	mov	%rax, 56(%rdi)
-	mulx	32(%rcx), %rbx, %r10
-	adox	%r11, %rbx
-	adcx	64(%rdi), %rbx
-	mov	%rbx, 64(%rdi)
-	mulx	40(%rcx), %r9, %r11
-	adox	%r10, %r9
-	adcx	72(%rdi), %r9
-	mov	%r9, 72(%rdi)
-	mulx	48(%rcx), %rax, %r10
-	adox	%r11, %rax
-	adcx	80(%rdi), %rax
-	mov	%rax, 80(%rdi)
-	mulx	56(%rcx), %rbx, %r11
-	adox	%r10, %rbx
-	adcx	88(%rdi), %rbx
-	mov	%rbx, 88(%rdi)
-	mulx	64(%rcx), %r9, %r10
-	adox	%r11, %r9
-	adcx	96(%rdi), %r9
-	mov	%r9, 96(%rdi)
-	mulx	72(%rcx), %rax, %r11
-	adox	%r10, %rax
-	adcx	104(%rdi), %rax
-	mov	%rax, 104(%rdi)
-	mulx	80(%rcx), %rbx, %r10
-	adox	%r11, %rbx
-	adcx	112(%rdi), %rbx
-	mov	%rbx, 112(%rdi)
-	mulx	88(%rcx), %r9, %r11
-	adox	%r10, %r9
-	adcx	120(%rdi), %r9
-	mov	%r9, 120(%rdi)
-	mulx	96(%rcx), %rax, %r10
-	adox	%r11, %rax
-	adcx	128(%rdi), %rax
-	mov	%rax, 128(%rdi)
-	mulx	104(%rcx), %rbx, %r11
-	adox	%r10, %rbx
-	adcx	136(%rdi), %rbx
-	mov	%rbx, 136(%rdi)
-	mulx	112(%rcx), %r9, %r10
-	adox	%r11, %r9
-	adcx	144(%rdi), %r9
-	mov	%r9, 144(%rdi)
-	mulx	120(%rcx), %rax, %r11
-	adox	%r10, %rax
-	adcx	152(%rdi), %rax
-	mov	%rax, 152(%rdi)
-	adox	%r15, %r11
-	adcx	%r15, %r11
-	mov	%r11, 32(%rdi)
-	mov	%r13, %r14
-	imul	%r8, %r14
-	mov	%r14, %rdx
-	xor	%r15d, %r15d
-	mulx	(%rcx), %rax, %r10
-	adcx	%r13, %rax
-	mulx	8(%rcx), %rbx, %r11
-	adox	%r10, %rbx
-	adcx	48(%rdi), %rbx
-	mov	%rbx, %r13
-	mov	%rbx, 48(%rdi)
-	mulx	16(%rcx), %r9, %r10
-	adox	%r11, %r9
-	adcx	56(%rdi), %r9
-	mov	%r9, 56(%rdi)
-	mulx	24(%rcx), %rax, %r11
-	adox	%r10, %rax
-	adcx	64(%rdi), %rax
-	mov	%rax, 64(%rdi)
-	mulx	32(%rcx), %rbx, %r10
-	adox	%r11, %rbx
-	adcx	72(%rdi), %rbx
-	mov	%rbx, 72(%rdi)
-	mulx	40(%rcx), %r9, %r11
-	adox	%r10, %r9
-	adcx	80(%rdi), %r9
-	mov	%r9, 80(%rdi)
-	mulx	48(%rcx), %rax, %r10
-	adox	%r11, %rax
-	adcx	88(%rdi), %rax
-	mov	%rax, 88(%rdi)
-	mulx	56(%rcx), %rbx, %r11
-	adox	%r10, %rbx
-	adcx	96(%rdi), %rbx
-	mov	%rbx, 96(%rdi)
-	mulx	64(%rcx), %r9, %r10
-	adox	%r11, %r9
-	adcx	104(%rdi), %r9
-	mov	%r9, 104(%rdi)
-	mulx	72(%rcx), %rax, %r11
-	adox	%r10, %rax
-	adcx	112(%rdi), %rax
-	mov	%rax, 112(%rdi)
-	mulx	80(%rcx), %rbx, %r10
-	adox	%r11, %rbx
-	adcx	120(%rdi), %rbx
-	mov	%rbx, 120(%rdi)
-	mulx	88(%rcx), %r9, %r11
-	adox	%r10, %r9
-	adcx	128(%rdi), %r9
-	mov	%r9, 128(%rdi)
-	mulx	96(%rcx), %rax, %r10
-	adox	%r11, %rax
-	adcx	136(%rdi), %rax
-	mov	%rax, 136(%rdi)
-	mulx	104(%rcx), %rbx, %r11
-	adox	%r10, %rbx
-	adcx	144(%rdi), %rbx
-	mov	%rbx, 144(%rdi)
-	mulx	112(%rcx), %r9, %r10
-	adox	%r11, %r9
-	adcx	152(%rdi), %r9
-	mov	%r9, 152(%rdi)
-	mulx	120(%rcx), %rax, %r11
-	adox	%r10, %rax
-	adcx	160(%rdi), %rax
-	mov	%rax, 160(%rdi)
-	adox	%r15, %r11
-	adcx	%r15, %r11
-	mov	%r11, 40(%rdi)
-	mov	%r13, %r14
-	imul	%r8, %r14
-	mov	%r14, %rdx
-	xor	%r15d, %r15d
-	mulx	(%rcx), %rax, %r10
-	adcx	%r13, %rax
-	mulx	8(%rcx), %rbx, %r11
-	adox	%r10, %rbx
-	adcx	56(%rdi), %rbx
-	mov	%rbx, %r13
-	mov	%rbx, 56(%rdi)
-	mulx	16(%rcx), %r9, %r10
-	adox	%r11, %r9
-	adcx	64(%rdi), %r9
-	mov	%r9, 64(%rdi)
-	mulx	24(%rcx), %rax, %r11
-	adox	%r10, %rax
-	adcx	72(%rdi), %rax
-	mov	%rax, 72(%rdi)
-	mulx	32(%rcx), %rbx, %r10
-	adox	%r11, %rbx
-	adcx	80(%rdi), %rbx
-	mov	%rbx, 80(%rdi)
-	mulx	40(%rcx), %r9, %r11
-	adox	%r10, %r9
-	adcx	88(%rdi), %r9
-	mov	%r9, 88(%rdi)
-	mulx	48(%rcx), %rax, %r10
-	adox	%r11, %rax
-	adcx	96(%rdi), %rax
-	mov	%rax, 96(%rdi)
-	mulx	56(%rcx), %rbx, %r11
-	adox	%r10, %rbx
-	adcx	104(%rdi), %rbx
-	mov	%rbx, 104(%rdi)
-	mulx	64(%rcx), %r9, %r10
-	adox	%r11, %r9
-	adcx	112(%rdi), %r9
-	mov	%r9, 112(%rdi)
-	mulx	72(%rcx), %rax, %r11
-	adox	%r10, %rax
-	adcx	120(%rdi), %rax
-	mov	%rax, 120(%rdi)
-	mulx	80(%rcx), %rbx, %r10
-	adox	%r11, %rbx
-	adcx	128(%rdi), %rbx
-	mov	%rbx, 128(%rdi)
-	mulx	88(%rcx), %r9, %r11
-	adox	%r10, %r9
-	adcx	136(%rdi), %r9
-	mov	%r9, 136(%rdi)
-	mulx	96(%rcx), %rax, %r10
-	adox	%r11, %rax
-	adcx	144(%rdi), %rax
-	mov	%rax, 144(%rdi)
-	mulx	104(%rcx), %rbx, %r11
-	adox	%r10, %rbx
-	adcx	152(%rdi), %rbx
-	mov	%rbx, 152(%rdi)
-	mulx	112(%rcx), %r9, %r10
-	adox	%r11, %r9
-	adcx	160(%rdi), %r9
-	mov	%r9, 160(%rdi)
-	mulx	120(%rcx), %rax, %r11
-	adox	%r10, %rax
-	adcx	168(%rdi), %rax
-	mov	%rax, 168(%rdi)
-	adox	%r15, %r11
-	adcx	%r15, %r11
-	mov	%r11, 48(%rdi)
-	mov	%r13, %r14
-	imul	%r8, %r14
-	mov	%r14, %rdx
-	xor	%r15d, %r15d
-	mulx	(%rcx), %rax, %r10
-	adcx	%r13, %rax
-	mulx	8(%rcx), %rbx, %r11
-	adox	%r10, %rbx
-	adcx	64(%rdi), %rbx
-	mov	%rbx, %r13
-	mov	%rbx, 64(%rdi)
-	mulx	16(%rcx), %r9, %r10
-	adox	%r11, %r9
-	adcx	72(%rdi), %r9
-	mov	%r9, 72(%rdi)
-	mulx	24(%rcx), %rax, %r11
-	adox	%r10, %rax
-	adcx	80(%rdi), %rax
-	mov	%rax, 80(%rdi)
-	mulx	32(%rcx), %rbx, %r10
-	adox	%r11, %rbx
-	adcx	88(%rdi), %rbx
-	mov	%rbx, 88(%rdi)
-	mulx	40(%rcx), %r9, %r11
-	adox	%r10, %r9
-	adcx	96(%rdi), %r9
-	mov	%r9, 96(%rdi)
-	mulx	48(%rcx), %rax, %r10
-	adox	%r11, %rax
-	adcx	104(%rdi), %rax
-	mov	%rax, 104(%rdi)
-	mulx	56(%rcx), %rbx, %r11
-	adox	%r10, %rbx
-	adcx	112(%rdi), %rbx
-	mov	%rbx, 112(%rdi)
-	mulx	64(%rcx), %r9, %r10
-	adox	%r11, %r9
-	adcx	120(%rdi), %r9
-	mov	%r9, 120(%rdi)
-	mulx	72(%rcx), %rax, %r11
-	adox	%r10, %rax
-	adcx	128(%rdi), %rax
-	mov	%rax, 128(%rdi)
-	mulx	80(%rcx), %rbx, %r10
-	adox	%r11, %rbx
-	adcx	136(%rdi), %rbx
-	mov	%rbx, 136(%rdi)
-	mulx	88(%rcx), %r9, %r11
-	adox	%r10, %r9
-	adcx	144(%rdi), %r9
-	mov	%r9, 144(%rdi)
-	mulx	96(%rcx), %rax, %r10
-	adox	%r11, %rax
-	adcx	152(%rdi), %rax
-	mov	%rax, 152(%rdi)
-	mulx	104(%rcx), %rbx, %r11
-	adox	%r10, %rbx
-	adcx	160(%rdi), %rbx
-	mov	%rbx, 160(%rdi)
-	mulx	112(%rcx), %r9, %r10
-	adox	%r11, %r9
-	adcx	168(%rdi), %r9
-	mov	%r9, 168(%rdi)
-	mulx	120(%rcx), %rax, %r11
-	adox	%r10, %rax
-	adcx	176(%rdi), %rax
-	mov	%rax, 176(%rdi)
-	adox	%r15, %r11
-	adcx	%r15, %r11
-	mov	%r11, 56(%rdi)
-	mov	%r13, %r14
-	imul	%r8, %r14
-	mov	%r14, %rdx
-	xor	%r15d, %r15d
-	mulx	(%rcx), %rax, %r10
-	adcx	%r13, %rax
-	mulx	8(%rcx), %rbx, %r11
-	adox	%r10, %rbx
-	adcx	72(%rdi), %rbx
-	mov	%rbx, %r13
-	mov	%rbx, 72(%rdi)
-	mulx	16(%rcx), %r9, %r10
-	adox	%r11, %r9
-	adcx	80(%rdi), %r9
-	mov	%r9, 80(%rdi)
-	mulx	24(%rcx), %rax, %r11
-	adox	%r10, %rax
-	adcx	88(%rdi), %rax
-	mov	%rax, 88(%rdi)
-	mulx	32(%rcx), %rbx, %r10
-	adox	%r11, %rbx
-	adcx	96(%rdi), %rbx
-	mov	%rbx, 96(%rdi)
-	mulx	40(%rcx), %r9, %r11
-	adox	%r10, %r9
-	adcx	104(%rdi), %r9
-	mov	%r9, 104(%rdi)
-	mulx	48(%rcx), %rax, %r10
-	adox	%r11, %rax
-	adcx	112(%rdi), %rax
-	mov	%rax, 112(%rdi)
-	mulx	56(%rcx), %rbx, %r11
-	adox	%r10, %rbx
-	adcx	120(%rdi), %rbx
-	mov	%rbx, 120(%rdi)
-	mulx	64(%rcx), %r9, %r10
-	adox	%r11, %r9
-	adcx	128(%rdi), %r9
-	mov	%r9, 128(%rdi)
-	mulx	72(%rcx), %rax, %r11
-	adox	%r10, %rax
-	adcx	136(%rdi), %rax
-	mov	%rax, 136(%rdi)
-	mulx	80(%rcx), %rbx, %r10
-	adox	%r11, %rbx
-	adcx	144(%rdi), %rbx
-	mov	%rbx, 144(%rdi)
-	mulx	88(%rcx), %r9, %r11
-	adox	%r10, %r9
-	adcx	152(%rdi), %r9
-	mov	%r9, 152(%rdi)
-	mulx	96(%rcx), %rax, %r10
-	adox	%r11, %rax
-	adcx	160(%rdi), %rax
-	mov	%rax, 160(%rdi)
-	mulx	104(%rcx), %rbx, %r11
-	adox	%r10, %rbx
-	adcx	168(%rdi), %rbx
-	mov	%rbx, 168(%rdi)
-	mulx	112(%rcx), %r9, %r10
-	adox	%r11, %r9
-	adcx	176(%rdi), %r9
-	mov	%r9, 176(%rdi)
-	mulx	120(%rcx), %rax, %r11
-	adox	%r10, %rax
-	adcx	184(%rdi), %rax
-	mov	%rax, 184(%rdi)
-	adox	%r15, %r11
-	adcx	%r15, %r11
-	mov	%r11, 64(%rdi)
-	mov	%r13, %r14
-	imul	%r8, %r14
-	mov	%r14, %rdx
-	xor	%r15d, %r15d
-	mulx	(%rcx), %rax, %r10
-	adcx	%r13, %rax
-	mulx	8(%rcx), %rbx, %r11
-	adox	%r10, %rbx
-	adcx	80(%rdi), %rbx
-	mov	%rbx, %r13
-	mov	%rbx, 80(%rdi)
-	mulx	16(%rcx), %r9, %r10
-	adox	%r11, %r9
-	adcx	88(%rdi), %r9
-	mov	%r9, 88(%rdi)
-	mulx	24(%rcx), %rax, %r11
-	adox	%r10, %rax
-	adcx	96(%rdi), %rax
-	mov	%rax, 96(%rdi)
-	mulx	32(%rcx), %rbx, %r10
-	adox	%r11, %rbx
-	adcx	104(%rdi), %rbx
-	mov	%rbx, 104(%rdi)
-	mulx	40(%rcx), %r9, %r11
-	adox	%r10, %r9
-	adcx	112(%rdi), %r9
-	mov	%r9, 112(%rdi)
-	mulx	48(%rcx), %rax, %r10
-	adox	%r11, %rax
-	adcx	120(%rdi), %rax
-	mov	%rax, 120(%rdi)
-	mulx	56(%rcx), %rbx, %r11
-	adox	%r10, %rbx
-	adcx	128(%rdi), %rbx
-	mov	%rbx, 128(%rdi)
-	mulx	64(%rcx), %r9, %r10
-	adox	%r11, %r9
-	adcx	136(%rdi), %r9
-	mov	%r9, 136(%rdi)
-	mulx	72(%rcx), %rax, %r11
-	adox	%r10, %rax
-	adcx	144(%rdi), %rax
-	mov	%rax, 144(%rdi)
-	mulx	80(%rcx), %rbx, %r10
-	adox	%r11, %rbx
-	adcx	152(%rdi), %rbx
-	mov	%rbx, 152(%rdi)
-	mulx	88(%rcx), %r9, %r11
-	adox	%r10, %r9
-	adcx	160(%rdi), %r9
-	mov	%r9, 160(%rdi)
-	mulx	96(%rcx), %rax, %r10
-	adox	%r11, %rax
-	adcx	168(%rdi), %rax
-	mov	%rax, 168(%rdi)
-	mulx	104(%rcx), %rbx, %r11
-	adox	%r10, %rbx
-	adcx	176(%rdi), %rbx
-	mov	%rbx, 176(%rdi)
-	mulx	112(%rcx), %r9, %r10
-	adox	%r11, %r9
-	adcx	184(%rdi), %r9
-	mov	%r9, 184(%rdi)
-	mulx	120(%rcx), %rax, %r11
-	adox	%r10, %rax
-	adcx	192(%rdi), %rax
-	mov	%rax, 192(%rdi)
-	adox	%r15, %r11
-	adcx	%r15, %r11
-	mov	%r11, 72(%rdi)
-	mov	%r13, %r14
-	imul	%r8, %r14
-	mov	%r14, %rdx
-	xor	%r15d, %r15d
-	mulx	(%rcx), %rax, %r10
-	adcx	%r13, %rax
-	mulx	8(%rcx), %rbx, %r11
-	adox	%r10, %rbx
-	adcx	88(%rdi), %rbx
-	mov	%rbx, %r13
-	mov	%rbx, 88(%rdi)
-	mulx	16(%rcx), %r9, %r10
-	adox	%r11, %r9
-	adcx	96(%rdi), %r9
-	mov	%r9, 96(%rdi)
-	mulx	24(%rcx), %rax, %r11
-	adox	%r10, %rax
-	adcx	104(%rdi), %rax
-	mov	%rax, 104(%rdi)
-	mulx	32(%rcx), %rbx, %r10
-	adox	%r11, %rbx
-	adcx	112(%rdi), %rbx
-	mov	%rbx, 112(%rdi)
-	mulx	40(%rcx), %r9, %r11
-	adox	%r10, %r9
-	adcx	120(%rdi), %r9
-	mov	%r9, 120(%rdi)
-	mulx	48(%rcx), %rax, %r10
-	adox	%r11, %rax
-	adcx	128(%rdi), %rax
-	mov	%rax, 128(%rdi)
-	mulx	56(%rcx), %rbx, %r11
-	adox	%r10, %rbx
-	adcx	136(%rdi), %rbx
-	mov	%rbx, 136(%rdi)
-	mulx	64(%rcx), %r9, %r10
-	adox	%r11, %r9
-	adcx	144(%rdi), %r9
-	mov	%r9, 144(%rdi)
-	mulx	72(%rcx), %rax, %r11
-	adox	%r10, %rax
-	adcx	152(%rdi), %rax
-	mov	%rax, 152(%rdi)
-	mulx	80(%rcx), %rbx, %r10
-	adox	%r11, %rbx
-	adcx	160(%rdi), %rbx
-	mov	%rbx, 160(%rdi)
-	mulx	88(%rcx), %r9, %r11
-	adox	%r10, %r9
-	adcx	168(%rdi), %r9
-	mov	%r9, 168(%rdi)
-	mulx	96(%rcx), %rax, %r10
-	adox	%r11, %rax
-	adcx	176(%rdi), %rax
-	mov	%rax, 176(%rdi)
-	mulx	104(%rcx), %rbx, %r11
-	adox	%r10, %rbx
-	adcx	184(%rdi), %rbx
-	mov	%rbx, 184(%rdi)
-	mulx	112(%rcx), %r9, %r10
-	adox	%r11, %r9
-	adcx	192(%rdi), %r9
-	mov	%r9, 192(%rdi)
-	mulx	120(%rcx), %rax, %r11
-	adox	%r10, %rax
-	adcx	200(%rdi), %rax
-	mov	%rax, 200(%rdi)
-	adox	%r15, %r11
-	adcx	%r15, %r11
-	mov	%r11, 80(%rdi)
-	mov	%r13, %r14
-	imul	%r8, %r14
-	mov	%r14, %rdx
-	xor	%r15d, %r15d
-	mulx	(%rcx), %rax, %r10
-	adcx	%r13, %rax
-	mulx	8(%rcx), %rbx, %r11
-	adox	%r10, %rbx
-	adcx	96(%rdi), %rbx
-	mov	%rbx, %r13
-	mov	%rbx, 96(%rdi)
-	mulx	16(%rcx), %r9, %r10
-	adox	%r11, %r9
-	adcx	104(%rdi), %r9
-	mov	%r9, 104(%rdi)
-	mulx	24(%rcx), %rax, %r11
-	adox	%r10, %rax
-	adcx	112(%rdi), %rax
-	mov	%rax, 112(%rdi)
-	mulx	32(%rcx), %rbx, %r10
-	adox	%r11, %rbx
-	adcx	120(%rdi), %rbx
-	mov	%rbx, 120(%rdi)
-	mulx	40(%rcx), %r9, %r11
-	adox	%r10, %r9
-	adcx	128(%rdi), %r9
-	mov	%r9, 128(%rdi)
-	mulx	48(%rcx), %rax, %r10
-	adox	%r11, %rax
-	adcx	136(%rdi), %rax
-	mov	%rax, 136(%rdi)
-	mulx	56(%rcx), %rbx, %r11
-	adox	%r10, %rbx
-	adcx	144(%rdi), %rbx
-	mov	%rbx, 144(%rdi)
-	mulx	64(%rcx), %r9, %r10
-	adox	%r11, %r9
-	adcx	152(%rdi), %r9
-	mov	%r9, 152(%rdi)
-	mulx	72(%rcx), %rax, %r11
-	adox	%r10, %rax
-	adcx	160(%rdi), %rax
-	mov	%rax, 160(%rdi)
-	mulx	80(%rcx), %rbx, %r10
-	adox	%r11, %rbx
-	adcx	168(%rdi), %rbx
-	mov	%rbx, 168(%rdi)
-	mulx	88(%rcx), %r9, %r11
-	adox	%r10, %r9
-	adcx	176(%rdi), %r9
-	mov	%r9, 176(%rdi)
-	mulx	96(%rcx), %rax, %r10
-	adox	%r11, %rax
-	adcx	184(%rdi), %rax
-	mov	%rax, 184(%rdi)
-	mulx	104(%rcx), %rbx, %r11
-	adox	%r10, %rbx
-	adcx	192(%rdi), %rbx
-	mov	%rbx, 192(%rdi)
-	mulx	112(%rcx), %r9, %r10
-	adox	%r11, %r9
-	adcx	200(%rdi), %r9
-	mov	%r9, 200(%rdi)
-	mulx	120(%rcx), %rax, %r11
-	adox	%r10, %rax
-	adcx	208(%rdi), %rax
-	mov	%rax, 208(%rdi)
-	adox	%r15, %r11
-	adcx	%r15, %r11
+	adox	%rbx, %r10
+	mulx	72(%rsi), %rax, %rbx
+	adcx	%rax, %r10
+	adox	%rbx, %r11
+	mulx	80(%rsi), %rax, %rbx
+	adcx	%rax, %r11
+	adox	%rbx, %r12
+	mulx	88(%rsi), %rax, %rbx
+	adcx	%rax, %r12
+	adox	%rbx, %r13
+	mulx	96(%rsi), %rax, %rbx
+	adcx	%rax, %r13
+	adox	%rbx, %r14
+	mulx	104(%rsi), %rax, %rbx
+	adcx	%rax, %r14
+	adox	%rbx, %r15
+	mulx	112(%rsi), %rax, %rbx
+	adcx	%rax, %r15
+	adox	%rbx, %r8
+	mulx	120(%rsi), %rax, %r9
+	adcx	%rax, %r8
+	adox	%rbp, %r9
+	adcx	%rbp, %r9
+	mov	272(%rdi), %rdx
+	xor	%ebp, %ebp
+	mulx	64(%rsi), %rax, %rbx
+	adcx	%rax, %r10
+	mov	%r10, 80(%rdi)
+	adox	%rbx, %r11
+	mulx	72(%rsi), %rax, %rbx
+	adcx	%rax, %r11
+	adox	%rbx, %r12
+	mulx	80(%rsi), %rax, %rbx
+	adcx	%rax, %r12
+	adox	%rbx, %r13
+	mulx	88(%rsi), %rax, %rbx
+	adcx	%rax, %r13
+	adox	%rbx, %r14
+	mulx	96(%rsi), %rax, %rbx
+	adcx	%rax, %r14
+	adox	%rbx, %r15
+	mulx	104(%rsi), %rax, %rbx
+	adcx	%rax, %r15
+	adox	%rbx, %r8
+	mulx	112(%rsi), %rax, %rbx
+	adcx	%rax, %r8
+	adox	%rbx, %r9
+	mulx	120(%rsi), %rax, %r10
+	adcx	%rax, %r9
+	adox	%rbp, %r10
+	adcx	%rbp, %r10
+	mov	280(%rdi), %rdx
+	xor	%ebp, %ebp
+	mulx	64(%rsi), %rax, %rbx
+	adcx	%rax, %r11
 	mov	%r11, 88(%rdi)
-	mov	%r13, %r14
-	imul	%r8, %r14
-	mov	%r14, %rdx
-	xor	%r15d, %r15d
-	mulx	(%rcx), %rax, %r10
-	adcx	%r13, %rax
-	mulx	8(%rcx), %rbx, %r11
-	adox	%r10, %rbx
-	adcx	104(%rdi), %rbx
-	mov	%rbx, %r13
-	mov	%rbx, 104(%rdi)
-	mulx	16(%rcx), %r9, %r10
-	adox	%r11, %r9
-	adcx	112(%rdi), %r9
-	mov	%r9, 112(%rdi)
-	mulx	24(%rcx), %rax, %r11
-	adox	%r10, %rax
-	adcx	120(%rdi), %rax
-	mov	%rax, 120(%rdi)
-	mulx	32(%rcx), %rbx, %r10
-	adox	%r11, %rbx
-	adcx	128(%rdi), %rbx
-	mov	%rbx, 128(%rdi)
-	mulx	40(%rcx), %r9, %r11
-	adox	%r10, %r9
+	adox	%rbx, %r12
+	mulx	72(%rsi), %rax, %rbx
+	adcx	%rax, %r12
+	adox	%rbx, %r13
+	mulx	80(%rsi), %rax, %rbx
+	adcx	%rax, %r13
+	adox	%rbx, %r14
+	mulx	88(%rsi), %rax, %rbx
+	adcx	%rax, %r14
+	adox	%rbx, %r15
+	mulx	96(%rsi), %rax, %rbx
+	adcx	%rax, %r15
+	adox	%rbx, %r8
+	mulx	104(%rsi), %rax, %rbx
+	adcx	%rax, %r8
+	adox	%rbx, %r9
+	mulx	112(%rsi), %rax, %rbx
+	adcx	%rax, %r9
+	adox	%rbx, %r10
+	mulx	120(%rsi), %rax, %r11
+	adcx	%rax, %r10
+	adox	%rbp, %r11
+	adcx	%rbp, %r11
+	mov	288(%rdi), %rdx
+	xor	%ebp, %ebp
+	mulx	64(%rsi), %rax, %rbx
+	adcx	%rax, %r12
+	mov	%r12, 96(%rdi)
+	adox	%rbx, %r13
+	mulx	72(%rsi), %rax, %rbx
+	adcx	%rax, %r13
+	adox	%rbx, %r14
+	mulx	80(%rsi), %rax, %rbx
+	adcx	%rax, %r14
+	adox	%rbx, %r15
+	mulx	88(%rsi), %rax, %rbx
+	adcx	%rax, %r15
+	adox	%rbx, %r8
+	mulx	96(%rsi), %rax, %rbx
+	adcx	%rax, %r8
+	adox	%rbx, %r9
+	mulx	104(%rsi), %rax, %rbx
+	adcx	%rax, %r9
+	adox	%rbx, %r10
+	mulx	112(%rsi), %rax, %rbx
+	adcx	%rax, %r10
+	adox	%rbx, %r11
+	mulx	120(%rsi), %rax, %r12
+	adcx	%rax, %r11
+	adox	%rbp, %r12
+	adcx	%rbp, %r12
+	mov	296(%rdi), %rdx
+	xor	%ebp, %ebp
+	mulx	64(%rsi), %rax, %rbx
+	adcx	%rax, %r13
+	mov	%r13, 104(%rdi)
+	adox	%rbx, %r14
+	mulx	72(%rsi), %rax, %rbx
+	adcx	%rax, %r14
+	adox	%rbx, %r15
+	mulx	80(%rsi), %rax, %rbx
+	adcx	%rax, %r15
+	adox	%rbx, %r8
+	mulx	88(%rsi), %rax, %rbx
+	adcx	%rax, %r8
+	adox	%rbx, %r9
+	mulx	96(%rsi), %rax, %rbx
+	adcx	%rax, %r9
+	adox	%rbx, %r10
+	mulx	104(%rsi), %rax, %rbx
+	adcx	%rax, %r10
+	adox	%rbx, %r11
+	mulx	112(%rsi), %rax, %rbx
+	adcx	%rax, %r11
+	adox	%rbx, %r12
+	mulx	120(%rsi), %rax, %r13
+	adcx	%rax, %r12
+	adox	%rbp, %r13
+	adcx	%rbp, %r13
+	mov	304(%rdi), %rdx
+	xor	%ebp, %ebp
+	mulx	64(%rsi), %rax, %rbx
+	adcx	%rax, %r14
+	mov	%r14, 112(%rdi)
+	adox	%rbx, %r15
+	mulx	72(%rsi), %rax, %rbx
+	adcx	%rax, %r15
+	adox	%rbx, %r8
+	mulx	80(%rsi), %rax, %rbx
+	adcx	%rax, %r8
+	adox	%rbx, %r9
+	mulx	88(%rsi), %rax, %rbx
+	adcx	%rax, %r9
+	adox	%rbx, %r10
+	mulx	96(%rsi), %rax, %rbx
+	adcx	%rax, %r10
+	adox	%rbx, %r11
+	mulx	104(%rsi), %rax, %rbx
+	adcx	%rax, %r11
+	adox	%rbx, %r12
+	mulx	112(%rsi), %rax, %rbx
+	adcx	%rax, %r12
+	adox	%rbx, %r13
+	mulx	120(%rsi), %rax, %r14
+	adcx	%rax, %r13
+	adox	%rbp, %r14
+	adcx	%rbp, %r14
+	mov	312(%rdi), %rdx
+	xor	%ebp, %ebp
+	mulx	64(%rsi), %rax, %rbx
+	adcx	%rax, %r15
+	mov	%r15, 120(%rdi)
+	adox	%rbx, %r8
+	mulx	72(%rsi), %rax, %rbx
+	adcx	%rax, %r8
+	adox	%rbx, %r9
+	mulx	80(%rsi), %rax, %rbx
+	adcx	%rax, %r9
+	adox	%rbx, %r10
+	mulx	88(%rsi), %rax, %rbx
+	adcx	%rax, %r10
+	adox	%rbx, %r11
+	mulx	96(%rsi), %rax, %rbx
+	adcx	%rax, %r11
+	adox	%rbx, %r12
+	mulx	104(%rsi), %rax, %rbx
+	adcx	%rax, %r12
+	adox	%rbx, %r13
+	mulx	112(%rsi), %rax, %rbx
+	adcx	%rax, %r13
+	adox	%rbx, %r14
+	mulx	120(%rsi), %rax, %r15
+	adcx	%rax, %r14
+	adox	%rbp, %r15
+	adcx	%rbp, %r15
+	add	32(%rsp), %rcx
+	xor	%ebp, %ebp
+	adcx	128(%rdi), %r8
+	adox	%rcx, %r8
 	adcx	136(%rdi), %r9
+	adox	%rbp, %r9
+	adcx	144(%rdi), %r10
+	adox	%rbp, %r10
+	adcx	152(%rdi), %r11
+	adox	%rbp, %r11
+	adcx	160(%rdi), %r12
+	adox	%rbp, %r12
+	adcx	168(%rdi), %r13
+	adox	%rbp, %r13
+	adcx	176(%rdi), %r14
+	adox	%rbp, %r14
+	adcx	184(%rdi), %r15
+	adox	%rbp, %r15
+	mov	$0, %ecx
+	adcx	%rbp, %rcx
+	adox	%rbp, %rcx
+	mov	%rcx, 32(%rsp)
+	mov	%r8, 128(%rdi)
 	mov	%r9, 136(%rdi)
-	mulx	48(%rcx), %rax, %r10
-	adox	%r11, %rax
-	adcx	144(%rdi), %rax
-	mov	%rax, 144(%rdi)
-	mulx	56(%rcx), %rbx, %r11
-	adox	%r10, %rbx
-	adcx	152(%rdi), %rbx
-	mov	%rbx, 152(%rdi)
-	mulx	64(%rcx), %r9, %r10
-	adox	%r11, %r9
-	adcx	160(%rdi), %r9
-	mov	%r9, 160(%rdi)
-	mulx	72(%rcx), %rax, %r11
-	adox	%r10, %rax
-	adcx	168(%rdi), %rax
-	mov	%rax, 168(%rdi)
-	mulx	80(%rcx), %rbx, %r10
-	adox	%r11, %rbx
-	adcx	176(%rdi), %rbx
-	mov	%rbx, 176(%rdi)
-	mulx	88(%rcx), %r9, %r11
-	adox	%r10, %r9
-	adcx	184(%rdi), %r9
-	mov	%r9, 184(%rdi)
-	mulx	96(%rcx), %rax, %r10
-	adox	%r11, %rax
-	adcx	192(%rdi), %rax
-	mov	%rax, 192(%rdi)
-	mulx	104(%rcx), %rbx, %r11
-	adox	%r10, %rbx
-	adcx	200(%rdi), %rbx
-	mov	%rbx, 200(%rdi)
-	mulx	112(%rcx), %r9, %r10
-	adox	%r11, %r9
-	adcx	208(%rdi), %r9
-	mov	%r9, 208(%rdi)
-	mulx	120(%rcx), %rax, %r11
-	adox	%r10, %rax
-	adcx	216(%rdi), %rax
-	mov	%rax, 216(%rdi)
-	adox	%r15, %r11
-	adcx	%r15, %r11
-	mov	%r11, 96(%rdi)
-	mov	%r13, %r14
-	imul	%r8, %r14
+	mov	%r10, 144(%rdi)
+	mov	%r11, 152(%rdi)
+	mov	%r12, 160(%rdi)
+	mov	%r13, 168(%rdi)
+	mov	%r14, 176(%rdi)
+	mov	%r15, 184(%rdi)
+	lea	64(%rdi), %rdi
+	mov	(%rdi), %r8
+	mov	8(%rdi), %r9
+	mov	16(%rdi), %r10
+	mov	24(%rdi), %r11
+	mov	32(%rdi), %r12
+	mov	40(%rdi), %r13
+	mov	48(%rdi), %r14
+	mov	56(%rdi), %r15
+	xor	%ecx, %ecx
+	mov	%r8, %rdx
+	imul	16(%rsp), %rdx
+	mov	%rdx, 256(%rdi)
+	xor	%ebp, %ebp
+	mulx	(%rsi), %rax, %rbx
+	adcx	%rax, %r8
+	adox	%rbx, %r9
+	mulx	8(%rsi), %rax, %rbx
+	adcx	%rax, %r9
+	adox	%rbx, %r10
+	mulx	16(%rsi), %rax, %rbx
+	adcx	%rax, %r10
+	adox	%rbx, %r11
+	mulx	24(%rsi), %rax, %rbx
+	adcx	%rax, %r11
+	adox	%rbx, %r12
+	mulx	32(%rsi), %rax, %rbx
+	adcx	%rax, %r12
+	adox	%rbx, %r13
+	mulx	40(%rsi), %rax, %rbx
+	adcx	%rax, %r13
+	adox	%rbx, %r14
+	mulx	48(%rsi), %rax, %rbx
+	adcx	%rax, %r14
+	adox	%rbx, %r15
+	mulx	56(%rsi), %rax, %r8
+	adcx	%rax, %r15
+	adox	%rbp, %r8
+	adcx	%rbp, %r8
+	mov	%r9, %rdx
+	imul	16(%rsp), %rdx
+	mov	%rdx, 264(%rdi)
+	xor	%ebp, %ebp
+	mulx	(%rsi), %rax, %rbx
+	adcx	%rax, %r9
+	adox	%rbx, %r10
+	mulx	8(%rsi), %rax, %rbx
+	adcx	%rax, %r10
+	adox	%rbx, %r11
+	mulx	16(%rsi), %rax, %rbx
+	adcx	%rax, %r11
+	adox	%rbx, %r12
+	mulx	24(%rsi), %rax, %rbx
+	adcx	%rax, %r12
+	adox	%rbx, %r13
+	mulx	32(%rsi), %rax, %rbx
+	adcx	%rax, %r13
+	adox	%rbx, %r14
+	mulx	40(%rsi), %rax, %rbx
+	adcx	%rax, %r14
+	adox	%rbx, %r15
+	mulx	48(%rsi), %rax, %rbx
+	adcx	%rax, %r15
+	adox	%rbx, %r8
+	mulx	56(%rsi), %rax, %r9
+	adcx	%rax, %r8
+	adox	%rbp, %r9
+	adcx	%rbp, %r9
+	mov	%r10, %rdx
+	imul	16(%rsp), %rdx
+	mov	%rdx, 272(%rdi)
+	xor	%ebp, %ebp
+	mulx	(%rsi), %rax, %rbx
+	adcx	%rax, %r10
+	adox	%rbx, %r11
+	mulx	8(%rsi), %rax, %rbx
+	adcx	%rax, %r11
+	adox	%rbx, %r12
+	mulx	16(%rsi), %rax, %rbx
+	adcx	%rax, %r12
+	adox	%rbx, %r13
+	mulx	24(%rsi), %rax, %rbx
+	adcx	%rax, %r13
+	adox	%rbx, %r14
+	mulx	32(%rsi), %rax, %rbx
+	adcx	%rax, %r14
+	adox	%rbx, %r15
+	mulx	40(%rsi), %rax, %rbx
+	adcx	%rax, %r15
+	adox	%rbx, %r8
+	mulx	48(%rsi), %rax, %rbx
+	adcx	%rax, %r8
+	adox	%rbx, %r9
+	mulx	56(%rsi), %rax, %r10
+	adcx	%rax, %r9
+	adox	%rbp, %r10
+	adcx	%rbp, %r10
+	mov	%r11, %rdx
+	imul	16(%rsp), %rdx
+	mov	%rdx, 280(%rdi)
+	xor	%ebp, %ebp
+	mulx	(%rsi), %rax, %rbx
+	adcx	%rax, %r11
+	adox	%rbx, %r12
+	mulx	8(%rsi), %rax, %rbx
+	adcx	%rax, %r12
+	adox	%rbx, %r13
+	mulx	16(%rsi), %rax, %rbx
+	adcx	%rax, %r13
+	adox	%rbx, %r14
+	mulx	24(%rsi), %rax, %rbx
+	adcx	%rax, %r14
+	adox	%rbx, %r15
+	mulx	32(%rsi), %rax, %rbx
+	adcx	%rax, %r15
+	adox	%rbx, %r8
+	mulx	40(%rsi), %rax, %rbx
+	adcx	%rax, %r8
+	adox	%rbx, %r9
+	mulx	48(%rsi), %rax, %rbx
+	adcx	%rax, %r9
+	adox	%rbx, %r10
+	mulx	56(%rsi), %rax, %r11
+	adcx	%rax, %r10
+	adox	%rbp, %r11
+	adcx	%rbp, %r11
+	mov	%r12, %rdx
+	imul	16(%rsp), %rdx
+	mov	%rdx, 288(%rdi)
+	xor	%ebp, %ebp
+	mulx	(%rsi), %rax, %rbx
+	adcx	%rax, %r12
+	adox	%rbx, %r13
+	mulx	8(%rsi), %rax, %rbx
+	adcx	%rax, %r13
+	adox	%rbx, %r14
+	mulx	16(%rsi), %rax, %rbx
+	adcx	%rax, %r14
+	adox	%rbx, %r15
+	mulx	24(%rsi), %rax, %rbx
+	adcx	%rax, %r15
+	adox	%rbx, %r8
+	mulx	32(%rsi), %rax, %rbx
+	adcx	%rax, %r8
+	adox	%rbx, %r9
+	mulx	40(%rsi), %rax, %rbx
+	adcx	%rax, %r9
+	adox	%rbx, %r10
+	mulx	48(%rsi), %rax, %rbx
+	adcx	%rax, %r10
+	adox	%rbx, %r11
+	mulx	56(%rsi), %rax, %r12
+	adcx	%rax, %r11
+	adox	%rbp, %r12
+	adcx	%rbp, %r12
+	mov	%r13, %rdx
+	imul	16(%rsp), %rdx
+	mov	%rdx, 296(%rdi)
+	xor	%ebp, %ebp
+	mulx	(%rsi), %rax, %rbx
+	adcx	%rax, %r13
+	adox	%rbx, %r14
+	mulx	8(%rsi), %rax, %rbx
+	adcx	%rax, %r14
+	adox	%rbx, %r15
+	mulx	16(%rsi), %rax, %rbx
+	adcx	%rax, %r15
+	adox	%rbx, %r8
+	mulx	24(%rsi), %rax, %rbx
+	adcx	%rax, %r8
+	adox	%rbx, %r9
+	mulx	32(%rsi), %rax, %rbx
+	adcx	%rax, %r9
+	adox	%rbx, %r10
+	mulx	40(%rsi), %rax, %rbx
+	adcx	%rax, %r10
+	adox	%rbx, %r11
+	mulx	48(%rsi), %rax, %rbx
+	adcx	%rax, %r11
+	adox	%rbx, %r12
+	mulx	56(%rsi), %rax, %r13
+	adcx	%rax, %r12
+	adox	%rbp, %r13
+	adcx	%rbp, %r13
 	mov	%r14, %rdx
-	xor	%r15d, %r15d
-	mulx	(%rcx), %rax, %r10
-	adcx	%r13, %rax
-	mulx	8(%rcx), %rbx, %r11
-	adox	%r10, %rbx
-	adcx	112(%rdi), %rbx
-	mov	%rbx, %r13
-	mov	%rbx, 112(%rdi)
-	mulx	16(%rcx), %r9, %r10
-	adox	%r11, %r9
-	adcx	120(%rdi), %r9
-	mov	%r9, 120(%rdi)
-	mulx	24(%rcx), %rax, %r11
-	adox	%r10, %rax
-	adcx	128(%rdi), %rax
-	mov	%rax, 128(%rdi)
-	mulx	32(%rcx), %rbx, %r10
-	adox	%r11, %rbx
-	adcx	136(%rdi), %rbx
-	mov	%rbx, 136(%rdi)
-	mulx	40(%rcx), %r9, %r11
-	adox	%r10, %r9
-	adcx	144(%rdi), %r9
-	mov	%r9, 144(%rdi)
-	mulx	48(%rcx), %rax, %r10
-	adox	%r11, %rax
-	adcx	152(%rdi), %rax
-	mov	%rax, 152(%rdi)
-	mulx	56(%rcx), %rbx, %r11
-	adox	%r10, %rbx
-	adcx	160(%rdi), %rbx
-	mov	%rbx, 160(%rdi)
-	mulx	64(%rcx), %r9, %r10
-	adox	%r11, %r9
-	adcx	168(%rdi), %r9
-	mov	%r9, 168(%rdi)
-	mulx	72(%rcx), %rax, %r11
-	adox	%r10, %rax
-	adcx	176(%rdi), %rax
-	mov	%rax, 176(%rdi)
-	mulx	80(%rcx), %rbx, %r10
-	adox	%r11, %rbx
-	adcx	184(%rdi), %rbx
-	mov	%rbx, 184(%rdi)
-	mulx	88(%rcx), %r9, %r11
-	adox	%r10, %r9
-	adcx	192(%rdi), %r9
-	mov	%r9, 192(%rdi)
-	mulx	96(%rcx), %rax, %r10
-	adox	%r11, %rax
-	adcx	200(%rdi), %rax
-	mov	%rax, 200(%rdi)
-	mulx	104(%rcx), %rbx, %r11
-	adox	%r10, %rbx
-	adcx	208(%rdi), %rbx
-	mov	%rbx, 208(%rdi)
-	mulx	112(%rcx), %r9, %r10
-	adox	%r11, %r9
-	adcx	216(%rdi), %r9
-	mov	%r9, 216(%rdi)
-	mulx	120(%rcx), %rax, %r11
-	adox	%r10, %rax
-	adcx	224(%rdi), %rax
-	mov	%rax, 224(%rdi)
-	adox	%r15, %r11
-	adcx	%r15, %r11
-	mov	%r11, 104(%rdi)
-	mov	%r13, %r14
-	imul	%r8, %r14
-	mov	%r14, %rdx
-	xor	%r15d, %r15d
-	mulx	(%rcx), %rax, %r10
-	adcx	%r13, %rax
-	mulx	8(%rcx), %rbx, %r11
-	adox	%r10, %rbx
-	adcx	120(%rdi), %rbx
-	mov	%rbx, %r13
-	mov	%rbx, 120(%rdi)
-	mulx	16(%rcx), %r9, %r10
-	adox	%r11, %r9
-	adcx	128(%rdi), %r9
-	mov	%r9, 128(%rdi)
-	mulx	24(%rcx), %rax, %r11
-	adox	%r10, %rax
-	adcx	136(%rdi), %rax
-	mov	%rax, 136(%rdi)
-	mulx	32(%rcx), %rbx, %r10
-	adox	%r11, %rbx
-	adcx	144(%rdi), %rbx
-	mov	%rbx, 144(%rdi)
-	mulx	40(%rcx), %r9, %r11
-	adox	%r10, %r9
-	adcx	152(%rdi), %r9
-	mov	%r9, 152(%rdi)
-	mulx	48(%rcx), %rax, %r10
-	adox	%r11, %rax
-	adcx	160(%rdi), %rax
-	mov	%rax, 160(%rdi)
-	mulx	56(%rcx), %rbx, %r11
-	adox	%r10, %rbx
-	adcx	168(%rdi), %rbx
-	mov	%rbx, 168(%rdi)
-	mulx	64(%rcx), %r9, %r10
-	adox	%r11, %r9
-	adcx	176(%rdi), %r9
-	mov	%r9, 176(%rdi)
-	mulx	72(%rcx), %rax, %r11
-	adox	%r10, %rax
-	adcx	184(%rdi), %rax
-	mov	%rax, 184(%rdi)
-	mulx	80(%rcx), %rbx, %r10
-	adox	%r11, %rbx
-	adcx	192(%rdi), %rbx
-	mov	%rbx, 192(%rdi)
-	mulx	88(%rcx), %r9, %r11
-	adox	%r10, %r9
-	adcx	200(%rdi), %r9
-	mov	%r9, 200(%rdi)
-	mulx	96(%rcx), %rax, %r10
-	adox	%r11, %rax
-	adcx	208(%rdi), %rax
-	mov	%rax, 208(%rdi)
-	mulx	104(%rcx), %rbx, %r11
-	adox	%r10, %rbx
-	adcx	216(%rdi), %rbx
-	mov	%rbx, 216(%rdi)
-	mulx	112(%rcx), %r9, %r10
-	adox	%r11, %r9
-	adcx	224(%rdi), %r9
-	mov	%r9, 224(%rdi)
-	mulx	120(%rcx), %rax, %r11
-	adox	%r10, %rax
-	adcx	232(%rdi), %rax
-	mov	%rax, 232(%rdi)
-	adox	%r15, %r11
-	adcx	%r15, %r11
-	mov	%r11, 112(%rdi)
-	mov	%r13, %r14
-	imul	%r8, %r14
-	mov	%r14, %rdx
-	xor	%r15d, %r15d
-	mulx	(%rcx), %rax, %r10
-	adcx	%r13, %rax
-	mulx	8(%rcx), %rbx, %r11
-	adox	%r10, %rbx
-	adcx	128(%rdi), %rbx
-	mov	%rbx, %r13
-	mov	%rbx, 128(%rdi)
-	mulx	16(%rcx), %r9, %r10
-	adox	%r11, %r9
+	imul	16(%rsp), %rdx
+	mov	%rdx, 304(%rdi)
+	xor	%ebp, %ebp
+	mulx	(%rsi), %rax, %rbx
+	adcx	%rax, %r14
+	adox	%rbx, %r15
+	mulx	8(%rsi), %rax, %rbx
+	adcx	%rax, %r15
+	adox	%rbx, %r8
+	mulx	16(%rsi), %rax, %rbx
+	adcx	%rax, %r8
+	adox	%rbx, %r9
+	mulx	24(%rsi), %rax, %rbx
+	adcx	%rax, %r9
+	adox	%rbx, %r10
+	mulx	32(%rsi), %rax, %rbx
+	adcx	%rax, %r10
+	adox	%rbx, %r11
+	mulx	40(%rsi), %rax, %rbx
+	adcx	%rax, %r11
+	adox	%rbx, %r12
+	mulx	48(%rsi), %rax, %rbx
+	adcx	%rax, %r12
+	adox	%rbx, %r13
+	mulx	56(%rsi), %rax, %r14
+	adcx	%rax, %r13
+	adox	%rbp, %r14
+	adcx	%rbp, %r14
+	mov	%r15, %rdx
+	imul	16(%rsp), %rdx
+	mov	%rdx, 312(%rdi)
+	xor	%ebp, %ebp
+	mulx	(%rsi), %rax, %rbx
+	adcx	%rax, %r15
+	adox	%rbx, %r8
+	mulx	8(%rsi), %rax, %rbx
+	adcx	%rax, %r8
+	adox	%rbx, %r9
+	mulx	16(%rsi), %rax, %rbx
+	adcx	%rax, %r9
+	adox	%rbx, %r10
+	mulx	24(%rsi), %rax, %rbx
+	adcx	%rax, %r10
+	adox	%rbx, %r11
+	mulx	32(%rsi), %rax, %rbx
+	adcx	%rax, %r11
+	adox	%rbx, %r12
+	mulx	40(%rsi), %rax, %rbx
+	adcx	%rax, %r12
+	adox	%rbx, %r13
+	mulx	48(%rsi), %rax, %rbx
+	adcx	%rax, %r13
+	adox	%rbx, %r14
+	mulx	56(%rsi), %rax, %r15
+	adcx	%rax, %r14
+	adox	%rbp, %r15
+	adcx	%rbp, %r15
+	bt	$0, %rcx
+	adc	64(%rdi), %r8
+	adc	72(%rdi), %r9
+	adc	80(%rdi), %r10
+	adc	88(%rdi), %r11
+	adc	96(%rdi), %r12
+	adc	104(%rdi), %r13
+	adc	112(%rdi), %r14
+	adc	120(%rdi), %r15
+	mov	$0, %ecx
+	adc	$0, %rcx
+	mov	256(%rdi), %rdx
+	xor	%ebp, %ebp
+	mulx	64(%rsi), %rax, %rbx
+	adcx	%rax, %r8
+	mov	%r8, 64(%rdi)
+	adox	%rbx, %r9
+	mulx	72(%rsi), %rax, %rbx
+	adcx	%rax, %r9
+	adox	%rbx, %r10
+	mulx	80(%rsi), %rax, %rbx
+	adcx	%rax, %r10
+	adox	%rbx, %r11
+	mulx	88(%rsi), %rax, %rbx
+	adcx	%rax, %r11
+	adox	%rbx, %r12
+	mulx	96(%rsi), %rax, %rbx
+	adcx	%rax, %r12
+	adox	%rbx, %r13
+	mulx	104(%rsi), %rax, %rbx
+	adcx	%rax, %r13
+	adox	%rbx, %r14
+	mulx	112(%rsi), %rax, %rbx
+	adcx	%rax, %r14
+	adox	%rbx, %r15
+	mulx	120(%rsi), %rax, %r8
+	adcx	%rax, %r15
+	adox	%rbp, %r8
+	adcx	%rbp, %r8
+	mov	264(%rdi), %rdx
+	xor	%ebp, %ebp
+	mulx	64(%rsi), %rax, %rbx
+	adcx	%rax, %r9
+	mov	%r9, 72(%rdi)
+	adox	%rbx, %r10
+	mulx	72(%rsi), %rax, %rbx
+	adcx	%rax, %r10
+	adox	%rbx, %r11
+	mulx	80(%rsi), %rax, %rbx
+	adcx	%rax, %r11
+	adox	%rbx, %r12
+	mulx	88(%rsi), %rax, %rbx
+	adcx	%rax, %r12
+	adox	%rbx, %r13
+	mulx	96(%rsi), %rax, %rbx
+	adcx	%rax, %r13
+	adox	%rbx, %r14
+	mulx	104(%rsi), %rax, %rbx
+	adcx	%rax, %r14
+	adox	%rbx, %r15
+	mulx	112(%rsi), %rax, %rbx
+	adcx	%rax, %r15
+	adox	%rbx, %r8
+	mulx	120(%rsi), %rax, %r9
+	adcx	%rax, %r8
+	adox	%rbp, %r9
+	adcx	%rbp, %r9
+	mov	272(%rdi), %rdx
+	xor	%ebp, %ebp
+	mulx	64(%rsi), %rax, %rbx
+	adcx	%rax, %r10
+	mov	%r10, 80(%rdi)
+	adox	%rbx, %r11
+	mulx	72(%rsi), %rax, %rbx
+	adcx	%rax, %r11
+	adox	%rbx, %r12
+	mulx	80(%rsi), %rax, %rbx
+	adcx	%rax, %r12
+	adox	%rbx, %r13
+	mulx	88(%rsi), %rax, %rbx
+	adcx	%rax, %r13
+	adox	%rbx, %r14
+	mulx	96(%rsi), %rax, %rbx
+	adcx	%rax, %r14
+	adox	%rbx, %r15
+	mulx	104(%rsi), %rax, %rbx
+	adcx	%rax, %r15
+	adox	%rbx, %r8
+	mulx	112(%rsi), %rax, %rbx
+	adcx	%rax, %r8
+	adox	%rbx, %r9
+	mulx	120(%rsi), %rax, %r10
+	adcx	%rax, %r9
+	adox	%rbp, %r10
+	adcx	%rbp, %r10
+	mov	280(%rdi), %rdx
+	xor	%ebp, %ebp
+	mulx	64(%rsi), %rax, %rbx
+	adcx	%rax, %r11
+	mov	%r11, 88(%rdi)
+	adox	%rbx, %r12
+	mulx	72(%rsi), %rax, %rbx
+	adcx	%rax, %r12
+	adox	%rbx, %r13
+	mulx	80(%rsi), %rax, %rbx
+	adcx	%rax, %r13
+	adox	%rbx, %r14
+	mulx	88(%rsi), %rax, %rbx
+	adcx	%rax, %r14
+	adox	%rbx, %r15
+	mulx	96(%rsi), %rax, %rbx
+	adcx	%rax, %r15
+	adox	%rbx, %r8
+	mulx	104(%rsi), %rax, %rbx
+	adcx	%rax, %r8
+	adox	%rbx, %r9
+	mulx	112(%rsi), %rax, %rbx
+	adcx	%rax, %r9
+	adox	%rbx, %r10
+	mulx	120(%rsi), %rax, %r11
+	adcx	%rax, %r10
+	adox	%rbp, %r11
+	adcx	%rbp, %r11
+	mov	288(%rdi), %rdx
+	xor	%ebp, %ebp
+	mulx	64(%rsi), %rax, %rbx
+	adcx	%rax, %r12
+	mov	%r12, 96(%rdi)
+	adox	%rbx, %r13
+	mulx	72(%rsi), %rax, %rbx
+	adcx	%rax, %r13
+	adox	%rbx, %r14
+	mulx	80(%rsi), %rax, %rbx
+	adcx	%rax, %r14
+	adox	%rbx, %r15
+	mulx	88(%rsi), %rax, %rbx
+	adcx	%rax, %r15
+	adox	%rbx, %r8
+	mulx	96(%rsi), %rax, %rbx
+	adcx	%rax, %r8
+	adox	%rbx, %r9
+	mulx	104(%rsi), %rax, %rbx
+	adcx	%rax, %r9
+	adox	%rbx, %r10
+	mulx	112(%rsi), %rax, %rbx
+	adcx	%rax, %r10
+	adox	%rbx, %r11
+	mulx	120(%rsi), %rax, %r12
+	adcx	%rax, %r11
+	adox	%rbp, %r12
+	adcx	%rbp, %r12
+	mov	296(%rdi), %rdx
+	xor	%ebp, %ebp
+	mulx	64(%rsi), %rax, %rbx
+	adcx	%rax, %r13
+	mov	%r13, 104(%rdi)
+	adox	%rbx, %r14
+	mulx	72(%rsi), %rax, %rbx
+	adcx	%rax, %r14
+	adox	%rbx, %r15
+	mulx	80(%rsi), %rax, %rbx
+	adcx	%rax, %r15
+	adox	%rbx, %r8
+	mulx	88(%rsi), %rax, %rbx
+	adcx	%rax, %r8
+	adox	%rbx, %r9
+	mulx	96(%rsi), %rax, %rbx
+	adcx	%rax, %r9
+	adox	%rbx, %r10
+	mulx	104(%rsi), %rax, %rbx
+	adcx	%rax, %r10
+	adox	%rbx, %r11
+	mulx	112(%rsi), %rax, %rbx
+	adcx	%rax, %r11
+	adox	%rbx, %r12
+	mulx	120(%rsi), %rax, %r13
+	adcx	%rax, %r12
+	adox	%rbp, %r13
+	adcx	%rbp, %r13
+	mov	304(%rdi), %rdx
+	xor	%ebp, %ebp
+	mulx	64(%rsi), %rax, %rbx
+	adcx	%rax, %r14
+	mov	%r14, 112(%rdi)
+	adox	%rbx, %r15
+	mulx	72(%rsi), %rax, %rbx
+	adcx	%rax, %r15
+	adox	%rbx, %r8
+	mulx	80(%rsi), %rax, %rbx
+	adcx	%rax, %r8
+	adox	%rbx, %r9
+	mulx	88(%rsi), %rax, %rbx
+	adcx	%rax, %r9
+	adox	%rbx, %r10
+	mulx	96(%rsi), %rax, %rbx
+	adcx	%rax, %r10
+	adox	%rbx, %r11
+	mulx	104(%rsi), %rax, %rbx
+	adcx	%rax, %r11
+	adox	%rbx, %r12
+	mulx	112(%rsi), %rax, %rbx
+	adcx	%rax, %r12
+	adox	%rbx, %r13
+	mulx	120(%rsi), %rax, %r14
+	adcx	%rax, %r13
+	adox	%rbp, %r14
+	adcx	%rbp, %r14
+	mov	312(%rdi), %rdx
+	xor	%ebp, %ebp
+	mulx	64(%rsi), %rax, %rbx
+	adcx	%rax, %r15
+	mov	%r15, 120(%rdi)
+	adox	%rbx, %r8
+	mulx	72(%rsi), %rax, %rbx
+	adcx	%rax, %r8
+	adox	%rbx, %r9
+	mulx	80(%rsi), %rax, %rbx
+	adcx	%rax, %r9
+	adox	%rbx, %r10
+	mulx	88(%rsi), %rax, %rbx
+	adcx	%rax, %r10
+	adox	%rbx, %r11
+	mulx	96(%rsi), %rax, %rbx
+	adcx	%rax, %r11
+	adox	%rbx, %r12
+	mulx	104(%rsi), %rax, %rbx
+	adcx	%rax, %r12
+	adox	%rbx, %r13
+	mulx	112(%rsi), %rax, %rbx
+	adcx	%rax, %r13
+	adox	%rbx, %r14
+	mulx	120(%rsi), %rax, %r15
+	adcx	%rax, %r14
+	adox	%rbp, %r15
+	adcx	%rbp, %r15
+	add	32(%rsp), %rcx
+	xor	%ebp, %ebp
+	adcx	128(%rdi), %r8
+	adox	%rcx, %r8
 	adcx	136(%rdi), %r9
+	adox	%rbp, %r9
+	adcx	144(%rdi), %r10
+	adox	%rbp, %r10
+	adcx	152(%rdi), %r11
+	adox	%rbp, %r11
+	adcx	160(%rdi), %r12
+	adox	%rbp, %r12
+	adcx	168(%rdi), %r13
+	adox	%rbp, %r13
+	adcx	176(%rdi), %r14
+	adox	%rbp, %r14
+	adcx	184(%rdi), %r15
+	adox	%rbp, %r15
+	mov	$0, %ecx
+	adcx	%rbp, %rcx
+	adox	%rbp, %rcx
+	mov	%rcx, 32(%rsp)
+	mov	%r8, 128(%rdi)
 	mov	%r9, 136(%rdi)
-	mulx	24(%rcx), %rax, %r11
-	adox	%r10, %rax
-	adcx	144(%rdi), %rax
-	mov	%rax, 144(%rdi)
-	mulx	32(%rcx), %rbx, %r10
-	adox	%r11, %rbx
-	adcx	152(%rdi), %rbx
-	mov	%rbx, 152(%rdi)
-	mulx	40(%rcx), %r9, %r11
-	adox	%r10, %r9
-	adcx	160(%rdi), %r9
-	mov	%r9, 160(%rdi)
-	mulx	48(%rcx), %rax, %r10
-	adox	%r11, %rax
-	adcx	168(%rdi), %rax
-	mov	%rax, 168(%rdi)
-	mulx	56(%rcx), %rbx, %r11
-	adox	%r10, %rbx
-	adcx	176(%rdi), %rbx
-	mov	%rbx, 176(%rdi)
-	mulx	64(%rcx), %r9, %r10
-	adox	%r11, %r9
-	adcx	184(%rdi), %r9
-	mov	%r9, 184(%rdi)
-	mulx	72(%rcx), %rax, %r11
-	adox	%r10, %rax
-	adcx	192(%rdi), %rax
-	mov	%rax, 192(%rdi)
-	mulx	80(%rcx), %rbx, %r10
-	adox	%r11, %rbx
-	adcx	200(%rdi), %rbx
-	mov	%rbx, 200(%rdi)
-	mulx	88(%rcx), %r9, %r11
-	adox	%r10, %r9
-	adcx	208(%rdi), %r9
-	mov	%r9, 208(%rdi)
-	mulx	96(%rcx), %rax, %r10
-	adox	%r11, %rax
-	adcx	216(%rdi), %rax
-	mov	%rax, 216(%rdi)
-	mulx	104(%rcx), %rbx, %r11
-	adox	%r10, %rbx
-	adcx	224(%rdi), %rbx
-	mov	%rbx, 224(%rdi)
-	mulx	112(%rcx), %r9, %r10
-	adox	%r11, %r9
-	adcx	232(%rdi), %r9
-	mov	%r9, 232(%rdi)
-	mulx	120(%rcx), %rax, %r11
-	adox	%r10, %rax
-	adcx	240(%rdi), %rax
-	mov	%rax, 240(%rdi)
-	adox	%r15, %r11
-	adcx	%r15, %r11
-	mov	%r11, 120(%rdi)
-	mov	%r13, %r14
-	imul	%r8, %r14
-	mov	$0, %ebx
-	mov	128(%rdi), %rax
-	add	(%rdi), %rax
-	mov	%rax, 128(%rdi)
-	mov	136(%rdi), %rax
-	adc	8(%rdi), %rax
-	mov	%rax, 136(%rdi)
-	mov	144(%rdi), %rax
-	adc	16(%rdi), %rax
-	mov	%rax, 144(%rdi)
-	mov	152(%rdi), %rax
-	adc	24(%rdi), %rax
-	mov	%rax, 152(%rdi)
-	mov	160(%rdi), %rax
-	adc	32(%rdi), %rax
-	mov	%rax, 160(%rdi)
-	mov	168(%rdi), %rax
-	adc	40(%rdi), %rax
-	mov	%rax, 168(%rdi)
-	mov	176(%rdi), %rax
-	adc	48(%rdi), %rax
-	mov	%rax, 176(%rdi)
-	mov	184(%rdi), %rax
-	adc	56(%rdi), %rax
-	mov	%rax, 184(%rdi)
-	mov	192(%rdi), %rax
-	adc	64(%rdi), %rax
-	mov	%rax, 192(%rdi)
-	mov	200(%rdi), %rax
-	adc	72(%rdi), %rax
-	mov	%rax, 200(%rdi)
-	mov	208(%rdi), %rax
-	adc	80(%rdi), %rax
-	mov	%rax, 208(%rdi)
-	mov	216(%rdi), %rax
-	adc	88(%rdi), %rax
-	mov	%rax, 216(%rdi)
-	mov	224(%rdi), %rax
-	adc	96(%rdi), %rax
-	mov	%rax, 224(%rdi)
-	mov	232(%rdi), %rax
-	adc	104(%rdi), %rax
-	mov	%rax, 232(%rdi)
-	mov	240(%rdi), %rax
-	adc	112(%rdi), %rax
-	mov	%rax, 240(%rdi)
-	mov	248(%rdi), %rax
-	adc	120(%rdi), %rax
-	mov	%rax, 248(%rdi)
-	adc	$0, %rbx
+	mov	%r10, 144(%rdi)
+	mov	%r11, 152(%rdi)
+	mov	%r12, 160(%rdi)
+	mov	%r13, 168(%rdi)
+	mov	%r14, 176(%rdi)
+	mov	%r15, 184(%rdi)
+	lea	-64(%rdi), %rdi
 	mov	(%rsp), %rdx
+	mov	8(%rsp), %rsi
+	mov	32(%rsp), %rcx
 	mov	128(%rdi), %rax
-	sub	(%rcx), %rax
+	sub	(%rsi), %rax
 	mov	%rax, (%rdx)
 	mov	136(%rdi), %rax
-	sbb	8(%rcx), %rax
+	sbb	8(%rsi), %rax
 	mov	%rax, 8(%rdx)
 	mov	144(%rdi), %rax
-	sbb	16(%rcx), %rax
+	sbb	16(%rsi), %rax
 	mov	%rax, 16(%rdx)
 	mov	152(%rdi), %rax
-	sbb	24(%rcx), %rax
+	sbb	24(%rsi), %rax
 	mov	%rax, 24(%rdx)
 	mov	160(%rdi), %rax
-	sbb	32(%rcx), %rax
+	sbb	32(%rsi), %rax
 	mov	%rax, 32(%rdx)
 	mov	168(%rdi), %rax
-	sbb	40(%rcx), %rax
+	sbb	40(%rsi), %rax
 	mov	%rax, 40(%rdx)
 	mov	176(%rdi), %rax
-	sbb	48(%rcx), %rax
+	sbb	48(%rsi), %rax
 	mov	%rax, 48(%rdx)
 	mov	184(%rdi), %rax
-	sbb	56(%rcx), %rax
+	sbb	56(%rsi), %rax
 	mov	%rax, 56(%rdx)
 	mov	192(%rdi), %rax
-	sbb	64(%rcx), %rax
+	sbb	64(%rsi), %rax
 	mov	%rax, 64(%rdx)
 	mov	200(%rdi), %rax
-	sbb	72(%rcx), %rax
+	sbb	72(%rsi), %rax
 	mov	%rax, 72(%rdx)
 	mov	208(%rdi), %rax
-	sbb	80(%rcx), %rax
+	sbb	80(%rsi), %rax
 	mov	%rax, 80(%rdx)
 	mov	216(%rdi), %rax
-	sbb	88(%rcx), %rax
+	sbb	88(%rsi), %rax
 	mov	%rax, 88(%rdx)
 	mov	224(%rdi), %rax
-	sbb	96(%rcx), %rax
+	sbb	96(%rsi), %rax
 	mov	%rax, 96(%rdx)
 	mov	232(%rdi), %rax
-	sbb	104(%rcx), %rax
+	sbb	104(%rsi), %rax
 	mov	%rax, 104(%rdx)
 	mov	240(%rdi), %rax
-	sbb	112(%rcx), %rax
+	sbb	112(%rsi), %rax
 	mov	%rax, 112(%rdx)
 	mov	248(%rdi), %rax
-	sbb	120(%rcx), %rax
+	sbb	120(%rsi), %rax
 	mov	%rax, 120(%rdx)
-	sbb	$0, %rbx
+	sbb	$0, %rcx
 	mov	(%rdx), %rax
 	cmovc	128(%rdi), %rax
 	mov	%rax, (%rdx)
@@ -4371,7 +3977,7 @@ numora_mont64_sqr_adx_16:
 	mov	120(%rdx), %rax
 	cmovc	248(%rdi), %rax
 	mov	%rax, 120(%rdx)
-	pop	%rdi
+	add	$40, %rsp
 	pop	%r15
 	pop	%r14
 	pop	%r13
@@ -4381,8 +3987,8 @@ numora_mont64_sqr_adx_16:
 	ret	
 	.size numora_mont64_sqr_adx_16, .-numora_mont64_sqr_adx_16
 
-// numora_mont64_mul_adx_32(r, a, b, n, n0, limbs, scratch): rdi rsi rdx rcx r8 r9 [rsp+8];
-// t = scratch, 2L limbs.
+// numora_mont64_mul_adx_32(r, a, b, n, n0, limbs, scratch): rdi rsi rdx rcx r8 r9 [rsp+8].
+// scratch: t, 2L limbs, then b's limbs, then the reduction's multipliers.
 
 	.globl numora_mont64_mul_adx_32
 	.hidden numora_mont64_mul_adx_32
@@ -4396,589 +4002,3039 @@ numora_mont64_mul_adx_32:
 	push	%r13
 	push	%r14
 	push	%r15
-	push	%rdi
-	mov	%rdx, %rbp
-	mov	64(%rsp), %rdi
-	mov	(%rbp), %rdx
+	sub	$40, %rsp
+	mov	%rdi, (%rsp)
+	mov	%rcx, 8(%rsp)
+	mov	%r8, 16(%rsp)
+	mov	96(%rsp), %rdi
+	mov	(%rdx), %rax
+	mov	%rax, 512(%rdi)
+	mov	8(%rdx), %rax
+	mov	%rax, 520(%rdi)
+	mov	16(%rdx), %rax
+	mov	%rax, 528(%rdi)
+	mov	24(%rdx), %rax
+	mov	%rax, 536(%rdi)
+	mov	32(%rdx), %rax
+	mov	%rax, 544(%rdi)
+	mov	40(%rdx), %rax
+	mov	%rax, 552(%rdi)
+	mov	48(%rdx), %rax
+	mov	%rax, 560(%rdi)
+	mov	56(%rdx), %rax
+	mov	%rax, 568(%rdi)
+	mov	64(%rdx), %rax
+	mov	%rax, 576(%rdi)
+	mov	72(%rdx), %rax
+	mov	%rax, 584(%rdi)
+	mov	80(%rdx), %rax
+	mov	%rax, 592(%rdi)
+	mov	88(%rdx), %rax
+	mov	%rax, 600(%rdi)
+	mov	96(%rdx), %rax
+	mov	%rax, 608(%rdi)
+	mov	104(%rdx), %rax
+	mov	%rax, 616(%rdi)
+	mov	112(%rdx), %rax
+	mov	%rax, 624(%rdi)
+	mov	120(%rdx), %rax
+	mov	%rax, 632(%rdi)
+	mov	128(%rdx), %rax
+	mov	%rax, 640(%rdi)
+	mov	136(%rdx), %rax
+	mov	%rax, 648(%rdi)
+	mov	144(%rdx), %rax
+	mov	%rax, 656(%rdi)
+	mov	152(%rdx), %rax
+	mov	%rax, 664(%rdi)
+	mov	160(%rdx), %rax
+	mov	%rax, 672(%rdi)
+	mov	168(%rdx), %rax
+	mov	%rax, 680(%rdi)
+	mov	176(%rdx), %rax
+	mov	%rax, 688(%rdi)
+	mov	184(%rdx), %rax
+	mov	%rax, 696(%rdi)
+	mov	192(%rdx), %rax
+	mov	%rax, 704(%rdi)
+	mov	200(%rdx), %rax
+	mov	%rax, 712(%rdi)
+	mov	208(%rdx), %rax
+	mov	%rax, 720(%rdi)
+	mov	216(%rdx), %rax
+	mov	%rax, 728(%rdi)
+	mov	224(%rdx), %rax
+	mov	%rax, 736(%rdi)
+	mov	232(%rdx), %rax
+	mov	%rax, 744(%rdi)
+	mov	240(%rdx), %rax
+	mov	%rax, 752(%rdi)
+	mov	248(%rdx), %rax
+	mov	%rax, 760(%rdi)
+	xor	%r8d, %r8d
+	xor	%r9d, %r9d
+	xor	%r10d, %r10d
+	xor	%r11d, %r11d
+	xor	%r12d, %r12d
+	xor	%r13d, %r13d
+	xor	%r14d, %r14d
 	xor	%r15d, %r15d
-	mulx	(%rsi), %rax, %r10
-	mov	%rax, (%rdi)
-	mulx	8(%rsi), %rbx, %r11
-	adcx	%r10, %rbx
-	mov	%rbx, 8(%rdi)
-	mulx	16(%rsi), %r9, %r10
-	adcx	%r11, %r9
-	mov	%r9, 16(%rdi)
-	mulx	24(%rsi), %rax, %r11
-	adcx	%r10, %rax
-	mov	%rax, 24(%rdi)
-	mulx	32(%rsi), %rbx, %r10
-	adcx	%r11, %rbx
-	mov	%rbx, 32(%rdi)
-	mulx	40(%rsi), %r9, %r11
-	adcx	%r10, %r9
-	mov	%r9, 40(%rdi)
-	mulx	48(%rsi), %rax, %r10
-	adcx	%r11, %rax
-	mov	%rax, 48(%rdi)
-	mulx	56(%rsi), %rbx, %r11
-	adcx	%r10, %rbx
-	mov	%rbx, 56(%rdi)
-	mulx	64(%rsi), %r9, %r10
-	adcx	%r11, %r9
-	mov	%r9, 64(%rdi)
-	mulx	72(%rsi), %rax, %r11
-	adcx	%r10, %rax
-	mov	%rax, 72(%rdi)
-	mulx	80(%rsi), %rbx, %r10
-	adcx	%r11, %rbx
-	mov	%rbx, 80(%rdi)
-	mulx	88(%rsi), %r9, %r11
-	adcx	%r10, %r9
-	mov	%r9, 88(%rdi)
-	mulx	96(%rsi), %rax, %r10
-	adcx	%r11, %rax
-	mov	%rax, 96(%rdi)
-	mulx	104(%rsi), %rbx, %r11
-	adcx	%r10, %rbx
-	mov	%rbx, 104(%rdi)
-	mulx	112(%rsi), %r9, %r10
-	adcx	%r11, %r9
-	mov	%r9, 112(%rdi)
+	xor	%ecx, %ecx
+	mov	512(%rdi), %rdx
+	xor	%ebp, %ebp
+	mulx	(%rsi), %rax, %rbx
+	adcx	%rax, %r8
+	mov	%r8, (%rdi)
+	adox	%rbx, %r9
+	mulx	8(%rsi), %rax, %rbx
+	adcx	%rax, %r9
+	adox	%rbx, %r10
+	mulx	16(%rsi), %rax, %rbx
+	adcx	%rax, %r10
+	adox	%rbx, %r11
+	mulx	24(%rsi), %rax, %rbx
+	adcx	%rax, %r11
+	adox	%rbx, %r12
+	mulx	32(%rsi), %rax, %rbx
+	adcx	%rax, %r12
+	adox	%rbx, %r13
+	mulx	40(%rsi), %rax, %rbx
+	adcx	%rax, %r13
+	adox	%rbx, %r14
+	mulx	48(%rsi), %rax, %rbx
+	adcx	%rax, %r14
+	adox	%rbx, %r15
+	mulx	56(%rsi), %rax, %r8
+	adcx	%rax, %r15
+	adox	%rbp, %r8
+	adcx	%rbp, %r8
+	mov	520(%rdi), %rdx
+	xor	%ebp, %ebp
+	mulx	(%rsi), %rax, %rbx
+	adcx	%rax, %r9
+	mov	%r9, 8(%rdi)
+	adox	%rbx, %r10
+	mulx	8(%rsi), %rax, %rbx
+	adcx	%rax, %r10
+	adox	%rbx, %r11
+	mulx	16(%rsi), %rax, %rbx
+	adcx	%rax, %r11
+	adox	%rbx, %r12
+	mulx	24(%rsi), %rax, %rbx
+	adcx	%rax, %r12
+	adox	%rbx, %r13
+	mulx	32(%rsi), %rax, %rbx
+	adcx	%rax, %r13
+	adox	%rbx, %r14
+	mulx	40(%rsi), %rax, %rbx
+	adcx	%rax, %r14
+	adox	%rbx, %r15
+	mulx	48(%rsi), %rax, %rbx
+	adcx	%rax, %r15
+	adox	%rbx, %r8
+	mulx	56(%rsi), %rax, %r9
+	adcx	%rax, %r8
+	adox	%rbp, %r9
+	adcx	%rbp, %r9
+	mov	528(%rdi), %rdx
+	xor	%ebp, %ebp
+	mulx	(%rsi), %rax, %rbx
+	adcx	%rax, %r10
+	mov	%r10, 16(%rdi)
+	adox	%rbx, %r11
+	mulx	8(%rsi), %rax, %rbx
+	adcx	%rax, %r11
+	adox	%rbx, %r12
+	mulx	16(%rsi), %rax, %rbx
+	adcx	%rax, %r12
+	adox	%rbx, %r13
+	mulx	24(%rsi), %rax, %rbx
+	adcx	%rax, %r13
+	adox	%rbx, %r14
+	mulx	32(%rsi), %rax, %rbx
+	adcx	%rax, %r14
+	adox	%rbx, %r15
+	mulx	40(%rsi), %rax, %rbx
+	adcx	%rax, %r15
+	adox	%rbx, %r8
+	mulx	48(%rsi), %rax, %rbx
+	adcx	%rax, %r8
+	adox	%rbx, %r9
+	mulx	56(%rsi), %rax, %r10
+	adcx	%rax, %r9
+	adox	%rbp, %r10
+	adcx	%rbp, %r10
+	mov	536(%rdi), %rdx
+	xor	%ebp, %ebp
+	mulx	(%rsi), %rax, %rbx
+	adcx	%rax, %r11
+	mov	%r11, 24(%rdi)
+	adox	%rbx, %r12
+	mulx	8(%rsi), %rax, %rbx
+	adcx	%rax, %r12
+	adox	%rbx, %r13
+	mulx	16(%rsi), %rax, %rbx
+	adcx	%rax, %r13
+	adox	%rbx, %r14
+	mulx	24(%rsi), %rax, %rbx
+	adcx	%rax, %r14
+	adox	%rbx, %r15
+	mulx	32(%rsi), %rax, %rbx
+	adcx	%rax, %r15
+	adox	%rbx, %r8
+	mulx	40(%rsi), %rax, %rbx
+	adcx	%rax, %r8
+	adox	%rbx, %r9
+	mulx	48(%rsi), %rax, %rbx
+	adcx	%rax, %r9
+	adox	%rbx, %r10
+	mulx	56(%rsi), %rax, %r11
+	adcx	%rax, %r10
+	adox	%rbp, %r11
+	adcx	%rbp, %r11
+	mov	544(%rdi), %rdx
+	xor	%ebp, %ebp
+	mulx	(%rsi), %rax, %rbx
+	adcx	%rax, %r12
+	mov	%r12, 32(%rdi)
+	adox	%rbx, %r13
+	mulx	8(%rsi), %rax, %rbx
+	adcx	%rax, %r13
+	adox	%rbx, %r14
+	mulx	16(%rsi), %rax, %rbx
+	adcx	%rax, %r14
+	adox	%rbx, %r15
+	mulx	24(%rsi), %rax, %rbx
+	adcx	%rax, %r15
+	adox	%rbx, %r8
+	mulx	32(%rsi), %rax, %rbx
+	adcx	%rax, %r8
+	adox	%rbx, %r9
+	mulx	40(%rsi), %rax, %rbx
+	adcx	%rax, %r9
+	adox	%rbx, %r10
+	mulx	48(%rsi), %rax, %rbx
+	adcx	%rax, %r10
+	adox	%rbx, %r11
+	mulx	56(%rsi), %rax, %r12
+	adcx	%rax, %r11
+	adox	%rbp, %r12
+	adcx	%rbp, %r12
+	mov	552(%rdi), %rdx
+	xor	%ebp, %ebp
+	mulx	(%rsi), %rax, %rbx
+	adcx	%rax, %r13
+	mov	%r13, 40(%rdi)
+	adox	%rbx, %r14
+	mulx	8(%rsi), %rax, %rbx
+	adcx	%rax, %r14
+	adox	%rbx, %r15
+	mulx	16(%rsi), %rax, %rbx
+	adcx	%rax, %r15
+	adox	%rbx, %r8
+	mulx	24(%rsi), %rax, %rbx
+	adcx	%rax, %r8
+	adox	%rbx, %r9
+	mulx	32(%rsi), %rax, %rbx
+	adcx	%rax, %r9
+	adox	%rbx, %r10
+	mulx	40(%rsi), %rax, %rbx
+	adcx	%rax, %r10
+	adox	%rbx, %r11
+	mulx	48(%rsi), %rax, %rbx
+	adcx	%rax, %r11
+	adox	%rbx, %r12
+	mulx	56(%rsi), %rax, %r13
+	adcx	%rax, %r12
+	adox	%rbp, %r13
+	adcx	%rbp, %r13
+	mov	560(%rdi), %rdx
+	xor	%ebp, %ebp
+	mulx	(%rsi), %rax, %rbx
+	adcx	%rax, %r14
+	mov	%r14, 48(%rdi)
+	adox	%rbx, %r15
+	mulx	8(%rsi), %rax, %rbx
+	adcx	%rax, %r15
+	adox	%rbx, %r8
+	mulx	16(%rsi), %rax, %rbx
+	adcx	%rax, %r8
+	adox	%rbx, %r9
+	mulx	24(%rsi), %rax, %rbx
+	adcx	%rax, %r9
+	adox	%rbx, %r10
+	mulx	32(%rsi), %rax, %rbx
+	adcx	%rax, %r10
+	adox	%rbx, %r11
+	mulx	40(%rsi), %rax, %rbx
+	adcx	%rax, %r11
+	adox	%rbx, %r12
+	mulx	48(%rsi), %rax, %rbx
+	adcx	%rax, %r12
+	adox	%rbx, %r13
+	mulx	56(%rsi), %rax, %r14
+	adcx	%rax, %r13
+	adox	%rbp, %r14
+	adcx	%rbp, %r14
+	mov	568(%rdi), %rdx
+	xor	%ebp, %ebp
+	mulx	(%rsi), %rax, %rbx
+	adcx	%rax, %r15
+	mov	%r15, 56(%rdi)
+	adox	%rbx, %r8
+	mulx	8(%rsi), %rax, %rbx
+	adcx	%rax, %r8
+	adox	%rbx, %r9
+	mulx	16(%rsi), %rax, %rbx
+	adcx	%rax, %r9
+	adox	%rbx, %r10
+	mulx	24(%rsi), %rax, %rbx
+	adcx	%rax, %r10
+	adox	%rbx, %r11
+	mulx	32(%rsi), %rax, %rbx
+	adcx	%rax, %r11
+	adox	%rbx, %r12
+	mulx	40(%rsi), %rax, %rbx
+	adcx	%rax, %r12
+	adox	%rbx, %r13
+	mulx	48(%rsi), %rax, %rbx
+	adcx	%rax, %r13
+	adox	%rbx, %r14
+	mulx	56(%rsi), %rax, %r15
+	adcx	%rax, %r14
+	adox	%rbp, %r15
+	adcx	%rbp, %r15
+	mov	512(%rdi), %rdx
+	xor	%ebp, %ebp
+	mulx	64(%rsi), %rax, %rbx
+	adcx	%rax, %r8
+	mov	%r8, 64(%rdi)
+	adox	%rbx, %r9
+	mulx	72(%rsi), %rax, %rbx
+	adcx	%rax, %r9
+	adox	%rbx, %r10
+	mulx	80(%rsi), %rax, %rbx
+	adcx	%rax, %r10
+	adox	%rbx, %r11
+	mulx	88(%rsi), %rax, %rbx
+	adcx	%rax, %r11
+	adox	%rbx, %r12
+	mulx	96(%rsi), %rax, %rbx
+	adcx	%rax, %r12
+	adox	%rbx, %r13
+	mulx	104(%rsi), %rax, %rbx
+	adcx	%rax, %r13
+	adox	%rbx, %r14
+	mulx	112(%rsi), %rax, %rbx
+	adcx	%rax, %r14
+	adox	%rbx, %r15
+	mulx	120(%rsi), %rax, %r8
+	adcx	%rax, %r15
+	adox	%rbp, %r8
+	adcx	%rbp, %r8
+	mov	520(%rdi), %rdx
+	xor	%ebp, %ebp
+	mulx	64(%rsi), %rax, %rbx
+	adcx	%rax, %r9
+	mov	%r9, 72(%rdi)
+	adox	%rbx, %r10
+	mulx	72(%rsi), %rax, %rbx
+	adcx	%rax, %r10
+	adox	%rbx, %r11
+	mulx	80(%rsi), %rax, %rbx
+	adcx	%rax, %r11
+	adox	%rbx, %r12
+	mulx	88(%rsi), %rax, %rbx
+	adcx	%rax, %r12
+	adox	%rbx, %r13
+	mulx	96(%rsi), %rax, %rbx
+	adcx	%rax, %r13
+	adox	%rbx, %r14
+	mulx	104(%rsi), %rax, %rbx
+	adcx	%rax, %r14
+	adox	%rbx, %r15
+	mulx	112(%rsi), %rax, %rbx
+	adcx	%rax, %r15
+	adox	%rbx, %r8
+	mulx	120(%rsi), %rax, %r9
+	adcx	%rax, %r8
+	adox	%rbp, %r9
+	adcx	%rbp, %r9
+	mov	528(%rdi), %rdx
+	xor	%ebp, %ebp
+	mulx	64(%rsi), %rax, %rbx
+	adcx	%rax, %r10
+	mov	%r10, 80(%rdi)
+	adox	%rbx, %r11
+	mulx	72(%rsi), %rax, %rbx
+	adcx	%rax, %r11
+	adox	%rbx, %r12
+	mulx	80(%rsi), %rax, %rbx
+	adcx	%rax, %r12
+	adox	%rbx, %r13
+	mulx	88(%rsi), %rax, %rbx
+	adcx	%rax, %r13
+	adox	%rbx, %r14
+	mulx	96(%rsi), %rax, %rbx
+	adcx	%rax, %r14
+	adox	%rbx, %r15
+	mulx	104(%rsi), %rax, %rbx
+	adcx	%rax, %r15
+	adox	%rbx, %r8
+	mulx	112(%rsi), %rax, %rbx
+	adcx	%rax, %r8
+	adox	%rbx, %r9
+	mulx	120(%rsi), %rax, %r10
+	adcx	%rax, %r9
+	adox	%rbp, %r10
+	adcx	%rbp, %r10
+	mov	536(%rdi), %rdx
+	xor	%ebp, %ebp
+	mulx	64(%rsi), %rax, %rbx
+	adcx	%rax, %r11
+	mov	%r11, 88(%rdi)
+	adox	%rbx, %r12
+	mulx	72(%rsi), %rax, %rbx
+	adcx	%rax, %r12
+	adox	%rbx, %r13
+	mulx	80(%rsi), %rax, %rbx
+	adcx	%rax, %r13
+	adox	%rbx, %r14
+	mulx	88(%rsi), %rax, %rbx
+	adcx	%rax, %r14
+	adox	%rbx, %r15
+	mulx	96(%rsi), %rax, %rbx
+	adcx	%rax, %r15
+	adox	%rbx, %r8
+	mulx	104(%rsi), %rax, %rbx
+	adcx	%rax, %r8
+	adox	%rbx, %r9
+	mulx	112(%rsi), %rax, %rbx
+	adcx	%rax, %r9
+	adox	%rbx, %r10
 	mulx	120(%rsi), %rax, %r11
-	adcx	%r10, %rax
-	mov	%rax, 120(%rdi)
-	mulx	128(%rsi), %rbx, %r10
-	adcx	%r11, %rbx
-	mov	%rbx, 128(%rdi)
-	mulx	136(%rsi), %r9, %r11
-	adcx	%r10, %r9
+	adcx	%rax, %r10
+	adox	%rbp, %r11
+	adcx	%rbp, %r11
+	mov	544(%rdi), %rdx
+	xor	%ebp, %ebp
+	mulx	64(%rsi), %rax, %rbx
+	adcx	%rax, %r12
+	mov	%r12, 96(%rdi)
+	adox	%rbx, %r13
+	mulx	72(%rsi), %rax, %rbx
+	adcx	%rax, %r13
+	adox	%rbx, %r14
+	mulx	80(%rsi), %rax, %rbx
+	adcx	%rax, %r14
+	adox	%rbx, %r15
+	mulx	88(%rsi), %rax, %rbx
+	adcx	%rax, %r15
+	adox	%rbx, %r8
+	mulx	96(%rsi), %rax, %rbx
+	adcx	%rax, %r8
+	adox	%rbx, %r9
+	mulx	104(%rsi), %rax, %rbx
+	adcx	%rax, %r9
+	adox	%rbx, %r10
+	mulx	112(%rsi), %rax, %rbx
+	adcx	%rax, %r10
+	adox	%rbx, %r11
+	mulx	120(%rsi), %rax, %r12
+	adcx	%rax, %r11
+	adox	%rbp, %r12
+	adcx	%rbp, %r12
+	mov	552(%rdi), %rdx
+	xor	%ebp, %ebp
+	mulx	64(%rsi), %rax, %rbx
+	adcx	%rax, %r13
+	mov	%r13, 104(%rdi)
+	adox	%rbx, %r14
+	mulx	72(%rsi), %rax, %rbx
+	adcx	%rax, %r14
+	adox	%rbx, %r15
+	mulx	80(%rsi), %rax, %rbx
+	adcx	%rax, %r15
+	adox	%rbx, %r8
+	mulx	88(%rsi), %rax, %rbx
+	adcx	%rax, %r8
+	adox	%rbx, %r9
+	mulx	96(%rsi), %rax, %rbx
+	adcx	%rax, %r9
+	adox	%rbx, %r10
+	mulx	104(%rsi), %rax, %rbx
+	adcx	%rax, %r10
+	adox	%rbx, %r11
+	mulx	112(%rsi), %rax, %rbx
+	adcx	%rax, %r11
+	adox	%rbx, %r12
+	mulx	120(%rsi), %rax, %r13
+	adcx	%rax, %r12
+	adox	%rbp, %r13
+	adcx	%rbp, %r13
+	mov	560(%rdi), %rdx
+	xor	%ebp, %ebp
+	mulx	64(%rsi), %rax, %rbx
+	adcx	%rax, %r14
+	mov	%r14, 112(%rdi)
+	adox	%rbx, %r15
+	mulx	72(%rsi), %rax, %rbx
+	adcx	%rax, %r15
+	adox	%rbx, %r8
+	mulx	80(%rsi), %rax, %rbx
+	adcx	%rax, %r8
+	adox	%rbx, %r9
+	mulx	88(%rsi), %rax, %rbx
+	adcx	%rax, %r9
+	adox	%rbx, %r10
+	mulx	96(%rsi), %rax, %rbx
+	adcx	%rax, %r10
+	adox	%rbx, %r11
+	mulx	104(%rsi), %rax, %rbx
+	adcx	%rax, %r11
+	adox	%rbx, %r12
+	mulx	112(%rsi), %rax, %rbx
+	adcx	%rax, %r12
+	adox	%rbx, %r13
+	mulx	120(%rsi), %rax, %r14
+	adcx	%rax, %r13
+	adox	%rbp, %r14
+	adcx	%rbp, %r14
+	mov	568(%rdi), %rdx
+	xor	%ebp, %ebp
+	mulx	64(%rsi), %rax, %rbx
+	adcx	%rax, %r15
+	mov	%r15, 120(%rdi)
+	adox	%rbx, %r8
+	mulx	72(%rsi), %rax, %rbx
+	adcx	%rax, %r8
+	adox	%rbx, %r9
+	mulx	80(%rsi), %rax, %rbx
+	adcx	%rax, %r9
+	adox	%rbx, %r10
+	mulx	88(%rsi), %rax, %rbx
+	adcx	%rax, %r10
+	adox	%rbx, %r11
+	mulx	96(%rsi), %rax, %rbx
+	adcx	%rax, %r11
+	adox	%rbx, %r12
+	mulx	104(%rsi), %rax, %rbx
+	adcx	%rax, %r12
+	adox	%rbx, %r13
+	mulx	112(%rsi), %rax, %rbx
+	adcx	%rax, %r13
+	adox	%rbx, %r14
+	mulx	120(%rsi), %rax, %r15
+	adcx	%rax, %r14
+	adox	%rbp, %r15
+	adcx	%rbp, %r15
+	mov	512(%rdi), %rdx
+	xor	%ebp, %ebp
+	mulx	128(%rsi), %rax, %rbx
+	adcx	%rax, %r8
+	mov	%r8, 128(%rdi)
+	adox	%rbx, %r9
+	mulx	136(%rsi), %rax, %rbx
+	adcx	%rax, %r9
+	adox	%rbx, %r10
+	mulx	144(%rsi), %rax, %rbx
+	adcx	%rax, %r10
+	adox	%rbx, %r11
+	mulx	152(%rsi), %rax, %rbx
+	adcx	%rax, %r11
+	adox	%rbx, %r12
+	mulx	160(%rsi), %rax, %rbx
+	adcx	%rax, %r12
+	adox	%rbx, %r13
+	mulx	168(%rsi), %rax, %rbx
+	adcx	%rax, %r13
+	adox	%rbx, %r14
+	mulx	176(%rsi), %rax, %rbx
+	adcx	%rax, %r14
+	adox	%rbx, %r15
+	mulx	184(%rsi), %rax, %r8
+	adcx	%rax, %r15
+	adox	%rbp, %r8
+	adcx	%rbp, %r8
+	mov	520(%rdi), %rdx
+	xor	%ebp, %ebp
+	mulx	128(%rsi), %rax, %rbx
+	adcx	%rax, %r9
 	mov	%r9, 136(%rdi)
-	mulx	144(%rsi), %rax, %r10
-	adcx	%r11, %rax
-	mov	%rax, 144(%rdi)
-	mulx	152(%rsi), %rbx, %r11
-	adcx	%r10, %rbx
-	mov	%rbx, 152(%rdi)
-	mulx	160(%rsi), %r9, %r10
-	adcx	%r11, %r9
-	mov	%r9, 160(%rdi)
-	mulx	168(%rsi), %rax, %r11
-	adcx	%r10, %rax
-	mov	%rax, 168(%rdi)
-	mulx	176(%rsi), %rbx, %r10
-	adcx	%r11, %rbx
-	mov	%rbx, 176(%rdi)
-	mulx	184(%rsi), %r9, %r11
-	adcx	%r10, %r9
-	mov	%r9, 184(%rdi)
-	mulx	192(%rsi), %rax, %r10
-	adcx	%r11, %rax
-	mov	%rax, 192(%rdi)
-	mulx	200(%rsi), %rbx, %r11
-	adcx	%r10, %rbx
-	mov	%rbx, 200(%rdi)
-	mulx	208(%rsi), %r9, %r10
-	adcx	%r11, %r9
-	mov	%r9, 208(%rdi)
-	mulx	216(%rsi), %rax, %r11
-	adcx	%r10, %rax
-	mov	%rax, 216(%rdi)
-	mulx	224(%rsi), %rbx, %r10
-	adcx	%r11, %rbx
-	mov	%rbx, 224(%rdi)
-	mulx	232(%rsi), %r9, %r11
-	adcx	%r10, %r9
-	mov	%r9, 232(%rdi)
-	mulx	240(%rsi), %rax, %r10
-	adcx	%r11, %rax
-	mov	%rax, 240(%rdi)
-	mulx	248(%rsi), %rbx, %r11
-	adcx	%r10, %rbx
-	mov	%rbx, 248(%rdi)
-	adcx	%r15, %r11
-	mov	%r11, 256(%rdi)
-	push	%rdi
-	mov	$31, %r12
+	adox	%rbx, %r10
+	mulx	136(%rsi), %rax, %rbx
+	adcx	%rax, %r10
+	adox	%rbx, %r11
+	mulx	144(%rsi), %rax, %rbx
+	adcx	%rax, %r11
+	adox	%rbx, %r12
+	mulx	152(%rsi), %rax, %rbx
+	adcx	%rax, %r12
+	adox	%rbx, %r13
+	mulx	160(%rsi), %rax, %rbx
+	adcx	%rax, %r13
+	adox	%rbx, %r14
+	mulx	168(%rsi), %rax, %rbx
+	adcx	%rax, %r14
+	adox	%rbx, %r15
+	mulx	176(%rsi), %rax, %rbx
+	adcx	%rax, %r15
+	adox	%rbx, %r8
+	mulx	184(%rsi), %rax, %r9
+	adcx	%rax, %r8
+	adox	%rbp, %r9
+	adcx	%rbp, %r9
+	mov	528(%rdi), %rdx
+	xor	%ebp, %ebp
+	mulx	128(%rsi), %rax, %rbx
+	adcx	%rax, %r10
+	mov	%r10, 144(%rdi)
+	adox	%rbx, %r11
+	mulx	136(%rsi), %rax, %rbx
+	adcx	%rax, %r11
+	adox	%rbx, %r12
+	mulx	144(%rsi), %rax, %rbx
+	adcx	%rax, %r12
+	adox	%rbx, %r13
+	mulx	152(%rsi), %rax, %rbx
+	adcx	%rax, %r13
+	adox	%rbx, %r14
+	mulx	160(%rsi), %rax, %rbx
+	adcx	%rax, %r14
+	adox	%rbx, %r15
+	mulx	168(%rsi), %rax, %rbx
+	adcx	%rax, %r15
+	adox	%rbx, %r8
+	mulx	176(%rsi), %rax, %rbx
+	adcx	%rax, %r8
+	adox	%rbx, %r9
+	mulx	184(%rsi), %rax, %r10
+	adcx	%rax, %r9
+	adox	%rbp, %r10
+	adcx	%rbp, %r10
+	mov	536(%rdi), %rdx
+	xor	%ebp, %ebp
+	mulx	128(%rsi), %rax, %rbx
+	adcx	%rax, %r11
+	mov	%r11, 152(%rdi)
+	adox	%rbx, %r12
+	mulx	136(%rsi), %rax, %rbx
+	adcx	%rax, %r12
+	adox	%rbx, %r13
+	mulx	144(%rsi), %rax, %rbx
+	adcx	%rax, %r13
+	adox	%rbx, %r14
+	mulx	152(%rsi), %rax, %rbx
+	adcx	%rax, %r14
+	adox	%rbx, %r15
+	mulx	160(%rsi), %rax, %rbx
+	adcx	%rax, %r15
+	adox	%rbx, %r8
+	mulx	168(%rsi), %rax, %rbx
+	adcx	%rax, %r8
+	adox	%rbx, %r9
+	mulx	176(%rsi), %rax, %rbx
+	adcx	%rax, %r9
+	adox	%rbx, %r10
+	mulx	184(%rsi), %rax, %r11
+	adcx	%rax, %r10
+	adox	%rbp, %r11
+	adcx	%rbp, %r11
+	mov	544(%rdi), %rdx
+	xor	%ebp, %ebp
+	mulx	128(%rsi), %rax, %rbx
+	adcx	%rax, %r12
+	mov	%r12, 160(%rdi)
+	adox	%rbx, %r13
+	mulx	136(%rsi), %rax, %rbx
+	adcx	%rax, %r13
+	adox	%rbx, %r14
+	mulx	144(%rsi), %rax, %rbx
+	adcx	%rax, %r14
+	adox	%rbx, %r15
+	mulx	152(%rsi), %rax, %rbx
+	adcx	%rax, %r15
+	adox	%rbx, %r8
+	mulx	160(%rsi), %rax, %rbx
+	adcx	%rax, %r8
+	adox	%rbx, %r9
+	mulx	168(%rsi), %rax, %rbx
+	adcx	%rax, %r9
+	adox	%rbx, %r10
+	mulx	176(%rsi), %rax, %rbx
+	adcx	%rax, %r10
+	adox	%rbx, %r11
+	mulx	184(%rsi), %rax, %r12
+	adcx	%rax, %r11
+	adox	%rbp, %r12
+	adcx	%rbp, %r12
+	mov	552(%rdi), %rdx
+	xor	%ebp, %ebp
+	mulx	128(%rsi), %rax, %rbx
+	adcx	%rax, %r13
+	mov	%r13, 168(%rdi)
+	adox	%rbx, %r14
+	mulx	136(%rsi), %rax, %rbx
+	adcx	%rax, %r14
+	adox	%rbx, %r15
+	mulx	144(%rsi), %rax, %rbx
+	adcx	%rax, %r15
+	adox	%rbx, %r8
+	mulx	152(%rsi), %rax, %rbx
+	adcx	%rax, %r8
+	adox	%rbx, %r9
+	mulx	160(%rsi), %rax, %rbx
+	adcx	%rax, %r9
+	adox	%rbx, %r10
+	mulx	168(%rsi), %rax, %rbx
+	adcx	%rax, %r10
+	adox	%rbx, %r11
+	mulx	176(%rsi), %rax, %rbx
+	adcx	%rax, %r11
+	adox	%rbx, %r12
+	mulx	184(%rsi), %rax, %r13
+	adcx	%rax, %r12
+	adox	%rbp, %r13
+	adcx	%rbp, %r13
+	mov	560(%rdi), %rdx
+	xor	%ebp, %ebp
+	mulx	128(%rsi), %rax, %rbx
+	adcx	%rax, %r14
+	mov	%r14, 176(%rdi)
+	adox	%rbx, %r15
+	mulx	136(%rsi), %rax, %rbx
+	adcx	%rax, %r15
+	adox	%rbx, %r8
+	mulx	144(%rsi), %rax, %rbx
+	adcx	%rax, %r8
+	adox	%rbx, %r9
+	mulx	152(%rsi), %rax, %rbx
+	adcx	%rax, %r9
+	adox	%rbx, %r10
+	mulx	160(%rsi), %rax, %rbx
+	adcx	%rax, %r10
+	adox	%rbx, %r11
+	mulx	168(%rsi), %rax, %rbx
+	adcx	%rax, %r11
+	adox	%rbx, %r12
+	mulx	176(%rsi), %rax, %rbx
+	adcx	%rax, %r12
+	adox	%rbx, %r13
+	mulx	184(%rsi), %rax, %r14
+	adcx	%rax, %r13
+	adox	%rbp, %r14
+	adcx	%rbp, %r14
+	mov	568(%rdi), %rdx
+	xor	%ebp, %ebp
+	mulx	128(%rsi), %rax, %rbx
+	adcx	%rax, %r15
+	mov	%r15, 184(%rdi)
+	adox	%rbx, %r8
+	mulx	136(%rsi), %rax, %rbx
+	adcx	%rax, %r8
+	adox	%rbx, %r9
+	mulx	144(%rsi), %rax, %rbx
+	adcx	%rax, %r9
+	adox	%rbx, %r10
+	mulx	152(%rsi), %rax, %rbx
+	adcx	%rax, %r10
+	adox	%rbx, %r11
+	mulx	160(%rsi), %rax, %rbx
+	adcx	%rax, %r11
+	adox	%rbx, %r12
+	mulx	168(%rsi), %rax, %rbx
+	adcx	%rax, %r12
+	adox	%rbx, %r13
+	mulx	176(%rsi), %rax, %rbx
+	adcx	%rax, %r13
+	adox	%rbx, %r14
+	mulx	184(%rsi), %rax, %r15
+	adcx	%rax, %r14
+	adox	%rbp, %r15
+	adcx	%rbp, %r15
+	mov	512(%rdi), %rdx
+	xor	%ebp, %ebp
+	mulx	192(%rsi), %rax, %rbx
+	adcx	%rax, %r8
+	mov	%r8, 192(%rdi)
+	adox	%rbx, %r9
+	mulx	200(%rsi), %rax, %rbx
+	adcx	%rax, %r9
+	adox	%rbx, %r10
+	mulx	208(%rsi), %rax, %rbx
+	adcx	%rax, %r10
+	adox	%rbx, %r11
+	mulx	216(%rsi), %rax, %rbx
+	adcx	%rax, %r11
+	adox	%rbx, %r12
+	mulx	224(%rsi), %rax, %rbx
+	adcx	%rax, %r12
+	adox	%rbx, %r13
+	mulx	232(%rsi), %rax, %rbx
+	adcx	%rax, %r13
+	adox	%rbx, %r14
+	mulx	240(%rsi), %rax, %rbx
+	adcx	%rax, %r14
+	adox	%rbx, %r15
+	mulx	248(%rsi), %rax, %r8
+	adcx	%rax, %r15
+	adox	%rbp, %r8
+	adcx	%rbp, %r8
+	mov	520(%rdi), %rdx
+	xor	%ebp, %ebp
+	mulx	192(%rsi), %rax, %rbx
+	adcx	%rax, %r9
+	mov	%r9, 200(%rdi)
+	adox	%rbx, %r10
+	mulx	200(%rsi), %rax, %rbx
+	adcx	%rax, %r10
+	adox	%rbx, %r11
+	mulx	208(%rsi), %rax, %rbx
+	adcx	%rax, %r11
+	adox	%rbx, %r12
+	mulx	216(%rsi), %rax, %rbx
+	adcx	%rax, %r12
+	adox	%rbx, %r13
+	mulx	224(%rsi), %rax, %rbx
+	adcx	%rax, %r13
+	adox	%rbx, %r14
+	mulx	232(%rsi), %rax, %rbx
+	adcx	%rax, %r14
+	adox	%rbx, %r15
+	mulx	240(%rsi), %rax, %rbx
+	adcx	%rax, %r15
+	adox	%rbx, %r8
+	mulx	248(%rsi), %rax, %r9
+	adcx	%rax, %r8
+	adox	%rbp, %r9
+	adcx	%rbp, %r9
+	mov	528(%rdi), %rdx
+	xor	%ebp, %ebp
+	mulx	192(%rsi), %rax, %rbx
+	adcx	%rax, %r10
+	mov	%r10, 208(%rdi)
+	adox	%rbx, %r11
+	mulx	200(%rsi), %rax, %rbx
+	adcx	%rax, %r11
+	adox	%rbx, %r12
+	mulx	208(%rsi), %rax, %rbx
+	adcx	%rax, %r12
+	adox	%rbx, %r13
+	mulx	216(%rsi), %rax, %rbx
+	adcx	%rax, %r13
+	adox	%rbx, %r14
+	mulx	224(%rsi), %rax, %rbx
+	adcx	%rax, %r14
+	adox	%rbx, %r15
+	mulx	232(%rsi), %rax, %rbx
+	adcx	%rax, %r15
+	adox	%rbx, %r8
+	mulx	240(%rsi), %rax, %rbx
+	adcx	%rax, %r8
+	adox	%rbx, %r9
+	mulx	248(%rsi), %rax, %r10
+	adcx	%rax, %r9
+	adox	%rbp, %r10
+	adcx	%rbp, %r10
+	mov	536(%rdi), %rdx
+	xor	%ebp, %ebp
+	mulx	192(%rsi), %rax, %rbx
+	adcx	%rax, %r11
+	mov	%r11, 216(%rdi)
+	adox	%rbx, %r12
+	mulx	200(%rsi), %rax, %rbx
+	adcx	%rax, %r12
+	adox	%rbx, %r13
+	mulx	208(%rsi), %rax, %rbx
+	adcx	%rax, %r13
+	adox	%rbx, %r14
+	mulx	216(%rsi), %rax, %rbx
+	adcx	%rax, %r14
+	adox	%rbx, %r15
+	mulx	224(%rsi), %rax, %rbx
+	adcx	%rax, %r15
+	adox	%rbx, %r8
+	mulx	232(%rsi), %rax, %rbx
+	adcx	%rax, %r8
+	adox	%rbx, %r9
+	mulx	240(%rsi), %rax, %rbx
+	adcx	%rax, %r9
+	adox	%rbx, %r10
+	mulx	248(%rsi), %rax, %r11
+	adcx	%rax, %r10
+	adox	%rbp, %r11
+	adcx	%rbp, %r11
+	mov	544(%rdi), %rdx
+	xor	%ebp, %ebp
+	mulx	192(%rsi), %rax, %rbx
+	adcx	%rax, %r12
+	mov	%r12, 224(%rdi)
+	adox	%rbx, %r13
+	mulx	200(%rsi), %rax, %rbx
+	adcx	%rax, %r13
+	adox	%rbx, %r14
+	mulx	208(%rsi), %rax, %rbx
+	adcx	%rax, %r14
+	adox	%rbx, %r15
+	mulx	216(%rsi), %rax, %rbx
+	adcx	%rax, %r15
+	adox	%rbx, %r8
+	mulx	224(%rsi), %rax, %rbx
+	adcx	%rax, %r8
+	adox	%rbx, %r9
+	mulx	232(%rsi), %rax, %rbx
+	adcx	%rax, %r9
+	adox	%rbx, %r10
+	mulx	240(%rsi), %rax, %rbx
+	adcx	%rax, %r10
+	adox	%rbx, %r11
+	mulx	248(%rsi), %rax, %r12
+	adcx	%rax, %r11
+	adox	%rbp, %r12
+	adcx	%rbp, %r12
+	mov	552(%rdi), %rdx
+	xor	%ebp, %ebp
+	mulx	192(%rsi), %rax, %rbx
+	adcx	%rax, %r13
+	mov	%r13, 232(%rdi)
+	adox	%rbx, %r14
+	mulx	200(%rsi), %rax, %rbx
+	adcx	%rax, %r14
+	adox	%rbx, %r15
+	mulx	208(%rsi), %rax, %rbx
+	adcx	%rax, %r15
+	adox	%rbx, %r8
+	mulx	216(%rsi), %rax, %rbx
+	adcx	%rax, %r8
+	adox	%rbx, %r9
+	mulx	224(%rsi), %rax, %rbx
+	adcx	%rax, %r9
+	adox	%rbx, %r10
+	mulx	232(%rsi), %rax, %rbx
+	adcx	%rax, %r10
+	adox	%rbx, %r11
+	mulx	240(%rsi), %rax, %rbx
+	adcx	%rax, %r11
+	adox	%rbx, %r12
+	mulx	248(%rsi), %rax, %r13
+	adcx	%rax, %r12
+	adox	%rbp, %r13
+	adcx	%rbp, %r13
+	mov	560(%rdi), %rdx
+	xor	%ebp, %ebp
+	mulx	192(%rsi), %rax, %rbx
+	adcx	%rax, %r14
+	mov	%r14, 240(%rdi)
+	adox	%rbx, %r15
+	mulx	200(%rsi), %rax, %rbx
+	adcx	%rax, %r15
+	adox	%rbx, %r8
+	mulx	208(%rsi), %rax, %rbx
+	adcx	%rax, %r8
+	adox	%rbx, %r9
+	mulx	216(%rsi), %rax, %rbx
+	adcx	%rax, %r9
+	adox	%rbx, %r10
+	mulx	224(%rsi), %rax, %rbx
+	adcx	%rax, %r10
+	adox	%rbx, %r11
+	mulx	232(%rsi), %rax, %rbx
+	adcx	%rax, %r11
+	adox	%rbx, %r12
+	mulx	240(%rsi), %rax, %rbx
+	adcx	%rax, %r12
+	adox	%rbx, %r13
+	mulx	248(%rsi), %rax, %r14
+	adcx	%rax, %r13
+	adox	%rbp, %r14
+	adcx	%rbp, %r14
+	mov	568(%rdi), %rdx
+	xor	%ebp, %ebp
+	mulx	192(%rsi), %rax, %rbx
+	adcx	%rax, %r15
+	mov	%r15, 248(%rdi)
+	adox	%rbx, %r8
+	mulx	200(%rsi), %rax, %rbx
+	adcx	%rax, %r8
+	adox	%rbx, %r9
+	mulx	208(%rsi), %rax, %rbx
+	adcx	%rax, %r9
+	adox	%rbx, %r10
+	mulx	216(%rsi), %rax, %rbx
+	adcx	%rax, %r10
+	adox	%rbx, %r11
+	mulx	224(%rsi), %rax, %rbx
+	adcx	%rax, %r11
+	adox	%rbx, %r12
+	mulx	232(%rsi), %rax, %rbx
+	adcx	%rax, %r12
+	adox	%rbx, %r13
+	mulx	240(%rsi), %rax, %rbx
+	adcx	%rax, %r13
+	adox	%rbx, %r14
+	mulx	248(%rsi), %rax, %r15
+	adcx	%rax, %r14
+	adox	%rbp, %r15
+	adcx	%rbp, %r15
+	mov	%r8, 256(%rdi)
+	mov	%r9, 264(%rdi)
+	mov	%r10, 272(%rdi)
+	mov	%r11, 280(%rdi)
+	mov	%r12, 288(%rdi)
+	mov	%r13, 296(%rdi)
+	mov	%r14, 304(%rdi)
+	mov	%r15, 312(%rdi)
+	lea	64(%rdi), %rdi
+	movq	$3, 24(%rsp)
+	jmp	.Lmul32_strips_first
 	.p2align 4
-.Lmul32_rows:
-	lea	8(%rdi), %rdi
-	lea	8(%rbp), %rbp
-	mov	(%rbp), %rdx
-	xor	%r15d, %r15d
-	mulx	(%rsi), %rax, %r10
-	adcx	(%rdi), %rax
-	mov	%rax, (%rdi)
-	mulx	8(%rsi), %rbx, %r11
-	adox	%r10, %rbx
-	adcx	8(%rdi), %rbx
-	mov	%rbx, 8(%rdi)
-	mulx	16(%rsi), %r9, %r10
-	adox	%r11, %r9
-	adcx	16(%rdi), %r9
-	mov	%r9, 16(%rdi)
-	mulx	24(%rsi), %rax, %r11
-	adox	%r10, %rax
-	adcx	24(%rdi), %rax
-	mov	%rax, 24(%rdi)
-	mulx	32(%rsi), %rbx, %r10
-	adox	%r11, %rbx
-	adcx	32(%rdi), %rbx
-	mov	%rbx, 32(%rdi)
-	mulx	40(%rsi), %r9, %r11
-	adox	%r10, %r9
-	adcx	40(%rdi), %r9
-	mov	%r9, 40(%rdi)
-	mulx	48(%rsi), %rax, %r10
-	adox	%r11, %rax
-	adcx	48(%rdi), %rax
-	mov	%rax, 48(%rdi)
-	mulx	56(%rsi), %rbx, %r11
-	adox	%r10, %rbx
-	adcx	56(%rdi), %rbx
-	mov	%rbx, 56(%rdi)
-	mulx	64(%rsi), %r9, %r10
-	adox	%r11, %r9
-	adcx	64(%rdi), %r9
-	mov	%r9, 64(%rdi)
-	mulx	72(%rsi), %rax, %r11
-	adox	%r10, %rax
-	adcx	72(%rdi), %rax
-	mov	%rax, 72(%rdi)
-	mulx	80(%rsi), %rbx, %r10
-	adox	%r11, %rbx
-	adcx	80(%rdi), %rbx
-	mov	%rbx, 80(%rdi)
-	mulx	88(%rsi), %r9, %r11
-	adox	%r10, %r9
-	adcx	88(%rdi), %r9
-	mov	%r9, 88(%rdi)
-	mulx	96(%rsi), %rax, %r10
-	adox	%r11, %rax
-	adcx	96(%rdi), %rax
-	mov	%rax, 96(%rdi)
-	mulx	104(%rsi), %rbx, %r11
-	adox	%r10, %rbx
-	adcx	104(%rdi), %rbx
-	mov	%rbx, 104(%rdi)
-	mulx	112(%rsi), %r9, %r10
-	adox	%r11, %r9
-	adcx	112(%rdi), %r9
-	mov	%r9, 112(%rdi)
+.Lmul32_strips:
+	lea	64(%rdi), %rdi
+.Lmul32_strips_first:
+	mov	(%rdi), %r8
+	mov	8(%rdi), %r9
+	mov	16(%rdi), %r10
+	mov	24(%rdi), %r11
+	mov	32(%rdi), %r12
+	mov	40(%rdi), %r13
+	mov	48(%rdi), %r14
+	mov	56(%rdi), %r15
+	xor	%ecx, %ecx
+	mov	512(%rdi), %rdx
+	xor	%ebp, %ebp
+	mulx	(%rsi), %rax, %rbx
+	adcx	%rax, %r8
+	mov	%r8, (%rdi)
+	adox	%rbx, %r9
+	mulx	8(%rsi), %rax, %rbx
+	adcx	%rax, %r9
+	adox	%rbx, %r10
+	mulx	16(%rsi), %rax, %rbx
+	adcx	%rax, %r10
+	adox	%rbx, %r11
+	mulx	24(%rsi), %rax, %rbx
+	adcx	%rax, %r11
+	adox	%rbx, %r12
+	mulx	32(%rsi), %rax, %rbx
+	adcx	%rax, %r12
+	adox	%rbx, %r13
+	mulx	40(%rsi), %rax, %rbx
+	adcx	%rax, %r13
+	adox	%rbx, %r14
+	mulx	48(%rsi), %rax, %rbx
+	adcx	%rax, %r14
+	adox	%rbx, %r15
+	mulx	56(%rsi), %rax, %r8
+	adcx	%rax, %r15
+	adox	%rbp, %r8
+	adcx	%rbp, %r8
+	mov	520(%rdi), %rdx
+	xor	%ebp, %ebp
+	mulx	(%rsi), %rax, %rbx
+	adcx	%rax, %r9
+	mov	%r9, 8(%rdi)
+	adox	%rbx, %r10
+	mulx	8(%rsi), %rax, %rbx
+	adcx	%rax, %r10
+	adox	%rbx, %r11
+	mulx	16(%rsi), %rax, %rbx
+	adcx	%rax, %r11
+	adox	%rbx, %r12
+	mulx	24(%rsi), %rax, %rbx
+	adcx	%rax, %r12
+	adox	%rbx, %r13
+	mulx	32(%rsi), %rax, %rbx
+	adcx	%rax, %r13
+	adox	%rbx, %r14
+	mulx	40(%rsi), %rax, %rbx
+	adcx	%rax, %r14
+	adox	%rbx, %r15
+	mulx	48(%rsi), %rax, %rbx
+	adcx	%rax, %r15
+	adox	%rbx, %r8
+	mulx	56(%rsi), %rax, %r9
+	adcx	%rax, %r8
+	adox	%rbp, %r9
+	adcx	%rbp, %r9
+	mov	528(%rdi), %rdx
+	xor	%ebp, %ebp
+	mulx	(%rsi), %rax, %rbx
+	adcx	%rax, %r10
+	mov	%r10, 16(%rdi)
+	adox	%rbx, %r11
+	mulx	8(%rsi), %rax, %rbx
+	adcx	%rax, %r11
+	adox	%rbx, %r12
+	mulx	16(%rsi), %rax, %rbx
+	adcx	%rax, %r12
+	adox	%rbx, %r13
+	mulx	24(%rsi), %rax, %rbx
+	adcx	%rax, %r13
+	adox	%rbx, %r14
+	mulx	32(%rsi), %rax, %rbx
+	adcx	%rax, %r14
+	adox	%rbx, %r15
+	mulx	40(%rsi), %rax, %rbx
+	adcx	%rax, %r15
+	adox	%rbx, %r8
+	mulx	48(%rsi), %rax, %rbx
+	adcx	%rax, %r8
+	adox	%rbx, %r9
+	mulx	56(%rsi), %rax, %r10
+	adcx	%rax, %r9
+	adox	%rbp, %r10
+	adcx	%rbp, %r10
+	mov	536(%rdi), %rdx
+	xor	%ebp, %ebp
+	mulx	(%rsi), %rax, %rbx
+	adcx	%rax, %r11
+	mov	%r11, 24(%rdi)
+	adox	%rbx, %r12
+	mulx	8(%rsi), %rax, %rbx
+	adcx	%rax, %r12
+	adox	%rbx, %r13
+	mulx	16(%rsi), %rax, %rbx
+	adcx	%rax, %r13
+	adox	%rbx, %r14
+	mulx	24(%rsi), %rax, %rbx
+	adcx	%rax, %r14
+	adox	%rbx, %r15
+	mulx	32(%rsi), %rax, %rbx
+	adcx	%rax, %r15
+	adox	%rbx, %r8
+	mulx	40(%rsi), %rax, %rbx
+	adcx	%rax, %r8
+	adox	%rbx, %r9
+	mulx	48(%rsi), %rax, %rbx
+	adcx	%rax, %r9
+	adox	%rbx, %r10
+	mulx	56(%rsi), %rax, %r11
+	adcx	%rax, %r10
+	adox	%rbp, %r11
+	adcx	%rbp, %r11
+	mov	544(%rdi), %rdx
+	xor	%ebp, %ebp
+	mulx	(%rsi), %rax, %rbx
+	adcx	%rax, %r12
+	mov	%r12, 32(%rdi)
+	adox	%rbx, %r13
+	mulx	8(%rsi), %rax, %rbx
+	adcx	%rax, %r13
+	adox	%rbx, %r14
+	mulx	16(%rsi), %rax, %rbx
+	adcx	%rax, %r14
+	adox	%rbx, %r15
+	mulx	24(%rsi), %rax, %rbx
+	adcx	%rax, %r15
+	adox	%rbx, %r8
+	mulx	32(%rsi), %rax, %rbx
+	adcx	%rax, %r8
+	adox	%rbx, %r9
+	mulx	40(%rsi), %rax, %rbx
+	adcx	%rax, %r9
+	adox	%rbx, %r10
+	mulx	48(%rsi), %rax, %rbx
+	adcx	%rax, %r10
+	adox	%rbx, %r11
+	mulx	56(%rsi), %rax, %r12
+	adcx	%rax, %r11
+	adox	%rbp, %r12
+	adcx	%rbp, %r12
+	mov	552(%rdi), %rdx
+	xor	%ebp, %ebp
+	mulx	(%rsi), %rax, %rbx
+	adcx	%rax, %r13
+	mov	%r13, 40(%rdi)
+	adox	%rbx, %r14
+	mulx	8(%rsi), %rax, %rbx
+	adcx	%rax, %r14
+	adox	%rbx, %r15
+	mulx	16(%rsi), %rax, %rbx
+	adcx	%rax, %r15
+	adox	%rbx, %r8
+	mulx	24(%rsi), %rax, %rbx
+	adcx	%rax, %r8
+	adox	%rbx, %r9
+	mulx	32(%rsi), %rax, %rbx
+	adcx	%rax, %r9
+	adox	%rbx, %r10
+	mulx	40(%rsi), %rax, %rbx
+	adcx	%rax, %r10
+	adox	%rbx, %r11
+	mulx	48(%rsi), %rax, %rbx
+	adcx	%rax, %r11
+	adox	%rbx, %r12
+	mulx	56(%rsi), %rax, %r13
+	adcx	%rax, %r12
+	adox	%rbp, %r13
+	adcx	%rbp, %r13
+	mov	560(%rdi), %rdx
+	xor	%ebp, %ebp
+	mulx	(%rsi), %rax, %rbx
+	adcx	%rax, %r14
+	mov	%r14, 48(%rdi)
+	adox	%rbx, %r15
+	mulx	8(%rsi), %rax, %rbx
+	adcx	%rax, %r15
+	adox	%rbx, %r8
+	mulx	16(%rsi), %rax, %rbx
+	adcx	%rax, %r8
+	adox	%rbx, %r9
+	mulx	24(%rsi), %rax, %rbx
+	adcx	%rax, %r9
+	adox	%rbx, %r10
+	mulx	32(%rsi), %rax, %rbx
+	adcx	%rax, %r10
+	adox	%rbx, %r11
+	mulx	40(%rsi), %rax, %rbx
+	adcx	%rax, %r11
+	adox	%rbx, %r12
+	mulx	48(%rsi), %rax, %rbx
+	adcx	%rax, %r12
+	adox	%rbx, %r13
+	mulx	56(%rsi), %rax, %r14
+	adcx	%rax, %r13
+	adox	%rbp, %r14
+	adcx	%rbp, %r14
+	mov	568(%rdi), %rdx
+	xor	%ebp, %ebp
+	mulx	(%rsi), %rax, %rbx
+	adcx	%rax, %r15
+	mov	%r15, 56(%rdi)
+	adox	%rbx, %r8
+	mulx	8(%rsi), %rax, %rbx
+	adcx	%rax, %r8
+	adox	%rbx, %r9
+	mulx	16(%rsi), %rax, %rbx
+	adcx	%rax, %r9
+	adox	%rbx, %r10
+	mulx	24(%rsi), %rax, %rbx
+	adcx	%rax, %r10
+	adox	%rbx, %r11
+	mulx	32(%rsi), %rax, %rbx
+	adcx	%rax, %r11
+	adox	%rbx, %r12
+	mulx	40(%rsi), %rax, %rbx
+	adcx	%rax, %r12
+	adox	%rbx, %r13
+	mulx	48(%rsi), %rax, %rbx
+	adcx	%rax, %r13
+	adox	%rbx, %r14
+	mulx	56(%rsi), %rax, %r15
+	adcx	%rax, %r14
+	adox	%rbp, %r15
+	adcx	%rbp, %r15
+	bt	$0, %rcx
+	adc	64(%rdi), %r8
+	adc	72(%rdi), %r9
+	adc	80(%rdi), %r10
+	adc	88(%rdi), %r11
+	adc	96(%rdi), %r12
+	adc	104(%rdi), %r13
+	adc	112(%rdi), %r14
+	adc	120(%rdi), %r15
+	mov	$0, %ecx
+	adc	$0, %rcx
+	mov	512(%rdi), %rdx
+	xor	%ebp, %ebp
+	mulx	64(%rsi), %rax, %rbx
+	adcx	%rax, %r8
+	mov	%r8, 64(%rdi)
+	adox	%rbx, %r9
+	mulx	72(%rsi), %rax, %rbx
+	adcx	%rax, %r9
+	adox	%rbx, %r10
+	mulx	80(%rsi), %rax, %rbx
+	adcx	%rax, %r10
+	adox	%rbx, %r11
+	mulx	88(%rsi), %rax, %rbx
+	adcx	%rax, %r11
+	adox	%rbx, %r12
+	mulx	96(%rsi), %rax, %rbx
+	adcx	%rax, %r12
+	adox	%rbx, %r13
+	mulx	104(%rsi), %rax, %rbx
+	adcx	%rax, %r13
+	adox	%rbx, %r14
+	mulx	112(%rsi), %rax, %rbx
+	adcx	%rax, %r14
+	adox	%rbx, %r15
+	mulx	120(%rsi), %rax, %r8
+	adcx	%rax, %r15
+	adox	%rbp, %r8
+	adcx	%rbp, %r8
+	mov	520(%rdi), %rdx
+	xor	%ebp, %ebp
+	mulx	64(%rsi), %rax, %rbx
+	adcx	%rax, %r9
+	mov	%r9, 72(%rdi)
+	adox	%rbx, %r10
+	mulx	72(%rsi), %rax, %rbx
+	adcx	%rax, %r10
+	adox	%rbx, %r11
+	mulx	80(%rsi), %rax, %rbx
+	adcx	%rax, %r11
+	adox	%rbx, %r12
+	mulx	88(%rsi), %rax, %rbx
+	adcx	%rax, %r12
+	adox	%rbx, %r13
+	mulx	96(%rsi), %rax, %rbx
+	adcx	%rax, %r13
+	adox	%rbx, %r14
+	mulx	104(%rsi), %rax, %rbx
+	adcx	%rax, %r14
+	adox	%rbx, %r15
+	mulx	112(%rsi), %rax, %rbx
+	adcx	%rax, %r15
+	adox	%rbx, %r8
+	mulx	120(%rsi), %rax, %r9
+	adcx	%rax, %r8
+	adox	%rbp, %r9
+	adcx	%rbp, %r9
+	mov	528(%rdi), %rdx
+	xor	%ebp, %ebp
+	mulx	64(%rsi), %rax, %rbx
+	adcx	%rax, %r10
+	mov	%r10, 80(%rdi)
+	adox	%rbx, %r11
+	mulx	72(%rsi), %rax, %rbx
+	adcx	%rax, %r11
+	adox	%rbx, %r12
+	mulx	80(%rsi), %rax, %rbx
+	adcx	%rax, %r12
+	adox	%rbx, %r13
+	mulx	88(%rsi), %rax, %rbx
+	adcx	%rax, %r13
+	adox	%rbx, %r14
+	mulx	96(%rsi), %rax, %rbx
+	adcx	%rax, %r14
+	adox	%rbx, %r15
+	mulx	104(%rsi), %rax, %rbx
+	adcx	%rax, %r15
+	adox	%rbx, %r8
+	mulx	112(%rsi), %rax, %rbx
+	adcx	%rax, %r8
+	adox	%rbx, %r9
+	mulx	120(%rsi), %rax, %r10
+	adcx	%rax, %r9
+	adox	%rbp, %r10
+	adcx	%rbp, %r10
+	mov	536(%rdi), %rdx
+	xor	%ebp, %ebp
+	mulx	64(%rsi), %rax, %rbx
+	adcx	%rax, %r11
+	mov	%r11, 88(%rdi)
+	adox	%rbx, %r12
+	mulx	72(%rsi), %rax, %rbx
+	adcx	%rax, %r12
+	adox	%rbx, %r13
+	mulx	80(%rsi), %rax, %rbx
+	adcx	%rax, %r13
+	adox	%rbx, %r14
+	mulx	88(%rsi), %rax, %rbx
+	adcx	%rax, %r14
+	adox	%rbx, %r15
+	mulx	96(%rsi), %rax, %rbx
+	adcx	%rax, %r15
+	adox	%rbx, %r8
+	mulx	104(%rsi), %rax, %rbx
+	adcx	%rax, %r8
+	adox	%rbx, %r9
+	mulx	112(%rsi), %rax, %rbx
+	adcx	%rax, %r9
+	adox	%rbx, %r10
 	mulx	120(%rsi), %rax, %r11
-	adox	%r10, %rax
-	adcx	120(%rdi), %rax
-	mov	%rax, 120(%rdi)
-	mulx	128(%rsi), %rbx, %r10
-	adox	%r11, %rbx
-	adcx	128(%rdi), %rbx
-	mov	%rbx, 128(%rdi)
-	mulx	136(%rsi), %r9, %r11
-	adox	%r10, %r9
-	adcx	136(%rdi), %r9
+	adcx	%rax, %r10
+	adox	%rbp, %r11
+	adcx	%rbp, %r11
+	mov	544(%rdi), %rdx
+	xor	%ebp, %ebp
+	mulx	64(%rsi), %rax, %rbx
+	adcx	%rax, %r12
+	mov	%r12, 96(%rdi)
+	adox	%rbx, %r13
+	mulx	72(%rsi), %rax, %rbx
+	adcx	%rax, %r13
+	adox	%rbx, %r14
+	mulx	80(%rsi), %rax, %rbx
+	adcx	%rax, %r14
+	adox	%rbx, %r15
+	mulx	88(%rsi), %rax, %rbx
+	adcx	%rax, %r15
+	adox	%rbx, %r8
+	mulx	96(%rsi), %rax, %rbx
+	adcx	%rax, %r8
+	adox	%rbx, %r9
+	mulx	104(%rsi), %rax, %rbx
+	adcx	%rax, %r9
+	adox	%rbx, %r10
+	mulx	112(%rsi), %rax, %rbx
+	adcx	%rax, %r10
+	adox	%rbx, %r11
+	mulx	120(%rsi), %rax, %r12
+	adcx	%rax, %r11
+	adox	%rbp, %r12
+	adcx	%rbp, %r12
+	mov	552(%rdi), %rdx
+	xor	%ebp, %ebp
+	mulx	64(%rsi), %rax, %rbx
+	adcx	%rax, %r13
+	mov	%r13, 104(%rdi)
+	adox	%rbx, %r14
+	mulx	72(%rsi), %rax, %rbx
+	adcx	%rax, %r14
+	adox	%rbx, %r15
+	mulx	80(%rsi), %rax, %rbx
+	adcx	%rax, %r15
+	adox	%rbx, %r8
+	mulx	88(%rsi), %rax, %rbx
+	adcx	%rax, %r8
+	adox	%rbx, %r9
+	mulx	96(%rsi), %rax, %rbx
+	adcx	%rax, %r9
+	adox	%rbx, %r10
+	mulx	104(%rsi), %rax, %rbx
+	adcx	%rax, %r10
+	adox	%rbx, %r11
+	mulx	112(%rsi), %rax, %rbx
+	adcx	%rax, %r11
+	adox	%rbx, %r12
+	mulx	120(%rsi), %rax, %r13
+	adcx	%rax, %r12
+	adox	%rbp, %r13
+	adcx	%rbp, %r13
+	mov	560(%rdi), %rdx
+	xor	%ebp, %ebp
+	mulx	64(%rsi), %rax, %rbx
+	adcx	%rax, %r14
+	mov	%r14, 112(%rdi)
+	adox	%rbx, %r15
+	mulx	72(%rsi), %rax, %rbx
+	adcx	%rax, %r15
+	adox	%rbx, %r8
+	mulx	80(%rsi), %rax, %rbx
+	adcx	%rax, %r8
+	adox	%rbx, %r9
+	mulx	88(%rsi), %rax, %rbx
+	adcx	%rax, %r9
+	adox	%rbx, %r10
+	mulx	96(%rsi), %rax, %rbx
+	adcx	%rax, %r10
+	adox	%rbx, %r11
+	mulx	104(%rsi), %rax, %rbx
+	adcx	%rax, %r11
+	adox	%rbx, %r12
+	mulx	112(%rsi), %rax, %rbx
+	adcx	%rax, %r12
+	adox	%rbx, %r13
+	mulx	120(%rsi), %rax, %r14
+	adcx	%rax, %r13
+	adox	%rbp, %r14
+	adcx	%rbp, %r14
+	mov	568(%rdi), %rdx
+	xor	%ebp, %ebp
+	mulx	64(%rsi), %rax, %rbx
+	adcx	%rax, %r15
+	mov	%r15, 120(%rdi)
+	adox	%rbx, %r8
+	mulx	72(%rsi), %rax, %rbx
+	adcx	%rax, %r8
+	adox	%rbx, %r9
+	mulx	80(%rsi), %rax, %rbx
+	adcx	%rax, %r9
+	adox	%rbx, %r10
+	mulx	88(%rsi), %rax, %rbx
+	adcx	%rax, %r10
+	adox	%rbx, %r11
+	mulx	96(%rsi), %rax, %rbx
+	adcx	%rax, %r11
+	adox	%rbx, %r12
+	mulx	104(%rsi), %rax, %rbx
+	adcx	%rax, %r12
+	adox	%rbx, %r13
+	mulx	112(%rsi), %rax, %rbx
+	adcx	%rax, %r13
+	adox	%rbx, %r14
+	mulx	120(%rsi), %rax, %r15
+	adcx	%rax, %r14
+	adox	%rbp, %r15
+	adcx	%rbp, %r15
+	bt	$0, %rcx
+	adc	128(%rdi), %r8
+	adc	136(%rdi), %r9
+	adc	144(%rdi), %r10
+	adc	152(%rdi), %r11
+	adc	160(%rdi), %r12
+	adc	168(%rdi), %r13
+	adc	176(%rdi), %r14
+	adc	184(%rdi), %r15
+	mov	$0, %ecx
+	adc	$0, %rcx
+	mov	512(%rdi), %rdx
+	xor	%ebp, %ebp
+	mulx	128(%rsi), %rax, %rbx
+	adcx	%rax, %r8
+	mov	%r8, 128(%rdi)
+	adox	%rbx, %r9
+	mulx	136(%rsi), %rax, %rbx
+	adcx	%rax, %r9
+	adox	%rbx, %r10
+	mulx	144(%rsi), %rax, %rbx
+	adcx	%rax, %r10
+	adox	%rbx, %r11
+	mulx	152(%rsi), %rax, %rbx
+	adcx	%rax, %r11
+	adox	%rbx, %r12
+	mulx	160(%rsi), %rax, %rbx
+	adcx	%rax, %r12
+	adox	%rbx, %r13
+	mulx	168(%rsi), %rax, %rbx
+	adcx	%rax, %r13
+	adox	%rbx, %r14
+	mulx	176(%rsi), %rax, %rbx
+	adcx	%rax, %r14
+	adox	%rbx, %r15
+	mulx	184(%rsi), %rax, %r8
+	adcx	%rax, %r15
+	adox	%rbp, %r8
+	adcx	%rbp, %r8
+	mov	520(%rdi), %rdx
+	xor	%ebp, %ebp
+	mulx	128(%rsi), %rax, %rbx
+	adcx	%rax, %r9
 	mov	%r9, 136(%rdi)
-	mulx	144(%rsi), %rax, %r10
-	adox	%r11, %rax
-	adcx	144(%rdi), %rax
-	mov	%rax, 144(%rdi)
-	mulx	152(%rsi), %rbx, %r11
-	adox	%r10, %rbx
-	adcx	152(%rdi), %rbx
-	mov	%rbx, 152(%rdi)
-	mulx	160(%rsi), %r9, %r10
-	adox	%r11, %r9
-	adcx	160(%rdi), %r9
-	mov	%r9, 160(%rdi)
-	mulx	168(%rsi), %rax, %r11
-	adox	%r10, %rax
-	adcx	168(%rdi), %rax
-	mov	%rax, 168(%rdi)
-	mulx	176(%rsi), %rbx, %r10
-	adox	%r11, %rbx
-	adcx	176(%rdi), %rbx
-	mov	%rbx, 176(%rdi)
-	mulx	184(%rsi), %r9, %r11
-	adox	%r10, %r9
-	adcx	184(%rdi), %r9
-	mov	%r9, 184(%rdi)
-	mulx	192(%rsi), %rax, %r10
-	adox	%r11, %rax
-	adcx	192(%rdi), %rax
-	mov	%rax, 192(%rdi)
-	mulx	200(%rsi), %rbx, %r11
-	adox	%r10, %rbx
-	adcx	200(%rdi), %rbx
-	mov	%rbx, 200(%rdi)
-	mulx	208(%rsi), %r9, %r10
-	adox	%r11, %r9
-	adcx	208(%rdi), %r9
-	mov	%r9, 208(%rdi)
-	mulx	216(%rsi), %rax, %r11
-	adox	%r10, %rax
-	adcx	216(%rdi), %rax
-	mov	%rax, 216(%rdi)
-	mulx	224(%rsi), %rbx, %r10
-	adox	%r11, %rbx
-	adcx	224(%rdi), %rbx
-	mov	%rbx, 224(%rdi)
-	mulx	232(%rsi), %r9, %r11
-	adox	%r10, %r9
-	adcx	232(%rdi), %r9
-	mov	%r9, 232(%rdi)
-	mulx	240(%rsi), %rax, %r10
-	adox	%r11, %rax
-	adcx	240(%rdi), %rax
-	mov	%rax, 240(%rdi)
-	mulx	248(%rsi), %rbx, %r11
-	adox	%r10, %rbx
-	adcx	248(%rdi), %rbx
-	mov	%rbx, 248(%rdi)
-	adox	%r15, %r11
-	adcx	%r15, %r11
-	mov	%r11, 256(%rdi)
-	dec	%r12
-	jnz	.Lmul32_rows
-	pop	%rdi
-	mov	(%rdi), %r13
-	mov	%r13, %r14
-	imul	%r8, %r14
-	mov	$32, %r12
+	adox	%rbx, %r10
+	mulx	136(%rsi), %rax, %rbx
+	adcx	%rax, %r10
+	adox	%rbx, %r11
+	mulx	144(%rsi), %rax, %rbx
+	adcx	%rax, %r11
+	adox	%rbx, %r12
+	mulx	152(%rsi), %rax, %rbx
+	adcx	%rax, %r12
+	adox	%rbx, %r13
+	mulx	160(%rsi), %rax, %rbx
+	adcx	%rax, %r13
+	adox	%rbx, %r14
+	mulx	168(%rsi), %rax, %rbx
+	adcx	%rax, %r14
+	adox	%rbx, %r15
+	mulx	176(%rsi), %rax, %rbx
+	adcx	%rax, %r15
+	adox	%rbx, %r8
+	mulx	184(%rsi), %rax, %r9
+	adcx	%rax, %r8
+	adox	%rbp, %r9
+	adcx	%rbp, %r9
+	mov	528(%rdi), %rdx
+	xor	%ebp, %ebp
+	mulx	128(%rsi), %rax, %rbx
+	adcx	%rax, %r10
+	mov	%r10, 144(%rdi)
+	adox	%rbx, %r11
+	mulx	136(%rsi), %rax, %rbx
+	adcx	%rax, %r11
+	adox	%rbx, %r12
+	mulx	144(%rsi), %rax, %rbx
+	adcx	%rax, %r12
+	adox	%rbx, %r13
+	mulx	152(%rsi), %rax, %rbx
+	adcx	%rax, %r13
+	adox	%rbx, %r14
+	mulx	160(%rsi), %rax, %rbx
+	adcx	%rax, %r14
+	adox	%rbx, %r15
+	mulx	168(%rsi), %rax, %rbx
+	adcx	%rax, %r15
+	adox	%rbx, %r8
+	mulx	176(%rsi), %rax, %rbx
+	adcx	%rax, %r8
+	adox	%rbx, %r9
+	mulx	184(%rsi), %rax, %r10
+	adcx	%rax, %r9
+	adox	%rbp, %r10
+	adcx	%rbp, %r10
+	mov	536(%rdi), %rdx
+	xor	%ebp, %ebp
+	mulx	128(%rsi), %rax, %rbx
+	adcx	%rax, %r11
+	mov	%r11, 152(%rdi)
+	adox	%rbx, %r12
+	mulx	136(%rsi), %rax, %rbx
+	adcx	%rax, %r12
+	adox	%rbx, %r13
+	mulx	144(%rsi), %rax, %rbx
+	adcx	%rax, %r13
+	adox	%rbx, %r14
+	mulx	152(%rsi), %rax, %rbx
+	adcx	%rax, %r14
+	adox	%rbx, %r15
+	mulx	160(%rsi), %rax, %rbx
+	adcx	%rax, %r15
+	adox	%rbx, %r8
+	mulx	168(%rsi), %rax, %rbx
+	adcx	%rax, %r8
+	adox	%rbx, %r9
+	mulx	176(%rsi), %rax, %rbx
+	adcx	%rax, %r9
+	adox	%rbx, %r10
+	mulx	184(%rsi), %rax, %r11
+	adcx	%rax, %r10
+	adox	%rbp, %r11
+	adcx	%rbp, %r11
+	mov	544(%rdi), %rdx
+	xor	%ebp, %ebp
+	mulx	128(%rsi), %rax, %rbx
+	adcx	%rax, %r12
+	mov	%r12, 160(%rdi)
+	adox	%rbx, %r13
+	mulx	136(%rsi), %rax, %rbx
+	adcx	%rax, %r13
+	adox	%rbx, %r14
+	mulx	144(%rsi), %rax, %rbx
+	adcx	%rax, %r14
+	adox	%rbx, %r15
+	mulx	152(%rsi), %rax, %rbx
+	adcx	%rax, %r15
+	adox	%rbx, %r8
+	mulx	160(%rsi), %rax, %rbx
+	adcx	%rax, %r8
+	adox	%rbx, %r9
+	mulx	168(%rsi), %rax, %rbx
+	adcx	%rax, %r9
+	adox	%rbx, %r10
+	mulx	176(%rsi), %rax, %rbx
+	adcx	%rax, %r10
+	adox	%rbx, %r11
+	mulx	184(%rsi), %rax, %r12
+	adcx	%rax, %r11
+	adox	%rbp, %r12
+	adcx	%rbp, %r12
+	mov	552(%rdi), %rdx
+	xor	%ebp, %ebp
+	mulx	128(%rsi), %rax, %rbx
+	adcx	%rax, %r13
+	mov	%r13, 168(%rdi)
+	adox	%rbx, %r14
+	mulx	136(%rsi), %rax, %rbx
+	adcx	%rax, %r14
+	adox	%rbx, %r15
+	mulx	144(%rsi), %rax, %rbx
+	adcx	%rax, %r15
+	adox	%rbx, %r8
+	mulx	152(%rsi), %rax, %rbx
+	adcx	%rax, %r8
+	adox	%rbx, %r9
+	mulx	160(%rsi), %rax, %rbx
+	adcx	%rax, %r9
+	adox	%rbx, %r10
+	mulx	168(%rsi), %rax, %rbx
+	adcx	%rax, %r10
+	adox	%rbx, %r11
+	mulx	176(%rsi), %rax, %rbx
+	adcx	%rax, %r11
+	adox	%rbx, %r12
+	mulx	184(%rsi), %rax, %r13
+	adcx	%rax, %r12
+	adox	%rbp, %r13
+	adcx	%rbp, %r13
+	mov	560(%rdi), %rdx
+	xor	%ebp, %ebp
+	mulx	128(%rsi), %rax, %rbx
+	adcx	%rax, %r14
+	mov	%r14, 176(%rdi)
+	adox	%rbx, %r15
+	mulx	136(%rsi), %rax, %rbx
+	adcx	%rax, %r15
+	adox	%rbx, %r8
+	mulx	144(%rsi), %rax, %rbx
+	adcx	%rax, %r8
+	adox	%rbx, %r9
+	mulx	152(%rsi), %rax, %rbx
+	adcx	%rax, %r9
+	adox	%rbx, %r10
+	mulx	160(%rsi), %rax, %rbx
+	adcx	%rax, %r10
+	adox	%rbx, %r11
+	mulx	168(%rsi), %rax, %rbx
+	adcx	%rax, %r11
+	adox	%rbx, %r12
+	mulx	176(%rsi), %rax, %rbx
+	adcx	%rax, %r12
+	adox	%rbx, %r13
+	mulx	184(%rsi), %rax, %r14
+	adcx	%rax, %r13
+	adox	%rbp, %r14
+	adcx	%rbp, %r14
+	mov	568(%rdi), %rdx
+	xor	%ebp, %ebp
+	mulx	128(%rsi), %rax, %rbx
+	adcx	%rax, %r15
+	mov	%r15, 184(%rdi)
+	adox	%rbx, %r8
+	mulx	136(%rsi), %rax, %rbx
+	adcx	%rax, %r8
+	adox	%rbx, %r9
+	mulx	144(%rsi), %rax, %rbx
+	adcx	%rax, %r9
+	adox	%rbx, %r10
+	mulx	152(%rsi), %rax, %rbx
+	adcx	%rax, %r10
+	adox	%rbx, %r11
+	mulx	160(%rsi), %rax, %rbx
+	adcx	%rax, %r11
+	adox	%rbx, %r12
+	mulx	168(%rsi), %rax, %rbx
+	adcx	%rax, %r12
+	adox	%rbx, %r13
+	mulx	176(%rsi), %rax, %rbx
+	adcx	%rax, %r13
+	adox	%rbx, %r14
+	mulx	184(%rsi), %rax, %r15
+	adcx	%rax, %r14
+	adox	%rbp, %r15
+	adcx	%rbp, %r15
+	bt	$0, %rcx
+	adc	192(%rdi), %r8
+	adc	200(%rdi), %r9
+	adc	208(%rdi), %r10
+	adc	216(%rdi), %r11
+	adc	224(%rdi), %r12
+	adc	232(%rdi), %r13
+	adc	240(%rdi), %r14
+	adc	248(%rdi), %r15
+	mov	$0, %ecx
+	adc	$0, %rcx
+	mov	512(%rdi), %rdx
+	xor	%ebp, %ebp
+	mulx	192(%rsi), %rax, %rbx
+	adcx	%rax, %r8
+	mov	%r8, 192(%rdi)
+	adox	%rbx, %r9
+	mulx	200(%rsi), %rax, %rbx
+	adcx	%rax, %r9
+	adox	%rbx, %r10
+	mulx	208(%rsi), %rax, %rbx
+	adcx	%rax, %r10
+	adox	%rbx, %r11
+	mulx	216(%rsi), %rax, %rbx
+	adcx	%rax, %r11
+	adox	%rbx, %r12
+	mulx	224(%rsi), %rax, %rbx
+	adcx	%rax, %r12
+	adox	%rbx, %r13
+	mulx	232(%rsi), %rax, %rbx
+	adcx	%rax, %r13
+	adox	%rbx, %r14
+	mulx	240(%rsi), %rax, %rbx
+	adcx	%rax, %r14
+	adox	%rbx, %r15
+	mulx	248(%rsi), %rax, %r8
+	adcx	%rax, %r15
+	adox	%rbp, %r8
+	adcx	%rbp, %r8
+	mov	520(%rdi), %rdx
+	xor	%ebp, %ebp
+	mulx	192(%rsi), %rax, %rbx
+	adcx	%rax, %r9
+	mov	%r9, 200(%rdi)
+	adox	%rbx, %r10
+	mulx	200(%rsi), %rax, %rbx
+	adcx	%rax, %r10
+	adox	%rbx, %r11
+	mulx	208(%rsi), %rax, %rbx
+	adcx	%rax, %r11
+	adox	%rbx, %r12
+	mulx	216(%rsi), %rax, %rbx
+	adcx	%rax, %r12
+	adox	%rbx, %r13
+	mulx	224(%rsi), %rax, %rbx
+	adcx	%rax, %r13
+	adox	%rbx, %r14
+	mulx	232(%rsi), %rax, %rbx
+	adcx	%rax, %r14
+	adox	%rbx, %r15
+	mulx	240(%rsi), %rax, %rbx
+	adcx	%rax, %r15
+	adox	%rbx, %r8
+	mulx	248(%rsi), %rax, %r9
+	adcx	%rax, %r8
+	adox	%rbp, %r9
+	adcx	%rbp, %r9
+	mov	528(%rdi), %rdx
+	xor	%ebp, %ebp
+	mulx	192(%rsi), %rax, %rbx
+	adcx	%rax, %r10
+	mov	%r10, 208(%rdi)
+	adox	%rbx, %r11
+	mulx	200(%rsi), %rax, %rbx
+	adcx	%rax, %r11
+	adox	%rbx, %r12
+	mulx	208(%rsi), %rax, %rbx
+	adcx	%rax, %r12
+	adox	%rbx, %r13
+	mulx	216(%rsi), %rax, %rbx
+	adcx	%rax, %r13
+	adox	%rbx, %r14
+	mulx	224(%rsi), %rax, %rbx
+	adcx	%rax, %r14
+	adox	%rbx, %r15
+	mulx	232(%rsi), %rax, %rbx
+	adcx	%rax, %r15
+	adox	%rbx, %r8
+	mulx	240(%rsi), %rax, %rbx
+	adcx	%rax, %r8
+	adox	%rbx, %r9
+	mulx	248(%rsi), %rax, %r10
+	adcx	%rax, %r9
+	adox	%rbp, %r10
+	adcx	%rbp, %r10
+	mov	536(%rdi), %rdx
+	xor	%ebp, %ebp
+	mulx	192(%rsi), %rax, %rbx
+	adcx	%rax, %r11
+	mov	%r11, 216(%rdi)
+	adox	%rbx, %r12
+	mulx	200(%rsi), %rax, %rbx
+	adcx	%rax, %r12
+	adox	%rbx, %r13
+	mulx	208(%rsi), %rax, %rbx
+	adcx	%rax, %r13
+	adox	%rbx, %r14
+	mulx	216(%rsi), %rax, %rbx
+	adcx	%rax, %r14
+	adox	%rbx, %r15
+	mulx	224(%rsi), %rax, %rbx
+	adcx	%rax, %r15
+	adox	%rbx, %r8
+	mulx	232(%rsi), %rax, %rbx
+	adcx	%rax, %r8
+	adox	%rbx, %r9
+	mulx	240(%rsi), %rax, %rbx
+	adcx	%rax, %r9
+	adox	%rbx, %r10
+	mulx	248(%rsi), %rax, %r11
+	adcx	%rax, %r10
+	adox	%rbp, %r11
+	adcx	%rbp, %r11
+	mov	544(%rdi), %rdx
+	xor	%ebp, %ebp
+	mulx	192(%rsi), %rax, %rbx
+	adcx	%rax, %r12
+	mov	%r12, 224(%rdi)
+	adox	%rbx, %r13
+	mulx	200(%rsi), %rax, %rbx
+	adcx	%rax, %r13
+	adox	%rbx, %r14
+	mulx	208(%rsi), %rax, %rbx
+	adcx	%rax, %r14
+	adox	%rbx, %r15
+	mulx	216(%rsi), %rax, %rbx
+	adcx	%rax, %r15
+	adox	%rbx, %r8
+	mulx	224(%rsi), %rax, %rbx
+	adcx	%rax, %r8
+	adox	%rbx, %r9
+	mulx	232(%rsi), %rax, %rbx
+	adcx	%rax, %r9
+	adox	%rbx, %r10
+	mulx	240(%rsi), %rax, %rbx
+	adcx	%rax, %r10
+	adox	%rbx, %r11
+	mulx	248(%rsi), %rax, %r12
+	adcx	%rax, %r11
+	adox	%rbp, %r12
+	adcx	%rbp, %r12
+	mov	552(%rdi), %rdx
+	xor	%ebp, %ebp
+	mulx	192(%rsi), %rax, %rbx
+	adcx	%rax, %r13
+	mov	%r13, 232(%rdi)
+	adox	%rbx, %r14
+	mulx	200(%rsi), %rax, %rbx
+	adcx	%rax, %r14
+	adox	%rbx, %r15
+	mulx	208(%rsi), %rax, %rbx
+	adcx	%rax, %r15
+	adox	%rbx, %r8
+	mulx	216(%rsi), %rax, %rbx
+	adcx	%rax, %r8
+	adox	%rbx, %r9
+	mulx	224(%rsi), %rax, %rbx
+	adcx	%rax, %r9
+	adox	%rbx, %r10
+	mulx	232(%rsi), %rax, %rbx
+	adcx	%rax, %r10
+	adox	%rbx, %r11
+	mulx	240(%rsi), %rax, %rbx
+	adcx	%rax, %r11
+	adox	%rbx, %r12
+	mulx	248(%rsi), %rax, %r13
+	adcx	%rax, %r12
+	adox	%rbp, %r13
+	adcx	%rbp, %r13
+	mov	560(%rdi), %rdx
+	xor	%ebp, %ebp
+	mulx	192(%rsi), %rax, %rbx
+	adcx	%rax, %r14
+	mov	%r14, 240(%rdi)
+	adox	%rbx, %r15
+	mulx	200(%rsi), %rax, %rbx
+	adcx	%rax, %r15
+	adox	%rbx, %r8
+	mulx	208(%rsi), %rax, %rbx
+	adcx	%rax, %r8
+	adox	%rbx, %r9
+	mulx	216(%rsi), %rax, %rbx
+	adcx	%rax, %r9
+	adox	%rbx, %r10
+	mulx	224(%rsi), %rax, %rbx
+	adcx	%rax, %r10
+	adox	%rbx, %r11
+	mulx	232(%rsi), %rax, %rbx
+	adcx	%rax, %r11
+	adox	%rbx, %r12
+	mulx	240(%rsi), %rax, %rbx
+	adcx	%rax, %r12
+	adox	%rbx, %r13
+	mulx	248(%rsi), %rax, %r14
+	adcx	%rax, %r13
+	adox	%rbp, %r14
+	adcx	%rbp, %r14
+	mov	568(%rdi), %rdx
+	xor	%ebp, %ebp
+	mulx	192(%rsi), %rax, %rbx
+	adcx	%rax, %r15
+	mov	%r15, 248(%rdi)
+	adox	%rbx, %r8
+	mulx	200(%rsi), %rax, %rbx
+	adcx	%rax, %r8
+	adox	%rbx, %r9
+	mulx	208(%rsi), %rax, %rbx
+	adcx	%rax, %r9
+	adox	%rbx, %r10
+	mulx	216(%rsi), %rax, %rbx
+	adcx	%rax, %r10
+	adox	%rbx, %r11
+	mulx	224(%rsi), %rax, %rbx
+	adcx	%rax, %r11
+	adox	%rbx, %r12
+	mulx	232(%rsi), %rax, %rbx
+	adcx	%rax, %r12
+	adox	%rbx, %r13
+	mulx	240(%rsi), %rax, %rbx
+	adcx	%rax, %r13
+	adox	%rbx, %r14
+	mulx	248(%rsi), %rax, %r15
+	adcx	%rax, %r14
+	adox	%rbp, %r15
+	adcx	%rbp, %r15
+	add	%rcx, %r8
+	adc	$0, %r9
+	adc	$0, %r10
+	adc	$0, %r11
+	adc	$0, %r12
+	adc	$0, %r13
+	adc	$0, %r14
+	adc	$0, %r15
+	mov	%r8, 256(%rdi)
+	mov	%r9, 264(%rdi)
+	mov	%r10, 272(%rdi)
+	mov	%r11, 280(%rdi)
+	mov	%r12, 288(%rdi)
+	mov	%r13, 296(%rdi)
+	mov	%r14, 304(%rdi)
+	mov	%r15, 312(%rdi)
+	decq	24(%rsp)
+	jnz	.Lmul32_strips
+	lea	-192(%rdi), %rdi
+	mov	8(%rsp), %rsi
+	movq	$0, 32(%rsp)
+	movq	$4, 24(%rsp)
+	jmp	.Lmul32_reduce_first
 	.p2align 4
-.Lmul32_redc:
+.Lmul32_reduce:
+	lea	64(%rdi), %rdi
+.Lmul32_reduce_first:
+	mov	(%rdi), %r8
+	mov	8(%rdi), %r9
+	mov	16(%rdi), %r10
+	mov	24(%rdi), %r11
+	mov	32(%rdi), %r12
+	mov	40(%rdi), %r13
+	mov	48(%rdi), %r14
+	mov	56(%rdi), %r15
+	xor	%ecx, %ecx
+	mov	%r8, %rdx
+	imul	16(%rsp), %rdx
+	mov	%rdx, 512(%rdi)
+	xor	%ebp, %ebp
+	mulx	(%rsi), %rax, %rbx
+	adcx	%rax, %r8
+	adox	%rbx, %r9
+	mulx	8(%rsi), %rax, %rbx
+	adcx	%rax, %r9
+	adox	%rbx, %r10
+	mulx	16(%rsi), %rax, %rbx
+	adcx	%rax, %r10
+	adox	%rbx, %r11
+	mulx	24(%rsi), %rax, %rbx
+	adcx	%rax, %r11
+	adox	%rbx, %r12
+	mulx	32(%rsi), %rax, %rbx
+	adcx	%rax, %r12
+	adox	%rbx, %r13
+	mulx	40(%rsi), %rax, %rbx
+	adcx	%rax, %r13
+	adox	%rbx, %r14
+	mulx	48(%rsi), %rax, %rbx
+	adcx	%rax, %r14
+	adox	%rbx, %r15
+	mulx	56(%rsi), %rax, %r8
+	adcx	%rax, %r15
+	adox	%rbp, %r8
+	adcx	%rbp, %r8
+	mov	%r9, %rdx
+	imul	16(%rsp), %rdx
+	mov	%rdx, 520(%rdi)
+	xor	%ebp, %ebp
+	mulx	(%rsi), %rax, %rbx
+	adcx	%rax, %r9
+	adox	%rbx, %r10
+	mulx	8(%rsi), %rax, %rbx
+	adcx	%rax, %r10
+	adox	%rbx, %r11
+	mulx	16(%rsi), %rax, %rbx
+	adcx	%rax, %r11
+	adox	%rbx, %r12
+	mulx	24(%rsi), %rax, %rbx
+	adcx	%rax, %r12
+	adox	%rbx, %r13
+	mulx	32(%rsi), %rax, %rbx
+	adcx	%rax, %r13
+	adox	%rbx, %r14
+	mulx	40(%rsi), %rax, %rbx
+	adcx	%rax, %r14
+	adox	%rbx, %r15
+	mulx	48(%rsi), %rax, %rbx
+	adcx	%rax, %r15
+	adox	%rbx, %r8
+	mulx	56(%rsi), %rax, %r9
+	adcx	%rax, %r8
+	adox	%rbp, %r9
+	adcx	%rbp, %r9
+	mov	%r10, %rdx
+	imul	16(%rsp), %rdx
+	mov	%rdx, 528(%rdi)
+	xor	%ebp, %ebp
+	mulx	(%rsi), %rax, %rbx
+	adcx	%rax, %r10
+	adox	%rbx, %r11
+	mulx	8(%rsi), %rax, %rbx
+	adcx	%rax, %r11
+	adox	%rbx, %r12
+	mulx	16(%rsi), %rax, %rbx
+	adcx	%rax, %r12
+	adox	%rbx, %r13
+	mulx	24(%rsi), %rax, %rbx
+	adcx	%rax, %r13
+	adox	%rbx, %r14
+	mulx	32(%rsi), %rax, %rbx
+	adcx	%rax, %r14
+	adox	%rbx, %r15
+	mulx	40(%rsi), %rax, %rbx
+	adcx	%rax, %r15
+	adox	%rbx, %r8
+	mulx	48(%rsi), %rax, %rbx
+	adcx	%rax, %r8
+	adox	%rbx, %r9
+	mulx	56(%rsi), %rax, %r10
+	adcx	%rax, %r9
+	adox	%rbp, %r10
+	adcx	%rbp, %r10
+	mov	%r11, %rdx
+	imul	16(%rsp), %rdx
+	mov	%rdx, 536(%rdi)
+	xor	%ebp, %ebp
+	mulx	(%rsi), %rax, %rbx
+	adcx	%rax, %r11
+	adox	%rbx, %r12
+	mulx	8(%rsi), %rax, %rbx
+	adcx	%rax, %r12
+	adox	%rbx, %r13
+	mulx	16(%rsi), %rax, %rbx
+	adcx	%rax, %r13
+	adox	%rbx, %r14
+	mulx	24(%rsi), %rax, %rbx
+	adcx	%rax, %r14
+	adox	%rbx, %r15
+	mulx	32(%rsi), %rax, %rbx
+	adcx	%rax, %r15
+	adox	%rbx, %r8
+	mulx	40(%rsi), %rax, %rbx
+	adcx	%rax, %r8
+	adox	%rbx, %r9
+	mulx	48(%rsi), %rax, %rbx
+	adcx	%rax, %r9
+	adox	%rbx, %r10
+	mulx	56(%rsi), %rax, %r11
+	adcx	%rax, %r10
+	adox	%rbp, %r11
+	adcx	%rbp, %r11
+	mov	%r12, %rdx
+	imul	16(%rsp), %rdx
+	mov	%rdx, 544(%rdi)
+	xor	%ebp, %ebp
+	mulx	(%rsi), %rax, %rbx
+	adcx	%rax, %r12
+	adox	%rbx, %r13
+	mulx	8(%rsi), %rax, %rbx
+	adcx	%rax, %r13
+	adox	%rbx, %r14
+	mulx	16(%rsi), %rax, %rbx
+	adcx	%rax, %r14
+	adox	%rbx, %r15
+	mulx	24(%rsi), %rax, %rbx
+	adcx	%rax, %r15
+	adox	%rbx, %r8
+	mulx	32(%rsi), %rax, %rbx
+	adcx	%rax, %r8
+	adox	%rbx, %r9
+	mulx	40(%rsi), %rax, %rbx
+	adcx	%rax, %r9
+	adox	%rbx, %r10
+	mulx	48(%rsi), %rax, %rbx
+	adcx	%rax, %r10
+	adox	%rbx, %r11
+	mulx	56(%rsi), %rax, %r12
+	adcx	%rax, %r11
+	adox	%rbp, %r12
+	adcx	%rbp, %r12
+	mov	%r13, %rdx
+	imul	16(%rsp), %rdx
+	mov	%rdx, 552(%rdi)
+	xor	%ebp, %ebp
+	mulx	(%rsi), %rax, %rbx
+	adcx	%rax, %r13
+	adox	%rbx, %r14
+	mulx	8(%rsi), %rax, %rbx
+	adcx	%rax, %r14
+	adox	%rbx, %r15
+	mulx	16(%rsi), %rax, %rbx
+	adcx	%rax, %r15
+	adox	%rbx, %r8
+	mulx	24(%rsi), %rax, %rbx
+	adcx	%rax, %r8
+	adox	%rbx, %r9
+	mulx	32(%rsi), %rax, %rbx
+	adcx	%rax, %r9
+	adox	%rbx, %r10
+	mulx	40(%rsi), %rax, %rbx
+	adcx	%rax, %r10
+	adox	%rbx, %r11
+	mulx	48(%rsi), %rax, %rbx
+	adcx	%rax, %r11
+	adox	%rbx, %r12
+	mulx	56(%rsi), %rax, %r13
+	adcx	%rax, %r12
+	adox	%rbp, %r13
+	adcx	%rbp, %r13
 	mov	%r14, %rdx
-	xor	%r15d, %r15d
-	mulx	(%rcx), %rax, %r10
-	adcx	%r13, %rax
-	mulx	8(%rcx), %rbx, %r11
-	adox	%r10, %rbx
-	adcx	8(%rdi), %rbx
-	mov	%rbx, %r13
-	mov	%rbx, 8(%rdi)
-	mulx	16(%rcx), %r9, %r10
-	adox	%r11, %r9
-	adcx	16(%rdi), %r9
-	mov	%r9, 16(%rdi)
-	mulx	24(%rcx), %rax, %r11
-	adox	%r10, %rax
-	adcx	24(%rdi), %rax
-	mov	%rax, 24(%rdi)
-	mulx	32(%rcx), %rbx, %r10
-	adox	%r11, %rbx
-	adcx	32(%rdi), %rbx
-	mov	%rbx, 32(%rdi)
-	mulx	40(%rcx), %r9, %r11
-	adox	%r10, %r9
-	adcx	40(%rdi), %r9
-	mov	%r9, 40(%rdi)
-	mulx	48(%rcx), %rax, %r10
-	adox	%r11, %rax
-	adcx	48(%rdi), %rax
-	mov	%rax, 48(%rdi)
-	mulx	56(%rcx), %rbx, %r11
-	adox	%r10, %rbx
-	adcx	56(%rdi), %rbx
-	mov	%rbx, 56(%rdi)
-	mulx	64(%rcx), %r9, %r10
-	adox	%r11, %r9
-	adcx	64(%rdi), %r9
-	mov	%r9, 64(%rdi)
-	mulx	72(%rcx), %rax, %r11
-	adox	%r10, %rax
-	adcx	72(%rdi), %rax
-	mov	%rax, 72(%rdi)
-	mulx	80(%rcx), %rbx, %r10
-	adox	%r11, %rbx
-	adcx	80(%rdi), %rbx
-	mov	%rbx, 80(%rdi)
-	mulx	88(%rcx), %r9, %r11
-	adox	%r10, %r9
-	adcx	88(%rdi), %r9
-	mov	%r9, 88(%rdi)
-	mulx	96(%rcx), %rax, %r10
-	adox	%r11, %rax
-	adcx	96(%rdi), %rax
-	mov	%rax, 96(%rdi)
-	mulx	104(%rcx), %rbx, %r11
-	adox	%r10, %rbx
-	adcx	104(%rdi), %rbx
-	mov	%rbx, 104(%rdi)
-	mulx	112(%rcx), %r9, %r10
-	adox	%r11, %r9
-	adcx	112(%rdi), %r9
-	mov	%r9, 112(%rdi)
-	mulx	120(%rcx), %rax, %r11
-	adox	%r10, %rax
-	adcx	120(%rdi), %rax
-	mov	%rax, 120(%rdi)
-	mulx	128(%rcx), %rbx, %r10
-	adox	%r11, %rbx
-	adcx	128(%rdi), %rbx
-	mov	%rbx, 128(%rdi)
-	mulx	136(%rcx), %r9, %r11
-	adox	%r10, %r9
-	adcx	136(%rdi), %r9
+	imul	16(%rsp), %rdx
+	mov	%rdx, 560(%rdi)
+	xor	%ebp, %ebp
+	mulx	(%rsi), %rax, %rbx
+	adcx	%rax, %r14
+	adox	%rbx, %r15
+	mulx	8(%rsi), %rax, %rbx
+	adcx	%rax, %r15
+	adox	%rbx, %r8
+	mulx	16(%rsi), %rax, %rbx
+	adcx	%rax, %r8
+	adox	%rbx, %r9
+	mulx	24(%rsi), %rax, %rbx
+	adcx	%rax, %r9
+	adox	%rbx, %r10
+	mulx	32(%rsi), %rax, %rbx
+	adcx	%rax, %r10
+	adox	%rbx, %r11
+	mulx	40(%rsi), %rax, %rbx
+	adcx	%rax, %r11
+	adox	%rbx, %r12
+	mulx	48(%rsi), %rax, %rbx
+	adcx	%rax, %r12
+	adox	%rbx, %r13
+	mulx	56(%rsi), %rax, %r14
+	adcx	%rax, %r13
+	adox	%rbp, %r14
+	adcx	%rbp, %r14
+	mov	%r15, %rdx
+	imul	16(%rsp), %rdx
+	mov	%rdx, 568(%rdi)
+	xor	%ebp, %ebp
+	mulx	(%rsi), %rax, %rbx
+	adcx	%rax, %r15
+	adox	%rbx, %r8
+	mulx	8(%rsi), %rax, %rbx
+	adcx	%rax, %r8
+	adox	%rbx, %r9
+	mulx	16(%rsi), %rax, %rbx
+	adcx	%rax, %r9
+	adox	%rbx, %r10
+	mulx	24(%rsi), %rax, %rbx
+	adcx	%rax, %r10
+	adox	%rbx, %r11
+	mulx	32(%rsi), %rax, %rbx
+	adcx	%rax, %r11
+	adox	%rbx, %r12
+	mulx	40(%rsi), %rax, %rbx
+	adcx	%rax, %r12
+	adox	%rbx, %r13
+	mulx	48(%rsi), %rax, %rbx
+	adcx	%rax, %r13
+	adox	%rbx, %r14
+	mulx	56(%rsi), %rax, %r15
+	adcx	%rax, %r14
+	adox	%rbp, %r15
+	adcx	%rbp, %r15
+	bt	$0, %rcx
+	adc	64(%rdi), %r8
+	adc	72(%rdi), %r9
+	adc	80(%rdi), %r10
+	adc	88(%rdi), %r11
+	adc	96(%rdi), %r12
+	adc	104(%rdi), %r13
+	adc	112(%rdi), %r14
+	adc	120(%rdi), %r15
+	mov	$0, %ecx
+	adc	$0, %rcx
+	mov	512(%rdi), %rdx
+	xor	%ebp, %ebp
+	mulx	64(%rsi), %rax, %rbx
+	adcx	%rax, %r8
+	mov	%r8, 64(%rdi)
+	adox	%rbx, %r9
+	mulx	72(%rsi), %rax, %rbx
+	adcx	%rax, %r9
+	adox	%rbx, %r10
+	mulx	80(%rsi), %rax, %rbx
+	adcx	%rax, %r10
+	adox	%rbx, %r11
+	mulx	88(%rsi), %rax, %rbx
+	adcx	%rax, %r11
+	adox	%rbx, %r12
+	mulx	96(%rsi), %rax, %rbx
+	adcx	%rax, %r12
+	adox	%rbx, %r13
+	mulx	104(%rsi), %rax, %rbx
+	adcx	%rax, %r13
+	adox	%rbx, %r14
+	mulx	112(%rsi), %rax, %rbx
+	adcx	%rax, %r14
+	adox	%rbx, %r15
+	mulx	120(%rsi), %rax, %r8
+	adcx	%rax, %r15
+	adox	%rbp, %r8
+	adcx	%rbp, %r8
+	mov	520(%rdi), %rdx
+	xor	%ebp, %ebp
+	mulx	64(%rsi), %rax, %rbx
+	adcx	%rax, %r9
+	mov	%r9, 72(%rdi)
+	adox	%rbx, %r10
+	mulx	72(%rsi), %rax, %rbx
+	adcx	%rax, %r10
+	adox	%rbx, %r11
+	mulx	80(%rsi), %rax, %rbx
+	adcx	%rax, %r11
+	adox	%rbx, %r12
+	mulx	88(%rsi), %rax, %rbx
+	adcx	%rax, %r12
+	adox	%rbx, %r13
+	mulx	96(%rsi), %rax, %rbx
+	adcx	%rax, %r13
+	adox	%rbx, %r14
+	mulx	104(%rsi), %rax, %rbx
+	adcx	%rax, %r14
+	adox	%rbx, %r15
+	mulx	112(%rsi), %rax, %rbx
+	adcx	%rax, %r15
+	adox	%rbx, %r8
+	mulx	120(%rsi), %rax, %r9
+	adcx	%rax, %r8
+	adox	%rbp, %r9
+	adcx	%rbp, %r9
+	mov	528(%rdi), %rdx
+	xor	%ebp, %ebp
+	mulx	64(%rsi), %rax, %rbx
+	adcx	%rax, %r10
+	mov	%r10, 80(%rdi)
+	adox	%rbx, %r11
+	mulx	72(%rsi), %rax, %rbx
+	adcx	%rax, %r11
+	adox	%rbx, %r12
+	mulx	80(%rsi), %rax, %rbx
+	adcx	%rax, %r12
+	adox	%rbx, %r13
+	mulx	88(%rsi), %rax, %rbx
+	adcx	%rax, %r13
+	adox	%rbx, %r14
+	mulx	96(%rsi), %rax, %rbx
+	adcx	%rax, %r14
+	adox	%rbx, %r15
+	mulx	104(%rsi), %rax, %rbx
+	adcx	%rax, %r15
+	adox	%rbx, %r8
+	mulx	112(%rsi), %rax, %rbx
+	adcx	%rax, %r8
+	adox	%rbx, %r9
+	mulx	120(%rsi), %rax, %r10
+	adcx	%rax, %r9
+	adox	%rbp, %r10
+	adcx	%rbp, %r10
+	mov	536(%rdi), %rdx
+	xor	%ebp, %ebp
+	mulx	64(%rsi), %rax, %rbx
+	adcx	%rax, %r11
+	mov	%r11, 88(%rdi)
+	adox	%rbx, %r12
+	mulx	72(%rsi), %rax, %rbx
+	adcx	%rax, %r12
+	adox	%rbx, %r13
+	mulx	80(%rsi), %rax, %rbx
+	adcx	%rax, %r13
+	adox	%rbx, %r14
+	mulx	88(%rsi), %rax, %rbx
+	adcx	%rax, %r14
+	adox	%rbx, %r15
+	mulx	96(%rsi), %rax, %rbx
+	adcx	%rax, %r15
+	adox	%rbx, %r8
+	mulx	104(%rsi), %rax, %rbx
+	adcx	%rax, %r8
+	adox	%rbx, %r9
+	mulx	112(%rsi), %rax, %rbx
+	adcx	%rax, %r9
+	adox	%rbx, %r10
+	mulx	120(%rsi), %rax, %r11
+	adcx	%rax, %r10
+	adox	%rbp, %r11
+	adcx	%rbp, %r11
+	mov	544(%rdi), %rdx
+	xor	%ebp, %ebp
+	mulx	64(%rsi), %rax, %rbx
+	adcx	%rax, %r12
+	mov	%r12, 96(%rdi)
+	adox	%rbx, %r13
+	mulx	72(%rsi), %rax, %rbx
+	adcx	%rax, %r13
+	adox	%rbx, %r14
+	mulx	80(%rsi), %rax, %rbx
+	adcx	%rax, %r14
+	adox	%rbx, %r15
+	mulx	88(%rsi), %rax, %rbx
+	adcx	%rax, %r15
+	adox	%rbx, %r8
+	mulx	96(%rsi), %rax, %rbx
+	adcx	%rax, %r8
+	adox	%rbx, %r9
+	mulx	104(%rsi), %rax, %rbx
+	adcx	%rax, %r9
+	adox	%rbx, %r10
+	mulx	112(%rsi), %rax, %rbx
+	adcx	%rax, %r10
+	adox	%rbx, %r11
+	mulx	120(%rsi), %rax, %r12
+	adcx	%rax, %r11
+	adox	%rbp, %r12
+	adcx	%rbp, %r12
+	mov	552(%rdi), %rdx
+	xor	%ebp, %ebp
+	mulx	64(%rsi), %rax, %rbx
+	adcx	%rax, %r13
+	mov	%r13, 104(%rdi)
+	adox	%rbx, %r14
+	mulx	72(%rsi), %rax, %rbx
+	adcx	%rax, %r14
+	adox	%rbx, %r15
+	mulx	80(%rsi), %rax, %rbx
+	adcx	%rax, %r15
+	adox	%rbx, %r8
+	mulx	88(%rsi), %rax, %rbx
+	adcx	%rax, %r8
+	adox	%rbx, %r9
+	mulx	96(%rsi), %rax, %rbx
+	adcx	%rax, %r9
+	adox	%rbx, %r10
+	mulx	104(%rsi), %rax, %rbx
+	adcx	%rax, %r10
+	adox	%rbx, %r11
+	mulx	112(%rsi), %rax, %rbx
+	adcx	%rax, %r11
+	adox	%rbx, %r12
+	mulx	120(%rsi), %rax, %r13
+	adcx	%rax, %r12
+	adox	%rbp, %r13
+	adcx	%rbp, %r13
+	mov	560(%rdi), %rdx
+	xor	%ebp, %ebp
+	mulx	64(%rsi), %rax, %rbx
+	adcx	%rax, %r14
+	mov	%r14, 112(%rdi)
+	adox	%rbx, %r15
+	mulx	72(%rsi), %rax, %rbx
+	adcx	%rax, %r15
+	adox	%rbx, %r8
+	mulx	80(%rsi), %rax, %rbx
+	adcx	%rax, %r8
+	adox	%rbx, %r9
+	mulx	88(%rsi), %rax, %rbx
+	adcx	%rax, %r9
+	adox	%rbx, %r10
+	mulx	96(%rsi), %rax, %rbx
+	adcx	%rax, %r10
+	adox	%rbx, %r11
+	mulx	104(%rsi), %rax, %rbx
+	adcx	%rax, %r11
+	adox	%rbx, %r12
+	mulx	112(%rsi), %rax, %rbx
+	adcx	%rax, %r12
+	adox	%rbx, %r13
+	mulx	120(%rsi), %rax, %r14
+	adcx	%rax, %r13
+	adox	%rbp, %r14
+	adcx	%rbp, %r14
+	mov	568(%rdi), %rdx
+	xor	%ebp, %ebp
+	mulx	64(%rsi), %rax, %rbx
+	adcx	%rax, %r15
+	mov	%r15, 120(%rdi)
+	adox	%rbx, %r8
+	mulx	72(%rsi), %rax, %rbx
+	adcx	%rax, %r8
+	adox	%rbx, %r9
+	mulx	80(%rsi), %rax, %rbx
+	adcx	%rax, %r9
+	adox	%rbx, %r10
+	mulx	88(%rsi), %rax, %rbx
+	adcx	%rax, %r10
+	adox	%rbx, %r11
+	mulx	96(%rsi), %rax, %rbx
+	adcx	%rax, %r11
+	adox	%rbx, %r12
+	mulx	104(%rsi), %rax, %rbx
+	adcx	%rax, %r12
+	adox	%rbx, %r13
+	mulx	112(%rsi), %rax, %rbx
+	adcx	%rax, %r13
+	adox	%rbx, %r14
+	mulx	120(%rsi), %rax, %r15
+	adcx	%rax, %r14
+	adox	%rbp, %r15
+	adcx	%rbp, %r15
+	bt	$0, %rcx
+	adc	128(%rdi), %r8
+	adc	136(%rdi), %r9
+	adc	144(%rdi), %r10
+	adc	152(%rdi), %r11
+	adc	160(%rdi), %r12
+	adc	168(%rdi), %r13
+	adc	176(%rdi), %r14
+	adc	184(%rdi), %r15
+	mov	$0, %ecx
+	adc	$0, %rcx
+	mov	512(%rdi), %rdx
+	xor	%ebp, %ebp
+	mulx	128(%rsi), %rax, %rbx
+	adcx	%rax, %r8
+	mov	%r8, 128(%rdi)
+	adox	%rbx, %r9
+	mulx	136(%rsi), %rax, %rbx
+	adcx	%rax, %r9
+	adox	%rbx, %r10
+	mulx	144(%rsi), %rax, %rbx
+	adcx	%rax, %r10
+	adox	%rbx, %r11
+	mulx	152(%rsi), %rax, %rbx
+	adcx	%rax, %r11
+	adox	%rbx, %r12
+	mulx	160(%rsi), %rax, %rbx
+	adcx	%rax, %r12
+	adox	%rbx, %r13
+	mulx	168(%rsi), %rax, %rbx
+	adcx	%rax, %r13
+	adox	%rbx, %r14
+	mulx	176(%rsi), %rax, %rbx
+	adcx	%rax, %r14
+	adox	%rbx, %r15
+	mulx	184(%rsi), %rax, %r8
+	adcx	%rax, %r15
+	adox	%rbp, %r8
+	adcx	%rbp, %r8
+	mov	520(%rdi), %rdx
+	xor	%ebp, %ebp
+	mulx	128(%rsi), %rax, %rbx
+	adcx	%rax, %r9
 	mov	%r9, 136(%rdi)
-	mulx	144(%rcx), %rax, %r10
-	adox	%r11, %rax
-	adcx	144(%rdi), %rax
-	mov	%rax, 144(%rdi)
-	mulx	152(%rcx), %rbx, %r11
-	adox	%r10, %rbx
-	adcx	152(%rdi), %rbx
-	mov	%rbx, 152(%rdi)
-	mulx	160(%rcx), %r9, %r10
-	adox	%r11, %r9
-	adcx	160(%rdi), %r9
-	mov	%r9, 160(%rdi)
-	mulx	168(%rcx), %rax, %r11
-	adox	%r10, %rax
-	adcx	168(%rdi), %rax
-	mov	%rax, 168(%rdi)
-	mulx	176(%rcx), %rbx, %r10
-	adox	%r11, %rbx
-	adcx	176(%rdi), %rbx
-	mov	%rbx, 176(%rdi)
-	mulx	184(%rcx), %r9, %r11
-	adox	%r10, %r9
-	adcx	184(%rdi), %r9
-	mov	%r9, 184(%rdi)
-	mulx	192(%rcx), %rax, %r10
-	adox	%r11, %rax
-	adcx	192(%rdi), %rax
-	mov	%rax, 192(%rdi)
-	mulx	200(%rcx), %rbx, %r11
-	adox	%r10, %rbx
-	adcx	200(%rdi), %rbx
-	mov	%rbx, 200(%rdi)
-	mulx	208(%rcx), %r9, %r10
-	adox	%r11, %r9
-	adcx	208(%rdi), %r9
-	mov	%r9, 208(%rdi)
-	mulx	216(%rcx), %rax, %r11
-	adox	%r10, %rax
-	adcx	216(%rdi), %rax
-	mov	%rax, 216(%rdi)
-	mulx	224(%rcx), %rbx, %r10
-	adox	%r11, %rbx
-	adcx	224(%rdi), %rbx
-	mov	%rbx, 224(%rdi)
-	mulx	232(%rcx), %r9, %r11
-	adox	%r10, %r9
-	adcx	232(%rdi), %r9
-	mov	%r9, 232(%rdi)
-	mulx	240(%rcx), %rax, %r10
-	adox	%r11, %rax
-	adcx	240(%rdi), %rax
-	mov	%rax, 240(%rdi)
-	mulx	248(%rcx), %rbx, %r11
-	adox	%r10, %rbx
-	adcx	248(%rdi), %rbx
-	mov	%rbx, 248(%rdi)
-	adox	%r15, %r11
-	adcx	%r15, %r11
-	mov	%r11, (%rdi)
-	mov	%r13, %r14
-	imul	%r8, %r14
-	lea	8(%rdi), %rdi
-	dec	%r12
-	jnz	.Lmul32_redc
-	lea	-256(%rdi), %rdi
-	mov	$0, %ebx
-	mov	256(%rdi), %rax
-	add	(%rdi), %rax
-	mov	%rax, 256(%rdi)
-	mov	264(%rdi), %rax
-	adc	8(%rdi), %rax
-	mov	%rax, 264(%rdi)
-	mov	272(%rdi), %rax
-	adc	16(%rdi), %rax
-	mov	%rax, 272(%rdi)
-	mov	280(%rdi), %rax
-	adc	24(%rdi), %rax
-	mov	%rax, 280(%rdi)
-	mov	288(%rdi), %rax
-	adc	32(%rdi), %rax
-	mov	%rax, 288(%rdi)
-	mov	296(%rdi), %rax
-	adc	40(%rdi), %rax
-	mov	%rax, 296(%rdi)
-	mov	304(%rdi), %rax
-	adc	48(%rdi), %rax
-	mov	%rax, 304(%rdi)
-	mov	312(%rdi), %rax
-	adc	56(%rdi), %rax
-	mov	%rax, 312(%rdi)
-	mov	320(%rdi), %rax
-	adc	64(%rdi), %rax
-	mov	%rax, 320(%rdi)
-	mov	328(%rdi), %rax
-	adc	72(%rdi), %rax
-	mov	%rax, 328(%rdi)
-	mov	336(%rdi), %rax
-	adc	80(%rdi), %rax
-	mov	%rax, 336(%rdi)
-	mov	344(%rdi), %rax
-	adc	88(%rdi), %rax
-	mov	%rax, 344(%rdi)
-	mov	352(%rdi), %rax
-	adc	96(%rdi), %rax
-	mov	%rax, 352(%rdi)
-	mov	360(%rdi), %rax
-	adc	104(%rdi), %rax
-	mov	%rax, 360(%rdi)
-	mov	368(%rdi), %rax
-	adc	112(%rdi), %rax
-	mov	%rax, 368(%rdi)
-	mov	376(%rdi), %rax
-	adc	120(%rdi), %rax
-	mov	%rax, 376(%rdi)
-	mov	384(%rdi), %rax
-	adc	128(%rdi), %rax
-	mov	%rax, 384(%rdi)
-	mov	392(%rdi), %rax
-	adc	136(%rdi), %rax
-	mov	%rax, 392(%rdi)
-	mov	400(%rdi), %rax
-	adc	144(%rdi), %rax
-	mov	%rax, 400(%rdi)
-	mov	408(%rdi), %rax
-	adc	152(%rdi), %rax
-	mov	%rax, 408(%rdi)
-	mov	416(%rdi), %rax
-	adc	160(%rdi), %rax
-	mov	%rax, 416(%rdi)
-	mov	424(%rdi), %rax
-	adc	168(%rdi), %rax
-	mov	%rax, 424(%rdi)
-	mov	432(%rdi), %rax
-	adc	176(%rdi), %rax
-	mov	%rax, 432(%rdi)
-	mov	440(%rdi), %rax
-	adc	184(%rdi), %rax
-	mov	%rax, 440(%rdi)
-	mov	448(%rdi), %rax
-	adc	192(%rdi), %rax
-	mov	%rax, 448(%rdi)
-	mov	456(%rdi), %rax
-	adc	200(%rdi), %rax
-	mov	%rax, 456(%rdi)
-	mov	464(%rdi), %rax
-	adc	208(%rdi), %rax
-	mov	%rax, 464(%rdi)
-	mov	472(%rdi), %rax
-	adc	216(%rdi), %rax
-	mov	%rax, 472(%rdi)
-	mov	480(%rdi), %rax
-	adc	224(%rdi), %rax
-	mov	%rax, 480(%rdi)
-	mov	488(%rdi), %rax
-	adc	232(%rdi), %rax
-	mov	%rax, 488(%rdi)
-	mov	496(%rdi), %rax
-	adc	240(%rdi), %rax
-	mov	%rax, 496(%rdi)
-	mov	504(%rdi), %rax
-	adc	248(%rdi), %rax
-	mov	%rax, 504(%rdi)
-	adc	$0, %rbx
+	adox	%rbx, %r10
+	mulx	136(%rsi), %rax, %rbx
+	adcx	%rax, %r10
+	adox	%rbx, %r11
+	mulx	144(%rsi), %rax, %rbx
+	adcx	%rax, %r11
+	adox	%rbx, %r12
+	mulx	152(%rsi), %rax, %rbx
+	adcx	%rax, %r12
+	adox	%rbx, %r13
+	mulx	160(%rsi), %rax, %rbx
+	adcx	%rax, %r13
+	adox	%rbx, %r14
+	mulx	168(%rsi), %rax, %rbx
+	adcx	%rax, %r14
+	adox	%rbx, %r15
+	mulx	176(%rsi), %rax, %rbx
+	adcx	%rax, %r15
+	adox	%rbx, %r8
+	mulx	184(%rsi), %rax, %r9
+	adcx	%rax, %r8
+	adox	%rbp, %r9
+	adcx	%rbp, %r9
+	mov	528(%rdi), %rdx
+	xor	%ebp, %ebp
+	mulx	128(%rsi), %rax, %rbx
+	adcx	%rax, %r10
+	mov	%r10, 144(%rdi)
+	adox	%rbx, %r11
+	mulx	136(%rsi), %rax, %rbx
+	adcx	%rax, %r11
+	adox	%rbx, %r12
+	mulx	144(%rsi), %rax, %rbx
+	adcx	%rax, %r12
+	adox	%rbx, %r13
+	mulx	152(%rsi), %rax, %rbx
+	adcx	%rax, %r13
+	adox	%rbx, %r14
+	mulx	160(%rsi), %rax, %rbx
+	adcx	%rax, %r14
+	adox	%rbx, %r15
+	mulx	168(%rsi), %rax, %rbx
+	adcx	%rax, %r15
+	adox	%rbx, %r8
+	mulx	176(%rsi), %rax, %rbx
+	adcx	%rax, %r8
+	adox	%rbx, %r9
+	mulx	184(%rsi), %rax, %r10
+	adcx	%rax, %r9
+	adox	%rbp, %r10
+	adcx	%rbp, %r10
+	mov	536(%rdi), %rdx
+	xor	%ebp, %ebp
+	mulx	128(%rsi), %rax, %rbx
+	adcx	%rax, %r11
+	mov	%r11, 152(%rdi)
+	adox	%rbx, %r12
+	mulx	136(%rsi), %rax, %rbx
+	adcx	%rax, %r12
+	adox	%rbx, %r13
+	mulx	144(%rsi), %rax, %rbx
+	adcx	%rax, %r13
+	adox	%rbx, %r14
+	mulx	152(%rsi), %rax, %rbx
+	adcx	%rax, %r14
+	adox	%rbx, %r15
+	mulx	160(%rsi), %rax, %rbx
+	adcx	%rax, %r15
+	adox	%rbx, %r8
+	mulx	168(%rsi), %rax, %rbx
+	adcx	%rax, %r8
+	adox	%rbx, %r9
+	mulx	176(%rsi), %rax, %rbx
+	adcx	%rax, %r9
+	adox	%rbx, %r10
+	mulx	184(%rsi), %rax, %r11
+	adcx	%rax, %r10
+	adox	%rbp, %r11
+	adcx	%rbp, %r11
+	mov	544(%rdi), %rdx
+	xor	%ebp, %ebp
+	mulx	128(%rsi), %rax, %rbx
+	adcx	%rax, %r12
+	mov	%r12, 160(%rdi)
+	adox	%rbx, %r13
+	mulx	136(%rsi), %rax, %rbx
+	adcx	%rax, %r13
+	adox	%rbx, %r14
+	mulx	144(%rsi), %rax, %rbx
+	adcx	%rax, %r14
+	adox	%rbx, %r15
+	mulx	152(%rsi), %rax, %rbx
+	adcx	%rax, %r15
+	adox	%rbx, %r8
+	mulx	160(%rsi), %rax, %rbx
+	adcx	%rax, %r8
+	adox	%rbx, %r9
+	mulx	168(%rsi), %rax, %rbx
+	adcx	%rax, %r9
+	adox	%rbx, %r10
+	mulx	176(%rsi), %rax, %rbx
+	adcx	%rax, %r10
+	adox	%rbx, %r11
+	mulx	184(%rsi), %rax, %r12
+	adcx	%rax, %r11
+	adox	%rbp, %r12
+	adcx	%rbp, %r12
+	mov	552(%rdi), %rdx
+	xor	%ebp, %ebp
+	mulx	128(%rsi), %rax, %rbx
+	adcx	%rax, %r13
+	mov	%r13, 168(%rdi)
+	adox	%rbx, %r14
+	mulx	136(%rsi), %rax, %rbx
+	adcx	%rax, %r14
+	adox	%rbx, %r15
+	mulx	144(%rsi), %rax, %rbx
+	adcx	%rax, %r15
+	adox	%rbx, %r8
+	mulx	152(%rsi), %rax, %rbx
+	adcx	%rax, %r8
+	adox	%rbx, %r9
+	mulx	160(%rsi), %rax, %rbx
+	adcx	%rax, %r9
+	adox	%rbx, %r10
+	mulx	168(%rsi), %rax, %rbx
+	adcx	%rax, %r10
+	adox	%rbx, %r11
+	mulx	176(%rsi), %rax, %rbx
+	adcx	%rax, %r11
+	adox	%rbx, %r12
+	mulx	184(%rsi), %rax, %r13
+	adcx	%rax, %r12
+	adox	%rbp, %r13
+	adcx	%rbp, %r13
+	mov	560(%rdi), %rdx
+	xor	%ebp, %ebp
+	mulx	128(%rsi), %rax, %rbx
+	adcx	%rax, %r14
+	mov	%r14, 176(%rdi)
+	adox	%rbx, %r15
+	mulx	136(%rsi), %rax, %rbx
+	adcx	%rax, %r15
+	adox	%rbx, %r8
+	mulx	144(%rsi), %rax, %rbx
+	adcx	%rax, %r8
+	adox	%rbx, %r9
+	mulx	152(%rsi), %rax, %rbx
+	adcx	%rax, %r9
+	adox	%rbx, %r10
+	mulx	160(%rsi), %rax, %rbx
+	adcx	%rax, %r10
+	adox	%rbx, %r11
+	mulx	168(%rsi), %rax, %rbx
+	adcx	%rax, %r11
+	adox	%rbx, %r12
+	mulx	176(%rsi), %rax, %rbx
+	adcx	%rax, %r12
+	adox	%rbx, %r13
+	mulx	184(%rsi), %rax, %r14
+	adcx	%rax, %r13
+	adox	%rbp, %r14
+	adcx	%rbp, %r14
+	mov	568(%rdi), %rdx
+	xor	%ebp, %ebp
+	mulx	128(%rsi), %rax, %rbx
+	adcx	%rax, %r15
+	mov	%r15, 184(%rdi)
+	adox	%rbx, %r8
+	mulx	136(%rsi), %rax, %rbx
+	adcx	%rax, %r8
+	adox	%rbx, %r9
+	mulx	144(%rsi), %rax, %rbx
+	adcx	%rax, %r9
+	adox	%rbx, %r10
+	mulx	152(%rsi), %rax, %rbx
+	adcx	%rax, %r10
+	adox	%rbx, %r11
+	mulx	160(%rsi), %rax, %rbx
+	adcx	%rax, %r11
+	adox	%rbx, %r12
+	mulx	168(%rsi), %rax, %rbx
+	adcx	%rax, %r12
+	adox	%rbx, %r13
+	mulx	176(%rsi), %rax, %rbx
+	adcx	%rax, %r13
+	adox	%rbx, %r14
+	mulx	184(%rsi), %rax, %r15
+	adcx	%rax, %r14
+	adox	%rbp, %r15
+	adcx	%rbp, %r15
+	bt	$0, %rcx
+	adc	192(%rdi), %r8
+	adc	200(%rdi), %r9
+	adc	208(%rdi), %r10
+	adc	216(%rdi), %r11
+	adc	224(%rdi), %r12
+	adc	232(%rdi), %r13
+	adc	240(%rdi), %r14
+	adc	248(%rdi), %r15
+	mov	$0, %ecx
+	adc	$0, %rcx
+	mov	512(%rdi), %rdx
+	xor	%ebp, %ebp
+	mulx	192(%rsi), %rax, %rbx
+	adcx	%rax, %r8
+	mov	%r8, 192(%rdi)
+	adox	%rbx, %r9
+	mulx	200(%rsi), %rax, %rbx
+	adcx	%rax, %r9
+	adox	%rbx, %r10
+	mulx	208(%rsi), %rax, %rbx
+	adcx	%rax, %r10
+	adox	%rbx, %r11
+	mulx	216(%rsi), %rax, %rbx
+	adcx	%rax, %r11
+	adox	%rbx, %r12
+	mulx	224(%rsi), %rax, %rbx
+	adcx	%rax, %r12
+	adox	%rbx, %r13
+	mulx	232(%rsi), %rax, %rbx
+	adcx	%rax, %r13
+	adox	%rbx, %r14
+	mulx	240(%rsi), %rax, %rbx
+	adcx	%rax, %r14
+	adox	%rbx, %r15
+	mulx	248(%rsi), %rax, %r8
+	adcx	%rax, %r15
+	adox	%rbp, %r8
+	adcx	%rbp, %r8
+	mov	520(%rdi), %rdx
+	xor	%ebp, %ebp
+	mulx	192(%rsi), %rax, %rbx
+	adcx	%rax, %r9
+	mov	%r9, 200(%rdi)
+	adox	%rbx, %r10
+	mulx	200(%rsi), %rax, %rbx
+	adcx	%rax, %r10
+	adox	%rbx, %r11
+	mulx	208(%rsi), %rax, %rbx
+	adcx	%rax, %r11
+	adox	%rbx, %r12
+	mulx	216(%rsi), %rax, %rbx
+	adcx	%rax, %r12
+	adox	%rbx, %r13
+	mulx	224(%rsi), %rax, %rbx
+	adcx	%rax, %r13
+	adox	%rbx, %r14
+	mulx	232(%rsi), %rax, %rbx
+	adcx	%rax, %r14
+	adox	%rbx, %r15
+	mulx	240(%rsi), %rax, %rbx
+	adcx	%rax, %r15
+	adox	%rbx, %r8
+	mulx	248(%rsi), %rax, %r9
+	adcx	%rax, %r8
+	adox	%rbp, %r9
+	adcx	%rbp, %r9
+	mov	528(%rdi), %rdx
+	xor	%ebp, %ebp
+	mulx	192(%rsi), %rax, %rbx
+	adcx	%rax, %r10
+	mov	%r10, 208(%rdi)
+	adox	%rbx, %r11
+	mulx	200(%rsi), %rax, %rbx
+	adcx	%rax, %r11
+	adox	%rbx, %r12
+	mulx	208(%rsi), %rax, %rbx
+	adcx	%rax, %r12
+	adox	%rbx, %r13
+	mulx	216(%rsi), %rax, %rbx
+	adcx	%rax, %r13
+	adox	%rbx, %r14
+	mulx	224(%rsi), %rax, %rbx
+	adcx	%rax, %r14
+	adox	%rbx, %r15
+	mulx	232(%rsi), %rax, %rbx
+	adcx	%rax, %r15
+	adox	%rbx, %r8
+	mulx	240(%rsi), %rax, %rbx
+	adcx	%rax, %r8
+	adox	%rbx, %r9
+	mulx	248(%rsi), %rax, %r10
+	adcx	%rax, %r9
+	adox	%rbp, %r10
+	adcx	%rbp, %r10
+	mov	536(%rdi), %rdx
+	xor	%ebp, %ebp
+	mulx	192(%rsi), %rax, %rbx
+	adcx	%rax, %r11
+	mov	%r11, 216(%rdi)
+	adox	%rbx, %r12
+	mulx	200(%rsi), %rax, %rbx
+	adcx	%rax, %r12
+	adox	%rbx, %r13
+	mulx	208(%rsi), %rax, %rbx
+	adcx	%rax, %r13
+	adox	%rbx, %r14
+	mulx	216(%rsi), %rax, %rbx
+	adcx	%rax, %r14
+	adox	%rbx, %r15
+	mulx	224(%rsi), %rax, %rbx
+	adcx	%rax, %r15
+	adox	%rbx, %r8
+	mulx	232(%rsi), %rax, %rbx
+	adcx	%rax, %r8
+	adox	%rbx, %r9
+	mulx	240(%rsi), %rax, %rbx
+	adcx	%rax, %r9
+	adox	%rbx, %r10
+	mulx	248(%rsi), %rax, %r11
+	adcx	%rax, %r10
+	adox	%rbp, %r11
+	adcx	%rbp, %r11
+	mov	544(%rdi), %rdx
+	xor	%ebp, %ebp
+	mulx	192(%rsi), %rax, %rbx
+	adcx	%rax, %r12
+	mov	%r12, 224(%rdi)
+	adox	%rbx, %r13
+	mulx	200(%rsi), %rax, %rbx
+	adcx	%rax, %r13
+	adox	%rbx, %r14
+	mulx	208(%rsi), %rax, %rbx
+	adcx	%rax, %r14
+	adox	%rbx, %r15
+	mulx	216(%rsi), %rax, %rbx
+	adcx	%rax, %r15
+	adox	%rbx, %r8
+	mulx	224(%rsi), %rax, %rbx
+	adcx	%rax, %r8
+	adox	%rbx, %r9
+	mulx	232(%rsi), %rax, %rbx
+	adcx	%rax, %r9
+	adox	%rbx, %r10
+	mulx	240(%rsi), %rax, %rbx
+	adcx	%rax, %r10
+	adox	%rbx, %r11
+	mulx	248(%rsi), %rax, %r12
+	adcx	%rax, %r11
+	adox	%rbp, %r12
+	adcx	%rbp, %r12
+	mov	552(%rdi), %rdx
+	xor	%ebp, %ebp
+	mulx	192(%rsi), %rax, %rbx
+	adcx	%rax, %r13
+	mov	%r13, 232(%rdi)
+	adox	%rbx, %r14
+	mulx	200(%rsi), %rax, %rbx
+	adcx	%rax, %r14
+	adox	%rbx, %r15
+	mulx	208(%rsi), %rax, %rbx
+	adcx	%rax, %r15
+	adox	%rbx, %r8
+	mulx	216(%rsi), %rax, %rbx
+	adcx	%rax, %r8
+	adox	%rbx, %r9
+	mulx	224(%rsi), %rax, %rbx
+	adcx	%rax, %r9
+	adox	%rbx, %r10
+	mulx	232(%rsi), %rax, %rbx
+	adcx	%rax, %r10
+	adox	%rbx, %r11
+	mulx	240(%rsi), %rax, %rbx
+	adcx	%rax, %r11
+	adox	%rbx, %r12
+	mulx	248(%rsi), %rax, %r13
+	adcx	%rax, %r12
+	adox	%rbp, %r13
+	adcx	%rbp, %r13
+	mov	560(%rdi), %rdx
+	xor	%ebp, %ebp
+	mulx	192(%rsi), %rax, %rbx
+	adcx	%rax, %r14
+	mov	%r14, 240(%rdi)
+	adox	%rbx, %r15
+	mulx	200(%rsi), %rax, %rbx
+	adcx	%rax, %r15
+	adox	%rbx, %r8
+	mulx	208(%rsi), %rax, %rbx
+	adcx	%rax, %r8
+	adox	%rbx, %r9
+	mulx	216(%rsi), %rax, %rbx
+	adcx	%rax, %r9
+	adox	%rbx, %r10
+	mulx	224(%rsi), %rax, %rbx
+	adcx	%rax, %r10
+	adox	%rbx, %r11
+	mulx	232(%rsi), %rax, %rbx
+	adcx	%rax, %r11
+	adox	%rbx, %r12
+	mulx	240(%rsi), %rax, %rbx
+	adcx	%rax, %r12
+	adox	%rbx, %r13
+	mulx	248(%rsi), %rax, %r14
+	adcx	%rax, %r13
+	adox	%rbp, %r14
+	adcx	%rbp, %r14
+	mov	568(%rdi), %rdx
+	xor	%ebp, %ebp
+	mulx	192(%rsi), %rax, %rbx
+	adcx	%rax, %r15
+	mov	%r15, 248(%rdi)
+	adox	%rbx, %r8
+	mulx	200(%rsi), %rax, %rbx
+	adcx	%rax, %r8
+	adox	%rbx, %r9
+	mulx	208(%rsi), %rax, %rbx
+	adcx	%rax, %r9
+	adox	%rbx, %r10
+	mulx	216(%rsi), %rax, %rbx
+	adcx	%rax, %r10
+	adox	%rbx, %r11
+	mulx	224(%rsi), %rax, %rbx
+	adcx	%rax, %r11
+	adox	%rbx, %r12
+	mulx	232(%rsi), %rax, %rbx
+	adcx	%rax, %r12
+	adox	%rbx, %r13
+	mulx	240(%rsi), %rax, %rbx
+	adcx	%rax, %r13
+	adox	%rbx, %r14
+	mulx	248(%rsi), %rax, %r15
+	adcx	%rax, %r14
+	adox	%rbp, %r15
+	adcx	%rbp, %r15
+	add	32(%rsp), %rcx
+	xor	%ebp, %ebp
+	adcx	256(%rdi), %r8
+	adox	%rcx, %r8
+	adcx	264(%rdi), %r9
+	adox	%rbp, %r9
+	adcx	272(%rdi), %r10
+	adox	%rbp, %r10
+	adcx	280(%rdi), %r11
+	adox	%rbp, %r11
+	adcx	288(%rdi), %r12
+	adox	%rbp, %r12
+	adcx	296(%rdi), %r13
+	adox	%rbp, %r13
+	adcx	304(%rdi), %r14
+	adox	%rbp, %r14
+	adcx	312(%rdi), %r15
+	adox	%rbp, %r15
+	mov	$0, %ecx
+	adcx	%rbp, %rcx
+	adox	%rbp, %rcx
+	mov	%rcx, 32(%rsp)
+	mov	%r8, 256(%rdi)
+	mov	%r9, 264(%rdi)
+	mov	%r10, 272(%rdi)
+	mov	%r11, 280(%rdi)
+	mov	%r12, 288(%rdi)
+	mov	%r13, 296(%rdi)
+	mov	%r14, 304(%rdi)
+	mov	%r15, 312(%rdi)
+	decq	24(%rsp)
+	jnz	.Lmul32_reduce
+	lea	-192(%rdi), %rdi
 	mov	(%rsp), %rdx
+	mov	8(%rsp), %rsi
+	mov	32(%rsp), %rcx
 	mov	256(%rdi), %rax
-	sub	(%rcx), %rax
+	sub	(%rsi), %rax
 	mov	%rax, (%rdx)
 	mov	264(%rdi), %rax
-	sbb	8(%rcx), %rax
+	sbb	8(%rsi), %rax
 	mov	%rax, 8(%rdx)
 	mov	272(%rdi), %rax
-	sbb	16(%rcx), %rax
+	sbb	16(%rsi), %rax
 	mov	%rax, 16(%rdx)
 	mov	280(%rdi), %rax
-	sbb	24(%rcx), %rax
+	sbb	24(%rsi), %rax
 	mov	%rax, 24(%rdx)
 	mov	288(%rdi), %rax
-	sbb	32(%rcx), %rax
+	sbb	32(%rsi), %rax
 	mov	%rax, 32(%rdx)
 	mov	296(%rdi), %rax
-	sbb	40(%rcx), %rax
+	sbb	40(%rsi), %rax
 	mov	%rax, 40(%rdx)
 	mov	304(%rdi), %rax
-	sbb	48(%rcx), %rax
+	sbb	48(%rsi), %rax
 	mov	%rax, 48(%rdx)
 	mov	312(%rdi), %rax
-	sbb	56(%rcx), %rax
+	sbb	56(%rsi), %rax
 	mov	%rax, 56(%rdx)
 	mov	320(%rdi), %rax
-	sbb	64(%rcx), %rax
+	sbb	64(%rsi), %rax
 	mov	%rax, 64(%rdx)
 	mov	328(%rdi), %rax
-	sbb	72(%rcx), %rax
+	sbb	72(%rsi), %rax
 	mov	%rax, 72(%rdx)
 	mov	336(%rdi), %rax
-	sbb	80(%rcx), %rax
+	sbb	80(%rsi), %rax
 	mov	%rax, 80(%rdx)
 	mov	344(%rdi), %rax
-	sbb	88(%rcx), %rax
+	sbb	88(%rsi), %rax
 	mov	%rax, 88(%rdx)
 	mov	352(%rdi), %rax
-	sbb	96(%rcx), %rax
+	sbb	96(%rsi), %rax
 	mov	%rax, 96(%rdx)
 	mov	360(%rdi), %rax
-	sbb	104(%rcx), %rax
+	sbb	104(%rsi), %rax
 	mov	%rax, 104(%rdx)
 	mov	368(%rdi), %rax
-	sbb	112(%rcx), %rax
+	sbb	112(%rsi), %rax
 	mov	%rax, 112(%rdx)
 	mov	376(%rdi), %rax
-	sbb	120(%rcx), %rax
+	sbb	120(%rsi), %rax
 	mov	%rax, 120(%rdx)
 	mov	384(%rdi), %rax
-	sbb	128(%rcx), %rax
+	sbb	128(%rsi), %rax
 	mov	%rax, 128(%rdx)
 	mov	392(%rdi), %rax
-	sbb	136(%rcx), %rax
+	sbb	136(%rsi), %rax
 	mov	%rax, 136(%rdx)
 	mov	400(%rdi), %rax
-	sbb	144(%rcx), %rax
+	sbb	144(%rsi), %rax
 	mov	%rax, 144(%rdx)
 	mov	408(%rdi), %rax
-	sbb	152(%rcx), %rax
+	sbb	152(%rsi), %rax
 	mov	%rax, 152(%rdx)
 	mov	416(%rdi), %rax
-	sbb	160(%rcx), %rax
+	sbb	160(%rsi), %rax
 	mov	%rax, 160(%rdx)
 	mov	424(%rdi), %rax
-	sbb	168(%rcx), %rax
+	sbb	168(%rsi), %rax
 	mov	%rax, 168(%rdx)
 	mov	432(%rdi), %rax
-	sbb	176(%rcx), %rax
+	sbb	176(%rsi), %rax
 	mov	%rax, 176(%rdx)
 	mov	440(%rdi), %rax
-	sbb	184(%rcx), %rax
+	sbb	184(%rsi), %rax
 	mov	%rax, 184(%rdx)
 	mov	448(%rdi), %rax
-	sbb	192(%rcx), %rax
+	sbb	192(%rsi), %rax
 	mov	%rax, 192(%rdx)
 	mov	456(%rdi), %rax
-	sbb	200(%rcx), %rax
+	sbb	200(%rsi), %rax
 	mov	%rax, 200(%rdx)
 	mov	464(%rdi), %rax
-	sbb	208(%rcx), %rax
+	sbb	208(%rsi), %rax
 	mov	%rax, 208(%rdx)
 	mov	472(%rdi), %rax
-	sbb	216(%rcx), %rax
+	sbb	216(%rsi), %rax
 	mov	%rax, 216(%rdx)
 	mov	480(%rdi), %rax
-	sbb	224(%rcx), %rax
+	sbb	224(%rsi), %rax
 	mov	%rax, 224(%rdx)
 	mov	488(%rdi), %rax
-	sbb	232(%rcx), %rax
+	sbb	232(%rsi), %rax
 	mov	%rax, 232(%rdx)
 	mov	496(%rdi), %rax
-	sbb	240(%rcx), %rax
+	sbb	240(%rsi), %rax
 	mov	%rax, 240(%rdx)
 	mov	504(%rdi), %rax
-	sbb	248(%rcx), %rax
+	sbb	248(%rsi), %rax
 	mov	%rax, 248(%rdx)
-	sbb	$0, %rbx
+	sbb	$0, %rcx
 	mov	(%rdx), %rax
 	cmovc	256(%rdi), %rax
 	mov	%rax, (%rdx)
@@ -5075,7 +7131,7 @@ numora_mont64_mul_adx_32:
 	mov	248(%rdx), %rax
 	cmovc	504(%rdi), %rax
 	mov	%rax, 248(%rdx)
-	pop	%rdi
+	add	$40, %rsp
 	pop	%r15
 	pop	%r14
 	pop	%r13
@@ -5085,7 +7141,8 @@ numora_mont64_mul_adx_32:
 	ret	
 	.size numora_mont64_mul_adx_32, .-numora_mont64_mul_adx_32
 
-// numora_mont64_sqr_adx_32(r, a, n, n0, limbs, scratch): rdi rsi rdx rcx r8 r9; t = scratch.
+// numora_mont64_sqr_adx_32(r, a, n, n0, limbs, scratch): rdi rsi rdx rcx r8 r9.
+// scratch: t, 2L limbs, then the reduction's multipliers.
 
 	.globl numora_mont64_sqr_adx_32
 	.hidden numora_mont64_sqr_adx_32
@@ -5099,9 +7156,10 @@ numora_mont64_sqr_adx_32:
 	push	%r13
 	push	%r14
 	push	%r15
-	push	%rdi
-	mov	%rcx, %r8
-	mov	%rdx, %rcx
+	sub	$40, %rsp
+	mov	%rdi, (%rsp)
+	mov	%rdx, 8(%rsp)
+	mov	%rcx, 16(%rsp)
 	mov	%r9, %rdi
 	mov	(%rsi), %rdx
 	xor	%r15d, %r15d
@@ -7496,346 +9554,1093 @@ numora_mont64_sqr_adx_32:
 	adcx	%r15, %rbx
 	adox	%r15, %rbx
 	mov	%rbx, 504(%rdi)
-	mov	(%rdi), %r13
-	mov	%r13, %r14
-	imul	%r8, %r14
-	mov	$32, %r12
+	mov	8(%rsp), %rsi
+	movq	$0, 32(%rsp)
+	movq	$4, 24(%rsp)
+	jmp	.Lsqr32_reduce_first
 	.p2align 4
-.Lsqr32_redc:
+.Lsqr32_reduce:
+	lea	64(%rdi), %rdi
+.Lsqr32_reduce_first:
+	mov	(%rdi), %r8
+	mov	8(%rdi), %r9
+	mov	16(%rdi), %r10
+	mov	24(%rdi), %r11
+	mov	32(%rdi), %r12
+	mov	40(%rdi), %r13
+	mov	48(%rdi), %r14
+	mov	56(%rdi), %r15
+	xor	%ecx, %ecx
+	mov	%r8, %rdx
+	imul	16(%rsp), %rdx
+	mov	%rdx, 512(%rdi)
+	xor	%ebp, %ebp
+	mulx	(%rsi), %rax, %rbx
+	adcx	%rax, %r8
+	adox	%rbx, %r9
+	mulx	8(%rsi), %rax, %rbx
+	adcx	%rax, %r9
+	adox	%rbx, %r10
+	mulx	16(%rsi), %rax, %rbx
+	adcx	%rax, %r10
+	adox	%rbx, %r11
+	mulx	24(%rsi), %rax, %rbx
+	adcx	%rax, %r11
+	adox	%rbx, %r12
+	mulx	32(%rsi), %rax, %rbx
+	adcx	%rax, %r12
+	adox	%rbx, %r13
+	mulx	40(%rsi), %rax, %rbx
+	adcx	%rax, %r13
+	adox	%rbx, %r14
+	mulx	48(%rsi), %rax, %rbx
+	adcx	%rax, %r14
+	adox	%rbx, %r15
+	mulx	56(%rsi), %rax, %r8
+	adcx	%rax, %r15
+	adox	%rbp, %r8
+	adcx	%rbp, %r8
+	mov	%r9, %rdx
+	imul	16(%rsp), %rdx
+	mov	%rdx, 520(%rdi)
+	xor	%ebp, %ebp
+	mulx	(%rsi), %rax, %rbx
+	adcx	%rax, %r9
+	adox	%rbx, %r10
+	mulx	8(%rsi), %rax, %rbx
+	adcx	%rax, %r10
+	adox	%rbx, %r11
+	mulx	16(%rsi), %rax, %rbx
+	adcx	%rax, %r11
+	adox	%rbx, %r12
+	mulx	24(%rsi), %rax, %rbx
+	adcx	%rax, %r12
+	adox	%rbx, %r13
+	mulx	32(%rsi), %rax, %rbx
+	adcx	%rax, %r13
+	adox	%rbx, %r14
+	mulx	40(%rsi), %rax, %rbx
+	adcx	%rax, %r14
+	adox	%rbx, %r15
+	mulx	48(%rsi), %rax, %rbx
+	adcx	%rax, %r15
+	adox	%rbx, %r8
+	mulx	56(%rsi), %rax, %r9
+	adcx	%rax, %r8
+	adox	%rbp, %r9
+	adcx	%rbp, %r9
+	mov	%r10, %rdx
+	imul	16(%rsp), %rdx
+	mov	%rdx, 528(%rdi)
+	xor	%ebp, %ebp
+	mulx	(%rsi), %rax, %rbx
+	adcx	%rax, %r10
+	adox	%rbx, %r11
+	mulx	8(%rsi), %rax, %rbx
+	adcx	%rax, %r11
+	adox	%rbx, %r12
+	mulx	16(%rsi), %rax, %rbx
+	adcx	%rax, %r12
+	adox	%rbx, %r13
+	mulx	24(%rsi), %rax, %rbx
+	adcx	%rax, %r13
+	adox	%rbx, %r14
+	mulx	32(%rsi), %rax, %rbx
+	adcx	%rax, %r14
+	adox	%rbx, %r15
+	mulx	40(%rsi), %rax, %rbx
+	adcx	%rax, %r15
+	adox	%rbx, %r8
+	mulx	48(%rsi), %rax, %rbx
+	adcx	%rax, %r8
+	adox	%rbx, %r9
+	mulx	56(%rsi), %rax, %r10
+	adcx	%rax, %r9
+	adox	%rbp, %r10
+	adcx	%rbp, %r10
+	mov	%r11, %rdx
+	imul	16(%rsp), %rdx
+	mov	%rdx, 536(%rdi)
+	xor	%ebp, %ebp
+	mulx	(%rsi), %rax, %rbx
+	adcx	%rax, %r11
+	adox	%rbx, %r12
+	mulx	8(%rsi), %rax, %rbx
+	adcx	%rax, %r12
+	adox	%rbx, %r13
+	mulx	16(%rsi), %rax, %rbx
+	adcx	%rax, %r13
+	adox	%rbx, %r14
+	mulx	24(%rsi), %rax, %rbx
+	adcx	%rax, %r14
+	adox	%rbx, %r15
+	mulx	32(%rsi), %rax, %rbx
+	adcx	%rax, %r15
+	adox	%rbx, %r8
+	mulx	40(%rsi), %rax, %rbx
+	adcx	%rax, %r8
+	adox	%rbx, %r9
+	mulx	48(%rsi), %rax, %rbx
+	adcx	%rax, %r9
+	adox	%rbx, %r10
+	mulx	56(%rsi), %rax, %r11
+	adcx	%rax, %r10
+	adox	%rbp, %r11
+	adcx	%rbp, %r11
+	mov	%r12, %rdx
+	imul	16(%rsp), %rdx
+	mov	%rdx, 544(%rdi)
+	xor	%ebp, %ebp
+	mulx	(%rsi), %rax, %rbx
+	adcx	%rax, %r12
+	adox	%rbx, %r13
+	mulx	8(%rsi), %rax, %rbx
+	adcx	%rax, %r13
+	adox	%rbx, %r14
+	mulx	16(%rsi), %rax, %rbx
+	adcx	%rax, %r14
+	adox	%rbx, %r15
+	mulx	24(%rsi), %rax, %rbx
+	adcx	%rax, %r15
+	adox	%rbx, %r8
+	mulx	32(%rsi), %rax, %rbx
+	adcx	%rax, %r8
+	adox	%rbx, %r9
+	mulx	40(%rsi), %rax, %rbx
+	adcx	%rax, %r9
+	adox	%rbx, %r10
+	mulx	48(%rsi), %rax, %rbx
+	adcx	%rax, %r10
+	adox	%rbx, %r11
+	mulx	56(%rsi), %rax, %r12
+	adcx	%rax, %r11
+	adox	%rbp, %r12
+	adcx	%rbp, %r12
+	mov	%r13, %rdx
+	imul	16(%rsp), %rdx
+	mov	%rdx, 552(%rdi)
+	xor	%ebp, %ebp
+	mulx	(%rsi), %rax, %rbx
+	adcx	%rax, %r13
+	adox	%rbx, %r14
+	mulx	8(%rsi), %rax, %rbx
+	adcx	%rax, %r14
+	adox	%rbx, %r15
+	mulx	16(%rsi), %rax, %rbx
+	adcx	%rax, %r15
+	adox	%rbx, %r8
+	mulx	24(%rsi), %rax, %rbx
+	adcx	%rax, %r8
+	adox	%rbx, %r9
+	mulx	32(%rsi), %rax, %rbx
+	adcx	%rax, %r9
+	adox	%rbx, %r10
+	mulx	40(%rsi), %rax, %rbx
+	adcx	%rax, %r10
+	adox	%rbx, %r11
+	mulx	48(%rsi), %rax, %rbx
+	adcx	%rax, %r11
+	adox	%rbx, %r12
+	mulx	56(%rsi), %rax, %r13
+	adcx	%rax, %r12
+	adox	%rbp, %r13
+	adcx	%rbp, %r13
 	mov	%r14, %rdx
-	xor	%r15d, %r15d
-	mulx	(%rcx), %rax, %r10
-	adcx	%r13, %rax
-	mulx	8(%rcx), %rbx, %r11
-	adox	%r10, %rbx
-	adcx	8(%rdi), %rbx
-	mov	%rbx, %r13
-	mov	%rbx, 8(%rdi)
-	mulx	16(%rcx), %r9, %r10
-	adox	%r11, %r9
-	adcx	16(%rdi), %r9
-	mov	%r9, 16(%rdi)
-	mulx	24(%rcx), %rax, %r11
-	adox	%r10, %rax
-	adcx	24(%rdi), %rax
-	mov	%rax, 24(%rdi)
-	mulx	32(%rcx), %rbx, %r10
-	adox	%r11, %rbx
-	adcx	32(%rdi), %rbx
-	mov	%rbx, 32(%rdi)
-	mulx	40(%rcx), %r9, %r11
-	adox	%r10, %r9
-	adcx	40(%rdi), %r9
-	mov	%r9, 40(%rdi)
-	mulx	48(%rcx), %rax, %r10
-	adox	%r11, %rax
-	adcx	48(%rdi), %rax
-	mov	%rax, 48(%rdi)
-	mulx	56(%rcx), %rbx, %r11
-	adox	%r10, %rbx
-	adcx	56(%rdi), %rbx
-	mov	%rbx, 56(%rdi)
-	mulx	64(%rcx), %r9, %r10
-	adox	%r11, %r9
-	adcx	64(%rdi), %r9
-	mov	%r9, 64(%rdi)
-	mulx	72(%rcx), %rax, %r11
-	adox	%r10, %rax
-	adcx	72(%rdi), %rax
-	mov	%rax, 72(%rdi)
-	mulx	80(%rcx), %rbx, %r10
-	adox	%r11, %rbx
-	adcx	80(%rdi), %rbx
-	mov	%rbx, 80(%rdi)
-	mulx	88(%rcx), %r9, %r11
-	adox	%r10, %r9
-	adcx	88(%rdi), %r9
-	mov	%r9, 88(%rdi)
-	mulx	96(%rcx), %rax, %r10
-	adox	%r11, %rax
-	adcx	96(%rdi), %rax
-	mov	%rax, 96(%rdi)
-	mulx	104(%rcx), %rbx, %r11
-	adox	%r10, %rbx
-	adcx	104(%rdi), %rbx
-	mov	%rbx, 104(%rdi)
-	mulx	112(%rcx), %r9, %r10
-	adox	%r11, %r9
-	adcx	112(%rdi), %r9
-	mov	%r9, 112(%rdi)
-	mulx	120(%rcx), %rax, %r11
-	adox	%r10, %rax
-	adcx	120(%rdi), %rax
-	mov	%rax, 120(%rdi)
-	mulx	128(%rcx), %rbx, %r10
-	adox	%r11, %rbx
-	adcx	128(%rdi), %rbx
-	mov	%rbx, 128(%rdi)
-	mulx	136(%rcx), %r9, %r11
-	adox	%r10, %r9
-	adcx	136(%rdi), %r9
+	imul	16(%rsp), %rdx
+	mov	%rdx, 560(%rdi)
+	xor	%ebp, %ebp
+	mulx	(%rsi), %rax, %rbx
+	adcx	%rax, %r14
+	adox	%rbx, %r15
+	mulx	8(%rsi), %rax, %rbx
+	adcx	%rax, %r15
+	adox	%rbx, %r8
+	mulx	16(%rsi), %rax, %rbx
+	adcx	%rax, %r8
+	adox	%rbx, %r9
+	mulx	24(%rsi), %rax, %rbx
+	adcx	%rax, %r9
+	adox	%rbx, %r10
+	mulx	32(%rsi), %rax, %rbx
+	adcx	%rax, %r10
+	adox	%rbx, %r11
+	mulx	40(%rsi), %rax, %rbx
+	adcx	%rax, %r11
+	adox	%rbx, %r12
+	mulx	48(%rsi), %rax, %rbx
+	adcx	%rax, %r12
+	adox	%rbx, %r13
+	mulx	56(%rsi), %rax, %r14
+	adcx	%rax, %r13
+	adox	%rbp, %r14
+	adcx	%rbp, %r14
+	mov	%r15, %rdx
+	imul	16(%rsp), %rdx
+	mov	%rdx, 568(%rdi)
+	xor	%ebp, %ebp
+	mulx	(%rsi), %rax, %rbx
+	adcx	%rax, %r15
+	adox	%rbx, %r8
+	mulx	8(%rsi), %rax, %rbx
+	adcx	%rax, %r8
+	adox	%rbx, %r9
+	mulx	16(%rsi), %rax, %rbx
+	adcx	%rax, %r9
+	adox	%rbx, %r10
+	mulx	24(%rsi), %rax, %rbx
+	adcx	%rax, %r10
+	adox	%rbx, %r11
+	mulx	32(%rsi), %rax, %rbx
+	adcx	%rax, %r11
+	adox	%rbx, %r12
+	mulx	40(%rsi), %rax, %rbx
+	adcx	%rax, %r12
+	adox	%rbx, %r13
+	mulx	48(%rsi), %rax, %rbx
+	adcx	%rax, %r13
+	adox	%rbx, %r14
+	mulx	56(%rsi), %rax, %r15
+	adcx	%rax, %r14
+	adox	%rbp, %r15
+	adcx	%rbp, %r15
+	bt	$0, %rcx
+	adc	64(%rdi), %r8
+	adc	72(%rdi), %r9
+	adc	80(%rdi), %r10
+	adc	88(%rdi), %r11
+	adc	96(%rdi), %r12
+	adc	104(%rdi), %r13
+	adc	112(%rdi), %r14
+	adc	120(%rdi), %r15
+	mov	$0, %ecx
+	adc	$0, %rcx
+	mov	512(%rdi), %rdx
+	xor	%ebp, %ebp
+	mulx	64(%rsi), %rax, %rbx
+	adcx	%rax, %r8
+	mov	%r8, 64(%rdi)
+	adox	%rbx, %r9
+	mulx	72(%rsi), %rax, %rbx
+	adcx	%rax, %r9
+	adox	%rbx, %r10
+	mulx	80(%rsi), %rax, %rbx
+	adcx	%rax, %r10
+	adox	%rbx, %r11
+	mulx	88(%rsi), %rax, %rbx
+	adcx	%rax, %r11
+	adox	%rbx, %r12
+	mulx	96(%rsi), %rax, %rbx
+	adcx	%rax, %r12
+	adox	%rbx, %r13
+	mulx	104(%rsi), %rax, %rbx
+	adcx	%rax, %r13
+	adox	%rbx, %r14
+	mulx	112(%rsi), %rax, %rbx
+	adcx	%rax, %r14
+	adox	%rbx, %r15
+	mulx	120(%rsi), %rax, %r8
+	adcx	%rax, %r15
+	adox	%rbp, %r8
+	adcx	%rbp, %r8
+	mov	520(%rdi), %rdx
+	xor	%ebp, %ebp
+	mulx	64(%rsi), %rax, %rbx
+	adcx	%rax, %r9
+	mov	%r9, 72(%rdi)
+	adox	%rbx, %r10
+	mulx	72(%rsi), %rax, %rbx
+	adcx	%rax, %r10
+	adox	%rbx, %r11
+	mulx	80(%rsi), %rax, %rbx
+	adcx	%rax, %r11
+	adox	%rbx, %r12
+	mulx	88(%rsi), %rax, %rbx
+	adcx	%rax, %r12
+	adox	%rbx, %r13
+	mulx	96(%rsi), %rax, %rbx
+	adcx	%rax, %r13
+	adox	%rbx, %r14
+	mulx	104(%rsi), %rax, %rbx
+	adcx	%rax, %r14
+	adox	%rbx, %r15
+	mulx	112(%rsi), %rax, %rbx
+	adcx	%rax, %r15
+	adox	%rbx, %r8
+	mulx	120(%rsi), %rax, %r9
+	adcx	%rax, %r8
+	adox	%rbp, %r9
+	adcx	%rbp, %r9
+	mov	528(%rdi), %rdx
+	xor	%ebp, %ebp
+	mulx	64(%rsi), %rax, %rbx
+	adcx	%rax, %r10
+	mov	%r10, 80(%rdi)
+	adox	%rbx, %r11
+	mulx	72(%rsi), %rax, %rbx
+	adcx	%rax, %r11
+	adox	%rbx, %r12
+	mulx	80(%rsi), %rax, %rbx
+	adcx	%rax, %r12
+	adox	%rbx, %r13
+	mulx	88(%rsi), %rax, %rbx
+	adcx	%rax, %r13
+	adox	%rbx, %r14
+	mulx	96(%rsi), %rax, %rbx
+	adcx	%rax, %r14
+	adox	%rbx, %r15
+	mulx	104(%rsi), %rax, %rbx
+	adcx	%rax, %r15
+	adox	%rbx, %r8
+	mulx	112(%rsi), %rax, %rbx
+	adcx	%rax, %r8
+	adox	%rbx, %r9
+	mulx	120(%rsi), %rax, %r10
+	adcx	%rax, %r9
+	adox	%rbp, %r10
+	adcx	%rbp, %r10
+	mov	536(%rdi), %rdx
+	xor	%ebp, %ebp
+	mulx	64(%rsi), %rax, %rbx
+	adcx	%rax, %r11
+	mov	%r11, 88(%rdi)
+	adox	%rbx, %r12
+	mulx	72(%rsi), %rax, %rbx
+	adcx	%rax, %r12
+	adox	%rbx, %r13
+	mulx	80(%rsi), %rax, %rbx
+	adcx	%rax, %r13
+	adox	%rbx, %r14
+	mulx	88(%rsi), %rax, %rbx
+	adcx	%rax, %r14
+	adox	%rbx, %r15
+	mulx	96(%rsi), %rax, %rbx
+	adcx	%rax, %r15
+	adox	%rbx, %r8
+	mulx	104(%rsi), %rax, %rbx
+	adcx	%rax, %r8
+	adox	%rbx, %r9
+	mulx	112(%rsi), %rax, %rbx
+	adcx	%rax, %r9
+	adox	%rbx, %r10
+	mulx	120(%rsi), %rax, %r11
+	adcx	%rax, %r10
+	adox	%rbp, %r11
+	adcx	%rbp, %r11
+	mov	544(%rdi), %rdx
+	xor	%ebp, %ebp
+	mulx	64(%rsi), %rax, %rbx
+	adcx	%rax, %r12
+	mov	%r12, 96(%rdi)
+	adox	%rbx, %r13
+	mulx	72(%rsi), %rax, %rbx
+	adcx	%rax, %r13
+	adox	%rbx, %r14
+	mulx	80(%rsi), %rax, %rbx
+	adcx	%rax, %r14
+	adox	%rbx, %r15
+	mulx	88(%rsi), %rax, %rbx
+	adcx	%rax, %r15
+	adox	%rbx, %r8
+	mulx	96(%rsi), %rax, %rbx
+	adcx	%rax, %r8
+	adox	%rbx, %r9
+	mulx	104(%rsi), %rax, %rbx
+	adcx	%rax, %r9
+	adox	%rbx, %r10
+	mulx	112(%rsi), %rax, %rbx
+	adcx	%rax, %r10
+	adox	%rbx, %r11
+	mulx	120(%rsi), %rax, %r12
+	adcx	%rax, %r11
+	adox	%rbp, %r12
+	adcx	%rbp, %r12
+	mov	552(%rdi), %rdx
+	xor	%ebp, %ebp
+	mulx	64(%rsi), %rax, %rbx
+	adcx	%rax, %r13
+	mov	%r13, 104(%rdi)
+	adox	%rbx, %r14
+	mulx	72(%rsi), %rax, %rbx
+	adcx	%rax, %r14
+	adox	%rbx, %r15
+	mulx	80(%rsi), %rax, %rbx
+	adcx	%rax, %r15
+	adox	%rbx, %r8
+	mulx	88(%rsi), %rax, %rbx
+	adcx	%rax, %r8
+	adox	%rbx, %r9
+	mulx	96(%rsi), %rax, %rbx
+	adcx	%rax, %r9
+	adox	%rbx, %r10
+	mulx	104(%rsi), %rax, %rbx
+	adcx	%rax, %r10
+	adox	%rbx, %r11
+	mulx	112(%rsi), %rax, %rbx
+	adcx	%rax, %r11
+	adox	%rbx, %r12
+	mulx	120(%rsi), %rax, %r13
+	adcx	%rax, %r12
+	adox	%rbp, %r13
+	adcx	%rbp, %r13
+	mov	560(%rdi), %rdx
+	xor	%ebp, %ebp
+	mulx	64(%rsi), %rax, %rbx
+	adcx	%rax, %r14
+	mov	%r14, 112(%rdi)
+	adox	%rbx, %r15
+	mulx	72(%rsi), %rax, %rbx
+	adcx	%rax, %r15
+	adox	%rbx, %r8
+	mulx	80(%rsi), %rax, %rbx
+	adcx	%rax, %r8
+	adox	%rbx, %r9
+	mulx	88(%rsi), %rax, %rbx
+	adcx	%rax, %r9
+	adox	%rbx, %r10
+	mulx	96(%rsi), %rax, %rbx
+	adcx	%rax, %r10
+	adox	%rbx, %r11
+	mulx	104(%rsi), %rax, %rbx
+	adcx	%rax, %r11
+	adox	%rbx, %r12
+	mulx	112(%rsi), %rax, %rbx
+	adcx	%rax, %r12
+	adox	%rbx, %r13
+	mulx	120(%rsi), %rax, %r14
+	adcx	%rax, %r13
+	adox	%rbp, %r14
+	adcx	%rbp, %r14
+	mov	568(%rdi), %rdx
+	xor	%ebp, %ebp
+	mulx	64(%rsi), %rax, %rbx
+	adcx	%rax, %r15
+	mov	%r15, 120(%rdi)
+	adox	%rbx, %r8
+	mulx	72(%rsi), %rax, %rbx
+	adcx	%rax, %r8
+	adox	%rbx, %r9
+	mulx	80(%rsi), %rax, %rbx
+	adcx	%rax, %r9
+	adox	%rbx, %r10
+	mulx	88(%rsi), %rax, %rbx
+	adcx	%rax, %r10
+	adox	%rbx, %r11
+	mulx	96(%rsi), %rax, %rbx
+	adcx	%rax, %r11
+	adox	%rbx, %r12
+	mulx	104(%rsi), %rax, %rbx
+	adcx	%rax, %r12
+	adox	%rbx, %r13
+	mulx	112(%rsi), %rax, %rbx
+	adcx	%rax, %r13
+	adox	%rbx, %r14
+	mulx	120(%rsi), %rax, %r15
+	adcx	%rax, %r14
+	adox	%rbp, %r15
+	adcx	%rbp, %r15
+	bt	$0, %rcx
+	adc	128(%rdi), %r8
+	adc	136(%rdi), %r9
+	adc	144(%rdi), %r10
+	adc	152(%rdi), %r11
+	adc	160(%rdi), %r12
+	adc	168(%rdi), %r13
+	adc	176(%rdi), %r14
+	adc	184(%rdi), %r15
+	mov	$0, %ecx
+	adc	$0, %rcx
+	mov	512(%rdi), %rdx
+	xor	%ebp, %ebp
+	mulx	128(%rsi), %rax, %rbx
+	adcx	%rax, %r8
+	mov	%r8, 128(%rdi)
+	adox	%rbx, %r9
+	mulx	136(%rsi), %rax, %rbx
+	adcx	%rax, %r9
+	adox	%rbx, %r10
+	mulx	144(%rsi), %rax, %rbx
+	adcx	%rax, %r10
+	adox	%rbx, %r11
+	mulx	152(%rsi), %rax, %rbx
+	adcx	%rax, %r11
+	adox	%rbx, %r12
+	mulx	160(%rsi), %rax, %rbx
+	adcx	%rax, %r12
+	adox	%rbx, %r13
+	mulx	168(%rsi), %rax, %rbx
+	adcx	%rax, %r13
+	adox	%rbx, %r14
+	mulx	176(%rsi), %rax, %rbx
+	adcx	%rax, %r14
+	adox	%rbx, %r15
+	mulx	184(%rsi), %rax, %r8
+	adcx	%rax, %r15
+	adox	%rbp, %r8
+	adcx	%rbp, %r8
+	mov	520(%rdi), %rdx
+	xor	%ebp, %ebp
+	mulx	128(%rsi), %rax, %rbx
+	adcx	%rax, %r9
 	mov	%r9, 136(%rdi)
-	mulx	144(%rcx), %rax, %r10
-	adox	%r11, %rax
-	adcx	144(%rdi), %rax
-	mov	%rax, 144(%rdi)
-	mulx	152(%rcx), %rbx, %r11
-	adox	%r10, %rbx
-	adcx	152(%rdi), %rbx
-	mov	%rbx, 152(%rdi)
-	mulx	160(%rcx), %r9, %r10
-	adox	%r11, %r9
-	adcx	160(%rdi), %r9
-	mov	%r9, 160(%rdi)
-	mulx	168(%rcx), %rax, %r11
-	adox	%r10, %rax
-	adcx	168(%rdi), %rax
-	mov	%rax, 168(%rdi)
-	mulx	176(%rcx), %rbx, %r10
-	adox	%r11, %rbx
-	adcx	176(%rdi), %rbx
-	mov	%rbx, 176(%rdi)
-	mulx	184(%rcx), %r9, %r11
-	adox	%r10, %r9
-	adcx	184(%rdi), %r9
-	mov	%r9, 184(%rdi)
-	mulx	192(%rcx), %rax, %r10
-	adox	%r11, %rax
-	adcx	192(%rdi), %rax
-	mov	%rax, 192(%rdi)
-	mulx	200(%rcx), %rbx, %r11
-	adox	%r10, %rbx
-	adcx	200(%rdi), %rbx
-	mov	%rbx, 200(%rdi)
-	mulx	208(%rcx), %r9, %r10
-	adox	%r11, %r9
-	adcx	208(%rdi), %r9
-	mov	%r9, 208(%rdi)
-	mulx	216(%rcx), %rax, %r11
-	adox	%r10, %rax
-	adcx	216(%rdi), %rax
-	mov	%rax, 216(%rdi)
-	mulx	224(%rcx), %rbx, %r10
-	adox	%r11, %rbx
-	adcx	224(%rdi), %rbx
-	mov	%rbx, 224(%rdi)
-	mulx	232(%rcx), %r9, %r11
-	adox	%r10, %r9
-	adcx	232(%rdi), %r9
-	mov	%r9, 232(%rdi)
-	mulx	240(%rcx), %rax, %r10
-	adox	%r11, %rax
-	adcx	240(%rdi), %rax
-	mov	%rax, 240(%rdi)
-	mulx	248(%rcx), %rbx, %r11
-	adox	%r10, %rbx
-	adcx	248(%rdi), %rbx
-	mov	%rbx, 248(%rdi)
-	adox	%r15, %r11
-	adcx	%r15, %r11
-	mov	%r11, (%rdi)
-	mov	%r13, %r14
-	imul	%r8, %r14
-	lea	8(%rdi), %rdi
-	dec	%r12
-	jnz	.Lsqr32_redc
-	lea	-256(%rdi), %rdi
-	mov	$0, %ebx
-	mov	256(%rdi), %rax
-	add	(%rdi), %rax
-	mov	%rax, 256(%rdi)
-	mov	264(%rdi), %rax
-	adc	8(%rdi), %rax
-	mov	%rax, 264(%rdi)
-	mov	272(%rdi), %rax
-	adc	16(%rdi), %rax
-	mov	%rax, 272(%rdi)
-	mov	280(%rdi), %rax
-	adc	24(%rdi), %rax
-	mov	%rax, 280(%rdi)
-	mov	288(%rdi), %rax
-	adc	32(%rdi), %rax
-	mov	%rax, 288(%rdi)
-	mov	296(%rdi), %rax
-	adc	40(%rdi), %rax
-	mov	%rax, 296(%rdi)
-	mov	304(%rdi), %rax
-	adc	48(%rdi), %rax
-	mov	%rax, 304(%rdi)
-	mov	312(%rdi), %rax
-	adc	56(%rdi), %rax
-	mov	%rax, 312(%rdi)
-	mov	320(%rdi), %rax
-	adc	64(%rdi), %rax
-	mov	%rax, 320(%rdi)
-	mov	328(%rdi), %rax
-	adc	72(%rdi), %rax
-	mov	%rax, 328(%rdi)
-	mov	336(%rdi), %rax
-	adc	80(%rdi), %rax
-	mov	%rax, 336(%rdi)
-	mov	344(%rdi), %rax
-	adc	88(%rdi), %rax
-	mov	%rax, 344(%rdi)
-	mov	352(%rdi), %rax
-	adc	96(%rdi), %rax
-	mov	%rax, 352(%rdi)
-	mov	360(%rdi), %rax
-	adc	104(%rdi), %rax
-	mov	%rax, 360(%rdi)
-	mov	368(%rdi), %rax
-	adc	112(%rdi), %rax
-	mov	%rax, 368(%rdi)
-	mov	376(%rdi), %rax
-	adc	120(%rdi), %rax
-	mov	%rax, 376(%rdi)
-	mov	384(%rdi), %rax
-	adc	128(%rdi), %rax
-	mov	%rax, 384(%rdi)
-	mov	392(%rdi), %rax
-	adc	136(%rdi), %rax
-	mov	%rax, 392(%rdi)
-	mov	400(%rdi), %rax
-	adc	144(%rdi), %rax
-	mov	%rax, 400(%rdi)
-	mov	408(%rdi), %rax
-	adc	152(%rdi), %rax
-	mov	%rax, 408(%rdi)
-	mov	416(%rdi), %rax
-	adc	160(%rdi), %rax
-	mov	%rax, 416(%rdi)
-	mov	424(%rdi), %rax
-	adc	168(%rdi), %rax
-	mov	%rax, 424(%rdi)
-	mov	432(%rdi), %rax
-	adc	176(%rdi), %rax
-	mov	%rax, 432(%rdi)
-	mov	440(%rdi), %rax
-	adc	184(%rdi), %rax
-	mov	%rax, 440(%rdi)
-	mov	448(%rdi), %rax
-	adc	192(%rdi), %rax
-	mov	%rax, 448(%rdi)
-	mov	456(%rdi), %rax
-	adc	200(%rdi), %rax
-	mov	%rax, 456(%rdi)
-	mov	464(%rdi), %rax
-	adc	208(%rdi), %rax
-	mov	%rax, 464(%rdi)
-	mov	472(%rdi), %rax
-	adc	216(%rdi), %rax
-	mov	%rax, 472(%rdi)
-	mov	480(%rdi), %rax
-	adc	224(%rdi), %rax
-	mov	%rax, 480(%rdi)
-	mov	488(%rdi), %rax
-	adc	232(%rdi), %rax
-	mov	%rax, 488(%rdi)
-	mov	496(%rdi), %rax
-	adc	240(%rdi), %rax
-	mov	%rax, 496(%rdi)
-	mov	504(%rdi), %rax
-	adc	248(%rdi), %rax
-	mov	%rax, 504(%rdi)
-	adc	$0, %rbx
+	adox	%rbx, %r10
+	mulx	136(%rsi), %rax, %rbx
+	adcx	%rax, %r10
+	adox	%rbx, %r11
+	mulx	144(%rsi), %rax, %rbx
+	adcx	%rax, %r11
+	adox	%rbx, %r12
+	mulx	152(%rsi), %rax, %rbx
+	adcx	%rax, %r12
+	adox	%rbx, %r13
+	mulx	160(%rsi), %rax, %rbx
+	adcx	%rax, %r13
+	adox	%rbx, %r14
+	mulx	168(%rsi), %rax, %rbx
+	adcx	%rax, %r14
+	adox	%rbx, %r15
+	mulx	176(%rsi), %rax, %rbx
+	adcx	%rax, %r15
+	adox	%rbx, %r8
+	mulx	184(%rsi), %rax, %r9
+	adcx	%rax, %r8
+	adox	%rbp, %r9
+	adcx	%rbp, %r9
+	mov	528(%rdi), %rdx
+	xor	%ebp, %ebp
+	mulx	128(%rsi), %rax, %rbx
+	adcx	%rax, %r10
+	mov	%r10, 144(%rdi)
+	adox	%rbx, %r11
+	mulx	136(%rsi), %rax, %rbx
+	adcx	%rax, %r11
+	adox	%rbx, %r12
+	mulx	144(%rsi), %rax, %rbx
+	adcx	%rax, %r12
+	adox	%rbx, %r13
+	mulx	152(%rsi), %rax, %rbx
+	adcx	%rax, %r13
+	adox	%rbx, %r14
+	mulx	160(%rsi), %rax, %rbx
+	adcx	%rax, %r14
+	adox	%rbx, %r15
+	mulx	168(%rsi), %rax, %rbx
+	adcx	%rax, %r15
+	adox	%rbx, %r8
+	mulx	176(%rsi), %rax, %rbx
+	adcx	%rax, %r8
+	adox	%rbx, %r9
+	mulx	184(%rsi), %rax, %r10
+	adcx	%rax, %r9
+	adox	%rbp, %r10
+	adcx	%rbp, %r10
+	mov	536(%rdi), %rdx
+	xor	%ebp, %ebp
+	mulx	128(%rsi), %rax, %rbx
+	adcx	%rax, %r11
+	mov	%r11, 152(%rdi)
+	adox	%rbx, %r12
+	mulx	136(%rsi), %rax, %rbx
+	adcx	%rax, %r12
+	adox	%rbx, %r13
+	mulx	144(%rsi), %rax, %rbx
+	adcx	%rax, %r13
+	adox	%rbx, %r14
+	mulx	152(%rsi), %rax, %rbx
+	adcx	%rax, %r14
+	adox	%rbx, %r15
+	mulx	160(%rsi), %rax, %rbx
+	adcx	%rax, %r15
+	adox	%rbx, %r8
+	mulx	168(%rsi), %rax, %rbx
+	adcx	%rax, %r8
+	adox	%rbx, %r9
+	mulx	176(%rsi), %rax, %rbx
+	adcx	%rax, %r9
+	adox	%rbx, %r10
+	mulx	184(%rsi), %rax, %r11
+	adcx	%rax, %r10
+	adox	%rbp, %r11
+	adcx	%rbp, %r11
+	mov	544(%rdi), %rdx
+	xor	%ebp, %ebp
+	mulx	128(%rsi), %rax, %rbx
+	adcx	%rax, %r12
+	mov	%r12, 160(%rdi)
+	adox	%rbx, %r13
+	mulx	136(%rsi), %rax, %rbx
+	adcx	%rax, %r13
+	adox	%rbx, %r14
+	mulx	144(%rsi), %rax, %rbx
+	adcx	%rax, %r14
+	adox	%rbx, %r15
+	mulx	152(%rsi), %rax, %rbx
+	adcx	%rax, %r15
+	adox	%rbx, %r8
+	mulx	160(%rsi), %rax, %rbx
+	adcx	%rax, %r8
+	adox	%rbx, %r9
+	mulx	168(%rsi), %rax, %rbx
+	adcx	%rax, %r9
+	adox	%rbx, %r10
+	mulx	176(%rsi), %rax, %rbx
+	adcx	%rax, %r10
+	adox	%rbx, %r11
+	mulx	184(%rsi), %rax, %r12
+	adcx	%rax, %r11
+	adox	%rbp, %r12
+	adcx	%rbp, %r12
+	mov	552(%rdi), %rdx
+	xor	%ebp, %ebp
+	mulx	128(%rsi), %rax, %rbx
+	adcx	%rax, %r13
+	mov	%r13, 168(%rdi)
+	adox	%rbx, %r14
+	mulx	136(%rsi), %rax, %rbx
+	adcx	%rax, %r14
+	adox	%rbx, %r15
+	mulx	144(%rsi), %rax, %rbx
+	adcx	%rax, %r15
+	adox	%rbx, %r8
+	mulx	152(%rsi), %rax, %rbx
+	adcx	%rax, %r8
+	adox	%rbx, %r9
+	mulx	160(%rsi), %rax, %rbx
+	adcx	%rax, %r9
+	adox	%rbx, %r10
+	mulx	168(%rsi), %rax, %rbx
+	adcx	%rax, %r10
+	adox	%rbx, %r11
+	mulx	176(%rsi), %rax, %rbx
+	adcx	%rax, %r11
+	adox	%rbx, %r12
+	mulx	184(%rsi), %rax, %r13
+	adcx	%rax, %r12
+	adox	%rbp, %r13
+	adcx	%rbp, %r13
+	mov	560(%rdi), %rdx
+	xor	%ebp, %ebp
+	mulx	128(%rsi), %rax, %rbx
+	adcx	%rax, %r14
+	mov	%r14, 176(%rdi)
+	adox	%rbx, %r15
+	mulx	136(%rsi), %rax, %rbx
+	adcx	%rax, %r15
+	adox	%rbx, %r8
+	mulx	144(%rsi), %rax, %rbx
+	adcx	%rax, %r8
+	adox	%rbx, %r9
+	mulx	152(%rsi), %rax, %rbx
+	adcx	%rax, %r9
+	adox	%rbx, %r10
+	mulx	160(%rsi), %rax, %rbx
+	adcx	%rax, %r10
+	adox	%rbx, %r11
+	mulx	168(%rsi), %rax, %rbx
+	adcx	%rax, %r11
+	adox	%rbx, %r12
+	mulx	176(%rsi), %rax, %rbx
+	adcx	%rax, %r12
+	adox	%rbx, %r13
+	mulx	184(%rsi), %rax, %r14
+	adcx	%rax, %r13
+	adox	%rbp, %r14
+	adcx	%rbp, %r14
+	mov	568(%rdi), %rdx
+	xor	%ebp, %ebp
+	mulx	128(%rsi), %rax, %rbx
+	adcx	%rax, %r15
+	mov	%r15, 184(%rdi)
+	adox	%rbx, %r8
+	mulx	136(%rsi), %rax, %rbx
+	adcx	%rax, %r8
+	adox	%rbx, %r9
+	mulx	144(%rsi), %rax, %rbx
+	adcx	%rax, %r9
+	adox	%rbx, %r10
+	mulx	152(%rsi), %rax, %rbx
+	adcx	%rax, %r10
+	adox	%rbx, %r11
+	mulx	160(%rsi), %rax, %rbx
+	adcx	%rax, %r11
+	adox	%rbx, %r12
+	mulx	168(%rsi), %rax, %rbx
+	adcx	%rax, %r12
+	adox	%rbx, %r13
+	mulx	176(%rsi), %rax, %rbx
+	adcx	%rax, %r13
+	adox	%rbx, %r14
+	mulx	184(%rsi), %rax, %r15
+	adcx	%rax, %r14
+	adox	%rbp, %r15
+	adcx	%rbp, %r15
+	bt	$0, %rcx
+	adc	192(%rdi), %r8
+	adc	200(%rdi), %r9
+	adc	208(%rdi), %r10
+	adc	216(%rdi), %r11
+	adc	224(%rdi), %r12
+	adc	232(%rdi), %r13
+	adc	240(%rdi), %r14
+	adc	248(%rdi), %r15
+	mov	$0, %ecx
+	adc	$0, %rcx
+	mov	512(%rdi), %rdx
+	xor	%ebp, %ebp
+	mulx	192(%rsi), %rax, %rbx
+	adcx	%rax, %r8
+	mov	%r8, 192(%rdi)
+	adox	%rbx, %r9
+	mulx	200(%rsi), %rax, %rbx
+	adcx	%rax, %r9
+	adox	%rbx, %r10
+	mulx	208(%rsi), %rax, %rbx
+	adcx	%rax, %r10
+	adox	%rbx, %r11
+	mulx	216(%rsi), %rax, %rbx
+	adcx	%rax, %r11
+	adox	%rbx, %r12
+	mulx	224(%rsi), %rax, %rbx
+	adcx	%rax, %r12
+	adox	%rbx, %r13
+	mulx	232(%rsi), %rax, %rbx
+	adcx	%rax, %r13
+	adox	%rbx, %r14
+	mulx	240(%rsi), %rax, %rbx
+	adcx	%rax, %r14
+	adox	%rbx, %r15
+	mulx	248(%rsi), %rax, %r8
+	adcx	%rax, %r15
+	adox	%rbp, %r8
+	adcx	%rbp, %r8
+	mov	520(%rdi), %rdx
+	xor	%ebp, %ebp
+	mulx	192(%rsi), %rax, %rbx
+	adcx	%rax, %r9
+	mov	%r9, 200(%rdi)
+	adox	%rbx, %r10
+	mulx	200(%rsi), %rax, %rbx
+	adcx	%rax, %r10
+	adox	%rbx, %r11
+	mulx	208(%rsi), %rax, %rbx
+	adcx	%rax, %r11
+	adox	%rbx, %r12
+	mulx	216(%rsi), %rax, %rbx
+	adcx	%rax, %r12
+	adox	%rbx, %r13
+	mulx	224(%rsi), %rax, %rbx
+	adcx	%rax, %r13
+	adox	%rbx, %r14
+	mulx	232(%rsi), %rax, %rbx
+	adcx	%rax, %r14
+	adox	%rbx, %r15
+	mulx	240(%rsi), %rax, %rbx
+	adcx	%rax, %r15
+	adox	%rbx, %r8
+	mulx	248(%rsi), %rax, %r9
+	adcx	%rax, %r8
+	adox	%rbp, %r9
+	adcx	%rbp, %r9
+	mov	528(%rdi), %rdx
+	xor	%ebp, %ebp
+	mulx	192(%rsi), %rax, %rbx
+	adcx	%rax, %r10
+	mov	%r10, 208(%rdi)
+	adox	%rbx, %r11
+	mulx	200(%rsi), %rax, %rbx
+	adcx	%rax, %r11
+	adox	%rbx, %r12
+	mulx	208(%rsi), %rax, %rbx
+	adcx	%rax, %r12
+	adox	%rbx, %r13
+	mulx	216(%rsi), %rax, %rbx
+	adcx	%rax, %r13
+	adox	%rbx, %r14
+	mulx	224(%rsi), %rax, %rbx
+	adcx	%rax, %r14
+	adox	%rbx, %r15
+	mulx	232(%rsi), %rax, %rbx
+	adcx	%rax, %r15
+	adox	%rbx, %r8
+	mulx	240(%rsi), %rax, %rbx
+	adcx	%rax, %r8
+	adox	%rbx, %r9
+	mulx	248(%rsi), %rax, %r10
+	adcx	%rax, %r9
+	adox	%rbp, %r10
+	adcx	%rbp, %r10
+	mov	536(%rdi), %rdx
+	xor	%ebp, %ebp
+	mulx	192(%rsi), %rax, %rbx
+	adcx	%rax, %r11
+	mov	%r11, 216(%rdi)
+	adox	%rbx, %r12
+	mulx	200(%rsi), %rax, %rbx
+	adcx	%rax, %r12
+	adox	%rbx, %r13
+	mulx	208(%rsi), %rax, %rbx
+	adcx	%rax, %r13
+	adox	%rbx, %r14
+	mulx	216(%rsi), %rax, %rbx
+	adcx	%rax, %r14
+	adox	%rbx, %r15
+	mulx	224(%rsi), %rax, %rbx
+	adcx	%rax, %r15
+	adox	%rbx, %r8
+	mulx	232(%rsi), %rax, %rbx
+	adcx	%rax, %r8
+	adox	%rbx, %r9
+	mulx	240(%rsi), %rax, %rbx
+	adcx	%rax, %r9
+	adox	%rbx, %r10
+	mulx	248(%rsi), %rax, %r11
+	adcx	%rax, %r10
+	adox	%rbp, %r11
+	adcx	%rbp, %r11
+	mov	544(%rdi), %rdx
+	xor	%ebp, %ebp
+	mulx	192(%rsi), %rax, %rbx
+	adcx	%rax, %r12
+	mov	%r12, 224(%rdi)
+	adox	%rbx, %r13
+	mulx	200(%rsi), %rax, %rbx
+	adcx	%rax, %r13
+	adox	%rbx, %r14
+	mulx	208(%rsi), %rax, %rbx
+	adcx	%rax, %r14
+	adox	%rbx, %r15
+	mulx	216(%rsi), %rax, %rbx
+	adcx	%rax, %r15
+	adox	%rbx, %r8
+	mulx	224(%rsi), %rax, %rbx
+	adcx	%rax, %r8
+	adox	%rbx, %r9
+	mulx	232(%rsi), %rax, %rbx
+	adcx	%rax, %r9
+	adox	%rbx, %r10
+	mulx	240(%rsi), %rax, %rbx
+	adcx	%rax, %r10
+	adox	%rbx, %r11
+	mulx	248(%rsi), %rax, %r12
+	adcx	%rax, %r11
+	adox	%rbp, %r12
+	adcx	%rbp, %r12
+	mov	552(%rdi), %rdx
+	xor	%ebp, %ebp
+	mulx	192(%rsi), %rax, %rbx
+	adcx	%rax, %r13
+	mov	%r13, 232(%rdi)
+	adox	%rbx, %r14
+	mulx	200(%rsi), %rax, %rbx
+	adcx	%rax, %r14
+	adox	%rbx, %r15
+	mulx	208(%rsi), %rax, %rbx
+	adcx	%rax, %r15
+	adox	%rbx, %r8
+	mulx	216(%rsi), %rax, %rbx
+	adcx	%rax, %r8
+	adox	%rbx, %r9
+	mulx	224(%rsi), %rax, %rbx
+	adcx	%rax, %r9
+	adox	%rbx, %r10
+	mulx	232(%rsi), %rax, %rbx
+	adcx	%rax, %r10
+	adox	%rbx, %r11
+	mulx	240(%rsi), %rax, %rbx
+	adcx	%rax, %r11
+	adox	%rbx, %r12
+	mulx	248(%rsi), %rax, %r13
+	adcx	%rax, %r12
+	adox	%rbp, %r13
+	adcx	%rbp, %r13
+	mov	560(%rdi), %rdx
+	xor	%ebp, %ebp
+	mulx	192(%rsi), %rax, %rbx
+	adcx	%rax, %r14
+	mov	%r14, 240(%rdi)
+	adox	%rbx, %r15
+	mulx	200(%rsi), %rax, %rbx
+	adcx	%rax, %r15
+	adox	%rbx, %r8
+	mulx	208(%rsi), %rax, %rbx
+	adcx	%rax, %r8
+	adox	%rbx, %r9
+	mulx	216(%rsi), %rax, %rbx
+	adcx	%rax, %r9
+	adox	%rbx, %r10
+	mulx	224(%rsi), %rax, %rbx
+	adcx	%rax, %r10
+	adox	%rbx, %r11
+	mulx	232(%rsi), %rax, %rbx
+	adcx	%rax, %r11
+	adox	%rbx, %r12
+	mulx	240(%rsi), %rax, %rbx
+	adcx	%rax, %r12
+	adox	%rbx, %r13
+	mulx	248(%rsi), %rax, %r14
+	adcx	%rax, %r13
+	adox	%rbp, %r14
+	adcx	%rbp, %r14
+	mov	568(%rdi), %rdx
+	xor	%ebp, %ebp
+	mulx	192(%rsi), %rax, %rbx
+	adcx	%rax, %r15
+	mov	%r15, 248(%rdi)
+	adox	%rbx, %r8
+	mulx	200(%rsi), %rax, %rbx
+	adcx	%rax, %r8
+	adox	%rbx, %r9
+	mulx	208(%rsi), %rax, %rbx
+	adcx	%rax, %r9
+	adox	%rbx, %r10
+	mulx	216(%rsi), %rax, %rbx
+	adcx	%rax, %r10
+	adox	%rbx, %r11
+	mulx	224(%rsi), %rax, %rbx
+	adcx	%rax, %r11
+	adox	%rbx, %r12
+	mulx	232(%rsi), %rax, %rbx
+	adcx	%rax, %r12
+	adox	%rbx, %r13
+	mulx	240(%rsi), %rax, %rbx
+	adcx	%rax, %r13
+	adox	%rbx, %r14
+	mulx	248(%rsi), %rax, %r15
+	adcx	%rax, %r14
+	adox	%rbp, %r15
+	adcx	%rbp, %r15
+	add	32(%rsp), %rcx
+	xor	%ebp, %ebp
+	adcx	256(%rdi), %r8
+	adox	%rcx, %r8
+	adcx	264(%rdi), %r9
+	adox	%rbp, %r9
+	adcx	272(%rdi), %r10
+	adox	%rbp, %r10
+	adcx	280(%rdi), %r11
+	adox	%rbp, %r11
+	adcx	288(%rdi), %r12
+	adox	%rbp, %r12
+	adcx	296(%rdi), %r13
+	adox	%rbp, %r13
+	adcx	304(%rdi), %r14
+	adox	%rbp, %r14
+	adcx	312(%rdi), %r15
+	adox	%rbp, %r15
+	mov	$0, %ecx
+	adcx	%rbp, %rcx
+	adox	%rbp, %rcx
+	mov	%rcx, 32(%rsp)
+	mov	%r8, 256(%rdi)
+	mov	%r9, 264(%rdi)
+	mov	%r10, 272(%rdi)
+	mov	%r11, 280(%rdi)
+	mov	%r12, 288(%rdi)
+	mov	%r13, 296(%rdi)
+	mov	%r14, 304(%rdi)
+	mov	%r15, 312(%rdi)
+	decq	24(%rsp)
+	jnz	.Lsqr32_reduce
+	lea	-192(%rdi), %rdi
 	mov	(%rsp), %rdx
+	mov	8(%rsp), %rsi
+	mov	32(%rsp), %rcx
 	mov	256(%rdi), %rax
-	sub	(%rcx), %rax
+	sub	(%rsi), %rax
 	mov	%rax, (%rdx)
 	mov	264(%rdi), %rax
-	sbb	8(%rcx), %rax
+	sbb	8(%rsi), %rax
 	mov	%rax, 8(%rdx)
 	mov	272(%rdi), %rax
-	sbb	16(%rcx), %rax
+	sbb	16(%rsi), %rax
 	mov	%rax, 16(%rdx)
 	mov	280(%rdi), %rax
-	sbb	24(%rcx), %rax
+	sbb	24(%rsi), %rax
 	mov	%rax, 24(%rdx)
 	mov	288(%rdi), %rax
-	sbb	32(%rcx), %rax
+	sbb	32(%rsi), %rax
 	mov	%rax, 32(%rdx)
 	mov	296(%rdi), %rax
-	sbb	40(%rcx), %rax
+	sbb	40(%rsi), %rax
 	mov	%rax, 40(%rdx)
 	mov	304(%rdi), %rax
-	sbb	48(%rcx), %rax
+	sbb	48(%rsi), %rax
 	mov	%rax, 48(%rdx)
 	mov	312(%rdi), %rax
-	sbb	56(%rcx), %rax
+	sbb	56(%rsi), %rax
 	mov	%rax, 56(%rdx)
 	mov	320(%rdi), %rax
-	sbb	64(%rcx), %rax
+	sbb	64(%rsi), %rax
 	mov	%rax, 64(%rdx)
 	mov	328(%rdi), %rax
-	sbb	72(%rcx), %rax
+	sbb	72(%rsi), %rax
 	mov	%rax, 72(%rdx)
 	mov	336(%rdi), %rax
-	sbb	80(%rcx), %rax
+	sbb	80(%rsi), %rax
 	mov	%rax, 80(%rdx)
 	mov	344(%rdi), %rax
-	sbb	88(%rcx), %rax
+	sbb	88(%rsi), %rax
 	mov	%rax, 88(%rdx)
 	mov	352(%rdi), %rax
-	sbb	96(%rcx), %rax
+	sbb	96(%rsi), %rax
 	mov	%rax, 96(%rdx)
 	mov	360(%rdi), %rax
-	sbb	104(%rcx), %rax
+	sbb	104(%rsi), %rax
 	mov	%rax, 104(%rdx)
 	mov	368(%rdi), %rax
-	sbb	112(%rcx), %rax
+	sbb	112(%rsi), %rax
 	mov	%rax, 112(%rdx)
 	mov	376(%rdi), %rax
-	sbb	120(%rcx), %rax
+	sbb	120(%rsi), %rax
 	mov	%rax, 120(%rdx)
 	mov	384(%rdi), %rax
-	sbb	128(%rcx), %rax
+	sbb	128(%rsi), %rax
 	mov	%rax, 128(%rdx)
 	mov	392(%rdi), %rax
-	sbb	136(%rcx), %rax
+	sbb	136(%rsi), %rax
 	mov	%rax, 136(%rdx)
 	mov	400(%rdi), %rax
-	sbb	144(%rcx), %rax
+	sbb	144(%rsi), %rax
 	mov	%rax, 144(%rdx)
 	mov	408(%rdi), %rax
-	sbb	152(%rcx), %rax
+	sbb	152(%rsi), %rax
 	mov	%rax, 152(%rdx)
 	mov	416(%rdi), %rax
-	sbb	160(%rcx), %rax
+	sbb	160(%rsi), %rax
 	mov	%rax, 160(%rdx)
 	mov	424(%rdi), %rax
-	sbb	168(%rcx), %rax
+	sbb	168(%rsi), %rax
 	mov	%rax, 168(%rdx)
 	mov	432(%rdi), %rax
-	sbb	176(%rcx), %rax
+	sbb	176(%rsi), %rax
 	mov	%rax, 176(%rdx)
 	mov	440(%rdi), %rax
-	sbb	184(%rcx), %rax
+	sbb	184(%rsi), %rax
 	mov	%rax, 184(%rdx)
 	mov	448(%rdi), %rax
-	sbb	192(%rcx), %rax
+	sbb	192(%rsi), %rax
 	mov	%rax, 192(%rdx)
 	mov	456(%rdi), %rax
-	sbb	200(%rcx), %rax
+	sbb	200(%rsi), %rax
 	mov	%rax, 200(%rdx)
 	mov	464(%rdi), %rax
-	sbb	208(%rcx), %rax
+	sbb	208(%rsi), %rax
 	mov	%rax, 208(%rdx)
 	mov	472(%rdi), %rax
-	sbb	216(%rcx), %rax
+	sbb	216(%rsi), %rax
 	mov	%rax, 216(%rdx)
 	mov	480(%rdi), %rax
-	sbb	224(%rcx), %rax
+	sbb	224(%rsi), %rax
 	mov	%rax, 224(%rdx)
 	mov	488(%rdi), %rax
-	sbb	232(%rcx), %rax
+	sbb	232(%rsi), %rax
 	mov	%rax, 232(%rdx)
 	mov	496(%rdi), %rax
-	sbb	240(%rcx), %rax
+	sbb	240(%rsi), %rax
 	mov	%rax, 240(%rdx)
 	mov	504(%rdi), %rax
-	sbb	248(%rcx), %rax
+	sbb	248(%rsi), %rax
 	mov	%rax, 248(%rdx)
-	sbb	$0, %rbx
+	sbb	$0, %rcx
 	mov	(%rdx), %rax
 	cmovc	256(%rdi), %rax
 	mov	%rax, (%rdx)
@@ -7932,7 +10737,7 @@ numora_mont64_sqr_adx_32:
 	mov	248(%rdx), %rax
 	cmovc	504(%rdi), %rax
 	mov	%rax, 248(%rdx)
-	pop	%rdi
+	add	$40, %rsp
 	pop	%r15
 	pop	%r14
 	pop	%r13
@@ -7942,8 +10747,8 @@ numora_mont64_sqr_adx_32:
 	ret	
 	.size numora_mont64_sqr_adx_32, .-numora_mont64_sqr_adx_32
 
-// numora_mont64_mul_adx_64(r, a, b, n, n0, limbs, scratch): rdi rsi rdx rcx r8 r9 [rsp+8];
-// t = scratch, 2L limbs.
+// numora_mont64_mul_adx_64(r, a, b, n, n0, limbs, scratch): rdi rsi rdx rcx r8 r9 [rsp+8].
+// scratch: t, 2L limbs, then b's limbs, then the reduction's multipliers.
 
 	.globl numora_mont64_mul_adx_64
 	.hidden numora_mont64_mul_adx_64
@@ -7957,1133 +10762,5975 @@ numora_mont64_mul_adx_64:
 	push	%r13
 	push	%r14
 	push	%r15
-	push	%rdi
-	mov	%rdx, %rbp
-	mov	64(%rsp), %rdi
-	mov	(%rbp), %rdx
+	sub	$40, %rsp
+	mov	%rdi, (%rsp)
+	mov	%rcx, 8(%rsp)
+	mov	%r8, 16(%rsp)
+	mov	96(%rsp), %rdi
+	mov	(%rdx), %rax
+	mov	%rax, 1024(%rdi)
+	mov	8(%rdx), %rax
+	mov	%rax, 1032(%rdi)
+	mov	16(%rdx), %rax
+	mov	%rax, 1040(%rdi)
+	mov	24(%rdx), %rax
+	mov	%rax, 1048(%rdi)
+	mov	32(%rdx), %rax
+	mov	%rax, 1056(%rdi)
+	mov	40(%rdx), %rax
+	mov	%rax, 1064(%rdi)
+	mov	48(%rdx), %rax
+	mov	%rax, 1072(%rdi)
+	mov	56(%rdx), %rax
+	mov	%rax, 1080(%rdi)
+	mov	64(%rdx), %rax
+	mov	%rax, 1088(%rdi)
+	mov	72(%rdx), %rax
+	mov	%rax, 1096(%rdi)
+	mov	80(%rdx), %rax
+	mov	%rax, 1104(%rdi)
+	mov	88(%rdx), %rax
+	mov	%rax, 1112(%rdi)
+	mov	96(%rdx), %rax
+	mov	%rax, 1120(%rdi)
+	mov	104(%rdx), %rax
+	mov	%rax, 1128(%rdi)
+	mov	112(%rdx), %rax
+	mov	%rax, 1136(%rdi)
+	mov	120(%rdx), %rax
+	mov	%rax, 1144(%rdi)
+	mov	128(%rdx), %rax
+	mov	%rax, 1152(%rdi)
+	mov	136(%rdx), %rax
+	mov	%rax, 1160(%rdi)
+	mov	144(%rdx), %rax
+	mov	%rax, 1168(%rdi)
+	mov	152(%rdx), %rax
+	mov	%rax, 1176(%rdi)
+	mov	160(%rdx), %rax
+	mov	%rax, 1184(%rdi)
+	mov	168(%rdx), %rax
+	mov	%rax, 1192(%rdi)
+	mov	176(%rdx), %rax
+	mov	%rax, 1200(%rdi)
+	mov	184(%rdx), %rax
+	mov	%rax, 1208(%rdi)
+	mov	192(%rdx), %rax
+	mov	%rax, 1216(%rdi)
+	mov	200(%rdx), %rax
+	mov	%rax, 1224(%rdi)
+	mov	208(%rdx), %rax
+	mov	%rax, 1232(%rdi)
+	mov	216(%rdx), %rax
+	mov	%rax, 1240(%rdi)
+	mov	224(%rdx), %rax
+	mov	%rax, 1248(%rdi)
+	mov	232(%rdx), %rax
+	mov	%rax, 1256(%rdi)
+	mov	240(%rdx), %rax
+	mov	%rax, 1264(%rdi)
+	mov	248(%rdx), %rax
+	mov	%rax, 1272(%rdi)
+	mov	256(%rdx), %rax
+	mov	%rax, 1280(%rdi)
+	mov	264(%rdx), %rax
+	mov	%rax, 1288(%rdi)
+	mov	272(%rdx), %rax
+	mov	%rax, 1296(%rdi)
+	mov	280(%rdx), %rax
+	mov	%rax, 1304(%rdi)
+	mov	288(%rdx), %rax
+	mov	%rax, 1312(%rdi)
+	mov	296(%rdx), %rax
+	mov	%rax, 1320(%rdi)
+	mov	304(%rdx), %rax
+	mov	%rax, 1328(%rdi)
+	mov	312(%rdx), %rax
+	mov	%rax, 1336(%rdi)
+	mov	320(%rdx), %rax
+	mov	%rax, 1344(%rdi)
+	mov	328(%rdx), %rax
+	mov	%rax, 1352(%rdi)
+	mov	336(%rdx), %rax
+	mov	%rax, 1360(%rdi)
+	mov	344(%rdx), %rax
+	mov	%rax, 1368(%rdi)
+	mov	352(%rdx), %rax
+	mov	%rax, 1376(%rdi)
+	mov	360(%rdx), %rax
+	mov	%rax, 1384(%rdi)
+	mov	368(%rdx), %rax
+	mov	%rax, 1392(%rdi)
+	mov	376(%rdx), %rax
+	mov	%rax, 1400(%rdi)
+	mov	384(%rdx), %rax
+	mov	%rax, 1408(%rdi)
+	mov	392(%rdx), %rax
+	mov	%rax, 1416(%rdi)
+	mov	400(%rdx), %rax
+	mov	%rax, 1424(%rdi)
+	mov	408(%rdx), %rax
+	mov	%rax, 1432(%rdi)
+	mov	416(%rdx), %rax
+	mov	%rax, 1440(%rdi)
+	mov	424(%rdx), %rax
+	mov	%rax, 1448(%rdi)
+	mov	432(%rdx), %rax
+	mov	%rax, 1456(%rdi)
+	mov	440(%rdx), %rax
+	mov	%rax, 1464(%rdi)
+	mov	448(%rdx), %rax
+	mov	%rax, 1472(%rdi)
+	mov	456(%rdx), %rax
+	mov	%rax, 1480(%rdi)
+	mov	464(%rdx), %rax
+	mov	%rax, 1488(%rdi)
+	mov	472(%rdx), %rax
+	mov	%rax, 1496(%rdi)
+	mov	480(%rdx), %rax
+	mov	%rax, 1504(%rdi)
+	mov	488(%rdx), %rax
+	mov	%rax, 1512(%rdi)
+	mov	496(%rdx), %rax
+	mov	%rax, 1520(%rdi)
+	mov	504(%rdx), %rax
+	mov	%rax, 1528(%rdi)
+	xor	%r8d, %r8d
+	xor	%r9d, %r9d
+	xor	%r10d, %r10d
+	xor	%r11d, %r11d
+	xor	%r12d, %r12d
+	xor	%r13d, %r13d
+	xor	%r14d, %r14d
 	xor	%r15d, %r15d
-	mulx	(%rsi), %rax, %r10
-	mov	%rax, (%rdi)
-	mulx	8(%rsi), %rbx, %r11
-	adcx	%r10, %rbx
-	mov	%rbx, 8(%rdi)
-	mulx	16(%rsi), %r9, %r10
-	adcx	%r11, %r9
-	mov	%r9, 16(%rdi)
-	mulx	24(%rsi), %rax, %r11
-	adcx	%r10, %rax
-	mov	%rax, 24(%rdi)
-	mulx	32(%rsi), %rbx, %r10
-	adcx	%r11, %rbx
-	mov	%rbx, 32(%rdi)
-	mulx	40(%rsi), %r9, %r11
-	adcx	%r10, %r9
-	mov	%r9, 40(%rdi)
-	mulx	48(%rsi), %rax, %r10
-	adcx	%r11, %rax
-	mov	%rax, 48(%rdi)
-	mulx	56(%rsi), %rbx, %r11
-	adcx	%r10, %rbx
-	mov	%rbx, 56(%rdi)
-	mulx	64(%rsi), %r9, %r10
-	adcx	%r11, %r9
-	mov	%r9, 64(%rdi)
-	mulx	72(%rsi), %rax, %r11
-	adcx	%r10, %rax
-	mov	%rax, 72(%rdi)
-	mulx	80(%rsi), %rbx, %r10
-	adcx	%r11, %rbx
-	mov	%rbx, 80(%rdi)
-	mulx	88(%rsi), %r9, %r11
-	adcx	%r10, %r9
-	mov	%r9, 88(%rdi)
-	mulx	96(%rsi), %rax, %r10
-	adcx	%r11, %rax
-	mov	%rax, 96(%rdi)
-	mulx	104(%rsi), %rbx, %r11
-	adcx	%r10, %rbx
-	mov	%rbx, 104(%rdi)
-	mulx	112(%rsi), %r9, %r10
-	adcx	%r11, %r9
-	mov	%r9, 112(%rdi)
+	xor	%ecx, %ecx
+	mov	1024(%rdi), %rdx
+	xor	%ebp, %ebp
+	mulx	(%rsi), %rax, %rbx
+	adcx	%rax, %r8
+	mov	%r8, (%rdi)
+	adox	%rbx, %r9
+	mulx	8(%rsi), %rax, %rbx
+	adcx	%rax, %r9
+	adox	%rbx, %r10
+	mulx	16(%rsi), %rax, %rbx
+	adcx	%rax, %r10
+	adox	%rbx, %r11
+	mulx	24(%rsi), %rax, %rbx
+	adcx	%rax, %r11
+	adox	%rbx, %r12
+	mulx	32(%rsi), %rax, %rbx
+	adcx	%rax, %r12
+	adox	%rbx, %r13
+	mulx	40(%rsi), %rax, %rbx
+	adcx	%rax, %r13
+	adox	%rbx, %r14
+	mulx	48(%rsi), %rax, %rbx
+	adcx	%rax, %r14
+	adox	%rbx, %r15
+	mulx	56(%rsi), %rax, %r8
+	adcx	%rax, %r15
+	adox	%rbp, %r8
+	adcx	%rbp, %r8
+	mov	1032(%rdi), %rdx
+	xor	%ebp, %ebp
+	mulx	(%rsi), %rax, %rbx
+	adcx	%rax, %r9
+	mov	%r9, 8(%rdi)
+	adox	%rbx, %r10
+	mulx	8(%rsi), %rax, %rbx
+	adcx	%rax, %r10
+	adox	%rbx, %r11
+	mulx	16(%rsi), %rax, %rbx
+	adcx	%rax, %r11
+	adox	%rbx, %r12
+	mulx	24(%rsi), %rax, %rbx
+	adcx	%rax, %r12
+	adox	%rbx, %r13
+	mulx	32(%rsi), %rax, %rbx
+	adcx	%rax, %r13
+	adox	%rbx, %r14
+	mulx	40(%rsi), %rax, %rbx
+	adcx	%rax, %r14
+	adox	%rbx, %r15
+	mulx	48(%rsi), %rax, %rbx
+	adcx	%rax, %r15
+	adox	%rbx, %r8
+	mulx	56(%rsi), %rax, %r9
+	adcx	%rax, %r8
+	adox	%rbp, %r9
+	adcx	%rbp, %r9
+	mov	1040(%rdi), %rdx
+	xor	%ebp, %ebp
+	mulx	(%rsi), %rax, %rbx
+	adcx	%rax, %r10
+	mov	%r10, 16(%rdi)
+	adox	%rbx, %r11
+	mulx	8(%rsi), %rax, %rbx
+	adcx	%rax, %r11
+	adox	%rbx, %r12
+	mulx	16(%rsi), %rax, %rbx
+	adcx	%rax, %r12
+	adox	%rbx, %r13
+	mulx	24(%rsi), %rax, %rbx
+	adcx	%rax, %r13
+	adox	%rbx, %r14
+	mulx	32(%rsi), %rax, %rbx
+	adcx	%rax, %r14
+	adox	%rbx, %r15
+	mulx	40(%rsi), %rax, %rbx
+	adcx	%rax, %r15
+	adox	%rbx, %r8
+	mulx	48(%rsi), %rax, %rbx
+	adcx	%rax, %r8
+	adox	%rbx, %r9
+	mulx	56(%rsi), %rax, %r10
+	adcx	%rax, %r9
+	adox	%rbp, %r10
+	adcx	%rbp, %r10
+	mov	1048(%rdi), %rdx
+	xor	%ebp, %ebp
+	mulx	(%rsi), %rax, %rbx
+	adcx	%rax, %r11
+	mov	%r11, 24(%rdi)
+	adox	%rbx, %r12
+	mulx	8(%rsi), %rax, %rbx
+	adcx	%rax, %r12
+	adox	%rbx, %r13
+	mulx	16(%rsi), %rax, %rbx
+	adcx	%rax, %r13
+	adox	%rbx, %r14
+	mulx	24(%rsi), %rax, %rbx
+	adcx	%rax, %r14
+	adox	%rbx, %r15
+	mulx	32(%rsi), %rax, %rbx
+	adcx	%rax, %r15
+	adox	%rbx, %r8
+	mulx	40(%rsi), %rax, %rbx
+	adcx	%rax, %r8
+	adox	%rbx, %r9
+	mulx	48(%rsi), %rax, %rbx
+	adcx	%rax, %r9
+	adox	%rbx, %r10
+	mulx	56(%rsi), %rax, %r11
+	adcx	%rax, %r10
+	adox	%rbp, %r11
+	adcx	%rbp, %r11
+	mov	1056(%rdi), %rdx
+	xor	%ebp, %ebp
+	mulx	(%rsi), %rax, %rbx
+	adcx	%rax, %r12
+	mov	%r12, 32(%rdi)
+	adox	%rbx, %r13
+	mulx	8(%rsi), %rax, %rbx
+	adcx	%rax, %r13
+	adox	%rbx, %r14
+	mulx	16(%rsi), %rax, %rbx
+	adcx	%rax, %r14
+	adox	%rbx, %r15
+	mulx	24(%rsi), %rax, %rbx
+	adcx	%rax, %r15
+	adox	%rbx, %r8
+	mulx	32(%rsi), %rax, %rbx
+	adcx	%rax, %r8
+	adox	%rbx, %r9
+	mulx	40(%rsi), %rax, %rbx
+	adcx	%rax, %r9
+	adox	%rbx, %r10
+	mulx	48(%rsi), %rax, %rbx
+	adcx	%rax, %r10
+	adox	%rbx, %r11
+	mulx	56(%rsi), %rax, %r12
+	adcx	%rax, %r11
+	adox	%rbp, %r12
+	adcx	%rbp, %r12
+	mov	1064(%rdi), %rdx
+	xor	%ebp, %ebp
+	mulx	(%rsi), %rax, %rbx
+	adcx	%rax, %r13
+	mov	%r13, 40(%rdi)
+	adox	%rbx, %r14
+	mulx	8(%rsi), %rax, %rbx
+	adcx	%rax, %r14
+	adox	%rbx, %r15
+	mulx	16(%rsi), %rax, %rbx
+	adcx	%rax, %r15
+	adox	%rbx, %r8
+	mulx	24(%rsi), %rax, %rbx
+	adcx	%rax, %r8
+	adox	%rbx, %r9
+	mulx	32(%rsi), %rax, %rbx
+	adcx	%rax, %r9
+	adox	%rbx, %r10
+	mulx	40(%rsi), %rax, %rbx
+	adcx	%rax, %r10
+	adox	%rbx, %r11
+	mulx	48(%rsi), %rax, %rbx
+	adcx	%rax, %r11
+	adox	%rbx, %r12
+	mulx	56(%rsi), %rax, %r13
+	adcx	%rax, %r12
+	adox	%rbp, %r13
+	adcx	%rbp, %r13
+	mov	1072(%rdi), %rdx
+	xor	%ebp, %ebp
+	mulx	(%rsi), %rax, %rbx
+	adcx	%rax, %r14
+	mov	%r14, 48(%rdi)
+	adox	%rbx, %r15
+	mulx	8(%rsi), %rax, %rbx
+	adcx	%rax, %r15
+	adox	%rbx, %r8
+	mulx	16(%rsi), %rax, %rbx
+	adcx	%rax, %r8
+	adox	%rbx, %r9
+	mulx	24(%rsi), %rax, %rbx
+	adcx	%rax, %r9
+	adox	%rbx, %r10
+	mulx	32(%rsi), %rax, %rbx
+	adcx	%rax, %r10
+	adox	%rbx, %r11
+	mulx	40(%rsi), %rax, %rbx
+	adcx	%rax, %r11
+	adox	%rbx, %r12
+	mulx	48(%rsi), %rax, %rbx
+	adcx	%rax, %r12
+	adox	%rbx, %r13
+	mulx	56(%rsi), %rax, %r14
+	adcx	%rax, %r13
+	adox	%rbp, %r14
+	adcx	%rbp, %r14
+	mov	1080(%rdi), %rdx
+	xor	%ebp, %ebp
+	mulx	(%rsi), %rax, %rbx
+	adcx	%rax, %r15
+	mov	%r15, 56(%rdi)
+	adox	%rbx, %r8
+	mulx	8(%rsi), %rax, %rbx
+	adcx	%rax, %r8
+	adox	%rbx, %r9
+	mulx	16(%rsi), %rax, %rbx
+	adcx	%rax, %r9
+	adox	%rbx, %r10
+	mulx	24(%rsi), %rax, %rbx
+	adcx	%rax, %r10
+	adox	%rbx, %r11
+	mulx	32(%rsi), %rax, %rbx
+	adcx	%rax, %r11
+	adox	%rbx, %r12
+	mulx	40(%rsi), %rax, %rbx
+	adcx	%rax, %r12
+	adox	%rbx, %r13
+	mulx	48(%rsi), %rax, %rbx
+	adcx	%rax, %r13
+	adox	%rbx, %r14
+	mulx	56(%rsi), %rax, %r15
+	adcx	%rax, %r14
+	adox	%rbp, %r15
+	adcx	%rbp, %r15
+	mov	1024(%rdi), %rdx
+	xor	%ebp, %ebp
+	mulx	64(%rsi), %rax, %rbx
+	adcx	%rax, %r8
+	mov	%r8, 64(%rdi)
+	adox	%rbx, %r9
+	mulx	72(%rsi), %rax, %rbx
+	adcx	%rax, %r9
+	adox	%rbx, %r10
+	mulx	80(%rsi), %rax, %rbx
+	adcx	%rax, %r10
+	adox	%rbx, %r11
+	mulx	88(%rsi), %rax, %rbx
+	adcx	%rax, %r11
+	adox	%rbx, %r12
+	mulx	96(%rsi), %rax, %rbx
+	adcx	%rax, %r12
+	adox	%rbx, %r13
+	mulx	104(%rsi), %rax, %rbx
+	adcx	%rax, %r13
+	adox	%rbx, %r14
+	mulx	112(%rsi), %rax, %rbx
+	adcx	%rax, %r14
+	adox	%rbx, %r15
+	mulx	120(%rsi), %rax, %r8
+	adcx	%rax, %r15
+	adox	%rbp, %r8
+	adcx	%rbp, %r8
+	mov	1032(%rdi), %rdx
+	xor	%ebp, %ebp
+	mulx	64(%rsi), %rax, %rbx
+	adcx	%rax, %r9
+	mov	%r9, 72(%rdi)
+	adox	%rbx, %r10
+	mulx	72(%rsi), %rax, %rbx
+	adcx	%rax, %r10
+	adox	%rbx, %r11
+	mulx	80(%rsi), %rax, %rbx
+	adcx	%rax, %r11
+	adox	%rbx, %r12
+	mulx	88(%rsi), %rax, %rbx
+	adcx	%rax, %r12
+	adox	%rbx, %r13
+	mulx	96(%rsi), %rax, %rbx
+	adcx	%rax, %r13
+	adox	%rbx, %r14
+	mulx	104(%rsi), %rax, %rbx
+	adcx	%rax, %r14
+	adox	%rbx, %r15
+	mulx	112(%rsi), %rax, %rbx
+	adcx	%rax, %r15
+	adox	%rbx, %r8
+	mulx	120(%rsi), %rax, %r9
+	adcx	%rax, %r8
+	adox	%rbp, %r9
+	adcx	%rbp, %r9
+	mov	1040(%rdi), %rdx
+	xor	%ebp, %ebp
+	mulx	64(%rsi), %rax, %rbx
+	adcx	%rax, %r10
+	mov	%r10, 80(%rdi)
+	adox	%rbx, %r11
+	mulx	72(%rsi), %rax, %rbx
+	adcx	%rax, %r11
+	adox	%rbx, %r12
+	mulx	80(%rsi), %rax, %rbx
+	adcx	%rax, %r12
+	adox	%rbx, %r13
+	mulx	88(%rsi), %rax, %rbx
+	adcx	%rax, %r13
+	adox	%rbx, %r14
+	mulx	96(%rsi), %rax, %rbx
+	adcx	%rax, %r14
+	adox	%rbx, %r15
+	mulx	104(%rsi), %rax, %rbx
+	adcx	%rax, %r15
+	adox	%rbx, %r8
+	mulx	112(%rsi), %rax, %rbx
+	adcx	%rax, %r8
+	adox	%rbx, %r9
+	mulx	120(%rsi), %rax, %r10
+	adcx	%rax, %r9
+	adox	%rbp, %r10
+	adcx	%rbp, %r10
+	mov	1048(%rdi), %rdx
+	xor	%ebp, %ebp
+	mulx	64(%rsi), %rax, %rbx
+	adcx	%rax, %r11
+	mov	%r11, 88(%rdi)
+	adox	%rbx, %r12
+	mulx	72(%rsi), %rax, %rbx
+	adcx	%rax, %r12
+	adox	%rbx, %r13
+	mulx	80(%rsi), %rax, %rbx
+	adcx	%rax, %r13
+	adox	%rbx, %r14
+	mulx	88(%rsi), %rax, %rbx
+	adcx	%rax, %r14
+	adox	%rbx, %r15
+	mulx	96(%rsi), %rax, %rbx
+	adcx	%rax, %r15
+	adox	%rbx, %r8
+	mulx	104(%rsi), %rax, %rbx
+	adcx	%rax, %r8
+	adox	%rbx, %r9
+	mulx	112(%rsi), %rax, %rbx
+	adcx	%rax, %r9
+	adox	%rbx, %r10
 	mulx	120(%rsi), %rax, %r11
-	adcx	%r10, %rax
-	mov	%rax, 120(%rdi)
-	mulx	128(%rsi), %rbx, %r10
-	adcx	%r11, %rbx
-	mov	%rbx, 128(%rdi)
-	mulx	136(%rsi), %r9, %r11
-	adcx	%r10, %r9
+	adcx	%rax, %r10
+	adox	%rbp, %r11
+	adcx	%rbp, %r11
+	mov	1056(%rdi), %rdx
+	xor	%ebp, %ebp
+	mulx	64(%rsi), %rax, %rbx
+	adcx	%rax, %r12
+	mov	%r12, 96(%rdi)
+	adox	%rbx, %r13
+	mulx	72(%rsi), %rax, %rbx
+	adcx	%rax, %r13
+	adox	%rbx, %r14
+	mulx	80(%rsi), %rax, %rbx
+	adcx	%rax, %r14
+	adox	%rbx, %r15
+	mulx	88(%rsi), %rax, %rbx
+	adcx	%rax, %r15
+	adox	%rbx, %r8
+	mulx	96(%rsi), %rax, %rbx
+	adcx	%rax, %r8
+	adox	%rbx, %r9
+	mulx	104(%rsi), %rax, %rbx
+	adcx	%rax, %r9
+	adox	%rbx, %r10
+	mulx	112(%rsi), %rax, %rbx
+	adcx	%rax, %r10
+	adox	%rbx, %r11
+	mulx	120(%rsi), %rax, %r12
+	adcx	%rax, %r11
+	adox	%rbp, %r12
+	adcx	%rbp, %r12
+	mov	1064(%rdi), %rdx
+	xor	%ebp, %ebp
+	mulx	64(%rsi), %rax, %rbx
+	adcx	%rax, %r13
+	mov	%r13, 104(%rdi)
+	adox	%rbx, %r14
+	mulx	72(%rsi), %rax, %rbx
+	adcx	%rax, %r14
+	adox	%rbx, %r15
+	mulx	80(%rsi), %rax, %rbx
+	adcx	%rax, %r15
+	adox	%rbx, %r8
+	mulx	88(%rsi), %rax, %rbx
+	adcx	%rax, %r8
+	adox	%rbx, %r9
+	mulx	96(%rsi), %rax, %rbx
+	adcx	%rax, %r9
+	adox	%rbx, %r10
+	mulx	104(%rsi), %rax, %rbx
+	adcx	%rax, %r10
+	adox	%rbx, %r11
+	mulx	112(%rsi), %rax, %rbx
+	adcx	%rax, %r11
+	adox	%rbx, %r12
+	mulx	120(%rsi), %rax, %r13
+	adcx	%rax, %r12
+	adox	%rbp, %r13
+	adcx	%rbp, %r13
+	mov	1072(%rdi), %rdx
+	xor	%ebp, %ebp
+	mulx	64(%rsi), %rax, %rbx
+	adcx	%rax, %r14
+	mov	%r14, 112(%rdi)
+	adox	%rbx, %r15
+	mulx	72(%rsi), %rax, %rbx
+	adcx	%rax, %r15
+	adox	%rbx, %r8
+	mulx	80(%rsi), %rax, %rbx
+	adcx	%rax, %r8
+	adox	%rbx, %r9
+	mulx	88(%rsi), %rax, %rbx
+	adcx	%rax, %r9
+	adox	%rbx, %r10
+	mulx	96(%rsi), %rax, %rbx
+	adcx	%rax, %r10
+	adox	%rbx, %r11
+	mulx	104(%rsi), %rax, %rbx
+	adcx	%rax, %r11
+	adox	%rbx, %r12
+	mulx	112(%rsi), %rax, %rbx
+	adcx	%rax, %r12
+	adox	%rbx, %r13
+	mulx	120(%rsi), %rax, %r14
+	adcx	%rax, %r13
+	adox	%rbp, %r14
+	adcx	%rbp, %r14
+	mov	1080(%rdi), %rdx
+	xor	%ebp, %ebp
+	mulx	64(%rsi), %rax, %rbx
+	adcx	%rax, %r15
+	mov	%r15, 120(%rdi)
+	adox	%rbx, %r8
+	mulx	72(%rsi), %rax, %rbx
+	adcx	%rax, %r8
+	adox	%rbx, %r9
+	mulx	80(%rsi), %rax, %rbx
+	adcx	%rax, %r9
+	adox	%rbx, %r10
+	mulx	88(%rsi), %rax, %rbx
+	adcx	%rax, %r10
+	adox	%rbx, %r11
+	mulx	96(%rsi), %rax, %rbx
+	adcx	%rax, %r11
+	adox	%rbx, %r12
+	mulx	104(%rsi), %rax, %rbx
+	adcx	%rax, %r12
+	adox	%rbx, %r13
+	mulx	112(%rsi), %rax, %rbx
+	adcx	%rax, %r13
+	adox	%rbx, %r14
+	mulx	120(%rsi), %rax, %r15
+	adcx	%rax, %r14
+	adox	%rbp, %r15
+	adcx	%rbp, %r15
+	mov	1024(%rdi), %rdx
+	xor	%ebp, %ebp
+	mulx	128(%rsi), %rax, %rbx
+	adcx	%rax, %r8
+	mov	%r8, 128(%rdi)
+	adox	%rbx, %r9
+	mulx	136(%rsi), %rax, %rbx
+	adcx	%rax, %r9
+	adox	%rbx, %r10
+	mulx	144(%rsi), %rax, %rbx
+	adcx	%rax, %r10
+	adox	%rbx, %r11
+	mulx	152(%rsi), %rax, %rbx
+	adcx	%rax, %r11
+	adox	%rbx, %r12
+	mulx	160(%rsi), %rax, %rbx
+	adcx	%rax, %r12
+	adox	%rbx, %r13
+	mulx	168(%rsi), %rax, %rbx
+	adcx	%rax, %r13
+	adox	%rbx, %r14
+	mulx	176(%rsi), %rax, %rbx
+	adcx	%rax, %r14
+	adox	%rbx, %r15
+	mulx	184(%rsi), %rax, %r8
+	adcx	%rax, %r15
+	adox	%rbp, %r8
+	adcx	%rbp, %r8
+	mov	1032(%rdi), %rdx
+	xor	%ebp, %ebp
+	mulx	128(%rsi), %rax, %rbx
+	adcx	%rax, %r9
 	mov	%r9, 136(%rdi)
-	mulx	144(%rsi), %rax, %r10
-	adcx	%r11, %rax
-	mov	%rax, 144(%rdi)
-	mulx	152(%rsi), %rbx, %r11
-	adcx	%r10, %rbx
-	mov	%rbx, 152(%rdi)
-	mulx	160(%rsi), %r9, %r10
-	adcx	%r11, %r9
-	mov	%r9, 160(%rdi)
-	mulx	168(%rsi), %rax, %r11
-	adcx	%r10, %rax
-	mov	%rax, 168(%rdi)
-	mulx	176(%rsi), %rbx, %r10
-	adcx	%r11, %rbx
-	mov	%rbx, 176(%rdi)
-	mulx	184(%rsi), %r9, %r11
-	adcx	%r10, %r9
-	mov	%r9, 184(%rdi)
-	mulx	192(%rsi), %rax, %r10
-	adcx	%r11, %rax
-	mov	%rax, 192(%rdi)
-	mulx	200(%rsi), %rbx, %r11
-	adcx	%r10, %rbx
-	mov	%rbx, 200(%rdi)
-	mulx	208(%rsi), %r9, %r10
-	adcx	%r11, %r9
-	mov	%r9, 208(%rdi)
-	mulx	216(%rsi), %rax, %r11
-	adcx	%r10, %rax
-	mov	%rax, 216(%rdi)
-	mulx	224(%rsi), %rbx, %r10
-	adcx	%r11, %rbx
-	mov	%rbx, 224(%rdi)
-	mulx	232(%rsi), %r9, %r11
-	adcx	%r10, %r9
-	mov	%r9, 232(%rdi)
-	mulx	240(%rsi), %rax, %r10
-	adcx	%r11, %rax
-	mov	%rax, 240(%rdi)
-	mulx	248(%rsi), %rbx, %r11
-	adcx	%r10, %rbx
-	mov	%rbx, 248(%rdi)
-	mulx	256(%rsi), %r9, %r10
-	adcx	%r11, %r9
-	mov	%r9, 256(%rdi)
-	mulx	264(%rsi), %rax, %r11
-	adcx	%r10, %rax
-	mov	%rax, 264(%rdi)
-	mulx	272(%rsi), %rbx, %r10
-	adcx	%r11, %rbx
-	mov	%rbx, 272(%rdi)
-	mulx	280(%rsi), %r9, %r11
-	adcx	%r10, %r9
-	mov	%r9, 280(%rdi)
-	mulx	288(%rsi), %rax, %r10
-	adcx	%r11, %rax
-	mov	%rax, 288(%rdi)
-	mulx	296(%rsi), %rbx, %r11
-	adcx	%r10, %rbx
-	mov	%rbx, 296(%rdi)
-	mulx	304(%rsi), %r9, %r10
-	adcx	%r11, %r9
-	mov	%r9, 304(%rdi)
+	adox	%rbx, %r10
+	mulx	136(%rsi), %rax, %rbx
+	adcx	%rax, %r10
+	adox	%rbx, %r11
+	mulx	144(%rsi), %rax, %rbx
+	adcx	%rax, %r11
+	adox	%rbx, %r12
+	mulx	152(%rsi), %rax, %rbx
+	adcx	%rax, %r12
+	adox	%rbx, %r13
+	mulx	160(%rsi), %rax, %rbx
+	adcx	%rax, %r13
+	adox	%rbx, %r14
+	mulx	168(%rsi), %rax, %rbx
+	adcx	%rax, %r14
+	adox	%rbx, %r15
+	mulx	176(%rsi), %rax, %rbx
+	adcx	%rax, %r15
+	adox	%rbx, %r8
+	mulx	184(%rsi), %rax, %r9
+	adcx	%rax, %r8
+	adox	%rbp, %r9
+	adcx	%rbp, %r9
+	mov	1040(%rdi), %rdx
+	xor	%ebp, %ebp
+	mulx	128(%rsi), %rax, %rbx
+	adcx	%rax, %r10
+	mov	%r10, 144(%rdi)
+	adox	%rbx, %r11
+	mulx	136(%rsi), %rax, %rbx
+	adcx	%rax, %r11
+	adox	%rbx, %r12
+	mulx	144(%rsi), %rax, %rbx
+	adcx	%rax, %r12
+	adox	%rbx, %r13
+	mulx	152(%rsi), %rax, %rbx
+	adcx	%rax, %r13
+	adox	%rbx, %r14
+	mulx	160(%rsi), %rax, %rbx
+	adcx	%rax, %r14
+	adox	%rbx, %r15
+	mulx	168(%rsi), %rax, %rbx
+	adcx	%rax, %r15
+	adox	%rbx, %r8
+	mulx	176(%rsi), %rax, %rbx
+	adcx	%rax, %r8
+	adox	%rbx, %r9
+	mulx	184(%rsi), %rax, %r10
+	adcx	%rax, %r9
+	adox	%rbp, %r10
+	adcx	%rbp, %r10
+	mov	1048(%rdi), %rdx
+	xor	%ebp, %ebp
+	mulx	128(%rsi), %rax, %rbx
+	adcx	%rax, %r11
+	mov	%r11, 152(%rdi)
+	adox	%rbx, %r12
+	mulx	136(%rsi), %rax, %rbx
+	adcx	%rax, %r12
+	adox	%rbx, %r13
+	mulx	144(%rsi), %rax, %rbx
+	adcx	%rax, %r13
+	adox	%rbx, %r14
+	mulx	152(%rsi), %rax, %rbx
+	adcx	%rax, %r14
+	adox	%rbx, %r15
+	mulx	160(%rsi), %rax, %rbx
+	adcx	%rax, %r15
+	adox	%rbx, %r8
+	mulx	168(%rsi), %rax, %rbx
+	adcx	%rax, %r8
+	adox	%rbx, %r9
+	mulx	176(%rsi), %rax, %rbx
+	adcx	%rax, %r9
+	adox	%rbx, %r10
+	mulx	184(%rsi), %rax, %r11
+	adcx	%rax, %r10
+	adox	%rbp, %r11
+	adcx	%rbp, %r11
+	mov	1056(%rdi), %rdx
+	xor	%ebp, %ebp
+	mulx	128(%rsi), %rax, %rbx
+	adcx	%rax, %r12
+	mov	%r12, 160(%rdi)
+	adox	%rbx, %r13
+	mulx	136(%rsi), %rax, %rbx
+	adcx	%rax, %r13
+	adox	%rbx, %r14
+	mulx	144(%rsi), %rax, %rbx
+	adcx	%rax, %r14
+	adox	%rbx, %r15
+	mulx	152(%rsi), %rax, %rbx
+	adcx	%rax, %r15
+	adox	%rbx, %r8
+	mulx	160(%rsi), %rax, %rbx
+	adcx	%rax, %r8
+	adox	%rbx, %r9
+	mulx	168(%rsi), %rax, %rbx
+	adcx	%rax, %r9
+	adox	%rbx, %r10
+	mulx	176(%rsi), %rax, %rbx
+	adcx	%rax, %r10
+	adox	%rbx, %r11
+	mulx	184(%rsi), %rax, %r12
+	adcx	%rax, %r11
+	adox	%rbp, %r12
+	adcx	%rbp, %r12
+	mov	1064(%rdi), %rdx
+	xor	%ebp, %ebp
+	mulx	128(%rsi), %rax, %rbx
+	adcx	%rax, %r13
+	mov	%r13, 168(%rdi)
+	adox	%rbx, %r14
+	mulx	136(%rsi), %rax, %rbx
+	adcx	%rax, %r14
+	adox	%rbx, %r15
+	mulx	144(%rsi), %rax, %rbx
+	adcx	%rax, %r15
+	adox	%rbx, %r8
+	mulx	152(%rsi), %rax, %rbx
+	adcx	%rax, %r8
+	adox	%rbx, %r9
+	mulx	160(%rsi), %rax, %rbx
+	adcx	%rax, %r9
+	adox	%rbx, %r10
+	mulx	168(%rsi), %rax, %rbx
+	adcx	%rax, %r10
+	adox	%rbx, %r11
+	mulx	176(%rsi), %rax, %rbx
+	adcx	%rax, %r11
+	adox	%rbx, %r12
+	mulx	184(%rsi), %rax, %r13
+	adcx	%rax, %r12
+	adox	%rbp, %r13
+	adcx	%rbp, %r13
+	mov	1072(%rdi), %rdx
+	xor	%ebp, %ebp
+	mulx	128(%rsi), %rax, %rbx
+	adcx	%rax, %r14
+	mov	%r14, 176(%rdi)
+	adox	%rbx, %r15
+	mulx	136(%rsi), %rax, %rbx
+	adcx	%rax, %r15
+	adox	%rbx, %r8
+	mulx	144(%rsi), %rax, %rbx
+	adcx	%rax, %r8
+	adox	%rbx, %r9
+	mulx	152(%rsi), %rax, %rbx
+	adcx	%rax, %r9
+	adox	%rbx, %r10
+	mulx	160(%rsi), %rax, %rbx
+	adcx	%rax, %r10
+	adox	%rbx, %r11
+	mulx	168(%rsi), %rax, %rbx
+	adcx	%rax, %r11
+	adox	%rbx, %r12
+	mulx	176(%rsi), %rax, %rbx
+	adcx	%rax, %r12
+	adox	%rbx, %r13
+	mulx	184(%rsi), %rax, %r14
+	adcx	%rax, %r13
+	adox	%rbp, %r14
+	adcx	%rbp, %r14
+	mov	1080(%rdi), %rdx
+	xor	%ebp, %ebp
+	mulx	128(%rsi), %rax, %rbx
+	adcx	%rax, %r15
+	mov	%r15, 184(%rdi)
+	adox	%rbx, %r8
+	mulx	136(%rsi), %rax, %rbx
+	adcx	%rax, %r8
+	adox	%rbx, %r9
+	mulx	144(%rsi), %rax, %rbx
+	adcx	%rax, %r9
+	adox	%rbx, %r10
+	mulx	152(%rsi), %rax, %rbx
+	adcx	%rax, %r10
+	adox	%rbx, %r11
+	mulx	160(%rsi), %rax, %rbx
+	adcx	%rax, %r11
+	adox	%rbx, %r12
+	mulx	168(%rsi), %rax, %rbx
+	adcx	%rax, %r12
+	adox	%rbx, %r13
+	mulx	176(%rsi), %rax, %rbx
+	adcx	%rax, %r13
+	adox	%rbx, %r14
+	mulx	184(%rsi), %rax, %r15
+	adcx	%rax, %r14
+	adox	%rbp, %r15
+	adcx	%rbp, %r15
+	mov	1024(%rdi), %rdx
+	xor	%ebp, %ebp
+	mulx	192(%rsi), %rax, %rbx
+	adcx	%rax, %r8
+	mov	%r8, 192(%rdi)
+	adox	%rbx, %r9
+	mulx	200(%rsi), %rax, %rbx
+	adcx	%rax, %r9
+	adox	%rbx, %r10
+	mulx	208(%rsi), %rax, %rbx
+	adcx	%rax, %r10
+	adox	%rbx, %r11
+	mulx	216(%rsi), %rax, %rbx
+	adcx	%rax, %r11
+	adox	%rbx, %r12
+	mulx	224(%rsi), %rax, %rbx
+	adcx	%rax, %r12
+	adox	%rbx, %r13
+	mulx	232(%rsi), %rax, %rbx
+	adcx	%rax, %r13
+	adox	%rbx, %r14
+	mulx	240(%rsi), %rax, %rbx
+	adcx	%rax, %r14
+	adox	%rbx, %r15
+	mulx	248(%rsi), %rax, %r8
+	adcx	%rax, %r15
+	adox	%rbp, %r8
+	adcx	%rbp, %r8
+	mov	1032(%rdi), %rdx
+	xor	%ebp, %ebp
+	mulx	192(%rsi), %rax, %rbx
+	adcx	%rax, %r9
+	mov	%r9, 200(%rdi)
+	adox	%rbx, %r10
+	mulx	200(%rsi), %rax, %rbx
+	adcx	%rax, %r10
+	adox	%rbx, %r11
+	mulx	208(%rsi), %rax, %rbx
+	adcx	%rax, %r11
+	adox	%rbx, %r12
+	mulx	216(%rsi), %rax, %rbx
+	adcx	%rax, %r12
+	adox	%rbx, %r13
+	mulx	224(%rsi), %rax, %rbx
+	adcx	%rax, %r13
+	adox	%rbx, %r14
+	mulx	232(%rsi), %rax, %rbx
+	adcx	%rax, %r14
+	adox	%rbx, %r15
+	mulx	240(%rsi), %rax, %rbx
+	adcx	%rax, %r15
+	adox	%rbx, %r8
+	mulx	248(%rsi), %rax, %r9
+	adcx	%rax, %r8
+	adox	%rbp, %r9
+	adcx	%rbp, %r9
+	mov	1040(%rdi), %rdx
+	xor	%ebp, %ebp
+	mulx	192(%rsi), %rax, %rbx
+	adcx	%rax, %r10
+	mov	%r10, 208(%rdi)
+	adox	%rbx, %r11
+	mulx	200(%rsi), %rax, %rbx
+	adcx	%rax, %r11
+	adox	%rbx, %r12
+	mulx	208(%rsi), %rax, %rbx
+	adcx	%rax, %r12
+	adox	%rbx, %r13
+	mulx	216(%rsi), %rax, %rbx
+	adcx	%rax, %r13
+	adox	%rbx, %r14
+	mulx	224(%rsi), %rax, %rbx
+	adcx	%rax, %r14
+	adox	%rbx, %r15
+	mulx	232(%rsi), %rax, %rbx
+	adcx	%rax, %r15
+	adox	%rbx, %r8
+	mulx	240(%rsi), %rax, %rbx
+	adcx	%rax, %r8
+	adox	%rbx, %r9
+	mulx	248(%rsi), %rax, %r10
+	adcx	%rax, %r9
+	adox	%rbp, %r10
+	adcx	%rbp, %r10
+	mov	1048(%rdi), %rdx
+	xor	%ebp, %ebp
+	mulx	192(%rsi), %rax, %rbx
+	adcx	%rax, %r11
+	mov	%r11, 216(%rdi)
+	adox	%rbx, %r12
+	mulx	200(%rsi), %rax, %rbx
+	adcx	%rax, %r12
+	adox	%rbx, %r13
+	mulx	208(%rsi), %rax, %rbx
+	adcx	%rax, %r13
+	adox	%rbx, %r14
+	mulx	216(%rsi), %rax, %rbx
+	adcx	%rax, %r14
+	adox	%rbx, %r15
+	mulx	224(%rsi), %rax, %rbx
+	adcx	%rax, %r15
+	adox	%rbx, %r8
+	mulx	232(%rsi), %rax, %rbx
+	adcx	%rax, %r8
+	adox	%rbx, %r9
+	mulx	240(%rsi), %rax, %rbx
+	adcx	%rax, %r9
+	adox	%rbx, %r10
+	mulx	248(%rsi), %rax, %r11
+	adcx	%rax, %r10
+	adox	%rbp, %r11
+	adcx	%rbp, %r11
+	mov	1056(%rdi), %rdx
+	xor	%ebp, %ebp
+	mulx	192(%rsi), %rax, %rbx
+	adcx	%rax, %r12
+	mov	%r12, 224(%rdi)
+	adox	%rbx, %r13
+	mulx	200(%rsi), %rax, %rbx
+	adcx	%rax, %r13
+	adox	%rbx, %r14
+	mulx	208(%rsi), %rax, %rbx
+	adcx	%rax, %r14
+	adox	%rbx, %r15
+	mulx	216(%rsi), %rax, %rbx
+	adcx	%rax, %r15
+	adox	%rbx, %r8
+	mulx	224(%rsi), %rax, %rbx
+	adcx	%rax, %r8
+	adox	%rbx, %r9
+	mulx	232(%rsi), %rax, %rbx
+	adcx	%rax, %r9
+	adox	%rbx, %r10
+	mulx	240(%rsi), %rax, %rbx
+	adcx	%rax, %r10
+	adox	%rbx, %r11
+	mulx	248(%rsi), %rax, %r12
+	adcx	%rax, %r11
+	adox	%rbp, %r12
+	adcx	%rbp, %r12
+	mov	1064(%rdi), %rdx
+	xor	%ebp, %ebp
+	mulx	192(%rsi), %rax, %rbx
+	adcx	%rax, %r13
+	mov	%r13, 232(%rdi)
+	adox	%rbx, %r14
+	mulx	200(%rsi), %rax, %rbx
+	adcx	%rax, %r14
+	adox	%rbx, %r15
+	mulx	208(%rsi), %rax, %rbx
+	adcx	%rax, %r15
+	adox	%rbx, %r8
+	mulx	216(%rsi), %rax, %rbx
+	adcx	%rax, %r8
+	adox	%rbx, %r9
+	mulx	224(%rsi), %rax, %rbx
+	adcx	%rax, %r9
+	adox	%rbx, %r10
+	mulx	232(%rsi), %rax, %rbx
+	adcx	%rax, %r10
+	adox	%rbx, %r11
+	mulx	240(%rsi), %rax, %rbx
+	adcx	%rax, %r11
+	adox	%rbx, %r12
+	mulx	248(%rsi), %rax, %r13
+	adcx	%rax, %r12
+	adox	%rbp, %r13
+	adcx	%rbp, %r13
+	mov	1072(%rdi), %rdx
+	xor	%ebp, %ebp
+	mulx	192(%rsi), %rax, %rbx
+	adcx	%rax, %r14
+	mov	%r14, 240(%rdi)
+	adox	%rbx, %r15
+	mulx	200(%rsi), %rax, %rbx
+	adcx	%rax, %r15
+	adox	%rbx, %r8
+	mulx	208(%rsi), %rax, %rbx
+	adcx	%rax, %r8
+	adox	%rbx, %r9
+	mulx	216(%rsi), %rax, %rbx
+	adcx	%rax, %r9
+	adox	%rbx, %r10
+	mulx	224(%rsi), %rax, %rbx
+	adcx	%rax, %r10
+	adox	%rbx, %r11
+	mulx	232(%rsi), %rax, %rbx
+	adcx	%rax, %r11
+	adox	%rbx, %r12
+	mulx	240(%rsi), %rax, %rbx
+	adcx	%rax, %r12
+	adox	%rbx, %r13
+	mulx	248(%rsi), %rax, %r14
+	adcx	%rax, %r13
+	adox	%rbp, %r14
+	adcx	%rbp, %r14
+	mov	1080(%rdi), %rdx
+	xor	%ebp, %ebp
+	mulx	192(%rsi), %rax, %rbx
+	adcx	%rax, %r15
+	mov	%r15, 248(%rdi)
+	adox	%rbx, %r8
+	mulx	200(%rsi), %rax, %rbx
+	adcx	%rax, %r8
+	adox	%rbx, %r9
+	mulx	208(%rsi), %rax, %rbx
+	adcx	%rax, %r9
+	adox	%rbx, %r10
+	mulx	216(%rsi), %rax, %rbx
+	adcx	%rax, %r10
+	adox	%rbx, %r11
+	mulx	224(%rsi), %rax, %rbx
+	adcx	%rax, %r11
+	adox	%rbx, %r12
+	mulx	232(%rsi), %rax, %rbx
+	adcx	%rax, %r12
+	adox	%rbx, %r13
+	mulx	240(%rsi), %rax, %rbx
+	adcx	%rax, %r13
+	adox	%rbx, %r14
+	mulx	248(%rsi), %rax, %r15
+	adcx	%rax, %r14
+	adox	%rbp, %r15
+	adcx	%rbp, %r15
+	mov	1024(%rdi), %rdx
+	xor	%ebp, %ebp
+	mulx	256(%rsi), %rax, %rbx
+	adcx	%rax, %r8
+	mov	%r8, 256(%rdi)
+	adox	%rbx, %r9
+	mulx	264(%rsi), %rax, %rbx
+	adcx	%rax, %r9
+	adox	%rbx, %r10
+	mulx	272(%rsi), %rax, %rbx
+	adcx	%rax, %r10
+	adox	%rbx, %r11
+	mulx	280(%rsi), %rax, %rbx
+	adcx	%rax, %r11
+	adox	%rbx, %r12
+	mulx	288(%rsi), %rax, %rbx
+	adcx	%rax, %r12
+	adox	%rbx, %r13
+	mulx	296(%rsi), %rax, %rbx
+	adcx	%rax, %r13
+	adox	%rbx, %r14
+	mulx	304(%rsi), %rax, %rbx
+	adcx	%rax, %r14
+	adox	%rbx, %r15
+	mulx	312(%rsi), %rax, %r8
+	adcx	%rax, %r15
+	adox	%rbp, %r8
+	adcx	%rbp, %r8
+	mov	1032(%rdi), %rdx
+	xor	%ebp, %ebp
+	mulx	256(%rsi), %rax, %rbx
+	adcx	%rax, %r9
+	mov	%r9, 264(%rdi)
+	adox	%rbx, %r10
+	mulx	264(%rsi), %rax, %rbx
+	adcx	%rax, %r10
+	adox	%rbx, %r11
+	mulx	272(%rsi), %rax, %rbx
+	adcx	%rax, %r11
+	adox	%rbx, %r12
+	mulx	280(%rsi), %rax, %rbx
+	adcx	%rax, %r12
+	adox	%rbx, %r13
+	mulx	288(%rsi), %rax, %rbx
+	adcx	%rax, %r13
+	adox	%rbx, %r14
+	mulx	296(%rsi), %rax, %rbx
+	adcx	%rax, %r14
+	adox	%rbx, %r15
+	mulx	304(%rsi), %rax, %rbx
+	adcx	%rax, %r15
+	adox	%rbx, %r8
+	mulx	312(%rsi), %rax, %r9
+	adcx	%rax, %r8
+	adox	%rbp, %r9
+	adcx	%rbp, %r9
+	mov	1040(%rdi), %rdx
+	xor	%ebp, %ebp
+	mulx	256(%rsi), %rax, %rbx
+	adcx	%rax, %r10
+	mov	%r10, 272(%rdi)
+	adox	%rbx, %r11
+	mulx	264(%rsi), %rax, %rbx
+	adcx	%rax, %r11
+	adox	%rbx, %r12
+	mulx	272(%rsi), %rax, %rbx
+	adcx	%rax, %r12
+	adox	%rbx, %r13
+	mulx	280(%rsi), %rax, %rbx
+	adcx	%rax, %r13
+	adox	%rbx, %r14
+	mulx	288(%rsi), %rax, %rbx
+	adcx	%rax, %r14
+	adox	%rbx, %r15
+	mulx	296(%rsi), %rax, %rbx
+	adcx	%rax, %r15
+	adox	%rbx, %r8
+	mulx	304(%rsi), %rax, %rbx
+	adcx	%rax, %r8
+	adox	%rbx, %r9
+	mulx	312(%rsi), %rax, %r10
+	adcx	%rax, %r9
+	adox	%rbp, %r10
+	adcx	%rbp, %r10
+	mov	1048(%rdi), %rdx
+	xor	%ebp, %ebp
+	mulx	256(%rsi), %rax, %rbx
+	adcx	%rax, %r11
+	mov	%r11, 280(%rdi)
+	adox	%rbx, %r12
+	mulx	264(%rsi), %rax, %rbx
+	adcx	%rax, %r12
+	adox	%rbx, %r13
+	mulx	272(%rsi), %rax, %rbx
+	adcx	%rax, %r13
+	adox	%rbx, %r14
+	mulx	280(%rsi), %rax, %rbx
+	adcx	%rax, %r14
+	adox	%rbx, %r15
+	mulx	288(%rsi), %rax, %rbx
+	adcx	%rax, %r15
+	adox	%rbx, %r8
+	mulx	296(%rsi), %rax, %rbx
+	adcx	%rax, %r8
+	adox	%rbx, %r9
+	mulx	304(%rsi), %rax, %rbx
+	adcx	%rax, %r9
+	adox	%rbx, %r10
 	mulx	312(%rsi), %rax, %r11
-	adcx	%r10, %rax
-	mov	%rax, 312(%rdi)
-	mulx	320(%rsi), %rbx, %r10
-	adcx	%r11, %rbx
-	mov	%rbx, 320(%rdi)
-	mulx	328(%rsi), %r9, %r11
-	adcx	%r10, %r9
+	adcx	%rax, %r10
+	adox	%rbp, %r11
+	adcx	%rbp, %r11
+	mov	1056(%rdi), %rdx
+	xor	%ebp, %ebp
+	mulx	256(%rsi), %rax, %rbx
+	adcx	%rax, %r12
+	mov	%r12, 288(%rdi)
+	adox	%rbx, %r13
+	mulx	264(%rsi), %rax, %rbx
+	adcx	%rax, %r13
+	adox	%rbx, %r14
+	mulx	272(%rsi), %rax, %rbx
+	adcx	%rax, %r14
+	adox	%rbx, %r15
+	mulx	280(%rsi), %rax, %rbx
+	adcx	%rax, %r15
+	adox	%rbx, %r8
+	mulx	288(%rsi), %rax, %rbx
+	adcx	%rax, %r8
+	adox	%rbx, %r9
+	mulx	296(%rsi), %rax, %rbx
+	adcx	%rax, %r9
+	adox	%rbx, %r10
+	mulx	304(%rsi), %rax, %rbx
+	adcx	%rax, %r10
+	adox	%rbx, %r11
+	mulx	312(%rsi), %rax, %r12
+	adcx	%rax, %r11
+	adox	%rbp, %r12
+	adcx	%rbp, %r12
+	mov	1064(%rdi), %rdx
+	xor	%ebp, %ebp
+	mulx	256(%rsi), %rax, %rbx
+	adcx	%rax, %r13
+	mov	%r13, 296(%rdi)
+	adox	%rbx, %r14
+	mulx	264(%rsi), %rax, %rbx
+	adcx	%rax, %r14
+	adox	%rbx, %r15
+	mulx	272(%rsi), %rax, %rbx
+	adcx	%rax, %r15
+	adox	%rbx, %r8
+	mulx	280(%rsi), %rax, %rbx
+	adcx	%rax, %r8
+	adox	%rbx, %r9
+	mulx	288(%rsi), %rax, %rbx
+	adcx	%rax, %r9
+	adox	%rbx, %r10
+	mulx	296(%rsi), %rax, %rbx
+	adcx	%rax, %r10
+	adox	%rbx, %r11
+	mulx	304(%rsi), %rax, %rbx
+	adcx	%rax, %r11
+	adox	%rbx, %r12
+	mulx	312(%rsi), %rax, %r13
+	adcx	%rax, %r12
+	adox	%rbp, %r13
+	adcx	%rbp, %r13
+	mov	1072(%rdi), %rdx
+	xor	%ebp, %ebp
+	mulx	256(%rsi), %rax, %rbx
+	adcx	%rax, %r14
+	mov	%r14, 304(%rdi)
+	adox	%rbx, %r15
+	mulx	264(%rsi), %rax, %rbx
+	adcx	%rax, %r15
+	adox	%rbx, %r8
+	mulx	272(%rsi), %rax, %rbx
+	adcx	%rax, %r8
+	adox	%rbx, %r9
+	mulx	280(%rsi), %rax, %rbx
+	adcx	%rax, %r9
+	adox	%rbx, %r10
+	mulx	288(%rsi), %rax, %rbx
+	adcx	%rax, %r10
+	adox	%rbx, %r11
+	mulx	296(%rsi), %rax, %rbx
+	adcx	%rax, %r11
+	adox	%rbx, %r12
+	mulx	304(%rsi), %rax, %rbx
+	adcx	%rax, %r12
+	adox	%rbx, %r13
+	mulx	312(%rsi), %rax, %r14
+	adcx	%rax, %r13
+	adox	%rbp, %r14
+	adcx	%rbp, %r14
+	mov	1080(%rdi), %rdx
+	xor	%ebp, %ebp
+	mulx	256(%rsi), %rax, %rbx
+	adcx	%rax, %r15
+	mov	%r15, 312(%rdi)
+	adox	%rbx, %r8
+	mulx	264(%rsi), %rax, %rbx
+	adcx	%rax, %r8
+	adox	%rbx, %r9
+	mulx	272(%rsi), %rax, %rbx
+	adcx	%rax, %r9
+	adox	%rbx, %r10
+	mulx	280(%rsi), %rax, %rbx
+	adcx	%rax, %r10
+	adox	%rbx, %r11
+	mulx	288(%rsi), %rax, %rbx
+	adcx	%rax, %r11
+	adox	%rbx, %r12
+	mulx	296(%rsi), %rax, %rbx
+	adcx	%rax, %r12
+	adox	%rbx, %r13
+	mulx	304(%rsi), %rax, %rbx
+	adcx	%rax, %r13
+	adox	%rbx, %r14
+	mulx	312(%rsi), %rax, %r15
+	adcx	%rax, %r14
+	adox	%rbp, %r15
+	adcx	%rbp, %r15
+	mov	1024(%rdi), %rdx
+	xor	%ebp, %ebp
+	mulx	320(%rsi), %rax, %rbx
+	adcx	%rax, %r8
+	mov	%r8, 320(%rdi)
+	adox	%rbx, %r9
+	mulx	328(%rsi), %rax, %rbx
+	adcx	%rax, %r9
+	adox	%rbx, %r10
+	mulx	336(%rsi), %rax, %rbx
+	adcx	%rax, %r10
+	adox	%rbx, %r11
+	mulx	344(%rsi), %rax, %rbx
+	adcx	%rax, %r11
+	adox	%rbx, %r12
+	mulx	352(%rsi), %rax, %rbx
+	adcx	%rax, %r12
+	adox	%rbx, %r13
+	mulx	360(%rsi), %rax, %rbx
+	adcx	%rax, %r13
+	adox	%rbx, %r14
+	mulx	368(%rsi), %rax, %rbx
+	adcx	%rax, %r14
+	adox	%rbx, %r15
+	mulx	376(%rsi), %rax, %r8
+	adcx	%rax, %r15
+	adox	%rbp, %r8
+	adcx	%rbp, %r8
+	mov	1032(%rdi), %rdx
+	xor	%ebp, %ebp
+	mulx	320(%rsi), %rax, %rbx
+	adcx	%rax, %r9
 	mov	%r9, 328(%rdi)
-	mulx	336(%rsi), %rax, %r10
-	adcx	%r11, %rax
-	mov	%rax, 336(%rdi)
-	mulx	344(%rsi), %rbx, %r11
-	adcx	%r10, %rbx
-	mov	%rbx, 344(%rdi)
-	mulx	352(%rsi), %r9, %r10
-	adcx	%r11, %r9
-	mov	%r9, 352(%rdi)
-	mulx	360(%rsi), %rax, %r11
-	adcx	%r10, %rax
-	mov	%rax, 360(%rdi)
-	mulx	368(%rsi), %rbx, %r10
-	adcx	%r11, %rbx
-	mov	%rbx, 368(%rdi)
-	mulx	376(%rsi), %r9, %r11
-	adcx	%r10, %r9
-	mov	%r9, 376(%rdi)
-	mulx	384(%rsi), %rax, %r10
-	adcx	%r11, %rax
-	mov	%rax, 384(%rdi)
-	mulx	392(%rsi), %rbx, %r11
-	adcx	%r10, %rbx
-	mov	%rbx, 392(%rdi)
-	mulx	400(%rsi), %r9, %r10
-	adcx	%r11, %r9
-	mov	%r9, 400(%rdi)
-	mulx	408(%rsi), %rax, %r11
-	adcx	%r10, %rax
-	mov	%rax, 408(%rdi)
-	mulx	416(%rsi), %rbx, %r10
-	adcx	%r11, %rbx
-	mov	%rbx, 416(%rdi)
-	mulx	424(%rsi), %r9, %r11
-	adcx	%r10, %r9
-	mov	%r9, 424(%rdi)
-	mulx	432(%rsi), %rax, %r10
-	adcx	%r11, %rax
-	mov	%rax, 432(%rdi)
-	mulx	440(%rsi), %rbx, %r11
-	adcx	%r10, %rbx
-	mov	%rbx, 440(%rdi)
-	mulx	448(%rsi), %r9, %r10
-	adcx	%r11, %r9
-	mov	%r9, 448(%rdi)
-	mulx	456(%rsi), %rax, %r11
-	adcx	%r10, %rax
-	mov	%rax, 456(%rdi)
-	mulx	464(%rsi), %rbx, %r10
-	adcx	%r11, %rbx
-	mov	%rbx, 464(%rdi)
-	mulx	472(%rsi), %r9, %r11
-	adcx	%r10, %r9
-	mov	%r9, 472(%rdi)
-	mulx	480(%rsi), %rax, %r10
-	adcx	%r11, %rax
-	mov	%rax, 480(%rdi)
-	mulx	488(%rsi), %rbx, %r11
-	adcx	%r10, %rbx
-	mov	%rbx, 488(%rdi)
-	mulx	496(%rsi), %r9, %r10
-	adcx	%r11, %r9
-	mov	%r9, 496(%rdi)
+	adox	%rbx, %r10
+	mulx	328(%rsi), %rax, %rbx
+	adcx	%rax, %r10
+	adox	%rbx, %r11
+	mulx	336(%rsi), %rax, %rbx
+	adcx	%rax, %r11
+	adox	%rbx, %r12
+	mulx	344(%rsi), %rax, %rbx
+	adcx	%rax, %r12
+	adox	%rbx, %r13
+	mulx	352(%rsi), %rax, %rbx
+	adcx	%rax, %r13
+	adox	%rbx, %r14
+	mulx	360(%rsi), %rax, %rbx
+	adcx	%rax, %r14
+	adox	%rbx, %r15
+	mulx	368(%rsi), %rax, %rbx
+	adcx	%rax, %r15
+	adox	%rbx, %r8
+	mulx	376(%rsi), %rax, %r9
+	adcx	%rax, %r8
+	adox	%rbp, %r9
+	adcx	%rbp, %r9
+	mov	1040(%rdi), %rdx
+	xor	%ebp, %ebp
+	mulx	320(%rsi), %rax, %rbx
+	adcx	%rax, %r10
+	mov	%r10, 336(%rdi)
+	adox	%rbx, %r11
+	mulx	328(%rsi), %rax, %rbx
+	adcx	%rax, %r11
+	adox	%rbx, %r12
+	mulx	336(%rsi), %rax, %rbx
+	adcx	%rax, %r12
+	adox	%rbx, %r13
+	mulx	344(%rsi), %rax, %rbx
+	adcx	%rax, %r13
+	adox	%rbx, %r14
+	mulx	352(%rsi), %rax, %rbx
+	adcx	%rax, %r14
+	adox	%rbx, %r15
+	mulx	360(%rsi), %rax, %rbx
+	adcx	%rax, %r15
+	adox	%rbx, %r8
+	mulx	368(%rsi), %rax, %rbx
+	adcx	%rax, %r8
+	adox	%rbx, %r9
+	mulx	376(%rsi), %rax, %r10
+	adcx	%rax, %r9
+	adox	%rbp, %r10
+	adcx	%rbp, %r10
+	mov	1048(%rdi), %rdx
+	xor	%ebp, %ebp
+	mulx	320(%rsi), %rax, %rbx
+	adcx	%rax, %r11
+	mov	%r11, 344(%rdi)
+	adox	%rbx, %r12
+	mulx	328(%rsi), %rax, %rbx
+	adcx	%rax, %r12
+	adox	%rbx, %r13
+	mulx	336(%rsi), %rax, %rbx
+	adcx	%rax, %r13
+	adox	%rbx, %r14
+	mulx	344(%rsi), %rax, %rbx
+	adcx	%rax, %r14
+	adox	%rbx, %r15
+	mulx	352(%rsi), %rax, %rbx
+	adcx	%rax, %r15
+	adox	%rbx, %r8
+	mulx	360(%rsi), %rax, %rbx
+	adcx	%rax, %r8
+	adox	%rbx, %r9
+	mulx	368(%rsi), %rax, %rbx
+	adcx	%rax, %r9
+	adox	%rbx, %r10
+	mulx	376(%rsi), %rax, %r11
+	adcx	%rax, %r10
+	adox	%rbp, %r11
+	adcx	%rbp, %r11
+	mov	1056(%rdi), %rdx
+	xor	%ebp, %ebp
+	mulx	320(%rsi), %rax, %rbx
+	adcx	%rax, %r12
+	mov	%r12, 352(%rdi)
+	adox	%rbx, %r13
+	mulx	328(%rsi), %rax, %rbx
+	adcx	%rax, %r13
+	adox	%rbx, %r14
+	mulx	336(%rsi), %rax, %rbx
+	adcx	%rax, %r14
+	adox	%rbx, %r15
+	mulx	344(%rsi), %rax, %rbx
+	adcx	%rax, %r15
+	adox	%rbx, %r8
+	mulx	352(%rsi), %rax, %rbx
+	adcx	%rax, %r8
+	adox	%rbx, %r9
+	mulx	360(%rsi), %rax, %rbx
+	adcx	%rax, %r9
+	adox	%rbx, %r10
+	mulx	368(%rsi), %rax, %rbx
+	adcx	%rax, %r10
+	adox	%rbx, %r11
+	mulx	376(%rsi), %rax, %r12
+	adcx	%rax, %r11
+	adox	%rbp, %r12
+	adcx	%rbp, %r12
+	mov	1064(%rdi), %rdx
+	xor	%ebp, %ebp
+	mulx	320(%rsi), %rax, %rbx
+	adcx	%rax, %r13
+	mov	%r13, 360(%rdi)
+	adox	%rbx, %r14
+	mulx	328(%rsi), %rax, %rbx
+	adcx	%rax, %r14
+	adox	%rbx, %r15
+	mulx	336(%rsi), %rax, %rbx
+	adcx	%rax, %r15
+	adox	%rbx, %r8
+	mulx	344(%rsi), %rax, %rbx
+	adcx	%rax, %r8
+	adox	%rbx, %r9
+	mulx	352(%rsi), %rax, %rbx
+	adcx	%rax, %r9
+	adox	%rbx, %r10
+	mulx	360(%rsi), %rax, %rbx
+	adcx	%rax, %r10
+	adox	%rbx, %r11
+	mulx	368(%rsi), %rax, %rbx
+	adcx	%rax, %r11
+	adox	%rbx, %r12
+	mulx	376(%rsi), %rax, %r13
+	adcx	%rax, %r12
+	adox	%rbp, %r13
+	adcx	%rbp, %r13
+	mov	1072(%rdi), %rdx
+	xor	%ebp, %ebp
+	mulx	320(%rsi), %rax, %rbx
+	adcx	%rax, %r14
+	mov	%r14, 368(%rdi)
+	adox	%rbx, %r15
+	mulx	328(%rsi), %rax, %rbx
+	adcx	%rax, %r15
+	adox	%rbx, %r8
+	mulx	336(%rsi), %rax, %rbx
+	adcx	%rax, %r8
+	adox	%rbx, %r9
+	mulx	344(%rsi), %rax, %rbx
+	adcx	%rax, %r9
+	adox	%rbx, %r10
+	mulx	352(%rsi), %rax, %rbx
+	adcx	%rax, %r10
+	adox	%rbx, %r11
+	mulx	360(%rsi), %rax, %rbx
+	adcx	%rax, %r11
+	adox	%rbx, %r12
+	mulx	368(%rsi), %rax, %rbx
+	adcx	%rax, %r12
+	adox	%rbx, %r13
+	mulx	376(%rsi), %rax, %r14
+	adcx	%rax, %r13
+	adox	%rbp, %r14
+	adcx	%rbp, %r14
+	mov	1080(%rdi), %rdx
+	xor	%ebp, %ebp
+	mulx	320(%rsi), %rax, %rbx
+	adcx	%rax, %r15
+	mov	%r15, 376(%rdi)
+	adox	%rbx, %r8
+	mulx	328(%rsi), %rax, %rbx
+	adcx	%rax, %r8
+	adox	%rbx, %r9
+	mulx	336(%rsi), %rax, %rbx
+	adcx	%rax, %r9
+	adox	%rbx, %r10
+	mulx	344(%rsi), %rax, %rbx
+	adcx	%rax, %r10
+	adox	%rbx, %r11
+	mulx	352(%rsi), %rax, %rbx
+	adcx	%rax, %r11
+	adox	%rbx, %r12
+	mulx	360(%rsi), %rax, %rbx
+	adcx	%rax, %r12
+	adox	%rbx, %r13
+	mulx	368(%rsi), %rax, %rbx
+	adcx	%rax, %r13
+	adox	%rbx, %r14
+	mulx	376(%rsi), %rax, %r15
+	adcx	%rax, %r14
+	adox	%rbp, %r15
+	adcx	%rbp, %r15
+	mov	1024(%rdi), %rdx
+	xor	%ebp, %ebp
+	mulx	384(%rsi), %rax, %rbx
+	adcx	%rax, %r8
+	mov	%r8, 384(%rdi)
+	adox	%rbx, %r9
+	mulx	392(%rsi), %rax, %rbx
+	adcx	%rax, %r9
+	adox	%rbx, %r10
+	mulx	400(%rsi), %rax, %rbx
+	adcx	%rax, %r10
+	adox	%rbx, %r11
+	mulx	408(%rsi), %rax, %rbx
+	adcx	%rax, %r11
+	adox	%rbx, %r12
+	mulx	416(%rsi), %rax, %rbx
+	adcx	%rax, %r12
+	adox	%rbx, %r13
+	mulx	424(%rsi), %rax, %rbx
+	adcx	%rax, %r13
+	adox	%rbx, %r14
+	mulx	432(%rsi), %rax, %rbx
+	adcx	%rax, %r14
+	adox	%rbx, %r15
+	mulx	440(%rsi), %rax, %r8
+	adcx	%rax, %r15
+	adox	%rbp, %r8
+	adcx	%rbp, %r8
+	mov	1032(%rdi), %rdx
+	xor	%ebp, %ebp
+	mulx	384(%rsi), %rax, %rbx
+	adcx	%rax, %r9
+	mov	%r9, 392(%rdi)
+	adox	%rbx, %r10
+	mulx	392(%rsi), %rax, %rbx
+	adcx	%rax, %r10
+	adox	%rbx, %r11
+	mulx	400(%rsi), %rax, %rbx
+	adcx	%rax, %r11
+	adox	%rbx, %r12
+	mulx	408(%rsi), %rax, %rbx
+	adcx	%rax, %r12
+	adox	%rbx, %r13
+	mulx	416(%rsi), %rax, %rbx
+	adcx	%rax, %r13
+	adox	%rbx, %r14
+	mulx	424(%rsi), %rax, %rbx
+	adcx	%rax, %r14
+	adox	%rbx, %r15
+	mulx	432(%rsi), %rax, %rbx
+	adcx	%rax, %r15
+	adox	%rbx, %r8
+	mulx	440(%rsi), %rax, %r9
+	adcx	%rax, %r8
+	adox	%rbp, %r9
+	adcx	%rbp, %r9
+	mov	1040(%rdi), %rdx
+	xor	%ebp, %ebp
+	mulx	384(%rsi), %rax, %rbx
+	adcx	%rax, %r10
+	mov	%r10, 400(%rdi)
+	adox	%rbx, %r11
+	mulx	392(%rsi), %rax, %rbx
+	adcx	%rax, %r11
+	adox	%rbx, %r12
+	mulx	400(%rsi), %rax, %rbx
+	adcx	%rax, %r12
+	adox	%rbx, %r13
+	mulx	408(%rsi), %rax, %rbx
+	adcx	%rax, %r13
+	adox	%rbx, %r14
+	mulx	416(%rsi), %rax, %rbx
+	adcx	%rax, %r14
+	adox	%rbx, %r15
+	mulx	424(%rsi), %rax, %rbx
+	adcx	%rax, %r15
+	adox	%rbx, %r8
+	mulx	432(%rsi), %rax, %rbx
+	adcx	%rax, %r8
+	adox	%rbx, %r9
+	mulx	440(%rsi), %rax, %r10
+	adcx	%rax, %r9
+	adox	%rbp, %r10
+	adcx	%rbp, %r10
+	mov	1048(%rdi), %rdx
+	xor	%ebp, %ebp
+	mulx	384(%rsi), %rax, %rbx
+	adcx	%rax, %r11
+	mov	%r11, 408(%rdi)
+	adox	%rbx, %r12
+	mulx	392(%rsi), %rax, %rbx
+	adcx	%rax, %r12
+	adox	%rbx, %r13
+	mulx	400(%rsi), %rax, %rbx
+	adcx	%rax, %r13
+	adox	%rbx, %r14
+	mulx	408(%rsi), %rax, %rbx
+	adcx	%rax, %r14
+	adox	%rbx, %r15
+	mulx	416(%rsi), %rax, %rbx
+	adcx	%rax, %r15
+	adox	%rbx, %r8
+	mulx	424(%rsi), %rax, %rbx
+	adcx	%rax, %r8
+	adox	%rbx, %r9
+	mulx	432(%rsi), %rax, %rbx
+	adcx	%rax, %r9
+	adox	%rbx, %r10
+	mulx	440(%rsi), %rax, %r11
+	adcx	%rax, %r10
+	adox	%rbp, %r11
+	adcx	%rbp, %r11
+	mov	1056(%rdi), %rdx
+	xor	%ebp, %ebp
+	mulx	384(%rsi), %rax, %rbx
+	adcx	%rax, %r12
+	mov	%r12, 416(%rdi)
+	adox	%rbx, %r13
+	mulx	392(%rsi), %rax, %rbx
+	adcx	%rax, %r13
+	adox	%rbx, %r14
+	mulx	400(%rsi), %rax, %rbx
+	adcx	%rax, %r14
+	adox	%rbx, %r15
+	mulx	408(%rsi), %rax, %rbx
+	adcx	%rax, %r15
+	adox	%rbx, %r8
+	mulx	416(%rsi), %rax, %rbx
+	adcx	%rax, %r8
+	adox	%rbx, %r9
+	mulx	424(%rsi), %rax, %rbx
+	adcx	%rax, %r9
+	adox	%rbx, %r10
+	mulx	432(%rsi), %rax, %rbx
+	adcx	%rax, %r10
+	adox	%rbx, %r11
+	mulx	440(%rsi), %rax, %r12
+	adcx	%rax, %r11
+	adox	%rbp, %r12
+	adcx	%rbp, %r12
+	mov	1064(%rdi), %rdx
+	xor	%ebp, %ebp
+	mulx	384(%rsi), %rax, %rbx
+	adcx	%rax, %r13
+	mov	%r13, 424(%rdi)
+	adox	%rbx, %r14
+	mulx	392(%rsi), %rax, %rbx
+	adcx	%rax, %r14
+	adox	%rbx, %r15
+	mulx	400(%rsi), %rax, %rbx
+	adcx	%rax, %r15
+	adox	%rbx, %r8
+	mulx	408(%rsi), %rax, %rbx
+	adcx	%rax, %r8
+	adox	%rbx, %r9
+	mulx	416(%rsi), %rax, %rbx
+	adcx	%rax, %r9
+	adox	%rbx, %r10
+	mulx	424(%rsi), %rax, %rbx
+	adcx	%rax, %r10
+	adox	%rbx, %r11
+	mulx	432(%rsi), %rax, %rbx
+	adcx	%rax, %r11
+	adox	%rbx, %r12
+	mulx	440(%rsi), %rax, %r13
+	adcx	%rax, %r12
+	adox	%rbp, %r13
+	adcx	%rbp, %r13
+	mov	1072(%rdi), %rdx
+	xor	%ebp, %ebp
+	mulx	384(%rsi), %rax, %rbx
+	adcx	%rax, %r14
+	mov	%r14, 432(%rdi)
+	adox	%rbx, %r15
+	mulx	392(%rsi), %rax, %rbx
+	adcx	%rax, %r15
+	adox	%rbx, %r8
+	mulx	400(%rsi), %rax, %rbx
+	adcx	%rax, %r8
+	adox	%rbx, %r9
+	mulx	408(%rsi), %rax, %rbx
+	adcx	%rax, %r9
+	adox	%rbx, %r10
+	mulx	416(%rsi), %rax, %rbx
+	adcx	%rax, %r10
+	adox	%rbx, %r11
+	mulx	424(%rsi), %rax, %rbx
+	adcx	%rax, %r11
+	adox	%rbx, %r12
+	mulx	432(%rsi), %rax, %rbx
+	adcx	%rax, %r12
+	adox	%rbx, %r13
+	mulx	440(%rsi), %rax, %r14
+	adcx	%rax, %r13
+	adox	%rbp, %r14
+	adcx	%rbp, %r14
+	mov	1080(%rdi), %rdx
+	xor	%ebp, %ebp
+	mulx	384(%rsi), %rax, %rbx
+	adcx	%rax, %r15
+	mov	%r15, 440(%rdi)
+	adox	%rbx, %r8
+	mulx	392(%rsi), %rax, %rbx
+	adcx	%rax, %r8
+	adox	%rbx, %r9
+	mulx	400(%rsi), %rax, %rbx
+	adcx	%rax, %r9
+	adox	%rbx, %r10
+	mulx	408(%rsi), %rax, %rbx
+	adcx	%rax, %r10
+	adox	%rbx, %r11
+	mulx	416(%rsi), %rax, %rbx
+	adcx	%rax, %r11
+	adox	%rbx, %r12
+	mulx	424(%rsi), %rax, %rbx
+	adcx	%rax, %r12
+	adox	%rbx, %r13
+	mulx	432(%rsi), %rax, %rbx
+	adcx	%rax, %r13
+	adox	%rbx, %r14
+	mulx	440(%rsi), %rax, %r15
+	adcx	%rax, %r14
+	adox	%rbp, %r15
+	adcx	%rbp, %r15
+	mov	1024(%rdi), %rdx
+	xor	%ebp, %ebp
+	mulx	448(%rsi), %rax, %rbx
+	adcx	%rax, %r8
+	mov	%r8, 448(%rdi)
+	adox	%rbx, %r9
+	mulx	456(%rsi), %rax, %rbx
+	adcx	%rax, %r9
+	adox	%rbx, %r10
+	mulx	464(%rsi), %rax, %rbx
+	adcx	%rax, %r10
+	adox	%rbx, %r11
+	mulx	472(%rsi), %rax, %rbx
+	adcx	%rax, %r11
+	adox	%rbx, %r12
+	mulx	480(%rsi), %rax, %rbx
+	adcx	%rax, %r12
+	adox	%rbx, %r13
+	mulx	488(%rsi), %rax, %rbx
+	adcx	%rax, %r13
+	adox	%rbx, %r14
+	mulx	496(%rsi), %rax, %rbx
+	adcx	%rax, %r14
+	adox	%rbx, %r15
+	mulx	504(%rsi), %rax, %r8
+	adcx	%rax, %r15
+	adox	%rbp, %r8
+	adcx	%rbp, %r8
+	mov	1032(%rdi), %rdx
+	xor	%ebp, %ebp
+	mulx	448(%rsi), %rax, %rbx
+	adcx	%rax, %r9
+	mov	%r9, 456(%rdi)
+	adox	%rbx, %r10
+	mulx	456(%rsi), %rax, %rbx
+	adcx	%rax, %r10
+	adox	%rbx, %r11
+	mulx	464(%rsi), %rax, %rbx
+	adcx	%rax, %r11
+	adox	%rbx, %r12
+	mulx	472(%rsi), %rax, %rbx
+	adcx	%rax, %r12
+	adox	%rbx, %r13
+	mulx	480(%rsi), %rax, %rbx
+	adcx	%rax, %r13
+	adox	%rbx, %r14
+	mulx	488(%rsi), %rax, %rbx
+	adcx	%rax, %r14
+	adox	%rbx, %r15
+	mulx	496(%rsi), %rax, %rbx
+	adcx	%rax, %r15
+	adox	%rbx, %r8
+	mulx	504(%rsi), %rax, %r9
+	adcx	%rax, %r8
+	adox	%rbp, %r9
+	adcx	%rbp, %r9
+	mov	1040(%rdi), %rdx
+	xor	%ebp, %ebp
+	mulx	448(%rsi), %rax, %rbx
+	adcx	%rax, %r10
+	mov	%r10, 464(%rdi)
+	adox	%rbx, %r11
+	mulx	456(%rsi), %rax, %rbx
+	adcx	%rax, %r11
+	adox	%rbx, %r12
+	mulx	464(%rsi), %rax, %rbx
+	adcx	%rax, %r12
+	adox	%rbx, %r13
+	mulx	472(%rsi), %rax, %rbx
+	adcx	%rax, %r13
+	adox	%rbx, %r14
+	mulx	480(%rsi), %rax, %rbx
+	adcx	%rax, %r14
+	adox	%rbx, %r15
+	mulx	488(%rsi), %rax, %rbx
+	adcx	%rax, %r15
+	adox	%rbx, %r8
+	mulx	496(%rsi), %rax, %rbx
+	adcx	%rax, %r8
+	adox	%rbx, %r9
+	mulx	504(%rsi), %rax, %r10
+	adcx	%rax, %r9
+	adox	%rbp, %r10
+	adcx	%rbp, %r10
+	mov	1048(%rdi), %rdx
+	xor	%ebp, %ebp
+	mulx	448(%rsi), %rax, %rbx
+	adcx	%rax, %r11
+	mov	%r11, 472(%rdi)
+	adox	%rbx, %r12
+	mulx	456(%rsi), %rax, %rbx
+	adcx	%rax, %r12
+	adox	%rbx, %r13
+	mulx	464(%rsi), %rax, %rbx
+	adcx	%rax, %r13
+	adox	%rbx, %r14
+	mulx	472(%rsi), %rax, %rbx
+	adcx	%rax, %r14
+	adox	%rbx, %r15
+	mulx	480(%rsi), %rax, %rbx
+	adcx	%rax, %r15
+	adox	%rbx, %r8
+	mulx	488(%rsi), %rax, %rbx
+	adcx	%rax, %r8
+	adox	%rbx, %r9
+	mulx	496(%rsi), %rax, %rbx
+	adcx	%rax, %r9
+	adox	%rbx, %r10
 	mulx	504(%rsi), %rax, %r11
-	adcx	%r10, %rax
-	mov	%rax, 504(%rdi)
-	adcx	%r15, %r11
-	mov	%r11, 512(%rdi)
-	push	%rdi
-	mov	$63, %r12
+	adcx	%rax, %r10
+	adox	%rbp, %r11
+	adcx	%rbp, %r11
+	mov	1056(%rdi), %rdx
+	xor	%ebp, %ebp
+	mulx	448(%rsi), %rax, %rbx
+	adcx	%rax, %r12
+	mov	%r12, 480(%rdi)
+	adox	%rbx, %r13
+	mulx	456(%rsi), %rax, %rbx
+	adcx	%rax, %r13
+	adox	%rbx, %r14
+	mulx	464(%rsi), %rax, %rbx
+	adcx	%rax, %r14
+	adox	%rbx, %r15
+	mulx	472(%rsi), %rax, %rbx
+	adcx	%rax, %r15
+	adox	%rbx, %r8
+	mulx	480(%rsi), %rax, %rbx
+	adcx	%rax, %r8
+	adox	%rbx, %r9
+	mulx	488(%rsi), %rax, %rbx
+	adcx	%rax, %r9
+	adox	%rbx, %r10
+	mulx	496(%rsi), %rax, %rbx
+	adcx	%rax, %r10
+	adox	%rbx, %r11
+	mulx	504(%rsi), %rax, %r12
+	adcx	%rax, %r11
+	adox	%rbp, %r12
+	adcx	%rbp, %r12
+	mov	1064(%rdi), %rdx
+	xor	%ebp, %ebp
+	mulx	448(%rsi), %rax, %rbx
+	adcx	%rax, %r13
+	mov	%r13, 488(%rdi)
+	adox	%rbx, %r14
+	mulx	456(%rsi), %rax, %rbx
+	adcx	%rax, %r14
+	adox	%rbx, %r15
+	mulx	464(%rsi), %rax, %rbx
+	adcx	%rax, %r15
+	adox	%rbx, %r8
+	mulx	472(%rsi), %rax, %rbx
+	adcx	%rax, %r8
+	adox	%rbx, %r9
+	mulx	480(%rsi), %rax, %rbx
+	adcx	%rax, %r9
+	adox	%rbx, %r10
+	mulx	488(%rsi), %rax, %rbx
+	adcx	%rax, %r10
+	adox	%rbx, %r11
+	mulx	496(%rsi), %rax, %rbx
+	adcx	%rax, %r11
+	adox	%rbx, %r12
+	mulx	504(%rsi), %rax, %r13
+	adcx	%rax, %r12
+	adox	%rbp, %r13
+	adcx	%rbp, %r13
+	mov	1072(%rdi), %rdx
+	xor	%ebp, %ebp
+	mulx	448(%rsi), %rax, %rbx
+	adcx	%rax, %r14
+	mov	%r14, 496(%rdi)
+	adox	%rbx, %r15
+	mulx	456(%rsi), %rax, %rbx
+	adcx	%rax, %r15
+	adox	%rbx, %r8
+	mulx	464(%rsi), %rax, %rbx
+	adcx	%rax, %r8
+	adox	%rbx, %r9
+	mulx	472(%rsi), %rax, %rbx
+	adcx	%rax, %r9
+	adox	%rbx, %r10
+	mulx	480(%rsi), %rax, %rbx
+	adcx	%rax, %r10
+	adox	%rbx, %r11
+	mulx	488(%rsi), %rax, %rbx
+	adcx	%rax, %r11
+	adox	%rbx, %r12
+	mulx	496(%rsi), %rax, %rbx
+	adcx	%rax, %r12
+	adox	%rbx, %r13
+	mulx	504(%rsi), %rax, %r14
+	adcx	%rax, %r13
+	adox	%rbp, %r14
+	adcx	%rbp, %r14
+	mov	1080(%rdi), %rdx
+	xor	%ebp, %ebp
+	mulx	448(%rsi), %rax, %rbx
+	adcx	%rax, %r15
+	mov	%r15, 504(%rdi)
+	adox	%rbx, %r8
+	mulx	456(%rsi), %rax, %rbx
+	adcx	%rax, %r8
+	adox	%rbx, %r9
+	mulx	464(%rsi), %rax, %rbx
+	adcx	%rax, %r9
+	adox	%rbx, %r10
+	mulx	472(%rsi), %rax, %rbx
+	adcx	%rax, %r10
+	adox	%rbx, %r11
+	mulx	480(%rsi), %rax, %rbx
+	adcx	%rax, %r11
+	adox	%rbx, %r12
+	mulx	488(%rsi), %rax, %rbx
+	adcx	%rax, %r12
+	adox	%rbx, %r13
+	mulx	496(%rsi), %rax, %rbx
+	adcx	%rax, %r13
+	adox	%rbx, %r14
+	mulx	504(%rsi), %rax, %r15
+	adcx	%rax, %r14
+	adox	%rbp, %r15
+	adcx	%rbp, %r15
+	mov	%r8, 512(%rdi)
+	mov	%r9, 520(%rdi)
+	mov	%r10, 528(%rdi)
+	mov	%r11, 536(%rdi)
+	mov	%r12, 544(%rdi)
+	mov	%r13, 552(%rdi)
+	mov	%r14, 560(%rdi)
+	mov	%r15, 568(%rdi)
+	lea	64(%rdi), %rdi
+	movq	$7, 24(%rsp)
+	jmp	.Lmul64_strips_first
 	.p2align 4
-.Lmul64_rows:
-	lea	8(%rdi), %rdi
-	lea	8(%rbp), %rbp
-	mov	(%rbp), %rdx
-	xor	%r15d, %r15d
-	mulx	(%rsi), %rax, %r10
-	adcx	(%rdi), %rax
-	mov	%rax, (%rdi)
-	mulx	8(%rsi), %rbx, %r11
-	adox	%r10, %rbx
-	adcx	8(%rdi), %rbx
-	mov	%rbx, 8(%rdi)
-	mulx	16(%rsi), %r9, %r10
-	adox	%r11, %r9
-	adcx	16(%rdi), %r9
-	mov	%r9, 16(%rdi)
-	mulx	24(%rsi), %rax, %r11
-	adox	%r10, %rax
-	adcx	24(%rdi), %rax
-	mov	%rax, 24(%rdi)
-	mulx	32(%rsi), %rbx, %r10
-	adox	%r11, %rbx
-	adcx	32(%rdi), %rbx
-	mov	%rbx, 32(%rdi)
-	mulx	40(%rsi), %r9, %r11
-	adox	%r10, %r9
-	adcx	40(%rdi), %r9
-	mov	%r9, 40(%rdi)
-	mulx	48(%rsi), %rax, %r10
-	adox	%r11, %rax
-	adcx	48(%rdi), %rax
-	mov	%rax, 48(%rdi)
-	mulx	56(%rsi), %rbx, %r11
-	adox	%r10, %rbx
-	adcx	56(%rdi), %rbx
-	mov	%rbx, 56(%rdi)
-	mulx	64(%rsi), %r9, %r10
-	adox	%r11, %r9
-	adcx	64(%rdi), %r9
-	mov	%r9, 64(%rdi)
-	mulx	72(%rsi), %rax, %r11
-	adox	%r10, %rax
-	adcx	72(%rdi), %rax
-	mov	%rax, 72(%rdi)
-	mulx	80(%rsi), %rbx, %r10
-	adox	%r11, %rbx
-	adcx	80(%rdi), %rbx
-	mov	%rbx, 80(%rdi)
-	mulx	88(%rsi), %r9, %r11
-	adox	%r10, %r9
-	adcx	88(%rdi), %r9
-	mov	%r9, 88(%rdi)
-	mulx	96(%rsi), %rax, %r10
-	adox	%r11, %rax
-	adcx	96(%rdi), %rax
-	mov	%rax, 96(%rdi)
-	mulx	104(%rsi), %rbx, %r11
-	adox	%r10, %rbx
-	adcx	104(%rdi), %rbx
-	mov	%rbx, 104(%rdi)
-	mulx	112(%rsi), %r9, %r10
-	adox	%r11, %r9
-	adcx	112(%rdi), %r9
-	mov	%r9, 112(%rdi)
+.Lmul64_strips:
+	lea	64(%rdi), %rdi
+.Lmul64_strips_first:
+	mov	(%rdi), %r8
+	mov	8(%rdi), %r9
+	mov	16(%rdi), %r10
+	mov	24(%rdi), %r11
+	mov	32(%rdi), %r12
+	mov	40(%rdi), %r13
+	mov	48(%rdi), %r14
+	mov	56(%rdi), %r15
+	xor	%ecx, %ecx
+	mov	1024(%rdi), %rdx
+	xor	%ebp, %ebp
+	mulx	(%rsi), %rax, %rbx
+	adcx	%rax, %r8
+	mov	%r8, (%rdi)
+	adox	%rbx, %r9
+	mulx	8(%rsi), %rax, %rbx
+	adcx	%rax, %r9
+	adox	%rbx, %r10
+	mulx	16(%rsi), %rax, %rbx
+	adcx	%rax, %r10
+	adox	%rbx, %r11
+	mulx	24(%rsi), %rax, %rbx
+	adcx	%rax, %r11
+	adox	%rbx, %r12
+	mulx	32(%rsi), %rax, %rbx
+	adcx	%rax, %r12
+	adox	%rbx, %r13
+	mulx	40(%rsi), %rax, %rbx
+	adcx	%rax, %r13
+	adox	%rbx, %r14
+	mulx	48(%rsi), %rax, %rbx
+	adcx	%rax, %r14
+	adox	%rbx, %r15
+	mulx	56(%rsi), %rax, %r8
+	adcx	%rax, %r15
+	adox	%rbp, %r8
+	adcx	%rbp, %r8
+	mov	1032(%rdi), %rdx
+	xor	%ebp, %ebp
+	mulx	(%rsi), %rax, %rbx
+	adcx	%rax, %r9
+	mov	%r9, 8(%rdi)
+	adox	%rbx, %r10
+	mulx	8(%rsi), %rax, %rbx
+	adcx	%rax, %r10
+	adox	%rbx, %r11
+	mulx	16(%rsi), %rax, %rbx
+	adcx	%rax, %r11
+	adox	%rbx, %r12
+	mulx	24(%rsi), %rax, %rbx
+	adcx	%rax, %r12
+	adox	%rbx, %r13
+	mulx	32(%rsi), %rax, %rbx
+	adcx	%rax, %r13
+	adox	%rbx, %r14
+	mulx	40(%rsi), %rax, %rbx
+	adcx	%rax, %r14
+	adox	%rbx, %r15
+	mulx	48(%rsi), %rax, %rbx
+	adcx	%rax, %r15
+	adox	%rbx, %r8
+	mulx	56(%rsi), %rax, %r9
+	adcx	%rax, %r8
+	adox	%rbp, %r9
+	adcx	%rbp, %r9
+	mov	1040(%rdi), %rdx
+	xor	%ebp, %ebp
+	mulx	(%rsi), %rax, %rbx
+	adcx	%rax, %r10
+	mov	%r10, 16(%rdi)
+	adox	%rbx, %r11
+	mulx	8(%rsi), %rax, %rbx
+	adcx	%rax, %r11
+	adox	%rbx, %r12
+	mulx	16(%rsi), %rax, %rbx
+	adcx	%rax, %r12
+	adox	%rbx, %r13
+	mulx	24(%rsi), %rax, %rbx
+	adcx	%rax, %r13
+	adox	%rbx, %r14
+	mulx	32(%rsi), %rax, %rbx
+	adcx	%rax, %r14
+	adox	%rbx, %r15
+	mulx	40(%rsi), %rax, %rbx
+	adcx	%rax, %r15
+	adox	%rbx, %r8
+	mulx	48(%rsi), %rax, %rbx
+	adcx	%rax, %r8
+	adox	%rbx, %r9
+	mulx	56(%rsi), %rax, %r10
+	adcx	%rax, %r9
+	adox	%rbp, %r10
+	adcx	%rbp, %r10
+	mov	1048(%rdi), %rdx
+	xor	%ebp, %ebp
+	mulx	(%rsi), %rax, %rbx
+	adcx	%rax, %r11
+	mov	%r11, 24(%rdi)
+	adox	%rbx, %r12
+	mulx	8(%rsi), %rax, %rbx
+	adcx	%rax, %r12
+	adox	%rbx, %r13
+	mulx	16(%rsi), %rax, %rbx
+	adcx	%rax, %r13
+	adox	%rbx, %r14
+	mulx	24(%rsi), %rax, %rbx
+	adcx	%rax, %r14
+	adox	%rbx, %r15
+	mulx	32(%rsi), %rax, %rbx
+	adcx	%rax, %r15
+	adox	%rbx, %r8
+	mulx	40(%rsi), %rax, %rbx
+	adcx	%rax, %r8
+	adox	%rbx, %r9
+	mulx	48(%rsi), %rax, %rbx
+	adcx	%rax, %r9
+	adox	%rbx, %r10
+	mulx	56(%rsi), %rax, %r11
+	adcx	%rax, %r10
+	adox	%rbp, %r11
+	adcx	%rbp, %r11
+	mov	1056(%rdi), %rdx
+	xor	%ebp, %ebp
+	mulx	(%rsi), %rax, %rbx
+	adcx	%rax, %r12
+	mov	%r12, 32(%rdi)
+	adox	%rbx, %r13
+	mulx	8(%rsi), %rax, %rbx
+	adcx	%rax, %r13
+	adox	%rbx, %r14
+	mulx	16(%rsi), %rax, %rbx
+	adcx	%rax, %r14
+	adox	%rbx, %r15
+	mulx	24(%rsi), %rax, %rbx
+	adcx	%rax, %r15
+	adox	%rbx, %r8
+	mulx	32(%rsi), %rax, %rbx
+	adcx	%rax, %r8
+	adox	%rbx, %r9
+	mulx	40(%rsi), %rax, %rbx
+	adcx	%rax, %r9
+	adox	%rbx, %r10
+	mulx	48(%rsi), %rax, %rbx
+	adcx	%rax, %r10
+	adox	%rbx, %r11
+	mulx	56(%rsi), %rax, %r12
+	adcx	%rax, %r11
+	adox	%rbp, %r12
+	adcx	%rbp, %r12
+	mov	1064(%rdi), %rdx
+	xor	%ebp, %ebp
+	mulx	(%rsi), %rax, %rbx
+	adcx	%rax, %r13
+	mov	%r13, 40(%rdi)
+	adox	%rbx, %r14
+	mulx	8(%rsi), %rax, %rbx
+	adcx	%rax, %r14
+	adox	%rbx, %r15
+	mulx	16(%rsi), %rax, %rbx
+	adcx	%rax, %r15
+	adox	%rbx, %r8
+	mulx	24(%rsi), %rax, %rbx
+	adcx	%rax, %r8
+	adox	%rbx, %r9
+	mulx	32(%rsi), %rax, %rbx
+	adcx	%rax, %r9
+	adox	%rbx, %r10
+	mulx	40(%rsi), %rax, %rbx
+	adcx	%rax, %r10
+	adox	%rbx, %r11
+	mulx	48(%rsi), %rax, %rbx
+	adcx	%rax, %r11
+	adox	%rbx, %r12
+	mulx	56(%rsi), %rax, %r13
+	adcx	%rax, %r12
+	adox	%rbp, %r13
+	adcx	%rbp, %r13
+	mov	1072(%rdi), %rdx
+	xor	%ebp, %ebp
+	mulx	(%rsi), %rax, %rbx
+	adcx	%rax, %r14
+	mov	%r14, 48(%rdi)
+	adox	%rbx, %r15
+	mulx	8(%rsi), %rax, %rbx
+	adcx	%rax, %r15
+	adox	%rbx, %r8
+	mulx	16(%rsi), %rax, %rbx
+	adcx	%rax, %r8
+	adox	%rbx, %r9
+	mulx	24(%rsi), %rax, %rbx
+	adcx	%rax, %r9
+	adox	%rbx, %r10
+	mulx	32(%rsi), %rax, %rbx
+	adcx	%rax, %r10
+	adox	%rbx, %r11
+	mulx	40(%rsi), %rax, %rbx
+	adcx	%rax, %r11
+	adox	%rbx, %r12
+	mulx	48(%rsi), %rax, %rbx
+	adcx	%rax, %r12
+	adox	%rbx, %r13
+	mulx	56(%rsi), %rax, %r14
+	adcx	%rax, %r13
+	adox	%rbp, %r14
+	adcx	%rbp, %r14
+	mov	1080(%rdi), %rdx
+	xor	%ebp, %ebp
+	mulx	(%rsi), %rax, %rbx
+	adcx	%rax, %r15
+	mov	%r15, 56(%rdi)
+	adox	%rbx, %r8
+	mulx	8(%rsi), %rax, %rbx
+	adcx	%rax, %r8
+	adox	%rbx, %r9
+	mulx	16(%rsi), %rax, %rbx
+	adcx	%rax, %r9
+	adox	%rbx, %r10
+	mulx	24(%rsi), %rax, %rbx
+	adcx	%rax, %r10
+	adox	%rbx, %r11
+	mulx	32(%rsi), %rax, %rbx
+	adcx	%rax, %r11
+	adox	%rbx, %r12
+	mulx	40(%rsi), %rax, %rbx
+	adcx	%rax, %r12
+	adox	%rbx, %r13
+	mulx	48(%rsi), %rax, %rbx
+	adcx	%rax, %r13
+	adox	%rbx, %r14
+	mulx	56(%rsi), %rax, %r15
+	adcx	%rax, %r14
+	adox	%rbp, %r15
+	adcx	%rbp, %r15
+	bt	$0, %rcx
+	adc	64(%rdi), %r8
+	adc	72(%rdi), %r9
+	adc	80(%rdi), %r10
+	adc	88(%rdi), %r11
+	adc	96(%rdi), %r12
+	adc	104(%rdi), %r13
+	adc	112(%rdi), %r14
+	adc	120(%rdi), %r15
+	mov	$0, %ecx
+	adc	$0, %rcx
+	mov	1024(%rdi), %rdx
+	xor	%ebp, %ebp
+	mulx	64(%rsi), %rax, %rbx
+	adcx	%rax, %r8
+	mov	%r8, 64(%rdi)
+	adox	%rbx, %r9
+	mulx	72(%rsi), %rax, %rbx
+	adcx	%rax, %r9
+	adox	%rbx, %r10
+	mulx	80(%rsi), %rax, %rbx
+	adcx	%rax, %r10
+	adox	%rbx, %r11
+	mulx	88(%rsi), %rax, %rbx
+	adcx	%rax, %r11
+	adox	%rbx, %r12
+	mulx	96(%rsi), %rax, %rbx
+	adcx	%rax, %r12
+	adox	%rbx, %r13
+	mulx	104(%rsi), %rax, %rbx
+	adcx	%rax, %r13
+	adox	%rbx, %r14
+	mulx	112(%rsi), %rax, %rbx
+	adcx	%rax, %r14
+	adox	%rbx, %r15
+	mulx	120(%rsi), %rax, %r8
+	adcx	%rax, %r15
+	adox	%rbp, %r8
+	adcx	%rbp, %r8
+	mov	1032(%rdi), %rdx
+	xor	%ebp, %ebp
+	mulx	64(%rsi), %rax, %rbx
+	adcx	%rax, %r9
+	mov	%r9, 72(%rdi)
+	adox	%rbx, %r10
+	mulx	72(%rsi), %rax, %rbx
+	adcx	%rax, %r10
+	adox	%rbx, %r11
+	mulx	80(%rsi), %rax, %rbx
+	adcx	%rax, %r11
+	adox	%rbx, %r12
+	mulx	88(%rsi), %rax, %rbx
+	adcx	%rax, %r12
+	adox	%rbx, %r13
+	mulx	96(%rsi), %rax, %rbx
+	adcx	%rax, %r13
+	adox	%rbx, %r14
+	mulx	104(%rsi), %rax, %rbx
+	adcx	%rax, %r14
+	adox	%rbx, %r15
+	mulx	112(%rsi), %rax, %rbx
+	adcx	%rax, %r15
+	adox	%rbx, %r8
+	mulx	120(%rsi), %rax, %r9
+	adcx	%rax, %r8
+	adox	%rbp, %r9
+	adcx	%rbp, %r9
+	mov	1040(%rdi), %rdx
+	xor	%ebp, %ebp
+	mulx	64(%rsi), %rax, %rbx
+	adcx	%rax, %r10
+	mov	%r10, 80(%rdi)
+	adox	%rbx, %r11
+	mulx	72(%rsi), %rax, %rbx
+	adcx	%rax, %r11
+	adox	%rbx, %r12
+	mulx	80(%rsi), %rax, %rbx
+	adcx	%rax, %r12
+	adox	%rbx, %r13
+	mulx	88(%rsi), %rax, %rbx
+	adcx	%rax, %r13
+	adox	%rbx, %r14
+	mulx	96(%rsi), %rax, %rbx
+	adcx	%rax, %r14
+	adox	%rbx, %r15
+	mulx	104(%rsi), %rax, %rbx
+	adcx	%rax, %r15
+	adox	%rbx, %r8
+	mulx	112(%rsi), %rax, %rbx
+	adcx	%rax, %r8
+	adox	%rbx, %r9
+	mulx	120(%rsi), %rax, %r10
+	adcx	%rax, %r9
+	adox	%rbp, %r10
+	adcx	%rbp, %r10
+	mov	1048(%rdi), %rdx
+	xor	%ebp, %ebp
+	mulx	64(%rsi), %rax, %rbx
+	adcx	%rax, %r11
+	mov	%r11, 88(%rdi)
+	adox	%rbx, %r12
+	mulx	72(%rsi), %rax, %rbx
+	adcx	%rax, %r12
+	adox	%rbx, %r13
+	mulx	80(%rsi), %rax, %rbx
+	adcx	%rax, %r13
+	adox	%rbx, %r14
+	mulx	88(%rsi), %rax, %rbx
+	adcx	%rax, %r14
+	adox	%rbx, %r15
+	mulx	96(%rsi), %rax, %rbx
+	adcx	%rax, %r15
+	adox	%rbx, %r8
+	mulx	104(%rsi), %rax, %rbx
+	adcx	%rax, %r8
+	adox	%rbx, %r9
+	mulx	112(%rsi), %rax, %rbx
+	adcx	%rax, %r9
+	adox	%rbx, %r10
 	mulx	120(%rsi), %rax, %r11
-	adox	%r10, %rax
-	adcx	120(%rdi), %rax
-	mov	%rax, 120(%rdi)
-	mulx	128(%rsi), %rbx, %r10
-	adox	%r11, %rbx
-	adcx	128(%rdi), %rbx
-	mov	%rbx, 128(%rdi)
-	mulx	136(%rsi), %r9, %r11
-	adox	%r10, %r9
-	adcx	136(%rdi), %r9
+	adcx	%rax, %r10
+	adox	%rbp, %r11
+	adcx	%rbp, %r11
+	mov	1056(%rdi), %rdx
+	xor	%ebp, %ebp
+	mulx	64(%rsi), %rax, %rbx
+	adcx	%rax, %r12
+	mov	%r12, 96(%rdi)
+	adox	%rbx, %r13
+	mulx	72(%rsi), %rax, %rbx
+	adcx	%rax, %r13
+	adox	%rbx, %r14
+	mulx	80(%rsi), %rax, %rbx
+	adcx	%rax, %r14
+	adox	%rbx, %r15
+	mulx	88(%rsi), %rax, %rbx
+	adcx	%rax, %r15
+	adox	%rbx, %r8
+	mulx	96(%rsi), %rax, %rbx
+	adcx	%rax, %r8
+	adox	%rbx, %r9
+	mulx	104(%rsi), %rax, %rbx
+	adcx	%rax, %r9
+	adox	%rbx, %r10
+	mulx	112(%rsi), %rax, %rbx
+	adcx	%rax, %r10
+	adox	%rbx, %r11
+	mulx	120(%rsi), %rax, %r12
+	adcx	%rax, %r11
+	adox	%rbp, %r12
+	adcx	%rbp, %r12
+	mov	1064(%rdi), %rdx
+	xor	%ebp, %ebp
+	mulx	64(%rsi), %rax, %rbx
+	adcx	%rax, %r13
+	mov	%r13, 104(%rdi)
+	adox	%rbx, %r14
+	mulx	72(%rsi), %rax, %rbx
+	adcx	%rax, %r14
+	adox	%rbx, %r15
+	mulx	80(%rsi), %rax, %rbx
+	adcx	%rax, %r15
+	adox	%rbx, %r8
+	mulx	88(%rsi), %rax, %rbx
+	adcx	%rax, %r8
+	adox	%rbx, %r9
+	mulx	96(%rsi), %rax, %rbx
+	adcx	%rax, %r9
+	adox	%rbx, %r10
+	mulx	104(%rsi), %rax, %rbx
+	adcx	%rax, %r10
+	adox	%rbx, %r11
+	mulx	112(%rsi), %rax, %rbx
+	adcx	%rax, %r11
+	adox	%rbx, %r12
+	mulx	120(%rsi), %rax, %r13
+	adcx	%rax, %r12
+	adox	%rbp, %r13
+	adcx	%rbp, %r13
+	mov	1072(%rdi), %rdx
+	xor	%ebp, %ebp
+	mulx	64(%rsi), %rax, %rbx
+	adcx	%rax, %r14
+	mov	%r14, 112(%rdi)
+	adox	%rbx, %r15
+	mulx	72(%rsi), %rax, %rbx
+	adcx	%rax, %r15
+	adox	%rbx, %r8
+	mulx	80(%rsi), %rax, %rbx
+	adcx	%rax, %r8
+	adox	%rbx, %r9
+	mulx	88(%rsi), %rax, %rbx
+	adcx	%rax, %r9
+	adox	%rbx, %r10
+	mulx	96(%rsi), %rax, %rbx
+	adcx	%rax, %r10
+	adox	%rbx, %r11
+	mulx	104(%rsi), %rax, %rbx
+	adcx	%rax, %r11
+	adox	%rbx, %r12
+	mulx	112(%rsi), %rax, %rbx
+	adcx	%rax, %r12
+	adox	%rbx, %r13
+	mulx	120(%rsi), %rax, %r14
+	adcx	%rax, %r13
+	adox	%rbp, %r14
+	adcx	%rbp, %r14
+	mov	1080(%rdi), %rdx
+	xor	%ebp, %ebp
+	mulx	64(%rsi), %rax, %rbx
+	adcx	%rax, %r15
+	mov	%r15, 120(%rdi)
+	adox	%rbx, %r8
+	mulx	72(%rsi), %rax, %rbx
+	adcx	%rax, %r8
+	adox	%rbx, %r9
+	mulx	80(%rsi), %rax, %rbx
+	adcx	%rax, %r9
+	adox	%rbx, %r10
+	mulx	88(%rsi), %rax, %rbx
+	adcx	%rax, %r10
+	adox	%rbx, %r11
+	mulx	96(%rsi), %rax, %rbx
+	adcx	%rax, %r11
+	adox	%rbx, %r12
+	mulx	104(%rsi), %rax, %rbx
+	adcx	%rax, %r12
+	adox	%rbx, %r13
+	mulx	112(%rsi), %rax, %rbx
+	adcx	%rax, %r13
+	adox	%rbx, %r14
+	mulx	120(%rsi), %rax, %r15
+	adcx	%rax, %r14
+	adox	%rbp, %r15
+	adcx	%rbp, %r15
+	bt	$0, %rcx
+	adc	128(%rdi), %r8
+	adc	136(%rdi), %r9
+	adc	144(%rdi), %r10
+	adc	152(%rdi), %r11
+	adc	160(%rdi), %r12
+	adc	168(%rdi), %r13
+	adc	176(%rdi), %r14
+	adc	184(%rdi), %r15
+	mov	$0, %ecx
+	adc	$0, %rcx
+	mov	1024(%rdi), %rdx
+	xor	%ebp, %ebp
+	mulx	128(%rsi), %rax, %rbx
+	adcx	%rax, %r8
+	mov	%r8, 128(%rdi)
+	adox	%rbx, %r9
+	mulx	136(%rsi), %rax, %rbx
+	adcx	%rax, %r9
+	adox	%rbx, %r10
+	mulx	144(%rsi), %rax, %rbx
+	adcx	%rax, %r10
+	adox	%rbx, %r11
+	mulx	152(%rsi), %rax, %rbx
+	adcx	%rax, %r11
+	adox	%rbx, %r12
+	mulx	160(%rsi), %rax, %rbx
+	adcx	%rax, %r12
+	adox	%rbx, %r13
+	mulx	168(%rsi), %rax, %rbx
+	adcx	%rax, %r13
+	adox	%rbx, %r14
+	mulx	176(%rsi), %rax, %rbx
+	adcx	%rax, %r14
+	adox	%rbx, %r15
+	mulx	184(%rsi), %rax, %r8
+	adcx	%rax, %r15
+	adox	%rbp, %r8
+	adcx	%rbp, %r8
+	mov	1032(%rdi), %rdx
+	xor	%ebp, %ebp
+	mulx	128(%rsi), %rax, %rbx
+	adcx	%rax, %r9
 	mov	%r9, 136(%rdi)
-	mulx	144(%rsi), %rax, %r10
-	adox	%r11, %rax
-	adcx	144(%rdi), %rax
-	mov	%rax, 144(%rdi)
-	mulx	152(%rsi), %rbx, %r11
-	adox	%r10, %rbx
-	adcx	152(%rdi), %rbx
-	mov	%rbx, 152(%rdi)
-	mulx	160(%rsi), %r9, %r10
-	adox	%r11, %r9
-	adcx	160(%rdi), %r9
-	mov	%r9, 160(%rdi)
-	mulx	168(%rsi), %rax, %r11
-	adox	%r10, %rax
-	adcx	168(%rdi), %rax
-	mov	%rax, 168(%rdi)
-	mulx	176(%rsi), %rbx, %r10
-	adox	%r11, %rbx
-	adcx	176(%rdi), %rbx
-	mov	%rbx, 176(%rdi)
-	mulx	184(%rsi), %r9, %r11
-	adox	%r10, %r9
-	adcx	184(%rdi), %r9
-	mov	%r9, 184(%rdi)
-	mulx	192(%rsi), %rax, %r10
-	adox	%r11, %rax
-	adcx	192(%rdi), %rax
-	mov	%rax, 192(%rdi)
-	mulx	200(%rsi), %rbx, %r11
-	adox	%r10, %rbx
-	adcx	200(%rdi), %rbx
-	mov	%rbx, 200(%rdi)
-	mulx	208(%rsi), %r9, %r10
-	adox	%r11, %r9
-	adcx	208(%rdi), %r9
-	mov	%r9, 208(%rdi)
-	mulx	216(%rsi), %rax, %r11
-	adox	%r10, %rax
-	adcx	216(%rdi), %rax
-	mov	%rax, 216(%rdi)
-	mulx	224(%rsi), %rbx, %r10
-	adox	%r11, %rbx
-	adcx	224(%rdi), %rbx
-	mov	%rbx, 224(%rdi)
-	mulx	232(%rsi), %r9, %r11
-	adox	%r10, %r9
-	adcx	232(%rdi), %r9
-	mov	%r9, 232(%rdi)
-	mulx	240(%rsi), %rax, %r10
-	adox	%r11, %rax
-	adcx	240(%rdi), %rax
-	mov	%rax, 240(%rdi)
-	mulx	248(%rsi), %rbx, %r11
-	adox	%r10, %rbx
-	adcx	248(%rdi), %rbx
-	mov	%rbx, 248(%rdi)
-	mulx	256(%rsi), %r9, %r10
-	adox	%r11, %r9
-	adcx	256(%rdi), %r9
-	mov	%r9, 256(%rdi)
-	mulx	264(%rsi), %rax, %r11
-	adox	%r10, %rax
-	adcx	264(%rdi), %rax
-	mov	%rax, 264(%rdi)
-	mulx	272(%rsi), %rbx, %r10
-	adox	%r11, %rbx
-	adcx	272(%rdi), %rbx
-	mov	%rbx, 272(%rdi)
-	mulx	280(%rsi), %r9, %r11
-	adox	%r10, %r9
-	adcx	280(%rdi), %r9
-	mov	%r9, 280(%rdi)
-	mulx	288(%rsi), %rax, %r10
-	adox	%r11, %rax
-	adcx	288(%rdi), %rax
-	mov	%rax, 288(%rdi)
-	mulx	296(%rsi), %rbx, %r11
-	adox	%r10, %rbx
-	adcx	296(%rdi), %rbx
-	mov	%rbx, 296(%rdi)
-	mulx	304(%rsi), %r9, %r10
-	adox	%r11, %r9
-	adcx	304(%rdi), %r9
-	mov	%r9, 304(%rdi)
+	adox	%rbx, %r10
+	mulx	136(%rsi), %rax, %rbx
+	adcx	%rax, %r10
+	adox	%rbx, %r11
+	mulx	144(%rsi), %rax, %rbx
+	adcx	%rax, %r11
+	adox	%rbx, %r12
+	mulx	152(%rsi), %rax, %rbx
+	adcx	%rax, %r12
+	adox	%rbx, %r13
+	mulx	160(%rsi), %rax, %rbx
+	adcx	%rax, %r13
+	adox	%rbx, %r14
+	mulx	168(%rsi), %rax, %rbx
+	adcx	%rax, %r14
+	adox	%rbx, %r15
+	mulx	176(%rsi), %rax, %rbx
+	adcx	%rax, %r15
+	adox	%rbx, %r8
+	mulx	184(%rsi), %rax, %r9
+	adcx	%rax, %r8
+	adox	%rbp, %r9
+	adcx	%rbp, %r9
+	mov	1040(%rdi), %rdx
+	xor	%ebp, %ebp
+	mulx	128(%rsi), %rax, %rbx
+	adcx	%rax, %r10
+	mov	%r10, 144(%rdi)
+	adox	%rbx, %r11
+	mulx	136(%rsi), %rax, %rbx
+	adcx	%rax, %r11
+	adox	%rbx, %r12
+	mulx	144(%rsi), %rax, %rbx
+	adcx	%rax, %r12
+	adox	%rbx, %r13
+	mulx	152(%rsi), %rax, %rbx
+	adcx	%rax, %r13
+	adox	%rbx, %r14
+	mulx	160(%rsi), %rax, %rbx
+	adcx	%rax, %r14
+	adox	%rbx, %r15
+	mulx	168(%rsi), %rax, %rbx
+	adcx	%rax, %r15
+	adox	%rbx, %r8
+	mulx	176(%rsi), %rax, %rbx
+	adcx	%rax, %r8
+	adox	%rbx, %r9
+	mulx	184(%rsi), %rax, %r10
+	adcx	%rax, %r9
+	adox	%rbp, %r10
+	adcx	%rbp, %r10
+	mov	1048(%rdi), %rdx
+	xor	%ebp, %ebp
+	mulx	128(%rsi), %rax, %rbx
+	adcx	%rax, %r11
+	mov	%r11, 152(%rdi)
+	adox	%rbx, %r12
+	mulx	136(%rsi), %rax, %rbx
+	adcx	%rax, %r12
+	adox	%rbx, %r13
+	mulx	144(%rsi), %rax, %rbx
+	adcx	%rax, %r13
+	adox	%rbx, %r14
+	mulx	152(%rsi), %rax, %rbx
+	adcx	%rax, %r14
+	adox	%rbx, %r15
+	mulx	160(%rsi), %rax, %rbx
+	adcx	%rax, %r15
+	adox	%rbx, %r8
+	mulx	168(%rsi), %rax, %rbx
+	adcx	%rax, %r8
+	adox	%rbx, %r9
+	mulx	176(%rsi), %rax, %rbx
+	adcx	%rax, %r9
+	adox	%rbx, %r10
+	mulx	184(%rsi), %rax, %r11
+	adcx	%rax, %r10
+	adox	%rbp, %r11
+	adcx	%rbp, %r11
+	mov	1056(%rdi), %rdx
+	xor	%ebp, %ebp
+	mulx	128(%rsi), %rax, %rbx
+	adcx	%rax, %r12
+	mov	%r12, 160(%rdi)
+	adox	%rbx, %r13
+	mulx	136(%rsi), %rax, %rbx
+	adcx	%rax, %r13
+	adox	%rbx, %r14
+	mulx	144(%rsi), %rax, %rbx
+	adcx	%rax, %r14
+	adox	%rbx, %r15
+	mulx	152(%rsi), %rax, %rbx
+	adcx	%rax, %r15
+	adox	%rbx, %r8
+	mulx	160(%rsi), %rax, %rbx
+	adcx	%rax, %r8
+	adox	%rbx, %r9
+	mulx	168(%rsi), %rax, %rbx
+	adcx	%rax, %r9
+	adox	%rbx, %r10
+	mulx	176(%rsi), %rax, %rbx
+	adcx	%rax, %r10
+	adox	%rbx, %r11
+	mulx	184(%rsi), %rax, %r12
+	adcx	%rax, %r11
+	adox	%rbp, %r12
+	adcx	%rbp, %r12
+	mov	1064(%rdi), %rdx
+	xor	%ebp, %ebp
+	mulx	128(%rsi), %rax, %rbx
+	adcx	%rax, %r13
+	mov	%r13, 168(%rdi)
+	adox	%rbx, %r14
+	mulx	136(%rsi), %rax, %rbx
+	adcx	%rax, %r14
+	adox	%rbx, %r15
+	mulx	144(%rsi), %rax, %rbx
+	adcx	%rax, %r15
+	adox	%rbx, %r8
+	mulx	152(%rsi), %rax, %rbx
+	adcx	%rax, %r8
+	adox	%rbx, %r9
+	mulx	160(%rsi), %rax, %rbx
+	adcx	%rax, %r9
+	adox	%rbx, %r10
+	mulx	168(%rsi), %rax, %rbx
+	adcx	%rax, %r10
+	adox	%rbx, %r11
+	mulx	176(%rsi), %rax, %rbx
+	adcx	%rax, %r11
+	adox	%rbx, %r12
+	mulx	184(%rsi), %rax, %r13
+	adcx	%rax, %r12
+	adox	%rbp, %r13
+	adcx	%rbp, %r13
+	mov	1072(%rdi), %rdx
+	xor	%ebp, %ebp
+	mulx	128(%rsi), %rax, %rbx
+	adcx	%rax, %r14
+	mov	%r14, 176(%rdi)
+	adox	%rbx, %r15
+	mulx	136(%rsi), %rax, %rbx
+	adcx	%rax, %r15
+	adox	%rbx, %r8
+	mulx	144(%rsi), %rax, %rbx
+	adcx	%rax, %r8
+	adox	%rbx, %r9
+	mulx	152(%rsi), %rax, %rbx
+	adcx	%rax, %r9
+	adox	%rbx, %r10
+	mulx	160(%rsi), %rax, %rbx
+	adcx	%rax, %r10
+	adox	%rbx, %r11
+	mulx	168(%rsi), %rax, %rbx
+	adcx	%rax, %r11
+	adox	%rbx, %r12
+	mulx	176(%rsi), %rax, %rbx
+	adcx	%rax, %r12
+	adox	%rbx, %r13
+	mulx	184(%rsi), %rax, %r14
+	adcx	%rax, %r13
+	adox	%rbp, %r14
+	adcx	%rbp, %r14
+	mov	1080(%rdi), %rdx
+	xor	%ebp, %ebp
+	mulx	128(%rsi), %rax, %rbx
+	adcx	%rax, %r15
+	mov	%r15, 184(%rdi)
+	adox	%rbx, %r8
+	mulx	136(%rsi), %rax, %rbx
+	adcx	%rax, %r8
+	adox	%rbx, %r9
+	mulx	144(%rsi), %rax, %rbx
+	adcx	%rax, %r9
+	adox	%rbx, %r10
+	mulx	152(%rsi), %rax, %rbx
+	adcx	%rax, %r10
+	adox	%rbx, %r11
+	mulx	160(%rsi), %rax, %rbx
+	adcx	%rax, %r11
+	adox	%rbx, %r12
+	mulx	168(%rsi), %rax, %rbx
+	adcx	%rax, %r12
+	adox	%rbx, %r13
+	mulx	176(%rsi), %rax, %rbx
+	adcx	%rax, %r13
+	adox	%rbx, %r14
+	mulx	184(%rsi), %rax, %r15
+	adcx	%rax, %r14
+	adox	%rbp, %r15
+	adcx	%rbp, %r15
+	bt	$0, %rcx
+	adc	192(%rdi), %r8
+	adc	200(%rdi), %r9
+	adc	208(%rdi), %r10
+	adc	216(%rdi), %r11
+	adc	224(%rdi), %r12
+	adc	232(%rdi), %r13
+	adc	240(%rdi), %r14
+	adc	248(%rdi), %r15
+	mov	$0, %ecx
+	adc	$0, %rcx
+	mov	1024(%rdi), %rdx
+	xor	%ebp, %ebp
+	mulx	192(%rsi), %rax, %rbx
+	adcx	%rax, %r8
+	mov	%r8, 192(%rdi)
+	adox	%rbx, %r9
+	mulx	200(%rsi), %rax, %rbx
+	adcx	%rax, %r9
+	adox	%rbx, %r10
+	mulx	208(%rsi), %rax, %rbx
+	adcx	%rax, %r10
+	adox	%rbx, %r11
+	mulx	216(%rsi), %rax, %rbx
+	adcx	%rax, %r11
+	adox	%rbx, %r12
+	mulx	224(%rsi), %rax, %rbx
+	adcx	%rax, %r12
+	adox	%rbx, %r13
+	mulx	232(%rsi), %rax, %rbx
+	adcx	%rax, %r13
+	adox	%rbx, %r14
+	mulx	240(%rsi), %rax, %rbx
+	adcx	%rax, %r14
+	adox	%rbx, %r15
+	mulx	248(%rsi), %rax, %r8
+	adcx	%rax, %r15
+	adox	%rbp, %r8
+	adcx	%rbp, %r8
+	mov	1032(%rdi), %rdx
+	xor	%ebp, %ebp
+	mulx	192(%rsi), %rax, %rbx
+	adcx	%rax, %r9
+	mov	%r9, 200(%rdi)
+	adox	%rbx, %r10
+	mulx	200(%rsi), %rax, %rbx
+	adcx	%rax, %r10
+	adox	%rbx, %r11
+	mulx	208(%rsi), %rax, %rbx
+	adcx	%rax, %r11
+	adox	%rbx, %r12
+	mulx	216(%rsi), %rax, %rbx
+	adcx	%rax, %r12
+	adox	%rbx, %r13
+	mulx	224(%rsi), %rax, %rbx
+	adcx	%rax, %r13
+	adox	%rbx, %r14
+	mulx	232(%rsi), %rax, %rbx
+	adcx	%rax, %r14
+	adox	%rbx, %r15
+	mulx	240(%rsi), %rax, %rbx
+	adcx	%rax, %r15
+	adox	%rbx, %r8
+	mulx	248(%rsi), %rax, %r9
+	adcx	%rax, %r8
+	adox	%rbp, %r9
+	adcx	%rbp, %r9
+	mov	1040(%rdi), %rdx
+	xor	%ebp, %ebp
+	mulx	192(%rsi), %rax, %rbx
+	adcx	%rax, %r10
+	mov	%r10, 208(%rdi)
+	adox	%rbx, %r11
+	mulx	200(%rsi), %rax, %rbx
+	adcx	%rax, %r11
+	adox	%rbx, %r12
+	mulx	208(%rsi), %rax, %rbx
+	adcx	%rax, %r12
+	adox	%rbx, %r13
+	mulx	216(%rsi), %rax, %rbx
+	adcx	%rax, %r13
+	adox	%rbx, %r14
+	mulx	224(%rsi), %rax, %rbx
+	adcx	%rax, %r14
+	adox	%rbx, %r15
+	mulx	232(%rsi), %rax, %rbx
+	adcx	%rax, %r15
+	adox	%rbx, %r8
+	mulx	240(%rsi), %rax, %rbx
+	adcx	%rax, %r8
+	adox	%rbx, %r9
+	mulx	248(%rsi), %rax, %r10
+	adcx	%rax, %r9
+	adox	%rbp, %r10
+	adcx	%rbp, %r10
+	mov	1048(%rdi), %rdx
+	xor	%ebp, %ebp
+	mulx	192(%rsi), %rax, %rbx
+	adcx	%rax, %r11
+	mov	%r11, 216(%rdi)
+	adox	%rbx, %r12
+	mulx	200(%rsi), %rax, %rbx
+	adcx	%rax, %r12
+	adox	%rbx, %r13
+	mulx	208(%rsi), %rax, %rbx
+	adcx	%rax, %r13
+	adox	%rbx, %r14
+	mulx	216(%rsi), %rax, %rbx
+	adcx	%rax, %r14
+	adox	%rbx, %r15
+	mulx	224(%rsi), %rax, %rbx
+	adcx	%rax, %r15
+	adox	%rbx, %r8
+	mulx	232(%rsi), %rax, %rbx
+	adcx	%rax, %r8
+	adox	%rbx, %r9
+	mulx	240(%rsi), %rax, %rbx
+	adcx	%rax, %r9
+	adox	%rbx, %r10
+	mulx	248(%rsi), %rax, %r11
+	adcx	%rax, %r10
+	adox	%rbp, %r11
+	adcx	%rbp, %r11
+	mov	1056(%rdi), %rdx
+	xor	%ebp, %ebp
+	mulx	192(%rsi), %rax, %rbx
+	adcx	%rax, %r12
+	mov	%r12, 224(%rdi)
+	adox	%rbx, %r13
+	mulx	200(%rsi), %rax, %rbx
+	adcx	%rax, %r13
+	adox	%rbx, %r14
+	mulx	208(%rsi), %rax, %rbx
+	adcx	%rax, %r14
+	adox	%rbx, %r15
+	mulx	216(%rsi), %rax, %rbx
+	adcx	%rax, %r15
+	adox	%rbx, %r8
+	mulx	224(%rsi), %rax, %rbx
+	adcx	%rax, %r8
+	adox	%rbx, %r9
+	mulx	232(%rsi), %rax, %rbx
+	adcx	%rax, %r9
+	adox	%rbx, %r10
+	mulx	240(%rsi), %rax, %rbx
+	adcx	%rax, %r10
+	adox	%rbx, %r11
+	mulx	248(%rsi), %rax, %r12
+	adcx	%rax, %r11
+	adox	%rbp, %r12
+	adcx	%rbp, %r12
+	mov	1064(%rdi), %rdx
+	xor	%ebp, %ebp
+	mulx	192(%rsi), %rax, %rbx
+	adcx	%rax, %r13
+	mov	%r13, 232(%rdi)
+	adox	%rbx, %r14
+	mulx	200(%rsi), %rax, %rbx
+	adcx	%rax, %r14
+	adox	%rbx, %r15
+	mulx	208(%rsi), %rax, %rbx
+	adcx	%rax, %r15
+	adox	%rbx, %r8
+	mulx	216(%rsi), %rax, %rbx
+	adcx	%rax, %r8
+	adox	%rbx, %r9
+	mulx	224(%rsi), %rax, %rbx
+	adcx	%rax, %r9
+	adox	%rbx, %r10
+	mulx	232(%rsi), %rax, %rbx
+	adcx	%rax, %r10
+	adox	%rbx, %r11
+	mulx	240(%rsi), %rax, %rbx
+	adcx	%rax, %r11
+	adox	%rbx, %r12
+	mulx	248(%rsi), %rax, %r13
+	adcx	%rax, %r12
+	adox	%rbp, %r13
+	adcx	%rbp, %r13
+	mov	1072(%rdi), %rdx
+	xor	%ebp, %ebp
+	mulx	192(%rsi), %rax, %rbx
+	adcx	%rax, %r14
+	mov	%r14, 240(%rdi)
+	adox	%rbx, %r15
+	mulx	200(%rsi), %rax, %rbx
+	adcx	%rax, %r15
+	adox	%rbx, %r8
+	mulx	208(%rsi), %rax, %rbx
+	adcx	%rax, %r8
+	adox	%rbx, %r9
+	mulx	216(%rsi), %rax, %rbx
+	adcx	%rax, %r9
+	adox	%rbx, %r10
+	mulx	224(%rsi), %rax, %rbx
+	adcx	%rax, %r10
+	adox	%rbx, %r11
+	mulx	232(%rsi), %rax, %rbx
+	adcx	%rax, %r11
+	adox	%rbx, %r12
+	mulx	240(%rsi), %rax, %rbx
+	adcx	%rax, %r12
+	adox	%rbx, %r13
+	mulx	248(%rsi), %rax, %r14
+	adcx	%rax, %r13
+	adox	%rbp, %r14
+	adcx	%rbp, %r14
+	mov	1080(%rdi), %rdx
+	xor	%ebp, %ebp
+	mulx	192(%rsi), %rax, %rbx
+	adcx	%rax, %r15
+	mov	%r15, 248(%rdi)
+	adox	%rbx, %r8
+	mulx	200(%rsi), %rax, %rbx
+	adcx	%rax, %r8
+	adox	%rbx, %r9
+	mulx	208(%rsi), %rax, %rbx
+	adcx	%rax, %r9
+	adox	%rbx, %r10
+	mulx	216(%rsi), %rax, %rbx
+	adcx	%rax, %r10
+	adox	%rbx, %r11
+	mulx	224(%rsi), %rax, %rbx
+	adcx	%rax, %r11
+	adox	%rbx, %r12
+	mulx	232(%rsi), %rax, %rbx
+	adcx	%rax, %r12
+	adox	%rbx, %r13
+	mulx	240(%rsi), %rax, %rbx
+	adcx	%rax, %r13
+	adox	%rbx, %r14
+	mulx	248(%rsi), %rax, %r15
+	adcx	%rax, %r14
+	adox	%rbp, %r15
+	adcx	%rbp, %r15
+	bt	$0, %rcx
+	adc	256(%rdi), %r8
+	adc	264(%rdi), %r9
+	adc	272(%rdi), %r10
+	adc	280(%rdi), %r11
+	adc	288(%rdi), %r12
+	adc	296(%rdi), %r13
+	adc	304(%rdi), %r14
+	adc	312(%rdi), %r15
+	mov	$0, %ecx
+	adc	$0, %rcx
+	mov	1024(%rdi), %rdx
+	xor	%ebp, %ebp
+	mulx	256(%rsi), %rax, %rbx
+	adcx	%rax, %r8
+	mov	%r8, 256(%rdi)
+	adox	%rbx, %r9
+	mulx	264(%rsi), %rax, %rbx
+	adcx	%rax, %r9
+	adox	%rbx, %r10
+	mulx	272(%rsi), %rax, %rbx
+	adcx	%rax, %r10
+	adox	%rbx, %r11
+	mulx	280(%rsi), %rax, %rbx
+	adcx	%rax, %r11
+	adox	%rbx, %r12
+	mulx	288(%rsi), %rax, %rbx
+	adcx	%rax, %r12
+	adox	%rbx, %r13
+	mulx	296(%rsi), %rax, %rbx
+	adcx	%rax, %r13
+	adox	%rbx, %r14
+	mulx	304(%rsi), %rax, %rbx
+	adcx	%rax, %r14
+	adox	%rbx, %r15
+	mulx	312(%rsi), %rax, %r8
+	adcx	%rax, %r15
+	adox	%rbp, %r8
+	adcx	%rbp, %r8
+	mov	1032(%rdi), %rdx
+	xor	%ebp, %ebp
+	mulx	256(%rsi), %rax, %rbx
+	adcx	%rax, %r9
+	mov	%r9, 264(%rdi)
+	adox	%rbx, %r10
+	mulx	264(%rsi), %rax, %rbx
+	adcx	%rax, %r10
+	adox	%rbx, %r11
+	mulx	272(%rsi), %rax, %rbx
+	adcx	%rax, %r11
+	adox	%rbx, %r12
+	mulx	280(%rsi), %rax, %rbx
+	adcx	%rax, %r12
+	adox	%rbx, %r13
+	mulx	288(%rsi), %rax, %rbx
+	adcx	%rax, %r13
+	adox	%rbx, %r14
+	mulx	296(%rsi), %rax, %rbx
+	adcx	%rax, %r14
+	adox	%rbx, %r15
+	mulx	304(%rsi), %rax, %rbx
+	adcx	%rax, %r15
+	adox	%rbx, %r8
+	mulx	312(%rsi), %rax, %r9
+	adcx	%rax, %r8
+	adox	%rbp, %r9
+	adcx	%rbp, %r9
+	mov	1040(%rdi), %rdx
+	xor	%ebp, %ebp
+	mulx	256(%rsi), %rax, %rbx
+	adcx	%rax, %r10
+	mov	%r10, 272(%rdi)
+	adox	%rbx, %r11
+	mulx	264(%rsi), %rax, %rbx
+	adcx	%rax, %r11
+	adox	%rbx, %r12
+	mulx	272(%rsi), %rax, %rbx
+	adcx	%rax, %r12
+	adox	%rbx, %r13
+	mulx	280(%rsi), %rax, %rbx
+	adcx	%rax, %r13
+	adox	%rbx, %r14
+	mulx	288(%rsi), %rax, %rbx
+	adcx	%rax, %r14
+	adox	%rbx, %r15
+	mulx	296(%rsi), %rax, %rbx
+	adcx	%rax, %r15
+	adox	%rbx, %r8
+	mulx	304(%rsi), %rax, %rbx
+	adcx	%rax, %r8
+	adox	%rbx, %r9
+	mulx	312(%rsi), %rax, %r10
+	adcx	%rax, %r9
+	adox	%rbp, %r10
+	adcx	%rbp, %r10
+	mov	1048(%rdi), %rdx
+	xor	%ebp, %ebp
+	mulx	256(%rsi), %rax, %rbx
+	adcx	%rax, %r11
+	mov	%r11, 280(%rdi)
+	adox	%rbx, %r12
+	mulx	264(%rsi), %rax, %rbx
+	adcx	%rax, %r12
+	adox	%rbx, %r13
+	mulx	272(%rsi), %rax, %rbx
+	adcx	%rax, %r13
+	adox	%rbx, %r14
+	mulx	280(%rsi), %rax, %rbx
+	adcx	%rax, %r14
+	adox	%rbx, %r15
+	mulx	288(%rsi), %rax, %rbx
+	adcx	%rax, %r15
+	adox	%rbx, %r8
+	mulx	296(%rsi), %rax, %rbx
+	adcx	%rax, %r8
+	adox	%rbx, %r9
+	mulx	304(%rsi), %rax, %rbx
+	adcx	%rax, %r9
+	adox	%rbx, %r10
 	mulx	312(%rsi), %rax, %r11
-	adox	%r10, %rax
-	adcx	312(%rdi), %rax
-	mov	%rax, 312(%rdi)
-	mulx	320(%rsi), %rbx, %r10
-	adox	%r11, %rbx
-	adcx	320(%rdi), %rbx
-	mov	%rbx, 320(%rdi)
-	mulx	328(%rsi), %r9, %r11
-	adox	%r10, %r9
-	adcx	328(%rdi), %r9
+	adcx	%rax, %r10
+	adox	%rbp, %r11
+	adcx	%rbp, %r11
+	mov	1056(%rdi), %rdx
+	xor	%ebp, %ebp
+	mulx	256(%rsi), %rax, %rbx
+	adcx	%rax, %r12
+	mov	%r12, 288(%rdi)
+	adox	%rbx, %r13
+	mulx	264(%rsi), %rax, %rbx
+	adcx	%rax, %r13
+	adox	%rbx, %r14
+	mulx	272(%rsi), %rax, %rbx
+	adcx	%rax, %r14
+	adox	%rbx, %r15
+	mulx	280(%rsi), %rax, %rbx
+	adcx	%rax, %r15
+	adox	%rbx, %r8
+	mulx	288(%rsi), %rax, %rbx
+	adcx	%rax, %r8
+	adox	%rbx, %r9
+	mulx	296(%rsi), %rax, %rbx
+	adcx	%rax, %r9
+	adox	%rbx, %r10
+	mulx	304(%rsi), %rax, %rbx
+	adcx	%rax, %r10
+	adox	%rbx, %r11
+	mulx	312(%rsi), %rax, %r12
+	adcx	%rax, %r11
+	adox	%rbp, %r12
+	adcx	%rbp, %r12
+	mov	1064(%rdi), %rdx
+	xor	%ebp, %ebp
+	mulx	256(%rsi), %rax, %rbx
+	adcx	%rax, %r13
+	mov	%r13, 296(%rdi)
+	adox	%rbx, %r14
+	mulx	264(%rsi), %rax, %rbx
+	adcx	%rax, %r14
+	adox	%rbx, %r15
+	mulx	272(%rsi), %rax, %rbx
+	adcx	%rax, %r15
+	adox	%rbx, %r8
+	mulx	280(%rsi), %rax, %rbx
+	adcx	%rax, %r8
+	adox	%rbx, %r9
+	mulx	288(%rsi), %rax, %rbx
+	adcx	%rax, %r9
+	adox	%rbx, %r10
+	mulx	296(%rsi), %rax, %rbx
+	adcx	%rax, %r10
+	adox	%rbx, %r11
+	mulx	304(%rsi), %rax, %rbx
+	adcx	%rax, %r11
+	adox	%rbx, %r12
+	mulx	312(%rsi), %rax, %r13
+	adcx	%rax, %r12
+	adox	%rbp, %r13
+	adcx	%rbp, %r13
+	mov	1072(%rdi), %rdx
+	xor	%ebp, %ebp
+	mulx	256(%rsi), %rax, %rbx
+	adcx	%rax, %r14
+	mov	%r14, 304(%rdi)
+	adox	%rbx, %r15
+	mulx	264(%rsi), %rax, %rbx
+	adcx	%rax, %r15
+	adox	%rbx, %r8
+	mulx	272(%rsi), %rax, %rbx
+	adcx	%rax, %r8
+	adox	%rbx, %r9
+	mulx	280(%rsi), %rax, %rbx
+	adcx	%rax, %r9
+	adox	%rbx, %r10
+	mulx	288(%rsi), %rax, %rbx
+	adcx	%rax, %r10
+	adox	%rbx, %r11
+	mulx	296(%rsi), %rax, %rbx
+	adcx	%rax, %r11
+	adox	%rbx, %r12
+	mulx	304(%rsi), %rax, %rbx
+	adcx	%rax, %r12
+	adox	%rbx, %r13
+	mulx	312(%rsi), %rax, %r14
+	adcx	%rax, %r13
+	adox	%rbp, %r14
+	adcx	%rbp, %r14
+	mov	1080(%rdi), %rdx
+	xor	%ebp, %ebp
+	mulx	256(%rsi), %rax, %rbx
+	adcx	%rax, %r15
+	mov	%r15, 312(%rdi)
+	adox	%rbx, %r8
+	mulx	264(%rsi), %rax, %rbx
+	adcx	%rax, %r8
+	adox	%rbx, %r9
+	mulx	272(%rsi), %rax, %rbx
+	adcx	%rax, %r9
+	adox	%rbx, %r10
+	mulx	280(%rsi), %rax, %rbx
+	adcx	%rax, %r10
+	adox	%rbx, %r11
+	mulx	288(%rsi), %rax, %rbx
+	adcx	%rax, %r11
+	adox	%rbx, %r12
+	mulx	296(%rsi), %rax, %rbx
+	adcx	%rax, %r12
+	adox	%rbx, %r13
+	mulx	304(%rsi), %rax, %rbx
+	adcx	%rax, %r13
+	adox	%rbx, %r14
+	mulx	312(%rsi), %rax, %r15
+	adcx	%rax, %r14
+	adox	%rbp, %r15
+	adcx	%rbp, %r15
+	bt	$0, %rcx
+	adc	320(%rdi), %r8
+	adc	328(%rdi), %r9
+	adc	336(%rdi), %r10
+	adc	344(%rdi), %r11
+	adc	352(%rdi), %r12
+	adc	360(%rdi), %r13
+	adc	368(%rdi), %r14
+	adc	376(%rdi), %r15
+	mov	$0, %ecx
+	adc	$0, %rcx
+	mov	1024(%rdi), %rdx
+	xor	%ebp, %ebp
+	mulx	320(%rsi), %rax, %rbx
+	adcx	%rax, %r8
+	mov	%r8, 320(%rdi)
+	adox	%rbx, %r9
+	mulx	328(%rsi), %rax, %rbx
+	adcx	%rax, %r9
+	adox	%rbx, %r10
+	mulx	336(%rsi), %rax, %rbx
+	adcx	%rax, %r10
+	adox	%rbx, %r11
+	mulx	344(%rsi), %rax, %rbx
+	adcx	%rax, %r11
+	adox	%rbx, %r12
+	mulx	352(%rsi), %rax, %rbx
+	adcx	%rax, %r12
+	adox	%rbx, %r13
+	mulx	360(%rsi), %rax, %rbx
+	adcx	%rax, %r13
+	adox	%rbx, %r14
+	mulx	368(%rsi), %rax, %rbx
+	adcx	%rax, %r14
+	adox	%rbx, %r15
+	mulx	376(%rsi), %rax, %r8
+	adcx	%rax, %r15
+	adox	%rbp, %r8
+	adcx	%rbp, %r8
+	mov	1032(%rdi), %rdx
+	xor	%ebp, %ebp
+	mulx	320(%rsi), %rax, %rbx
+	adcx	%rax, %r9
 	mov	%r9, 328(%rdi)
-	mulx	336(%rsi), %rax, %r10
-	adox	%r11, %rax
-	adcx	336(%rdi), %rax
-	mov	%rax, 336(%rdi)
-	mulx	344(%rsi), %rbx, %r11
-	adox	%r10, %rbx
-	adcx	344(%rdi), %rbx
-	mov	%rbx, 344(%rdi)
-	mulx	352(%rsi), %r9, %r10
-	adox	%r11, %r9
-	adcx	352(%rdi), %r9
-	mov	%r9, 352(%rdi)
-	mulx	360(%rsi), %rax, %r11
-	adox	%r10, %rax
-	adcx	360(%rdi), %rax
-	mov	%rax, 360(%rdi)
-	mulx	368(%rsi), %rbx, %r10
-	adox	%r11, %rbx
-	adcx	368(%rdi), %rbx
-	mov	%rbx, 368(%rdi)
-	mulx	376(%rsi), %r9, %r11
-	adox	%r10, %r9
-	adcx	376(%rdi), %r9
-	mov	%r9, 376(%rdi)
-	mulx	384(%rsi), %rax, %r10
-	adox	%r11, %rax
-	adcx	384(%rdi), %rax
-	mov	%rax, 384(%rdi)
-	mulx	392(%rsi), %rbx, %r11
-	adox	%r10, %rbx
-	adcx	392(%rdi), %rbx
-	mov	%rbx, 392(%rdi)
-	mulx	400(%rsi), %r9, %r10
-	adox	%r11, %r9
-	adcx	400(%rdi), %r9
-	mov	%r9, 400(%rdi)
-	mulx	408(%rsi), %rax, %r11
-	adox	%r10, %rax
-	adcx	408(%rdi), %rax
-	mov	%rax, 408(%rdi)
-	mulx	416(%rsi), %rbx, %r10
-	adox	%r11, %rbx
-	adcx	416(%rdi), %rbx
-	mov	%rbx, 416(%rdi)
-	mulx	424(%rsi), %r9, %r11
-	adox	%r10, %r9
-	adcx	424(%rdi), %r9
-	mov	%r9, 424(%rdi)
-	mulx	432(%rsi), %rax, %r10
-	adox	%r11, %rax
-	adcx	432(%rdi), %rax
-	mov	%rax, 432(%rdi)
-	mulx	440(%rsi), %rbx, %r11
-	adox	%r10, %rbx
-	adcx	440(%rdi), %rbx
-	mov	%rbx, 440(%rdi)
-	mulx	448(%rsi), %r9, %r10
-	adox	%r11, %r9
-	adcx	448(%rdi), %r9
-	mov	%r9, 448(%rdi)
-	mulx	456(%rsi), %rax, %r11
-	adox	%r10, %rax
-	adcx	456(%rdi), %rax
-	mov	%rax, 456(%rdi)
-	mulx	464(%rsi), %rbx, %r10
-	adox	%r11, %rbx
-	adcx	464(%rdi), %rbx
-	mov	%rbx, 464(%rdi)
-	mulx	472(%rsi), %r9, %r11
-	adox	%r10, %r9
-	adcx	472(%rdi), %r9
-	mov	%r9, 472(%rdi)
-	mulx	480(%rsi), %rax, %r10
-	adox	%r11, %rax
-	adcx	480(%rdi), %rax
-	mov	%rax, 480(%rdi)
-	mulx	488(%rsi), %rbx, %r11
-	adox	%r10, %rbx
-	adcx	488(%rdi), %rbx
-	mov	%rbx, 488(%rdi)
-	mulx	496(%rsi), %r9, %r10
-	adox	%r11, %r9
-	adcx	496(%rdi), %r9
-	mov	%r9, 496(%rdi)
+	adox	%rbx, %r10
+	mulx	328(%rsi), %rax, %rbx
+	adcx	%rax, %r10
+	adox	%rbx, %r11
+	mulx	336(%rsi), %rax, %rbx
+	adcx	%rax, %r11
+	adox	%rbx, %r12
+	mulx	344(%rsi), %rax, %rbx
+	adcx	%rax, %r12
+	adox	%rbx, %r13
+	mulx	352(%rsi), %rax, %rbx
+	adcx	%rax, %r13
+	adox	%rbx, %r14
+	mulx	360(%rsi), %rax, %rbx
+	adcx	%rax, %r14
+	adox	%rbx, %r15
+	mulx	368(%rsi), %rax, %rbx
+	adcx	%rax, %r15
+	adox	%rbx, %r8
+	mulx	376(%rsi), %rax, %r9
+	adcx	%rax, %r8
+	adox	%rbp, %r9
+	adcx	%rbp, %r9
+	mov	1040(%rdi), %rdx
+	xor	%ebp, %ebp
+	mulx	320(%rsi), %rax, %rbx
+	adcx	%rax, %r10
+	mov	%r10, 336(%rdi)
+	adox	%rbx, %r11
+	mulx	328(%rsi), %rax, %rbx
+	adcx	%rax, %r11
+	adox	%rbx, %r12
+	mulx	336(%rsi), %rax, %rbx
+	adcx	%rax, %r12
+	adox	%rbx, %r13
+	mulx	344(%rsi), %rax, %rbx
+	adcx	%rax, %r13
+	adox	%rbx, %r14
+	mulx	352(%rsi), %rax, %rbx
+	adcx	%rax, %r14
+	adox	%rbx, %r15
+	mulx	360(%rsi), %rax, %rbx
+	adcx	%rax, %r15
+	adox	%rbx, %r8
+	mulx	368(%rsi), %rax, %rbx
+	adcx	%rax, %r8
+	adox	%rbx, %r9
+	mulx	376(%rsi), %rax, %r10
+	adcx	%rax, %r9
+	adox	%rbp, %r10
+	adcx	%rbp, %r10
+	mov	1048(%rdi), %rdx
+	xor	%ebp, %ebp
+	mulx	320(%rsi), %rax, %rbx
+	adcx	%rax, %r11
+	mov	%r11, 344(%rdi)
+	adox	%rbx, %r12
+	mulx	328(%rsi), %rax, %rbx
+	adcx	%rax, %r12
+	adox	%rbx, %r13
+	mulx	336(%rsi), %rax, %rbx
+	adcx	%rax, %r13
+	adox	%rbx, %r14
+	mulx	344(%rsi), %rax, %rbx
+	adcx	%rax, %r14
+	adox	%rbx, %r15
+	mulx	352(%rsi), %rax, %rbx
+	adcx	%rax, %r15
+	adox	%rbx, %r8
+	mulx	360(%rsi), %rax, %rbx
+	adcx	%rax, %r8
+	adox	%rbx, %r9
+	mulx	368(%rsi), %rax, %rbx
+	adcx	%rax, %r9
+	adox	%rbx, %r10
+	mulx	376(%rsi), %rax, %r11
+	adcx	%rax, %r10
+	adox	%rbp, %r11
+	adcx	%rbp, %r11
+	mov	1056(%rdi), %rdx
+	xor	%ebp, %ebp
+	mulx	320(%rsi), %rax, %rbx
+	adcx	%rax, %r12
+	mov	%r12, 352(%rdi)
+	adox	%rbx, %r13
+	mulx	328(%rsi), %rax, %rbx
+	adcx	%rax, %r13
+	adox	%rbx, %r14
+	mulx	336(%rsi), %rax, %rbx
+	adcx	%rax, %r14
+	adox	%rbx, %r15
+	mulx	344(%rsi), %rax, %rbx
+	adcx	%rax, %r15
+	adox	%rbx, %r8
+	mulx	352(%rsi), %rax, %rbx
+	adcx	%rax, %r8
+	adox	%rbx, %r9
+	mulx	360(%rsi), %rax, %rbx
+	adcx	%rax, %r9
+	adox	%rbx, %r10
+	mulx	368(%rsi), %rax, %rbx
+	adcx	%rax, %r10
+	adox	%rbx, %r11
+	mulx	376(%rsi), %rax, %r12
+	adcx	%rax, %r11
+	adox	%rbp, %r12
+	adcx	%rbp, %r12
+	mov	1064(%rdi), %rdx
+	xor	%ebp, %ebp
+	mulx	320(%rsi), %rax, %rbx
+	adcx	%rax, %r13
+	mov	%r13, 360(%rdi)
+	adox	%rbx, %r14
+	mulx	328(%rsi), %rax, %rbx
+	adcx	%rax, %r14
+	adox	%rbx, %r15
+	mulx	336(%rsi), %rax, %rbx
+	adcx	%rax, %r15
+	adox	%rbx, %r8
+	mulx	344(%rsi), %rax, %rbx
+	adcx	%rax, %r8
+	adox	%rbx, %r9
+	mulx	352(%rsi), %rax, %rbx
+	adcx	%rax, %r9
+	adox	%rbx, %r10
+	mulx	360(%rsi), %rax, %rbx
+	adcx	%rax, %r10
+	adox	%rbx, %r11
+	mulx	368(%rsi), %rax, %rbx
+	adcx	%rax, %r11
+	adox	%rbx, %r12
+	mulx	376(%rsi), %rax, %r13
+	adcx	%rax, %r12
+	adox	%rbp, %r13
+	adcx	%rbp, %r13
+	mov	1072(%rdi), %rdx
+	xor	%ebp, %ebp
+	mulx	320(%rsi), %rax, %rbx
+	adcx	%rax, %r14
+	mov	%r14, 368(%rdi)
+	adox	%rbx, %r15
+	mulx	328(%rsi), %rax, %rbx
+	adcx	%rax, %r15
+	adox	%rbx, %r8
+	mulx	336(%rsi), %rax, %rbx
+	adcx	%rax, %r8
+	adox	%rbx, %r9
+	mulx	344(%rsi), %rax, %rbx
+	adcx	%rax, %r9
+	adox	%rbx, %r10
+	mulx	352(%rsi), %rax, %rbx
+	adcx	%rax, %r10
+	adox	%rbx, %r11
+	mulx	360(%rsi), %rax, %rbx
+	adcx	%rax, %r11
+	adox	%rbx, %r12
+	mulx	368(%rsi), %rax, %rbx
+	adcx	%rax, %r12
+	adox	%rbx, %r13
+	mulx	376(%rsi), %rax, %r14
+	adcx	%rax, %r13
+	adox	%rbp, %r14
+	adcx	%rbp, %r14
+	mov	1080(%rdi), %rdx
+	xor	%ebp, %ebp
+	mulx	320(%rsi), %rax, %rbx
+	adcx	%rax, %r15
+	mov	%r15, 376(%rdi)
+	adox	%rbx, %r8
+	mulx	328(%rsi), %rax, %rbx
+	adcx	%rax, %r8
+	adox	%rbx, %r9
+	mulx	336(%rsi), %rax, %rbx
+	adcx	%rax, %r9
+	adox	%rbx, %r10
+	mulx	344(%rsi), %rax, %rbx
+	adcx	%rax, %r10
+	adox	%rbx, %r11
+	mulx	352(%rsi), %rax, %rbx
+	adcx	%rax, %r11
+	adox	%rbx, %r12
+	mulx	360(%rsi), %rax, %rbx
+	adcx	%rax, %r12
+	adox	%rbx, %r13
+	mulx	368(%rsi), %rax, %rbx
+	adcx	%rax, %r13
+	adox	%rbx, %r14
+	mulx	376(%rsi), %rax, %r15
+	adcx	%rax, %r14
+	adox	%rbp, %r15
+	adcx	%rbp, %r15
+	bt	$0, %rcx
+	adc	384(%rdi), %r8
+	adc	392(%rdi), %r9
+	adc	400(%rdi), %r10
+	adc	408(%rdi), %r11
+	adc	416(%rdi), %r12
+	adc	424(%rdi), %r13
+	adc	432(%rdi), %r14
+	adc	440(%rdi), %r15
+	mov	$0, %ecx
+	adc	$0, %rcx
+	mov	1024(%rdi), %rdx
+	xor	%ebp, %ebp
+	mulx	384(%rsi), %rax, %rbx
+	adcx	%rax, %r8
+	mov	%r8, 384(%rdi)
+	adox	%rbx, %r9
+	mulx	392(%rsi), %rax, %rbx
+	adcx	%rax, %r9
+	adox	%rbx, %r10
+	mulx	400(%rsi), %rax, %rbx
+	adcx	%rax, %r10
+	adox	%rbx, %r11
+	mulx	408(%rsi), %rax, %rbx
+	adcx	%rax, %r11
+	adox	%rbx, %r12
+	mulx	416(%rsi), %rax, %rbx
+	adcx	%rax, %r12
+	adox	%rbx, %r13
+	mulx	424(%rsi), %rax, %rbx
+	adcx	%rax, %r13
+	adox	%rbx, %r14
+	mulx	432(%rsi), %rax, %rbx
+	adcx	%rax, %r14
+	adox	%rbx, %r15
+	mulx	440(%rsi), %rax, %r8
+	adcx	%rax, %r15
+	adox	%rbp, %r8
+	adcx	%rbp, %r8
+	mov	1032(%rdi), %rdx
+	xor	%ebp, %ebp
+	mulx	384(%rsi), %rax, %rbx
+	adcx	%rax, %r9
+	mov	%r9, 392(%rdi)
+	adox	%rbx, %r10
+	mulx	392(%rsi), %rax, %rbx
+	adcx	%rax, %r10
+	adox	%rbx, %r11
+	mulx	400(%rsi), %rax, %rbx
+	adcx	%rax, %r11
+	adox	%rbx, %r12
+	mulx	408(%rsi), %rax, %rbx
+	adcx	%rax, %r12
+	adox	%rbx, %r13
+	mulx	416(%rsi), %rax, %rbx
+	adcx	%rax, %r13
+	adox	%rbx, %r14
+	mulx	424(%rsi), %rax, %rbx
+	adcx	%rax, %r14
+	adox	%rbx, %r15
+	mulx	432(%rsi), %rax, %rbx
+	adcx	%rax, %r15
+	adox	%rbx, %r8
+	mulx	440(%rsi), %rax, %r9
+	adcx	%rax, %r8
+	adox	%rbp, %r9
+	adcx	%rbp, %r9
+	mov	1040(%rdi), %rdx
+	xor	%ebp, %ebp
+	mulx	384(%rsi), %rax, %rbx
+	adcx	%rax, %r10
+	mov	%r10, 400(%rdi)
+	adox	%rbx, %r11
+	mulx	392(%rsi), %rax, %rbx
+	adcx	%rax, %r11
+	adox	%rbx, %r12
+	mulx	400(%rsi), %rax, %rbx
+	adcx	%rax, %r12
+	adox	%rbx, %r13
+	mulx	408(%rsi), %rax, %rbx
+	adcx	%rax, %r13
+	adox	%rbx, %r14
+	mulx	416(%rsi), %rax, %rbx
+	adcx	%rax, %r14
+	adox	%rbx, %r15
+	mulx	424(%rsi), %rax, %rbx
+	adcx	%rax, %r15
+	adox	%rbx, %r8
+	mulx	432(%rsi), %rax, %rbx
+	adcx	%rax, %r8
+	adox	%rbx, %r9
+	mulx	440(%rsi), %rax, %r10
+	adcx	%rax, %r9
+	adox	%rbp, %r10
+	adcx	%rbp, %r10
+	mov	1048(%rdi), %rdx
+	xor	%ebp, %ebp
+	mulx	384(%rsi), %rax, %rbx
+	adcx	%rax, %r11
+	mov	%r11, 408(%rdi)
+	adox	%rbx, %r12
+	mulx	392(%rsi), %rax, %rbx
+	adcx	%rax, %r12
+	adox	%rbx, %r13
+	mulx	400(%rsi), %rax, %rbx
+	adcx	%rax, %r13
+	adox	%rbx, %r14
+	mulx	408(%rsi), %rax, %rbx
+	adcx	%rax, %r14
+	adox	%rbx, %r15
+	mulx	416(%rsi), %rax, %rbx
+	adcx	%rax, %r15
+	adox	%rbx, %r8
+	mulx	424(%rsi), %rax, %rbx
+	adcx	%rax, %r8
+	adox	%rbx, %r9
+	mulx	432(%rsi), %rax, %rbx
+	adcx	%rax, %r9
+	adox	%rbx, %r10
+	mulx	440(%rsi), %rax, %r11
+	adcx	%rax, %r10
+	adox	%rbp, %r11
+	adcx	%rbp, %r11
+	mov	1056(%rdi), %rdx
+	xor	%ebp, %ebp
+	mulx	384(%rsi), %rax, %rbx
+	adcx	%rax, %r12
+	mov	%r12, 416(%rdi)
+	adox	%rbx, %r13
+	mulx	392(%rsi), %rax, %rbx
+	adcx	%rax, %r13
+	adox	%rbx, %r14
+	mulx	400(%rsi), %rax, %rbx
+	adcx	%rax, %r14
+	adox	%rbx, %r15
+	mulx	408(%rsi), %rax, %rbx
+	adcx	%rax, %r15
+	adox	%rbx, %r8
+	mulx	416(%rsi), %rax, %rbx
+	adcx	%rax, %r8
+	adox	%rbx, %r9
+	mulx	424(%rsi), %rax, %rbx
+	adcx	%rax, %r9
+	adox	%rbx, %r10
+	mulx	432(%rsi), %rax, %rbx
+	adcx	%rax, %r10
+	adox	%rbx, %r11
+	mulx	440(%rsi), %rax, %r12
+	adcx	%rax, %r11
+	adox	%rbp, %r12
+	adcx	%rbp, %r12
+	mov	1064(%rdi), %rdx
+	xor	%ebp, %ebp
+	mulx	384(%rsi), %rax, %rbx
+	adcx	%rax, %r13
+	mov	%r13, 424(%rdi)
+	adox	%rbx, %r14
+	mulx	392(%rsi), %rax, %rbx
+	adcx	%rax, %r14
+	adox	%rbx, %r15
+	mulx	400(%rsi), %rax, %rbx
+	adcx	%rax, %r15
+	adox	%rbx, %r8
+	mulx	408(%rsi), %rax, %rbx
+	adcx	%rax, %r8
+	adox	%rbx, %r9
+	mulx	416(%rsi), %rax, %rbx
+	adcx	%rax, %r9
+	adox	%rbx, %r10
+	mulx	424(%rsi), %rax, %rbx
+	adcx	%rax, %r10
+	adox	%rbx, %r11
+	mulx	432(%rsi), %rax, %rbx
+	adcx	%rax, %r11
+	adox	%rbx, %r12
+	mulx	440(%rsi), %rax, %r13
+	adcx	%rax, %r12
+	adox	%rbp, %r13
+	adcx	%rbp, %r13
+	mov	1072(%rdi), %rdx
+	xor	%ebp, %ebp
+	mulx	384(%rsi), %rax, %rbx
+	adcx	%rax, %r14
+	mov	%r14, 432(%rdi)
+	adox	%rbx, %r15
+	mulx	392(%rsi), %rax, %rbx
+	adcx	%rax, %r15
+	adox	%rbx, %r8
+	mulx	400(%rsi), %rax, %rbx
+	adcx	%rax, %r8
+	adox	%rbx, %r9
+	mulx	408(%rsi), %rax, %rbx
+	adcx	%rax, %r9
+	adox	%rbx, %r10
+	mulx	416(%rsi), %rax, %rbx
+	adcx	%rax, %r10
+	adox	%rbx, %r11
+	mulx	424(%rsi), %rax, %rbx
+	adcx	%rax, %r11
+	adox	%rbx, %r12
+	mulx	432(%rsi), %rax, %rbx
+	adcx	%rax, %r12
+	adox	%rbx, %r13
+	mulx	440(%rsi), %rax, %r14
+	adcx	%rax, %r13
+	adox	%rbp, %r14
+	adcx	%rbp, %r14
+	mov	1080(%rdi), %rdx
+	xor	%ebp, %ebp
+	mulx	384(%rsi), %rax, %rbx
+	adcx	%rax, %r15
+	mov	%r15, 440(%rdi)
+	adox	%rbx, %r8
+	mulx	392(%rsi), %rax, %rbx
+	adcx	%rax, %r8
+	adox	%rbx, %r9
+	mulx	400(%rsi), %rax, %rbx
+	adcx	%rax, %r9
+	adox	%rbx, %r10
+	mulx	408(%rsi), %rax, %rbx
+	adcx	%rax, %r10
+	adox	%rbx, %r11
+	mulx	416(%rsi), %rax, %rbx
+	adcx	%rax, %r11
+	adox	%rbx, %r12
+	mulx	424(%rsi), %rax, %rbx
+	adcx	%rax, %r12
+	adox	%rbx, %r13
+	mulx	432(%rsi), %rax, %rbx
+	adcx	%rax, %r13
+	adox	%rbx, %r14
+	mulx	440(%rsi), %rax, %r15
+	adcx	%rax, %r14
+	adox	%rbp, %r15
+	adcx	%rbp, %r15
+	bt	$0, %rcx
+	adc	448(%rdi), %r8
+	adc	456(%rdi), %r9
+	adc	464(%rdi), %r10
+	adc	472(%rdi), %r11
+	adc	480(%rdi), %r12
+	adc	488(%rdi), %r13
+	adc	496(%rdi), %r14
+	adc	504(%rdi), %r15
+	mov	$0, %ecx
+	adc	$0, %rcx
+	mov	1024(%rdi), %rdx
+	xor	%ebp, %ebp
+	mulx	448(%rsi), %rax, %rbx
+	adcx	%rax, %r8
+	mov	%r8, 448(%rdi)
+	adox	%rbx, %r9
+	mulx	456(%rsi), %rax, %rbx
+	adcx	%rax, %r9
+	adox	%rbx, %r10
+	mulx	464(%rsi), %rax, %rbx
+	adcx	%rax, %r10
+	adox	%rbx, %r11
+	mulx	472(%rsi), %rax, %rbx
+	adcx	%rax, %r11
+	adox	%rbx, %r12
+	mulx	480(%rsi), %rax, %rbx
+	adcx	%rax, %r12
+	adox	%rbx, %r13
+	mulx	488(%rsi), %rax, %rbx
+	adcx	%rax, %r13
+	adox	%rbx, %r14
+	mulx	496(%rsi), %rax, %rbx
+	adcx	%rax, %r14
+	adox	%rbx, %r15
+	mulx	504(%rsi), %rax, %r8
+	adcx	%rax, %r15
+	adox	%rbp, %r8
+	adcx	%rbp, %r8
+	mov	1032(%rdi), %rdx
+	xor	%ebp, %ebp
+	mulx	448(%rsi), %rax, %rbx
+	adcx	%rax, %r9
+	mov	%r9, 456(%rdi)
+	adox	%rbx, %r10
+	mulx	456(%rsi), %rax, %rbx
+	adcx	%rax, %r10
+	adox	%rbx, %r11
+	mulx	464(%rsi), %rax, %rbx
+	adcx	%rax, %r11
+	adox	%rbx, %r12
+	mulx	472(%rsi), %rax, %rbx
+	adcx	%rax, %r12
+	adox	%rbx, %r13
+	mulx	480(%rsi), %rax, %rbx
+	adcx	%rax, %r13
+	adox	%rbx, %r14
+	mulx	488(%rsi), %rax, %rbx
+	adcx	%rax, %r14
+	adox	%rbx, %r15
+	mulx	496(%rsi), %rax, %rbx
+	adcx	%rax, %r15
+	adox	%rbx, %r8
+	mulx	504(%rsi), %rax, %r9
+	adcx	%rax, %r8
+	adox	%rbp, %r9
+	adcx	%rbp, %r9
+	mov	1040(%rdi), %rdx
+	xor	%ebp, %ebp
+	mulx	448(%rsi), %rax, %rbx
+	adcx	%rax, %r10
+	mov	%r10, 464(%rdi)
+	adox	%rbx, %r11
+	mulx	456(%rsi), %rax, %rbx
+	adcx	%rax, %r11
+	adox	%rbx, %r12
+	mulx	464(%rsi), %rax, %rbx
+	adcx	%rax, %r12
+	adox	%rbx, %r13
+	mulx	472(%rsi), %rax, %rbx
+	adcx	%rax, %r13
+	adox	%rbx, %r14
+	mulx	480(%rsi), %rax, %rbx
+	adcx	%rax, %r14
+	adox	%rbx, %r15
+	mulx	488(%rsi), %rax, %rbx
+	adcx	%rax, %r15
+	adox	%rbx, %r8
+	mulx	496(%rsi), %rax, %rbx
+	adcx	%rax, %r8
+	adox	%rbx, %r9
+	mulx	504(%rsi), %rax, %r10
+	adcx	%rax, %r9
+	adox	%rbp, %r10
+	adcx	%rbp, %r10
+	mov	1048(%rdi), %rdx
+	xor	%ebp, %ebp
+	mulx	448(%rsi), %rax, %rbx
+	adcx	%rax, %r11
+	mov	%r11, 472(%rdi)
+	adox	%rbx, %r12
+	mulx	456(%rsi), %rax, %rbx
+	adcx	%rax, %r12
+	adox	%rbx, %r13
+	mulx	464(%rsi), %rax, %rbx
+	adcx	%rax, %r13
+	adox	%rbx, %r14
+	mulx	472(%rsi), %rax, %rbx
+	adcx	%rax, %r14
+	adox	%rbx, %r15
+	mulx	480(%rsi), %rax, %rbx
+	adcx	%rax, %r15
+	adox	%rbx, %r8
+	mulx	488(%rsi), %rax, %rbx
+	adcx	%rax, %r8
+	adox	%rbx, %r9
+	mulx	496(%rsi), %rax, %rbx
+	adcx	%rax, %r9
+	adox	%rbx, %r10
 	mulx	504(%rsi), %rax, %r11
-	adox	%r10, %rax
-	adcx	504(%rdi), %rax
-	mov	%rax, 504(%rdi)
-	adox	%r15, %r11
-	adcx	%r15, %r11
-	mov	%r11, 512(%rdi)
-	dec	%r12
-	jnz	.Lmul64_rows
-	pop	%rdi
-	mov	(%rdi), %r13
-	mov	%r13, %r14
-	imul	%r8, %r14
-	mov	$64, %r12
+	adcx	%rax, %r10
+	adox	%rbp, %r11
+	adcx	%rbp, %r11
+	mov	1056(%rdi), %rdx
+	xor	%ebp, %ebp
+	mulx	448(%rsi), %rax, %rbx
+	adcx	%rax, %r12
+	mov	%r12, 480(%rdi)
+	adox	%rbx, %r13
+	mulx	456(%rsi), %rax, %rbx
+	adcx	%rax, %r13
+	adox	%rbx, %r14
+	mulx	464(%rsi), %rax, %rbx
+	adcx	%rax, %r14
+	adox	%rbx, %r15
+	mulx	472(%rsi), %rax, %rbx
+	adcx	%rax, %r15
+	adox	%rbx, %r8
+	mulx	480(%rsi), %rax, %rbx
+	adcx	%rax, %r8
+	adox	%rbx, %r9
+	mulx	488(%rsi), %rax, %rbx
+	adcx	%rax, %r9
+	adox	%rbx, %r10
+	mulx	496(%rsi), %rax, %rbx
+	adcx	%rax, %r10
+	adox	%rbx, %r11
+	mulx	504(%rsi), %rax, %r12
+	adcx	%rax, %r11
+	adox	%rbp, %r12
+	adcx	%rbp, %r12
+	mov	1064(%rdi), %rdx
+	xor	%ebp, %ebp
+	mulx	448(%rsi), %rax, %rbx
+	adcx	%rax, %r13
+	mov	%r13, 488(%rdi)
+	adox	%rbx, %r14
+	mulx	456(%rsi), %rax, %rbx
+	adcx	%rax, %r14
+	adox	%rbx, %r15
+	mulx	464(%rsi), %rax, %rbx
+	adcx	%rax, %r15
+	adox	%rbx, %r8
+	mulx	472(%rsi), %rax, %rbx
+	adcx	%rax, %r8
+	adox	%rbx, %r9
+	mulx	480(%rsi), %rax, %rbx
+	adcx	%rax, %r9
+	adox	%rbx, %r10
+	mulx	488(%rsi), %rax, %rbx
+	adcx	%rax, %r10
+	adox	%rbx, %r11
+	mulx	496(%rsi), %rax, %rbx
+	adcx	%rax, %r11
+	adox	%rbx, %r12
+	mulx	504(%rsi), %rax, %r13
+	adcx	%rax, %r12
+	adox	%rbp, %r13
+	adcx	%rbp, %r13
+	mov	1072(%rdi), %rdx
+	xor	%ebp, %ebp
+	mulx	448(%rsi), %rax, %rbx
+	adcx	%rax, %r14
+	mov	%r14, 496(%rdi)
+	adox	%rbx, %r15
+	mulx	456(%rsi), %rax, %rbx
+	adcx	%rax, %r15
+	adox	%rbx, %r8
+	mulx	464(%rsi), %rax, %rbx
+	adcx	%rax, %r8
+	adox	%rbx, %r9
+	mulx	472(%rsi), %rax, %rbx
+	adcx	%rax, %r9
+	adox	%rbx, %r10
+	mulx	480(%rsi), %rax, %rbx
+	adcx	%rax, %r10
+	adox	%rbx, %r11
+	mulx	488(%rsi), %rax, %rbx
+	adcx	%rax, %r11
+	adox	%rbx, %r12
+	mulx	496(%rsi), %rax, %rbx
+	adcx	%rax, %r12
+	adox	%rbx, %r13
+	mulx	504(%rsi), %rax, %r14
+	adcx	%rax, %r13
+	adox	%rbp, %r14
+	adcx	%rbp, %r14
+	mov	1080(%rdi), %rdx
+	xor	%ebp, %ebp
+	mulx	448(%rsi), %rax, %rbx
+	adcx	%rax, %r15
+	mov	%r15, 504(%rdi)
+	adox	%rbx, %r8
+	mulx	456(%rsi), %rax, %rbx
+	adcx	%rax, %r8
+	adox	%rbx, %r9
+	mulx	464(%rsi), %rax, %rbx
+	adcx	%rax, %r9
+	adox	%rbx, %r10
+	mulx	472(%rsi), %rax, %rbx
+	adcx	%rax, %r10
+	adox	%rbx, %r11
+	mulx	480(%rsi), %rax, %rbx
+	adcx	%rax, %r11
+	adox	%rbx, %r12
+	mulx	488(%rsi), %rax, %rbx
+	adcx	%rax, %r12
+	adox	%rbx, %r13
+	mulx	496(%rsi), %rax, %rbx
+	adcx	%rax, %r13
+	adox	%rbx, %r14
+	mulx	504(%rsi), %rax, %r15
+	adcx	%rax, %r14
+	adox	%rbp, %r15
+	adcx	%rbp, %r15
+	add	%rcx, %r8
+	adc	$0, %r9
+	adc	$0, %r10
+	adc	$0, %r11
+	adc	$0, %r12
+	adc	$0, %r13
+	adc	$0, %r14
+	adc	$0, %r15
+	mov	%r8, 512(%rdi)
+	mov	%r9, 520(%rdi)
+	mov	%r10, 528(%rdi)
+	mov	%r11, 536(%rdi)
+	mov	%r12, 544(%rdi)
+	mov	%r13, 552(%rdi)
+	mov	%r14, 560(%rdi)
+	mov	%r15, 568(%rdi)
+	decq	24(%rsp)
+	jnz	.Lmul64_strips
+	lea	-448(%rdi), %rdi
+	mov	8(%rsp), %rsi
+	movq	$0, 32(%rsp)
+	movq	$8, 24(%rsp)
+	jmp	.Lmul64_reduce_first
 	.p2align 4
-.Lmul64_redc:
+.Lmul64_reduce:
+	lea	64(%rdi), %rdi
+.Lmul64_reduce_first:
+	mov	(%rdi), %r8
+	mov	8(%rdi), %r9
+	mov	16(%rdi), %r10
+	mov	24(%rdi), %r11
+	mov	32(%rdi), %r12
+	mov	40(%rdi), %r13
+	mov	48(%rdi), %r14
+	mov	56(%rdi), %r15
+	xor	%ecx, %ecx
+	mov	%r8, %rdx
+	imul	16(%rsp), %rdx
+	mov	%rdx, 1024(%rdi)
+	xor	%ebp, %ebp
+	mulx	(%rsi), %rax, %rbx
+	adcx	%rax, %r8
+	adox	%rbx, %r9
+	mulx	8(%rsi), %rax, %rbx
+	adcx	%rax, %r9
+	adox	%rbx, %r10
+	mulx	16(%rsi), %rax, %rbx
+	adcx	%rax, %r10
+	adox	%rbx, %r11
+	mulx	24(%rsi), %rax, %rbx
+	adcx	%rax, %r11
+	adox	%rbx, %r12
+	mulx	32(%rsi), %rax, %rbx
+	adcx	%rax, %r12
+	adox	%rbx, %r13
+	mulx	40(%rsi), %rax, %rbx
+	adcx	%rax, %r13
+	adox	%rbx, %r14
+	mulx	48(%rsi), %rax, %rbx
+	adcx	%rax, %r14
+	adox	%rbx, %r15
+	mulx	56(%rsi), %rax, %r8
+	adcx	%rax, %r15
+	adox	%rbp, %r8
+	adcx	%rbp, %r8
+	mov	%r9, %rdx
+	imul	16(%rsp), %rdx
+	mov	%rdx, 1032(%rdi)
+	xor	%ebp, %ebp
+	mulx	(%rsi), %rax, %rbx
+	adcx	%rax, %r9
+	adox	%rbx, %r10
+	mulx	8(%rsi), %rax, %rbx
+	adcx	%rax, %r10
+	adox	%rbx, %r11
+	mulx	16(%rsi), %rax, %rbx
+	adcx	%rax, %r11
+	adox	%rbx, %r12
+	mulx	24(%rsi), %rax, %rbx
+	adcx	%rax, %r12
+	adox	%rbx, %r13
+	mulx	32(%rsi), %rax, %rbx
+	adcx	%rax, %r13
+	adox	%rbx, %r14
+	mulx	40(%rsi), %rax, %rbx
+	adcx	%rax, %r14
+	adox	%rbx, %r15
+	mulx	48(%rsi), %rax, %rbx
+	adcx	%rax, %r15
+	adox	%rbx, %r8
+	mulx	56(%rsi), %rax, %r9
+	adcx	%rax, %r8
+	adox	%rbp, %r9
+	adcx	%rbp, %r9
+	mov	%r10, %rdx
+	imul	16(%rsp), %rdx
+	mov	%rdx, 1040(%rdi)
+	xor	%ebp, %ebp
+	mulx	(%rsi), %rax, %rbx
+	adcx	%rax, %r10
+	adox	%rbx, %r11
+	mulx	8(%rsi), %rax, %rbx
+	adcx	%rax, %r11
+	adox	%rbx, %r12
+	mulx	16(%rsi), %rax, %rbx
+	adcx	%rax, %r12
+	adox	%rbx, %r13
+	mulx	24(%rsi), %rax, %rbx
+	adcx	%rax, %r13
+	adox	%rbx, %r14
+	mulx	32(%rsi), %rax, %rbx
+	adcx	%rax, %r14
+	adox	%rbx, %r15
+	mulx	40(%rsi), %rax, %rbx
+	adcx	%rax, %r15
+	adox	%rbx, %r8
+	mulx	48(%rsi), %rax, %rbx
+	adcx	%rax, %r8
+	adox	%rbx, %r9
+	mulx	56(%rsi), %rax, %r10
+	adcx	%rax, %r9
+	adox	%rbp, %r10
+	adcx	%rbp, %r10
+	mov	%r11, %rdx
+	imul	16(%rsp), %rdx
+	mov	%rdx, 1048(%rdi)
+	xor	%ebp, %ebp
+	mulx	(%rsi), %rax, %rbx
+	adcx	%rax, %r11
+	adox	%rbx, %r12
+	mulx	8(%rsi), %rax, %rbx
+	adcx	%rax, %r12
+	adox	%rbx, %r13
+	mulx	16(%rsi), %rax, %rbx
+	adcx	%rax, %r13
+	adox	%rbx, %r14
+	mulx	24(%rsi), %rax, %rbx
+	adcx	%rax, %r14
+	adox	%rbx, %r15
+	mulx	32(%rsi), %rax, %rbx
+	adcx	%rax, %r15
+	adox	%rbx, %r8
+	mulx	40(%rsi), %rax, %rbx
+	adcx	%rax, %r8
+	adox	%rbx, %r9
+	mulx	48(%rsi), %rax, %rbx
+	adcx	%rax, %r9
+	adox	%rbx, %r10
+	mulx	56(%rsi), %rax, %r11
+	adcx	%rax, %r10
+	adox	%rbp, %r11
+	adcx	%rbp, %r11
+	mov	%r12, %rdx
+	imul	16(%rsp), %rdx
+	mov	%rdx, 1056(%rdi)
+	xor	%ebp, %ebp
+	mulx	(%rsi), %rax, %rbx
+	adcx	%rax, %r12
+	adox	%rbx, %r13
+	mulx	8(%rsi), %rax, %rbx
+	adcx	%rax, %r13
+	adox	%rbx, %r14
+	mulx	16(%rsi), %rax, %rbx
+	adcx	%rax, %r14
+	adox	%rbx, %r15
+	mulx	24(%rsi), %rax, %rbx
+	adcx	%rax, %r15
+	adox	%rbx, %r8
+	mulx	32(%rsi), %rax, %rbx
+	adcx	%rax, %r8
+	adox	%rbx, %r9
+	mulx	40(%rsi), %rax, %rbx
+	adcx	%rax, %r9
+	adox	%rbx, %r10
+	mulx	48(%rsi), %rax, %rbx
+	adcx	%rax, %r10
+	adox	%rbx, %r11
+	mulx	56(%rsi), %rax, %r12
+	adcx	%rax, %r11
+	adox	%rbp, %r12
+	adcx	%rbp, %r12
+	mov	%r13, %rdx
+	imul	16(%rsp), %rdx
+	mov	%rdx, 1064(%rdi)
+	xor	%ebp, %ebp
+	mulx	(%rsi), %rax, %rbx
+	adcx	%rax, %r13
+	adox	%rbx, %r14
+	mulx	8(%rsi), %rax, %rbx
+	adcx	%rax, %r14
+	adox	%rbx, %r15
+	mulx	16(%rsi), %rax, %rbx
+	adcx	%rax, %r15
+	adox	%rbx, %r8
+	mulx	24(%rsi), %rax, %rbx
+	adcx	%rax, %r8
+	adox	%rbx, %r9
+	mulx	32(%rsi), %rax, %rbx
+	adcx	%rax, %r9
+	adox	%rbx, %r10
+	mulx	40(%rsi), %rax, %rbx
+	adcx	%rax, %r10
+	adox	%rbx, %r11
+	mulx	48(%rsi), %rax, %rbx
+	adcx	%rax, %r11
+	adox	%rbx, %r12
+	mulx	56(%rsi), %rax, %r13
+	adcx	%rax, %r12
+	adox	%rbp, %r13
+	adcx	%rbp, %r13
 	mov	%r14, %rdx
-	xor	%r15d, %r15d
-	mulx	(%rcx), %rax, %r10
-	adcx	%r13, %rax
-	mulx	8(%rcx), %rbx, %r11
-	adox	%r10, %rbx
-	adcx	8(%rdi), %rbx
-	mov	%rbx, %r13
-	mov	%rbx, 8(%rdi)
-	mulx	16(%rcx), %r9, %r10
-	adox	%r11, %r9
-	adcx	16(%rdi), %r9
-	mov	%r9, 16(%rdi)
-	mulx	24(%rcx), %rax, %r11
-	adox	%r10, %rax
-	adcx	24(%rdi), %rax
-	mov	%rax, 24(%rdi)
-	mulx	32(%rcx), %rbx, %r10
-	adox	%r11, %rbx
-	adcx	32(%rdi), %rbx
-	mov	%rbx, 32(%rdi)
-	mulx	40(%rcx), %r9, %r11
-	adox	%r10, %r9
-	adcx	40(%rdi), %r9
-	mov	%r9, 40(%rdi)
-	mulx	48(%rcx), %rax, %r10
-	adox	%r11, %rax
-	adcx	48(%rdi), %rax
-	mov	%rax, 48(%rdi)
-	mulx	56(%rcx), %rbx, %r11
-	adox	%r10, %rbx
-	adcx	56(%rdi), %rbx
-	mov	%rbx, 56(%rdi)
-	mulx	64(%rcx), %r9, %r10
-	adox	%r11, %r9
-	adcx	64(%rdi), %r9
-	mov	%r9, 64(%rdi)
-	mulx	72(%rcx), %rax, %r11
-	adox	%r10, %rax
-	adcx	72(%rdi), %rax
-	mov	%rax, 72(%rdi)
-	mulx	80(%rcx), %rbx, %r10
-	adox	%r11, %rbx
-	adcx	80(%rdi), %rbx
-	mov	%rbx, 80(%rdi)
-	mulx	88(%rcx), %r9, %r11
-	adox	%r10, %r9
-	adcx	88(%rdi), %r9
-	mov	%r9, 88(%rdi)
-	mulx	96(%rcx), %rax, %r10
-	adox	%r11, %rax
-	adcx	96(%rdi), %rax
-	mov	%rax, 96(%rdi)
-	mulx	104(%rcx), %rbx, %r11
-	adox	%r10, %rbx
-	adcx	104(%rdi), %rbx
-	mov	%rbx, 104(%rdi)
-	mulx	112(%rcx), %r9, %r10
-	adox	%r11, %r9
-	adcx	112(%rdi), %r9
-	mov	%r9, 112(%rdi)
-	mulx	120(%rcx), %rax, %r11
-	adox	%r10, %rax
-	adcx	120(%rdi), %rax
-	mov	%rax, 120(%rdi)
-	mulx	128(%rcx), %rbx, %r10
-	adox	%r11, %rbx
-	adcx	128(%rdi), %rbx
-	mov	%rbx, 128(%rdi)
-	mulx	136(%rcx), %r9, %r11
-	adox	%r10, %r9
-	adcx	136(%rdi), %r9
+	imul	16(%rsp), %rdx
+	mov	%rdx, 1072(%rdi)
+	xor	%ebp, %ebp
+	mulx	(%rsi), %rax, %rbx
+	adcx	%rax, %r14
+	adox	%rbx, %r15
+	mulx	8(%rsi), %rax, %rbx
+	adcx	%rax, %r15
+	adox	%rbx, %r8
+	mulx	16(%rsi), %rax, %rbx
+	adcx	%rax, %r8
+	adox	%rbx, %r9
+	mulx	24(%rsi), %rax, %rbx
+	adcx	%rax, %r9
+	adox	%rbx, %r10
+	mulx	32(%rsi), %rax, %rbx
+	adcx	%rax, %r10
+	adox	%rbx, %r11
+	mulx	40(%rsi), %rax, %rbx
+	adcx	%rax, %r11
+	adox	%rbx, %r12
+	mulx	48(%rsi), %rax, %rbx
+	adcx	%rax, %r12
+	adox	%rbx, %r13
+	mulx	56(%rsi), %rax, %r14
+	adcx	%rax, %r13
+	adox	%rbp, %r14
+	adcx	%rbp, %r14
+	mov	%r15, %rdx
+	imul	16(%rsp), %rdx
+	mov	%rdx, 1080(%rdi)
+	xor	%ebp, %ebp
+	mulx	(%rsi), %rax, %rbx
+	adcx	%rax, %r15
+	adox	%rbx, %r8
+	mulx	8(%rsi), %rax, %rbx
+	adcx	%rax, %r8
+	adox	%rbx, %r9
+	mulx	16(%rsi), %rax, %rbx
+	adcx	%rax, %r9
+	adox	%rbx, %r10
+	mulx	24(%rsi), %rax, %rbx
+	adcx	%rax, %r10
+	adox	%rbx, %r11
+	mulx	32(%rsi), %rax, %rbx
+	adcx	%rax, %r11
+	adox	%rbx, %r12
+	mulx	40(%rsi), %rax, %rbx
+	adcx	%rax, %r12
+	adox	%rbx, %r13
+	mulx	48(%rsi), %rax, %rbx
+	adcx	%rax, %r13
+	adox	%rbx, %r14
+	mulx	56(%rsi), %rax, %r15
+	adcx	%rax, %r14
+	adox	%rbp, %r15
+	adcx	%rbp, %r15
+	bt	$0, %rcx
+	adc	64(%rdi), %r8
+	adc	72(%rdi), %r9
+	adc	80(%rdi), %r10
+	adc	88(%rdi), %r11
+	adc	96(%rdi), %r12
+	adc	104(%rdi), %r13
+	adc	112(%rdi), %r14
+	adc	120(%rdi), %r15
+	mov	$0, %ecx
+	adc	$0, %rcx
+	mov	1024(%rdi), %rdx
+	xor	%ebp, %ebp
+	mulx	64(%rsi), %rax, %rbx
+	adcx	%rax, %r8
+	mov	%r8, 64(%rdi)
+	adox	%rbx, %r9
+	mulx	72(%rsi), %rax, %rbx
+	adcx	%rax, %r9
+	adox	%rbx, %r10
+	mulx	80(%rsi), %rax, %rbx
+	adcx	%rax, %r10
+	adox	%rbx, %r11
+	mulx	88(%rsi), %rax, %rbx
+	adcx	%rax, %r11
+	adox	%rbx, %r12
+	mulx	96(%rsi), %rax, %rbx
+	adcx	%rax, %r12
+	adox	%rbx, %r13
+	mulx	104(%rsi), %rax, %rbx
+	adcx	%rax, %r13
+	adox	%rbx, %r14
+	mulx	112(%rsi), %rax, %rbx
+	adcx	%rax, %r14
+	adox	%rbx, %r15
+	mulx	120(%rsi), %rax, %r8
+	adcx	%rax, %r15
+	adox	%rbp, %r8
+	adcx	%rbp, %r8
+	mov	1032(%rdi), %rdx
+	xor	%ebp, %ebp
+	mulx	64(%rsi), %rax, %rbx
+	adcx	%rax, %r9
+	mov	%r9, 72(%rdi)
+	adox	%rbx, %r10
+	mulx	72(%rsi), %rax, %rbx
+	adcx	%rax, %r10
+	adox	%rbx, %r11
+	mulx	80(%rsi), %rax, %rbx
+	adcx	%rax, %r11
+	adox	%rbx, %r12
+	mulx	88(%rsi), %rax, %rbx
+	adcx	%rax, %r12
+	adox	%rbx, %r13
+	mulx	96(%rsi), %rax, %rbx
+	adcx	%rax, %r13
+	adox	%rbx, %r14
+	mulx	104(%rsi), %rax, %rbx
+	adcx	%rax, %r14
+	adox	%rbx, %r15
+	mulx	112(%rsi), %rax, %rbx
+	adcx	%rax, %r15
+	adox	%rbx, %r8
+	mulx	120(%rsi), %rax, %r9
+	adcx	%rax, %r8
+	adox	%rbp, %r9
+	adcx	%rbp, %r9
+	mov	1040(%rdi), %rdx
+	xor	%ebp, %ebp
+	mulx	64(%rsi), %rax, %rbx
+	adcx	%rax, %r10
+	mov	%r10, 80(%rdi)
+	adox	%rbx, %r11
+	mulx	72(%rsi), %rax, %rbx
+	adcx	%rax, %r11
+	adox	%rbx, %r12
+	mulx	80(%rsi), %rax, %rbx
+	adcx	%rax, %r12
+	adox	%rbx, %r13
+	mulx	88(%rsi), %rax, %rbx
+	adcx	%rax, %r13
+	adox	%rbx, %r14
+	mulx	96(%rsi), %rax, %rbx
+	adcx	%rax, %r14
+	adox	%rbx, %r15
+	mulx	104(%rsi), %rax, %rbx
+	adcx	%rax, %r15
+	adox	%rbx, %r8
+	mulx	112(%rsi), %rax, %rbx
+	adcx	%rax, %r8
+	adox	%rbx, %r9
+	mulx	120(%rsi), %rax, %r10
+	adcx	%rax, %r9
+	adox	%rbp, %r10
+	adcx	%rbp, %r10
+	mov	1048(%rdi), %rdx
+	xor	%ebp, %ebp
+	mulx	64(%rsi), %rax, %rbx
+	adcx	%rax, %r11
+	mov	%r11, 88(%rdi)
+	adox	%rbx, %r12
+	mulx	72(%rsi), %rax, %rbx
+	adcx	%rax, %r12
+	adox	%rbx, %r13
+	mulx	80(%rsi), %rax, %rbx
+	adcx	%rax, %r13
+	adox	%rbx, %r14
+	mulx	88(%rsi), %rax, %rbx
+	adcx	%rax, %r14
+	adox	%rbx, %r15
+	mulx	96(%rsi), %rax, %rbx
+	adcx	%rax, %r15
+	adox	%rbx, %r8
+	mulx	104(%rsi), %rax, %rbx
+	adcx	%rax, %r8
+	adox	%rbx, %r9
+	mulx	112(%rsi), %rax, %rbx
+	adcx	%rax, %r9
+	adox	%rbx, %r10
+	mulx	120(%rsi), %rax, %r11
+	adcx	%rax, %r10
+	adox	%rbp, %r11
+	adcx	%rbp, %r11
+	mov	1056(%rdi), %rdx
+	xor	%ebp, %ebp
+	mulx	64(%rsi), %rax, %rbx
+	adcx	%rax, %r12
+	mov	%r12, 96(%rdi)
+	adox	%rbx, %r13
+	mulx	72(%rsi), %rax, %rbx
+	adcx	%rax, %r13
+	adox	%rbx, %r14
+	mulx	80(%rsi), %rax, %rbx
+	adcx	%rax, %r14
+	adox	%rbx, %r15
+	mulx	88(%rsi), %rax, %rbx
+	adcx	%rax, %r15
+	adox	%rbx, %r8
+	mulx	96(%rsi), %rax, %rbx
+	adcx	%rax, %r8
+	adox	%rbx, %r9
+	mulx	104(%rsi), %rax, %rbx
+	adcx	%rax, %r9
+	adox	%rbx, %r10
+	mulx	112(%rsi), %rax, %rbx
+	adcx	%rax, %r10
+	adox	%rbx, %r11
+	mulx	120(%rsi), %rax, %r12
+	adcx	%rax, %r11
+	adox	%rbp, %r12
+	adcx	%rbp, %r12
+	mov	1064(%rdi), %rdx
+	xor	%ebp, %ebp
+	mulx	64(%rsi), %rax, %rbx
+	adcx	%rax, %r13
+	mov	%r13, 104(%rdi)
+	adox	%rbx, %r14
+	mulx	72(%rsi), %rax, %rbx
+	adcx	%rax, %r14
+	adox	%rbx, %r15
+	mulx	80(%rsi), %rax, %rbx
+	adcx	%rax, %r15
+	adox	%rbx, %r8
+	mulx	88(%rsi), %rax, %rbx
+	adcx	%rax, %r8
+	adox	%rbx, %r9
+	mulx	96(%rsi), %rax, %rbx
+	adcx	%rax, %r9
+	adox	%rbx, %r10
+	mulx	104(%rsi), %rax, %rbx
+	adcx	%rax, %r10
+	adox	%rbx, %r11
+	mulx	112(%rsi), %rax, %rbx
+	adcx	%rax, %r11
+	adox	%rbx, %r12
+	mulx	120(%rsi), %rax, %r13
+	adcx	%rax, %r12
+	adox	%rbp, %r13
+	adcx	%rbp, %r13
+	mov	1072(%rdi), %rdx
+	xor	%ebp, %ebp
+	mulx	64(%rsi), %rax, %rbx
+	adcx	%rax, %r14
+	mov	%r14, 112(%rdi)
+	adox	%rbx, %r15
+	mulx	72(%rsi), %rax, %rbx
+	adcx	%rax, %r15
+	adox	%rbx, %r8
+	mulx	80(%rsi), %rax, %rbx
+	adcx	%rax, %r8
+	adox	%rbx, %r9
+	mulx	88(%rsi), %rax, %rbx
+	adcx	%rax, %r9
+	adox	%rbx, %r10
+	mulx	96(%rsi), %rax, %rbx
+	adcx	%rax, %r10
+	adox	%rbx, %r11
+	mulx	104(%rsi), %rax, %rbx
+	adcx	%rax, %r11
+	adox	%rbx, %r12
+	mulx	112(%rsi), %rax, %rbx
+	adcx	%rax, %r12
+	adox	%rbx, %r13
+	mulx	120(%rsi), %rax, %r14
+	adcx	%rax, %r13
+	adox	%rbp, %r14
+	adcx	%rbp, %r14
+	mov	1080(%rdi), %rdx
+	xor	%ebp, %ebp
+	mulx	64(%rsi), %rax, %rbx
+	adcx	%rax, %r15
+	mov	%r15, 120(%rdi)
+	adox	%rbx, %r8
+	mulx	72(%rsi), %rax, %rbx
+	adcx	%rax, %r8
+	adox	%rbx, %r9
+	mulx	80(%rsi), %rax, %rbx
+	adcx	%rax, %r9
+	adox	%rbx, %r10
+	mulx	88(%rsi), %rax, %rbx
+	adcx	%rax, %r10
+	adox	%rbx, %r11
+	mulx	96(%rsi), %rax, %rbx
+	adcx	%rax, %r11
+	adox	%rbx, %r12
+	mulx	104(%rsi), %rax, %rbx
+	adcx	%rax, %r12
+	adox	%rbx, %r13
+	mulx	112(%rsi), %rax, %rbx
+	adcx	%rax, %r13
+	adox	%rbx, %r14
+	mulx	120(%rsi), %rax, %r15
+	adcx	%rax, %r14
+	adox	%rbp, %r15
+	adcx	%rbp, %r15
+	bt	$0, %rcx
+	adc	128(%rdi), %r8
+	adc	136(%rdi), %r9
+	adc	144(%rdi), %r10
+	adc	152(%rdi), %r11
+	adc	160(%rdi), %r12
+	adc	168(%rdi), %r13
+	adc	176(%rdi), %r14
+	adc	184(%rdi), %r15
+	mov	$0, %ecx
+	adc	$0, %rcx
+	mov	1024(%rdi), %rdx
+	xor	%ebp, %ebp
+	mulx	128(%rsi), %rax, %rbx
+	adcx	%rax, %r8
+	mov	%r8, 128(%rdi)
+	adox	%rbx, %r9
+	mulx	136(%rsi), %rax, %rbx
+	adcx	%rax, %r9
+	adox	%rbx, %r10
+	mulx	144(%rsi), %rax, %rbx
+	adcx	%rax, %r10
+	adox	%rbx, %r11
+	mulx	152(%rsi), %rax, %rbx
+	adcx	%rax, %r11
+	adox	%rbx, %r12
+	mulx	160(%rsi), %rax, %rbx
+	adcx	%rax, %r12
+	adox	%rbx, %r13
+	mulx	168(%rsi), %rax, %rbx
+	adcx	%rax, %r13
+	adox	%rbx, %r14
+	mulx	176(%rsi), %rax, %rbx
+	adcx	%rax, %r14
+	adox	%rbx, %r15
+	mulx	184(%rsi), %rax, %r8
+	adcx	%rax, %r15
+	adox	%rbp, %r8
+	adcx	%rbp, %r8
+	mov	1032(%rdi), %rdx
+	xor	%ebp, %ebp
+	mulx	128(%rsi), %rax, %rbx
+	adcx	%rax, %r9
 	mov	%r9, 136(%rdi)
-	mulx	144(%rcx), %rax, %r10
-	adox	%r11, %rax
-	adcx	144(%rdi), %rax
-	mov	%rax, 144(%rdi)
-	mulx	152(%rcx), %rbx, %r11
-	adox	%r10, %rbx
-	adcx	152(%rdi), %rbx
-	mov	%rbx, 152(%rdi)
-	mulx	160(%rcx), %r9, %r10
-	adox	%r11, %r9
-	adcx	160(%rdi), %r9
-	mov	%r9, 160(%rdi)
-	mulx	168(%rcx), %rax, %r11
-	adox	%r10, %rax
-	adcx	168(%rdi), %rax
-	mov	%rax, 168(%rdi)
-	mulx	176(%rcx), %rbx, %r10
-	adox	%r11, %rbx
-	adcx	176(%rdi), %rbx
-	mov	%rbx, 176(%rdi)
-	mulx	184(%rcx), %r9, %r11
-	adox	%r10, %r9
-	adcx	184(%rdi), %r9
-	mov	%r9, 184(%rdi)
-	mulx	192(%rcx), %rax, %r10
-	adox	%r11, %rax
-	adcx	192(%rdi), %rax
-	mov	%rax, 192(%rdi)
-	mulx	200(%rcx), %rbx, %r11
-	adox	%r10, %rbx
-	adcx	200(%rdi), %rbx
-	mov	%rbx, 200(%rdi)
-	mulx	208(%rcx), %r9, %r10
-	adox	%r11, %r9
-	adcx	208(%rdi), %r9
-	mov	%r9, 208(%rdi)
-	mulx	216(%rcx), %rax, %r11
-	adox	%r10, %rax
-	adcx	216(%rdi), %rax
-	mov	%rax, 216(%rdi)
-	mulx	224(%rcx), %rbx, %r10
-	adox	%r11, %rbx
-	adcx	224(%rdi), %rbx
-	mov	%rbx, 224(%rdi)
-	mulx	232(%rcx), %r9, %r11
-	adox	%r10, %r9
-	adcx	232(%rdi), %r9
-	mov	%r9, 232(%rdi)
-	mulx	240(%rcx), %rax, %r10
-	adox	%r11, %rax
-	adcx	240(%rdi), %rax
-	mov	%rax, 240(%rdi)
-	mulx	248(%rcx), %rbx, %r11
-	adox	%r10, %rbx
-	adcx	248(%rdi), %rbx
-	mov	%rbx, 248(%rdi)
-	mulx	256(%rcx), %r9, %r10
-	adox	%r11, %r9
-	adcx	256(%rdi), %r9
-	mov	%r9, 256(%rdi)
-	mulx	264(%rcx), %rax, %r11
-	adox	%r10, %rax
-	adcx	264(%rdi), %rax
-	mov	%rax, 264(%rdi)
-	mulx	272(%rcx), %rbx, %r10
-	adox	%r11, %rbx
-	adcx	272(%rdi), %rbx
-	mov	%rbx, 272(%rdi)
-	mulx	280(%rcx), %r9, %r11
-	adox	%r10, %r9
-	adcx	280(%rdi), %r9
-	mov	%r9, 280(%rdi)
-	mulx	288(%rcx), %rax, %r10
-	adox	%r11, %rax
-	adcx	288(%rdi), %rax
-	mov	%rax, 288(%rdi)
-	mulx	296(%rcx), %rbx, %r11
-	adox	%r10, %rbx
-	adcx	296(%rdi), %rbx
-	mov	%rbx, 296(%rdi)
-	mulx	304(%rcx), %r9, %r10
-	adox	%r11, %r9
-	adcx	304(%rdi), %r9
-	mov	%r9, 304(%rdi)
-	mulx	312(%rcx), %rax, %r11
-	adox	%r10, %rax
-	adcx	312(%rdi), %rax
-	mov	%rax, 312(%rdi)
-	mulx	320(%rcx), %rbx, %r10
-	adox	%r11, %rbx
-	adcx	320(%rdi), %rbx
-	mov	%rbx, 320(%rdi)
-	mulx	328(%rcx), %r9, %r11
-	adox	%r10, %r9
-	adcx	328(%rdi), %r9
+	adox	%rbx, %r10
+	mulx	136(%rsi), %rax, %rbx
+	adcx	%rax, %r10
+	adox	%rbx, %r11
+	mulx	144(%rsi), %rax, %rbx
+	adcx	%rax, %r11
+	adox	%rbx, %r12
+	mulx	152(%rsi), %rax, %rbx
+	adcx	%rax, %r12
+	adox	%rbx, %r13
+	mulx	160(%rsi), %rax, %rbx
+	adcx	%rax, %r13
+	adox	%rbx, %r14
+	mulx	168(%rsi), %rax, %rbx
+	adcx	%rax, %r14
+	adox	%rbx, %r15
+	mulx	176(%rsi), %rax, %rbx
+	adcx	%rax, %r15
+	adox	%rbx, %r8
+	mulx	184(%rsi), %rax, %r9
+	adcx	%rax, %r8
+	adox	%rbp, %r9
+	adcx	%rbp, %r9
+	mov	1040(%rdi), %rdx
+	xor	%ebp, %ebp
+	mulx	128(%rsi), %rax, %rbx
+	adcx	%rax, %r10
+	mov	%r10, 144(%rdi)
+	adox	%rbx, %r11
+	mulx	136(%rsi), %rax, %rbx
+	adcx	%rax, %r11
+	adox	%rbx, %r12
+	mulx	144(%rsi), %rax, %rbx
+	adcx	%rax, %r12
+	adox	%rbx, %r13
+	mulx	152(%rsi), %rax, %rbx
+	adcx	%rax, %r13
+	adox	%rbx, %r14
+	mulx	160(%rsi), %rax, %rbx
+	adcx	%rax, %r14
+	adox	%rbx, %r15
+	mulx	168(%rsi), %rax, %rbx
+	adcx	%rax, %r15
+	adox	%rbx, %r8
+	mulx	176(%rsi), %rax, %rbx
+	adcx	%rax, %r8
+	adox	%rbx, %r9
+	mulx	184(%rsi), %rax, %r10
+	adcx	%rax, %r9
+	adox	%rbp, %r10
+	adcx	%rbp, %r10
+	mov	1048(%rdi), %rdx
+	xor	%ebp, %ebp
+	mulx	128(%rsi), %rax, %rbx
+	adcx	%rax, %r11
+	mov	%r11, 152(%rdi)
+	adox	%rbx, %r12
+	mulx	136(%rsi), %rax, %rbx
+	adcx	%rax, %r12
+	adox	%rbx, %r13
+	mulx	144(%rsi), %rax, %rbx
+	adcx	%rax, %r13
+	adox	%rbx, %r14
+	mulx	152(%rsi), %rax, %rbx
+	adcx	%rax, %r14
+	adox	%rbx, %r15
+	mulx	160(%rsi), %rax, %rbx
+	adcx	%rax, %r15
+	adox	%rbx, %r8
+	mulx	168(%rsi), %rax, %rbx
+	adcx	%rax, %r8
+	adox	%rbx, %r9
+	mulx	176(%rsi), %rax, %rbx
+	adcx	%rax, %r9
+	adox	%rbx, %r10
+	mulx	184(%rsi), %rax, %r11
+	adcx	%rax, %r10
+	adox	%rbp, %r11
+	adcx	%rbp, %r11
+	mov	1056(%rdi), %rdx
+	xor	%ebp, %ebp
+	mulx	128(%rsi), %rax, %rbx
+	adcx	%rax, %r12
+	mov	%r12, 160(%rdi)
+	adox	%rbx, %r13
+	mulx	136(%rsi), %rax, %rbx
+	adcx	%rax, %r13
+	adox	%rbx, %r14
+	mulx	144(%rsi), %rax, %rbx
+	adcx	%rax, %r14
+	adox	%rbx, %r15
+	mulx	152(%rsi), %rax, %rbx
+	adcx	%rax, %r15
+	adox	%rbx, %r8
+	mulx	160(%rsi), %rax, %rbx
+	adcx	%rax, %r8
+	adox	%rbx, %r9
+	mulx	168(%rsi), %rax, %rbx
+	adcx	%rax, %r9
+	adox	%rbx, %r10
+	mulx	176(%rsi), %rax, %rbx
+	adcx	%rax, %r10
+	adox	%rbx, %r11
+	mulx	184(%rsi), %rax, %r12
+	adcx	%rax, %r11
+	adox	%rbp, %r12
+	adcx	%rbp, %r12
+	mov	1064(%rdi), %rdx
+	xor	%ebp, %ebp
+	mulx	128(%rsi), %rax, %rbx
+	adcx	%rax, %r13
+	mov	%r13, 168(%rdi)
+	adox	%rbx, %r14
+	mulx	136(%rsi), %rax, %rbx
+	adcx	%rax, %r14
+	adox	%rbx, %r15
+	mulx	144(%rsi), %rax, %rbx
+	adcx	%rax, %r15
+	adox	%rbx, %r8
+	mulx	152(%rsi), %rax, %rbx
+	adcx	%rax, %r8
+	adox	%rbx, %r9
+	mulx	160(%rsi), %rax, %rbx
+	adcx	%rax, %r9
+	adox	%rbx, %r10
+	mulx	168(%rsi), %rax, %rbx
+	adcx	%rax, %r10
+	adox	%rbx, %r11
+	mulx	176(%rsi), %rax, %rbx
+	adcx	%rax, %r11
+	adox	%rbx, %r12
+	mulx	184(%rsi), %rax, %r13
+	adcx	%rax, %r12
+	adox	%rbp, %r13
+	adcx	%rbp, %r13
+	mov	1072(%rdi), %rdx
+	xor	%ebp, %ebp
+	mulx	128(%rsi), %rax, %rbx
+	adcx	%rax, %r14
+	mov	%r14, 176(%rdi)
+	adox	%rbx, %r15
+	mulx	136(%rsi), %rax, %rbx
+	adcx	%rax, %r15
+	adox	%rbx, %r8
+	mulx	144(%rsi), %rax, %rbx
+	adcx	%rax, %r8
+	adox	%rbx, %r9
+	mulx	152(%rsi), %rax, %rbx
+	adcx	%rax, %r9
+	adox	%rbx, %r10
+	mulx	160(%rsi), %rax, %rbx
+	adcx	%rax, %r10
+	adox	%rbx, %r11
+	mulx	168(%rsi), %rax, %rbx
+	adcx	%rax, %r11
+	adox	%rbx, %r12
+	mulx	176(%rsi), %rax, %rbx
+	adcx	%rax, %r12
+	adox	%rbx, %r13
+	mulx	184(%rsi), %rax, %r14
+	adcx	%rax, %r13
+	adox	%rbp, %r14
+	adcx	%rbp, %r14
+	mov	1080(%rdi), %rdx
+	xor	%ebp, %ebp
+	mulx	128(%rsi), %rax, %rbx
+	adcx	%rax, %r15
+	mov	%r15, 184(%rdi)
+	adox	%rbx, %r8
+	mulx	136(%rsi), %rax, %rbx
+	adcx	%rax, %r8
+	adox	%rbx, %r9
+	mulx	144(%rsi), %rax, %rbx
+	adcx	%rax, %r9
+	adox	%rbx, %r10
+	mulx	152(%rsi), %rax, %rbx
+	adcx	%rax, %r10
+	adox	%rbx, %r11
+	mulx	160(%rsi), %rax, %rbx
+	adcx	%rax, %r11
+	adox	%rbx, %r12
+	mulx	168(%rsi), %rax, %rbx
+	adcx	%rax, %r12
+	adox	%rbx, %r13
+	mulx	176(%rsi), %rax, %rbx
+	adcx	%rax, %r13
+	adox	%rbx, %r14
+	mulx	184(%rsi), %rax, %r15
+	adcx	%rax, %r14
+	adox	%rbp, %r15
+	adcx	%rbp, %r15
+	bt	$0, %rcx
+	adc	192(%rdi), %r8
+	adc	200(%rdi), %r9
+	adc	208(%rdi), %r10
+	adc	216(%rdi), %r11
+	adc	224(%rdi), %r12
+	adc	232(%rdi), %r13
+	adc	240(%rdi), %r14
+	adc	248(%rdi), %r15
+	mov	$0, %ecx
+	adc	$0, %rcx
+	mov	1024(%rdi), %rdx
+	xor	%ebp, %ebp
+	mulx	192(%rsi), %rax, %rbx
+	adcx	%rax, %r8
+	mov	%r8, 192(%rdi)
+	adox	%rbx, %r9
+	mulx	200(%rsi), %rax, %rbx
+	adcx	%rax, %r9
+	adox	%rbx, %r10
+	mulx	208(%rsi), %rax, %rbx
+	adcx	%rax, %r10
+	adox	%rbx, %r11
+	mulx	216(%rsi), %rax, %rbx
+	adcx	%rax, %r11
+	adox	%rbx, %r12
+	mulx	224(%rsi), %rax, %rbx
+	adcx	%rax, %r12
+	adox	%rbx, %r13
+	mulx	232(%rsi), %rax, %rbx
+	adcx	%rax, %r13
+	adox	%rbx, %r14
+	mulx	240(%rsi), %rax, %rbx
+	adcx	%rax, %r14
+	adox	%rbx, %r15
+	mulx	248(%rsi), %rax, %r8
+	adcx	%rax, %r15
+	adox	%rbp, %r8
+	adcx	%rbp, %r8
+	mov	1032(%rdi), %rdx
+	xor	%ebp, %ebp
+	mulx	192(%rsi), %rax, %rbx
+	adcx	%rax, %r9
+	mov	%r9, 200(%rdi)
+	adox	%rbx, %r10
+	mulx	200(%rsi), %rax, %rbx
+	adcx	%rax, %r10
+	adox	%rbx, %r11
+	mulx	208(%rsi), %rax, %rbx
+	adcx	%rax, %r11
+	adox	%rbx, %r12
+	mulx	216(%rsi), %rax, %rbx
+	adcx	%rax, %r12
+	adox	%rbx, %r13
+	mulx	224(%rsi), %rax, %rbx
+	adcx	%rax, %r13
+	adox	%rbx, %r14
+	mulx	232(%rsi), %rax, %rbx
+	adcx	%rax, %r14
+	adox	%rbx, %r15
+	mulx	240(%rsi), %rax, %rbx
+	adcx	%rax, %r15
+	adox	%rbx, %r8
+	mulx	248(%rsi), %rax, %r9
+	adcx	%rax, %r8
+	adox	%rbp, %r9
+	adcx	%rbp, %r9
+	mov	1040(%rdi), %rdx
+	xor	%ebp, %ebp
+	mulx	192(%rsi), %rax, %rbx
+	adcx	%rax, %r10
+	mov	%r10, 208(%rdi)
+	adox	%rbx, %r11
+	mulx	200(%rsi), %rax, %rbx
+	adcx	%rax, %r11
+	adox	%rbx, %r12
+	mulx	208(%rsi), %rax, %rbx
+	adcx	%rax, %r12
+	adox	%rbx, %r13
+	mulx	216(%rsi), %rax, %rbx
+	adcx	%rax, %r13
+	adox	%rbx, %r14
+	mulx	224(%rsi), %rax, %rbx
+	adcx	%rax, %r14
+	adox	%rbx, %r15
+	mulx	232(%rsi), %rax, %rbx
+	adcx	%rax, %r15
+	adox	%rbx, %r8
+	mulx	240(%rsi), %rax, %rbx
+	adcx	%rax, %r8
+	adox	%rbx, %r9
+	mulx	248(%rsi), %rax, %r10
+	adcx	%rax, %r9
+	adox	%rbp, %r10
+	adcx	%rbp, %r10
+	mov	1048(%rdi), %rdx
+	xor	%ebp, %ebp
+	mulx	192(%rsi), %rax, %rbx
+	adcx	%rax, %r11
+	mov	%r11, 216(%rdi)
+	adox	%rbx, %r12
+	mulx	200(%rsi), %rax, %rbx
+	adcx	%rax, %r12
+	adox	%rbx, %r13
+	mulx	208(%rsi), %rax, %rbx
+	adcx	%rax, %r13
+	adox	%rbx, %r14
+	mulx	216(%rsi), %rax, %rbx
+	adcx	%rax, %r14
+	adox	%rbx, %r15
+	mulx	224(%rsi), %rax, %rbx
+	adcx	%rax, %r15
+	adox	%rbx, %r8
+	mulx	232(%rsi), %rax, %rbx
+	adcx	%rax, %r8
+	adox	%rbx, %r9
+	mulx	240(%rsi), %rax, %rbx
+	adcx	%rax, %r9
+	adox	%rbx, %r10
+	mulx	248(%rsi), %rax, %r11
+	adcx	%rax, %r10
+	adox	%rbp, %r11
+	adcx	%rbp, %r11
+	mov	1056(%rdi), %rdx
+	xor	%ebp, %ebp
+	mulx	192(%rsi), %rax, %rbx
+	adcx	%rax, %r12
+	mov	%r12, 224(%rdi)
+	adox	%rbx, %r13
+	mulx	200(%rsi), %rax, %rbx
+	adcx	%rax, %r13
+	adox	%rbx, %r14
+	mulx	208(%rsi), %rax, %rbx
+	adcx	%rax, %r14
+	adox	%rbx, %r15
+	mulx	216(%rsi), %rax, %rbx
+	adcx	%rax, %r15
+	adox	%rbx, %r8
+	mulx	224(%rsi), %rax, %rbx
+	adcx	%rax, %r8
+	adox	%rbx, %r9
+	mulx	232(%rsi), %rax, %rbx
+	adcx	%rax, %r9
+	adox	%rbx, %r10
+	mulx	240(%rsi), %rax, %rbx
+	adcx	%rax, %r10
+	adox	%rbx, %r11
+	mulx	248(%rsi), %rax, %r12
+	adcx	%rax, %r11
+	adox	%rbp, %r12
+	adcx	%rbp, %r12
+	mov	1064(%rdi), %rdx
+	xor	%ebp, %ebp
+	mulx	192(%rsi), %rax, %rbx
+	adcx	%rax, %r13
+	mov	%r13, 232(%rdi)
+	adox	%rbx, %r14
+	mulx	200(%rsi), %rax, %rbx
+	adcx	%rax, %r14
+	adox	%rbx, %r15
+	mulx	208(%rsi), %rax, %rbx
+	adcx	%rax, %r15
+	adox	%rbx, %r8
+	mulx	216(%rsi), %rax, %rbx
+	adcx	%rax, %r8
+	adox	%rbx, %r9
+	mulx	224(%rsi), %rax, %rbx
+	adcx	%rax, %r9
+	adox	%rbx, %r10
+	mulx	232(%rsi), %rax, %rbx
+	adcx	%rax, %r10
+	adox	%rbx, %r11
+	mulx	240(%rsi), %rax, %rbx
+	adcx	%rax, %r11
+	adox	%rbx, %r12
+	mulx	248(%rsi), %rax, %r13
+	adcx	%rax, %r12
+	adox	%rbp, %r13
+	adcx	%rbp, %r13
+	mov	1072(%rdi), %rdx
+	xor	%ebp, %ebp
+	mulx	192(%rsi), %rax, %rbx
+	adcx	%rax, %r14
+	mov	%r14, 240(%rdi)
+	adox	%rbx, %r15
+	mulx	200(%rsi), %rax, %rbx
+	adcx	%rax, %r15
+	adox	%rbx, %r8
+	mulx	208(%rsi), %rax, %rbx
+	adcx	%rax, %r8
+	adox	%rbx, %r9
+	mulx	216(%rsi), %rax, %rbx
+	adcx	%rax, %r9
+	adox	%rbx, %r10
+	mulx	224(%rsi), %rax, %rbx
+	adcx	%rax, %r10
+	adox	%rbx, %r11
+	mulx	232(%rsi), %rax, %rbx
+	adcx	%rax, %r11
+	adox	%rbx, %r12
+	mulx	240(%rsi), %rax, %rbx
+	adcx	%rax, %r12
+	adox	%rbx, %r13
+	mulx	248(%rsi), %rax, %r14
+	adcx	%rax, %r13
+	adox	%rbp, %r14
+	adcx	%rbp, %r14
+	mov	1080(%rdi), %rdx
+	xor	%ebp, %ebp
+	mulx	192(%rsi), %rax, %rbx
+	adcx	%rax, %r15
+	mov	%r15, 248(%rdi)
+	adox	%rbx, %r8
+	mulx	200(%rsi), %rax, %rbx
+	adcx	%rax, %r8
+	adox	%rbx, %r9
+	mulx	208(%rsi), %rax, %rbx
+	adcx	%rax, %r9
+	adox	%rbx, %r10
+	mulx	216(%rsi), %rax, %rbx
+	adcx	%rax, %r10
+	adox	%rbx, %r11
+	mulx	224(%rsi), %rax, %rbx
+	adcx	%rax, %r11
+	adox	%rbx, %r12
+	mulx	232(%rsi), %rax, %rbx
+	adcx	%rax, %r12
+	adox	%rbx, %r13
+	mulx	240(%rsi), %rax, %rbx
+	adcx	%rax, %r13
+	adox	%rbx, %r14
+	mulx	248(%rsi), %rax, %r15
+	adcx	%rax, %r14
+	adox	%rbp, %r15
+	adcx	%rbp, %r15
+	bt	$0, %rcx
+	adc	256(%rdi), %r8
+	adc	264(%rdi), %r9
+	adc	272(%rdi), %r10
+	adc	280(%rdi), %r11
+	adc	288(%rdi), %r12
+	adc	296(%rdi), %r13
+	adc	304(%rdi), %r14
+	adc	312(%rdi), %r15
+	mov	$0, %ecx
+	adc	$0, %rcx
+	mov	1024(%rdi), %rdx
+	xor	%ebp, %ebp
+	mulx	256(%rsi), %rax, %rbx
+	adcx	%rax, %r8
+	mov	%r8, 256(%rdi)
+	adox	%rbx, %r9
+	mulx	264(%rsi), %rax, %rbx
+	adcx	%rax, %r9
+	adox	%rbx, %r10
+	mulx	272(%rsi), %rax, %rbx
+	adcx	%rax, %r10
+	adox	%rbx, %r11
+	mulx	280(%rsi), %rax, %rbx
+	adcx	%rax, %r11
+	adox	%rbx, %r12
+	mulx	288(%rsi), %rax, %rbx
+	adcx	%rax, %r12
+	adox	%rbx, %r13
+	mulx	296(%rsi), %rax, %rbx
+	adcx	%rax, %r13
+	adox	%rbx, %r14
+	mulx	304(%rsi), %rax, %rbx
+	adcx	%rax, %r14
+	adox	%rbx, %r15
+	mulx	312(%rsi), %rax, %r8
+	adcx	%rax, %r15
+	adox	%rbp, %r8
+	adcx	%rbp, %r8
+	mov	1032(%rdi), %rdx
+	xor	%ebp, %ebp
+	mulx	256(%rsi), %rax, %rbx
+	adcx	%rax, %r9
+	mov	%r9, 264(%rdi)
+	adox	%rbx, %r10
+	mulx	264(%rsi), %rax, %rbx
+	adcx	%rax, %r10
+	adox	%rbx, %r11
+	mulx	272(%rsi), %rax, %rbx
+	adcx	%rax, %r11
+	adox	%rbx, %r12
+	mulx	280(%rsi), %rax, %rbx
+	adcx	%rax, %r12
+	adox	%rbx, %r13
+	mulx	288(%rsi), %rax, %rbx
+	adcx	%rax, %r13
+	adox	%rbx, %r14
+	mulx	296(%rsi), %rax, %rbx
+	adcx	%rax, %r14
+	adox	%rbx, %r15
+	mulx	304(%rsi), %rax, %rbx
+	adcx	%rax, %r15
+	adox	%rbx, %r8
+	mulx	312(%rsi), %rax, %r9
+	adcx	%rax, %r8
+	adox	%rbp, %r9
+	adcx	%rbp, %r9
+	mov	1040(%rdi), %rdx
+	xor	%ebp, %ebp
+	mulx	256(%rsi), %rax, %rbx
+	adcx	%rax, %r10
+	mov	%r10, 272(%rdi)
+	adox	%rbx, %r11
+	mulx	264(%rsi), %rax, %rbx
+	adcx	%rax, %r11
+	adox	%rbx, %r12
+	mulx	272(%rsi), %rax, %rbx
+	adcx	%rax, %r12
+	adox	%rbx, %r13
+	mulx	280(%rsi), %rax, %rbx
+	adcx	%rax, %r13
+	adox	%rbx, %r14
+	mulx	288(%rsi), %rax, %rbx
+	adcx	%rax, %r14
+	adox	%rbx, %r15
+	mulx	296(%rsi), %rax, %rbx
+	adcx	%rax, %r15
+	adox	%rbx, %r8
+	mulx	304(%rsi), %rax, %rbx
+	adcx	%rax, %r8
+	adox	%rbx, %r9
+	mulx	312(%rsi), %rax, %r10
+	adcx	%rax, %r9
+	adox	%rbp, %r10
+	adcx	%rbp, %r10
+	mov	1048(%rdi), %rdx
+	xor	%ebp, %ebp
+	mulx	256(%rsi), %rax, %rbx
+	adcx	%rax, %r11
+	mov	%r11, 280(%rdi)
+	adox	%rbx, %r12
+	mulx	264(%rsi), %rax, %rbx
+	adcx	%rax, %r12
+	adox	%rbx, %r13
+	mulx	272(%rsi), %rax, %rbx
+	adcx	%rax, %r13
+	adox	%rbx, %r14
+	mulx	280(%rsi), %rax, %rbx
+	adcx	%rax, %r14
+	adox	%rbx, %r15
+	mulx	288(%rsi), %rax, %rbx
+	adcx	%rax, %r15
+	adox	%rbx, %r8
+	mulx	296(%rsi), %rax, %rbx
+	adcx	%rax, %r8
+	adox	%rbx, %r9
+	mulx	304(%rsi), %rax, %rbx
+	adcx	%rax, %r9
+	adox	%rbx, %r10
+	mulx	312(%rsi), %rax, %r11
+	adcx	%rax, %r10
+	adox	%rbp, %r11
+	adcx	%rbp, %r11
+	mov	1056(%rdi), %rdx
+	xor	%ebp, %ebp
+	mulx	256(%rsi), %rax, %rbx
+	adcx	%rax, %r12
+	mov	%r12, 288(%rdi)
+	adox	%rbx, %r13
+	mulx	264(%rsi), %rax, %rbx
+	adcx	%rax, %r13
+	adox	%rbx, %r14
+	mulx	272(%rsi), %rax, %rbx
+	adcx	%rax, %r14
+	adox	%rbx, %r15
+	mulx	280(%rsi), %rax, %rbx
+	adcx	%rax, %r15
+	adox	%rbx, %r8
+	mulx	288(%rsi), %rax, %rbx
+	adcx	%rax, %r8
+	adox	%rbx, %r9
+	mulx	296(%rsi), %rax, %rbx
+	adcx	%rax, %r9
+	adox	%rbx, %r10
+	mulx	304(%rsi), %rax, %rbx
+	adcx	%rax, %r10
+	adox	%rbx, %r11
+	mulx	312(%rsi), %rax, %r12
+	adcx	%rax, %r11
+	adox	%rbp, %r12
+	adcx	%rbp, %r12
+	mov	1064(%rdi), %rdx
+	xor	%ebp, %ebp
+	mulx	256(%rsi), %rax, %rbx
+	adcx	%rax, %r13
+	mov	%r13, 296(%rdi)
+	adox	%rbx, %r14
+	mulx	264(%rsi), %rax, %rbx
+	adcx	%rax, %r14
+	adox	%rbx, %r15
+	mulx	272(%rsi), %rax, %rbx
+	adcx	%rax, %r15
+	adox	%rbx, %r8
+	mulx	280(%rsi), %rax, %rbx
+	adcx	%rax, %r8
+	adox	%rbx, %r9
+	mulx	288(%rsi), %rax, %rbx
+	adcx	%rax, %r9
+	adox	%rbx, %r10
+	mulx	296(%rsi), %rax, %rbx
+	adcx	%rax, %r10
+	adox	%rbx, %r11
+	mulx	304(%rsi), %rax, %rbx
+	adcx	%rax, %r11
+	adox	%rbx, %r12
+	mulx	312(%rsi), %rax, %r13
+	adcx	%rax, %r12
+	adox	%rbp, %r13
+	adcx	%rbp, %r13
+	mov	1072(%rdi), %rdx
+	xor	%ebp, %ebp
+	mulx	256(%rsi), %rax, %rbx
+	adcx	%rax, %r14
+	mov	%r14, 304(%rdi)
+	adox	%rbx, %r15
+	mulx	264(%rsi), %rax, %rbx
+	adcx	%rax, %r15
+	adox	%rbx, %r8
+	mulx	272(%rsi), %rax, %rbx
+	adcx	%rax, %r8
+	adox	%rbx, %r9
+	mulx	280(%rsi), %rax, %rbx
+	adcx	%rax, %r9
+	adox	%rbx, %r10
+	mulx	288(%rsi), %rax, %rbx
+	adcx	%rax, %r10
+	adox	%rbx, %r11
+	mulx	296(%rsi), %rax, %rbx
+	adcx	%rax, %r11
+	adox	%rbx, %r12
+	mulx	304(%rsi), %rax, %rbx
+	adcx	%rax, %r12
+	adox	%rbx, %r13
+	mulx	312(%rsi), %rax, %r14
+	adcx	%rax, %r13
+	adox	%rbp, %r14
+	adcx	%rbp, %r14
+	mov	1080(%rdi), %rdx
+	xor	%ebp, %ebp
+	mulx	256(%rsi), %rax, %rbx
+	adcx	%rax, %r15
+	mov	%r15, 312(%rdi)
+	adox	%rbx, %r8
+	mulx	264(%rsi), %rax, %rbx
+	adcx	%rax, %r8
+	adox	%rbx, %r9
+	mulx	272(%rsi), %rax, %rbx
+	adcx	%rax, %r9
+	adox	%rbx, %r10
+	mulx	280(%rsi), %rax, %rbx
+	adcx	%rax, %r10
+	adox	%rbx, %r11
+	mulx	288(%rsi), %rax, %rbx
+	adcx	%rax, %r11
+	adox	%rbx, %r12
+	mulx	296(%rsi), %rax, %rbx
+	adcx	%rax, %r12
+	adox	%rbx, %r13
+	mulx	304(%rsi), %rax, %rbx
+	adcx	%rax, %r13
+	adox	%rbx, %r14
+	mulx	312(%rsi), %rax, %r15
+	adcx	%rax, %r14
+	adox	%rbp, %r15
+	adcx	%rbp, %r15
+	bt	$0, %rcx
+	adc	320(%rdi), %r8
+	adc	328(%rdi), %r9
+	adc	336(%rdi), %r10
+	adc	344(%rdi), %r11
+	adc	352(%rdi), %r12
+	adc	360(%rdi), %r13
+	adc	368(%rdi), %r14
+	adc	376(%rdi), %r15
+	mov	$0, %ecx
+	adc	$0, %rcx
+	mov	1024(%rdi), %rdx
+	xor	%ebp, %ebp
+	mulx	320(%rsi), %rax, %rbx
+	adcx	%rax, %r8
+	mov	%r8, 320(%rdi)
+	adox	%rbx, %r9
+	mulx	328(%rsi), %rax, %rbx
+	adcx	%rax, %r9
+	adox	%rbx, %r10
+	mulx	336(%rsi), %rax, %rbx
+	adcx	%rax, %r10
+	adox	%rbx, %r11
+	mulx	344(%rsi), %rax, %rbx
+	adcx	%rax, %r11
+	adox	%rbx, %r12
+	mulx	352(%rsi), %rax, %rbx
+	adcx	%rax, %r12
+	adox	%rbx, %r13
+	mulx	360(%rsi), %rax, %rbx
+	adcx	%rax, %r13
+	adox	%rbx, %r14
+	mulx	368(%rsi), %rax, %rbx
+	adcx	%rax, %r14
+	adox	%rbx, %r15
+	mulx	376(%rsi), %rax, %r8
+	adcx	%rax, %r15
+	adox	%rbp, %r8
+	adcx	%rbp, %r8
+	mov	1032(%rdi), %rdx
+	xor	%ebp, %ebp
+	mulx	320(%rsi), %rax, %rbx
+	adcx	%rax, %r9
 	mov	%r9, 328(%rdi)
-	mulx	336(%rcx), %rax, %r10
-	adox	%r11, %rax
-	adcx	336(%rdi), %rax
-	mov	%rax, 336(%rdi)
-	mulx	344(%rcx), %rbx, %r11
-	adox	%r10, %rbx
-	adcx	344(%rdi), %rbx
-	mov	%rbx, 344(%rdi)
-	mulx	352(%rcx), %r9, %r10
-	adox	%r11, %r9
-	adcx	352(%rdi), %r9
-	mov	%r9, 352(%rdi)
-	mulx	360(%rcx), %rax, %r11
-	adox	%r10, %rax
-	adcx	360(%rdi), %rax
-	mov	%rax, 360(%rdi)
-	mulx	368(%rcx), %rbx, %r10
-	adox	%r11, %rbx
-	adcx	368(%rdi), %rbx
-	mov	%rbx, 368(%rdi)
-	mulx	376(%rcx), %r9, %r11
-	adox	%r10, %r9
-	adcx	376(%rdi), %r9
-	mov	%r9, 376(%rdi)
-	mulx	384(%rcx), %rax, %r10
-	adox	%r11, %rax
-	adcx	384(%rdi), %rax
-	mov	%rax, 384(%rdi)
-	mulx	392(%rcx), %rbx, %r11
-	adox	%r10, %rbx
-	adcx	392(%rdi), %rbx
-	mov	%rbx, 392(%rdi)
-	mulx	400(%rcx), %r9, %r10
-	adox	%r11, %r9
-	adcx	400(%rdi), %r9
-	mov	%r9, 400(%rdi)
-	mulx	408(%rcx), %rax, %r11
-	adox	%r10, %rax
-	adcx	408(%rdi), %rax
-	mov	%rax, 408(%rdi)
-	mulx	416(%rcx), %rbx, %r10
-	adox	%r11, %rbx
-	adcx	416(%rdi), %rbx
-	mov	%rbx, 416(%rdi)
-	mulx	424(%rcx), %r9, %r11
-	adox	%r10, %r9
-	adcx	424(%rdi), %r9
-	mov	%r9, 424(%rdi)
-	mulx	432(%rcx), %rax, %r10
-	adox	%r11, %rax
-	adcx	432(%rdi), %rax
-	mov	%rax, 432(%rdi)
-	mulx	440(%rcx), %rbx, %r11
-	adox	%r10, %rbx
-	adcx	440(%rdi), %rbx
-	mov	%rbx, 440(%rdi)
-	mulx	448(%rcx), %r9, %r10
-	adox	%r11, %r9
-	adcx	448(%rdi), %r9
-	mov	%r9, 448(%rdi)
-	mulx	456(%rcx), %rax, %r11
-	adox	%r10, %rax
-	adcx	456(%rdi), %rax
-	mov	%rax, 456(%rdi)
-	mulx	464(%rcx), %rbx, %r10
-	adox	%r11, %rbx
-	adcx	464(%rdi), %rbx
-	mov	%rbx, 464(%rdi)
-	mulx	472(%rcx), %r9, %r11
-	adox	%r10, %r9
-	adcx	472(%rdi), %r9
-	mov	%r9, 472(%rdi)
-	mulx	480(%rcx), %rax, %r10
-	adox	%r11, %rax
-	adcx	480(%rdi), %rax
-	mov	%rax, 480(%rdi)
-	mulx	488(%rcx), %rbx, %r11
-	adox	%r10, %rbx
-	adcx	488(%rdi), %rbx
-	mov	%rbx, 488(%rdi)
-	mulx	496(%rcx), %r9, %r10
-	adox	%r11, %r9
-	adcx	496(%rdi), %r9
-	mov	%r9, 496(%rdi)
-	mulx	504(%rcx), %rax, %r11
-	adox	%r10, %rax
-	adcx	504(%rdi), %rax
-	mov	%rax, 504(%rdi)
-	adox	%r15, %r11
-	adcx	%r15, %r11
-	mov	%r11, (%rdi)
-	mov	%r13, %r14
-	imul	%r8, %r14
-	lea	8(%rdi), %rdi
-	dec	%r12
-	jnz	.Lmul64_redc
-	lea	-512(%rdi), %rdi
-	mov	$0, %ebx
-	mov	512(%rdi), %rax
-	add	(%rdi), %rax
-	mov	%rax, 512(%rdi)
-	mov	520(%rdi), %rax
-	adc	8(%rdi), %rax
-	mov	%rax, 520(%rdi)
-	mov	528(%rdi), %rax
-	adc	16(%rdi), %rax
-	mov	%rax, 528(%rdi)
-	mov	536(%rdi), %rax
-	adc	24(%rdi), %rax
-	mov	%rax, 536(%rdi)
-	mov	544(%rdi), %rax
-	adc	32(%rdi), %rax
-	mov	%rax, 544(%rdi)
-	mov	552(%rdi), %rax
-	adc	40(%rdi), %rax
-	mov	%rax, 552(%rdi)
-	mov	560(%rdi), %rax
-	adc	48(%rdi), %rax
-	mov	%rax, 560(%rdi)
-	mov	568(%rdi), %rax
-	adc	56(%rdi), %rax
-	mov	%rax, 568(%rdi)
-	mov	576(%rdi), %rax
-	adc	64(%rdi), %rax
-	mov	%rax, 576(%rdi)
-	mov	584(%rdi), %rax
-	adc	72(%rdi), %rax
-	mov	%rax, 584(%rdi)
-	mov	592(%rdi), %rax
-	adc	80(%rdi), %rax
-	mov	%rax, 592(%rdi)
-	mov	600(%rdi), %rax
-	adc	88(%rdi), %rax
-	mov	%rax, 600(%rdi)
-	mov	608(%rdi), %rax
-	adc	96(%rdi), %rax
-	mov	%rax, 608(%rdi)
-	mov	616(%rdi), %rax
-	adc	104(%rdi), %rax
-	mov	%rax, 616(%rdi)
-	mov	624(%rdi), %rax
-	adc	112(%rdi), %rax
-	mov	%rax, 624(%rdi)
-	mov	632(%rdi), %rax
-	adc	120(%rdi), %rax
-	mov	%rax, 632(%rdi)
-	mov	640(%rdi), %rax
-	adc	128(%rdi), %rax
-	mov	%rax, 640(%rdi)
-	mov	648(%rdi), %rax
-	adc	136(%rdi), %rax
-	mov	%rax, 648(%rdi)
-	mov	656(%rdi), %rax
-	adc	144(%rdi), %rax
-	mov	%rax, 656(%rdi)
-	mov	664(%rdi), %rax
-	adc	152(%rdi), %rax
-	mov	%rax, 664(%rdi)
-	mov	672(%rdi), %rax
-	adc	160(%rdi), %rax
-	mov	%rax, 672(%rdi)
-	mov	680(%rdi), %rax
-	adc	168(%rdi), %rax
-	mov	%rax, 680(%rdi)
-	mov	688(%rdi), %rax
-	adc	176(%rdi), %rax
-	mov	%rax, 688(%rdi)
-	mov	696(%rdi), %rax
-	adc	184(%rdi), %rax
-	mov	%rax, 696(%rdi)
-	mov	704(%rdi), %rax
-	adc	192(%rdi), %rax
-	mov	%rax, 704(%rdi)
-	mov	712(%rdi), %rax
-	adc	200(%rdi), %rax
-	mov	%rax, 712(%rdi)
-	mov	720(%rdi), %rax
-	adc	208(%rdi), %rax
-	mov	%rax, 720(%rdi)
-	mov	728(%rdi), %rax
-	adc	216(%rdi), %rax
-	mov	%rax, 728(%rdi)
-	mov	736(%rdi), %rax
-	adc	224(%rdi), %rax
-	mov	%rax, 736(%rdi)
-	mov	744(%rdi), %rax
-	adc	232(%rdi), %rax
-	mov	%rax, 744(%rdi)
-	mov	752(%rdi), %rax
-	adc	240(%rdi), %rax
-	mov	%rax, 752(%rdi)
-	mov	760(%rdi), %rax
-	adc	248(%rdi), %rax
-	mov	%rax, 760(%rdi)
-	mov	768(%rdi), %rax
-	adc	256(%rdi), %rax
-	mov	%rax, 768(%rdi)
-	mov	776(%rdi), %rax
-	adc	264(%rdi), %rax
-	mov	%rax, 776(%rdi)
-	mov	784(%rdi), %rax
-	adc	272(%rdi), %rax
-	mov	%rax, 784(%rdi)
-	mov	792(%rdi), %rax
-	adc	280(%rdi), %rax
-	mov	%rax, 792(%rdi)
-	mov	800(%rdi), %rax
-	adc	288(%rdi), %rax
-	mov	%rax, 800(%rdi)
-	mov	808(%rdi), %rax
-	adc	296(%rdi), %rax
-	mov	%rax, 808(%rdi)
-	mov	816(%rdi), %rax
-	adc	304(%rdi), %rax
-	mov	%rax, 816(%rdi)
-	mov	824(%rdi), %rax
-	adc	312(%rdi), %rax
-	mov	%rax, 824(%rdi)
-	mov	832(%rdi), %rax
-	adc	320(%rdi), %rax
-	mov	%rax, 832(%rdi)
-	mov	840(%rdi), %rax
-	adc	328(%rdi), %rax
-	mov	%rax, 840(%rdi)
-	mov	848(%rdi), %rax
-	adc	336(%rdi), %rax
-	mov	%rax, 848(%rdi)
-	mov	856(%rdi), %rax
-	adc	344(%rdi), %rax
-	mov	%rax, 856(%rdi)
-	mov	864(%rdi), %rax
-	adc	352(%rdi), %rax
-	mov	%rax, 864(%rdi)
-	mov	872(%rdi), %rax
-	adc	360(%rdi), %rax
-	mov	%rax, 872(%rdi)
-	mov	880(%rdi), %rax
-	adc	368(%rdi), %rax
-	mov	%rax, 880(%rdi)
-	mov	888(%rdi), %rax
-	adc	376(%rdi), %rax
-	mov	%rax, 888(%rdi)
-	mov	896(%rdi), %rax
-	adc	384(%rdi), %rax
-	mov	%rax, 896(%rdi)
-	mov	904(%rdi), %rax
-	adc	392(%rdi), %rax
-	mov	%rax, 904(%rdi)
-	mov	912(%rdi), %rax
-	adc	400(%rdi), %rax
-	mov	%rax, 912(%rdi)
-	mov	920(%rdi), %rax
-	adc	408(%rdi), %rax
-	mov	%rax, 920(%rdi)
-	mov	928(%rdi), %rax
-	adc	416(%rdi), %rax
-	mov	%rax, 928(%rdi)
-	mov	936(%rdi), %rax
-	adc	424(%rdi), %rax
-	mov	%rax, 936(%rdi)
-	mov	944(%rdi), %rax
-	adc	432(%rdi), %rax
-	mov	%rax, 944(%rdi)
-	mov	952(%rdi), %rax
-	adc	440(%rdi), %rax
-	mov	%rax, 952(%rdi)
-	mov	960(%rdi), %rax
-	adc	448(%rdi), %rax
-	mov	%rax, 960(%rdi)
-	mov	968(%rdi), %rax
-	adc	456(%rdi), %rax
-	mov	%rax, 968(%rdi)
-	mov	976(%rdi), %rax
-	adc	464(%rdi), %rax
-	mov	%rax, 976(%rdi)
-	mov	984(%rdi), %rax
-	adc	472(%rdi), %rax
-	mov	%rax, 984(%rdi)
-	mov	992(%rdi), %rax
-	adc	480(%rdi), %rax
-	mov	%rax, 992(%rdi)
-	mov	1000(%rdi), %rax
-	adc	488(%rdi), %rax
-	mov	%rax, 1000(%rdi)
-	mov	1008(%rdi), %rax
-	adc	496(%rdi), %rax
-	mov	%rax, 1008(%rdi)
-	mov	1016(%rdi), %rax
-	adc	504(%rdi), %rax
-	mov	%rax, 1016(%rdi)
-	adc	$0, %rbx
+	adox	%rbx, %r10
+	mulx	328(%rsi), %rax, %rbx
+	adcx	%rax, %r10
+	adox	%rbx, %r11
+	mulx	336(%rsi), %rax, %rbx
+	adcx	%rax, %r11
+	adox	%rbx, %r12
+	mulx	344(%rsi), %rax, %rbx
+	adcx	%rax, %r12
+	adox	%rbx, %r13
+	mulx	352(%rsi), %rax, %rbx
+	adcx	%rax, %r13
+	adox	%rbx, %r14
+	mulx	360(%rsi), %rax, %rbx
+	adcx	%rax, %r14
+	adox	%rbx, %r15
+	mulx	368(%rsi), %rax, %rbx
+	adcx	%rax, %r15
+	adox	%rbx, %r8
+	mulx	376(%rsi), %rax, %r9
+	adcx	%rax, %r8
+	adox	%rbp, %r9
+	adcx	%rbp, %r9
+	mov	1040(%rdi), %rdx
+	xor	%ebp, %ebp
+	mulx	320(%rsi), %rax, %rbx
+	adcx	%rax, %r10
+	mov	%r10, 336(%rdi)
+	adox	%rbx, %r11
+	mulx	328(%rsi), %rax, %rbx
+	adcx	%rax, %r11
+	adox	%rbx, %r12
+	mulx	336(%rsi), %rax, %rbx
+	adcx	%rax, %r12
+	adox	%rbx, %r13
+	mulx	344(%rsi), %rax, %rbx
+	adcx	%rax, %r13
+	adox	%rbx, %r14
+	mulx	352(%rsi), %rax, %rbx
+	adcx	%rax, %r14
+	adox	%rbx, %r15
+	mulx	360(%rsi), %rax, %rbx
+	adcx	%rax, %r15
+	adox	%rbx, %r8
+	mulx	368(%rsi), %rax, %rbx
+	adcx	%rax, %r8
+	adox	%rbx, %r9
+	mulx	376(%rsi), %rax, %r10
+	adcx	%rax, %r9
+	adox	%rbp, %r10
+	adcx	%rbp, %r10
+	mov	1048(%rdi), %rdx
+	xor	%ebp, %ebp
+	mulx	320(%rsi), %rax, %rbx
+	adcx	%rax, %r11
+	mov	%r11, 344(%rdi)
+	adox	%rbx, %r12
+	mulx	328(%rsi), %rax, %rbx
+	adcx	%rax, %r12
+	adox	%rbx, %r13
+	mulx	336(%rsi), %rax, %rbx
+	adcx	%rax, %r13
+	adox	%rbx, %r14
+	mulx	344(%rsi), %rax, %rbx
+	adcx	%rax, %r14
+	adox	%rbx, %r15
+	mulx	352(%rsi), %rax, %rbx
+	adcx	%rax, %r15
+	adox	%rbx, %r8
+	mulx	360(%rsi), %rax, %rbx
+	adcx	%rax, %r8
+	adox	%rbx, %r9
+	mulx	368(%rsi), %rax, %rbx
+	adcx	%rax, %r9
+	adox	%rbx, %r10
+	mulx	376(%rsi), %rax, %r11
+	adcx	%rax, %r10
+	adox	%rbp, %r11
+	adcx	%rbp, %r11
+	mov	1056(%rdi), %rdx
+	xor	%ebp, %ebp
+	mulx	320(%rsi), %rax, %rbx
+	adcx	%rax, %r12
+	mov	%r12, 352(%rdi)
+	adox	%rbx, %r13
+	mulx	328(%rsi), %rax, %rbx
+	adcx	%rax, %r13
+	adox	%rbx, %r14
+	mulx	336(%rsi), %rax, %rbx
+	adcx	%rax, %r14
+	adox	%rbx, %r15
+	mulx	344(%rsi), %rax, %rbx
+	adcx	%rax, %r15
+	adox	%rbx, %r8
+	mulx	352(%rsi), %rax, %rbx
+	adcx	%rax, %r8
+	adox	%rbx, %r9
+	mulx	360(%rsi), %rax, %rbx
+	adcx	%rax, %r9
+	adox	%rbx, %r10
+	mulx	368(%rsi), %rax, %rbx
+	adcx	%rax, %r10
+	adox	%rbx, %r11
+	mulx	376(%rsi), %rax, %r12
+	adcx	%rax, %r11
+	adox	%rbp, %r12
+	adcx	%rbp, %r12
+	mov	1064(%rdi), %rdx
+	xor	%ebp, %ebp
+	mulx	320(%rsi), %rax, %rbx
+	adcx	%rax, %r13
+	mov	%r13, 360(%rdi)
+	adox	%rbx, %r14
+	mulx	328(%rsi), %rax, %rbx
+	adcx	%rax, %r14
+	adox	%rbx, %r15
+	mulx	336(%rsi), %rax, %rbx
+	adcx	%rax, %r15
+	adox	%rbx, %r8
+	mulx	344(%rsi), %rax, %rbx
+	adcx	%rax, %r8
+	adox	%rbx, %r9
+	mulx	352(%rsi), %rax, %rbx
+	adcx	%rax, %r9
+	adox	%rbx, %r10
+	mulx	360(%rsi), %rax, %rbx
+	adcx	%rax, %r10
+	adox	%rbx, %r11
+	mulx	368(%rsi), %rax, %rbx
+	adcx	%rax, %r11
+	adox	%rbx, %r12
+	mulx	376(%rsi), %rax, %r13
+	adcx	%rax, %r12
+	adox	%rbp, %r13
+	adcx	%rbp, %r13
+	mov	1072(%rdi), %rdx
+	xor	%ebp, %ebp
+	mulx	320(%rsi), %rax, %rbx
+	adcx	%rax, %r14
+	mov	%r14, 368(%rdi)
+	adox	%rbx, %r15
+	mulx	328(%rsi), %rax, %rbx
+	adcx	%rax, %r15
+	adox	%rbx, %r8
+	mulx	336(%rsi), %rax, %rbx
+	adcx	%rax, %r8
+	adox	%rbx, %r9
+	mulx	344(%rsi), %rax, %rbx
+	adcx	%rax, %r9
+	adox	%rbx, %r10
+	mulx	352(%rsi), %rax, %rbx
+	adcx	%rax, %r10
+	adox	%rbx, %r11
+	mulx	360(%rsi), %rax, %rbx
+	adcx	%rax, %r11
+	adox	%rbx, %r12
+	mulx	368(%rsi), %rax, %rbx
+	adcx	%rax, %r12
+	adox	%rbx, %r13
+	mulx	376(%rsi), %rax, %r14
+	adcx	%rax, %r13
+	adox	%rbp, %r14
+	adcx	%rbp, %r14
+	mov	1080(%rdi), %rdx
+	xor	%ebp, %ebp
+	mulx	320(%rsi), %rax, %rbx
+	adcx	%rax, %r15
+	mov	%r15, 376(%rdi)
+	adox	%rbx, %r8
+	mulx	328(%rsi), %rax, %rbx
+	adcx	%rax, %r8
+	adox	%rbx, %r9
+	mulx	336(%rsi), %rax, %rbx
+	adcx	%rax, %r9
+	adox	%rbx, %r10
+	mulx	344(%rsi), %rax, %rbx
+	adcx	%rax, %r10
+	adox	%rbx, %r11
+	mulx	352(%rsi), %rax, %rbx
+	adcx	%rax, %r11
+	adox	%rbx, %r12
+	mulx	360(%rsi), %rax, %rbx
+	adcx	%rax, %r12
+	adox	%rbx, %r13
+	mulx	368(%rsi), %rax, %rbx
+	adcx	%rax, %r13
+	adox	%rbx, %r14
+	mulx	376(%rsi), %rax, %r15
+	adcx	%rax, %r14
+	adox	%rbp, %r15
+	adcx	%rbp, %r15
+	bt	$0, %rcx
+	adc	384(%rdi), %r8
+	adc	392(%rdi), %r9
+	adc	400(%rdi), %r10
+	adc	408(%rdi), %r11
+	adc	416(%rdi), %r12
+	adc	424(%rdi), %r13
+	adc	432(%rdi), %r14
+	adc	440(%rdi), %r15
+	mov	$0, %ecx
+	adc	$0, %rcx
+	mov	1024(%rdi), %rdx
+	xor	%ebp, %ebp
+	mulx	384(%rsi), %rax, %rbx
+	adcx	%rax, %r8
+	mov	%r8, 384(%rdi)
+	adox	%rbx, %r9
+	mulx	392(%rsi), %rax, %rbx
+	adcx	%rax, %r9
+	adox	%rbx, %r10
+	mulx	400(%rsi), %rax, %rbx
+	adcx	%rax, %r10
+	adox	%rbx, %r11
+	mulx	408(%rsi), %rax, %rbx
+	adcx	%rax, %r11
+	adox	%rbx, %r12
+	mulx	416(%rsi), %rax, %rbx
+	adcx	%rax, %r12
+	adox	%rbx, %r13
+	mulx	424(%rsi), %rax, %rbx
+	adcx	%rax, %r13
+	adox	%rbx, %r14
+	mulx	432(%rsi), %rax, %rbx
+	adcx	%rax, %r14
+	adox	%rbx, %r15
+	mulx	440(%rsi), %rax, %r8
+	adcx	%rax, %r15
+	adox	%rbp, %r8
+	adcx	%rbp, %r8
+	mov	1032(%rdi), %rdx
+	xor	%ebp, %ebp
+	mulx	384(%rsi), %rax, %rbx
+	adcx	%rax, %r9
+	mov	%r9, 392(%rdi)
+	adox	%rbx, %r10
+	mulx	392(%rsi), %rax, %rbx
+	adcx	%rax, %r10
+	adox	%rbx, %r11
+	mulx	400(%rsi), %rax, %rbx
+	adcx	%rax, %r11
+	adox	%rbx, %r12
+	mulx	408(%rsi), %rax, %rbx
+	adcx	%rax, %r12
+	adox	%rbx, %r13
+	mulx	416(%rsi), %rax, %rbx
+	adcx	%rax, %r13
+	adox	%rbx, %r14
+	mulx	424(%rsi), %rax, %rbx
+	adcx	%rax, %r14
+	adox	%rbx, %r15
+	mulx	432(%rsi), %rax, %rbx
+	adcx	%rax, %r15
+	adox	%rbx, %r8
+	mulx	440(%rsi), %rax, %r9
+	adcx	%rax, %r8
+	adox	%rbp, %r9
+	adcx	%rbp, %r9
+	mov	1040(%rdi), %rdx
+	xor	%ebp, %ebp
+	mulx	384(%rsi), %rax, %rbx
+	adcx	%rax, %r10
+	mov	%r10, 400(%rdi)
+	adox	%rbx, %r11
+	mulx	392(%rsi), %rax, %rbx
+	adcx	%rax, %r11
+	adox	%rbx, %r12
+	mulx	400(%rsi), %rax, %rbx
+	adcx	%rax, %r12
+	adox	%rbx, %r13
+	mulx	408(%rsi), %rax, %rbx
+	adcx	%rax, %r13
+	adox	%rbx, %r14
+	mulx	416(%rsi), %rax, %rbx
+	adcx	%rax, %r14
+	adox	%rbx, %r15
+	mulx	424(%rsi), %rax, %rbx
+	adcx	%rax, %r15
+	adox	%rbx, %r8
+	mulx	432(%rsi), %rax, %rbx
+	adcx	%rax, %r8
+	adox	%rbx, %r9
+	mulx	440(%rsi), %rax, %r10
+	adcx	%rax, %r9
+	adox	%rbp, %r10
+	adcx	%rbp, %r10
+	mov	1048(%rdi), %rdx
+	xor	%ebp, %ebp
+	mulx	384(%rsi), %rax, %rbx
+	adcx	%rax, %r11
+	mov	%r11, 408(%rdi)
+	adox	%rbx, %r12
+	mulx	392(%rsi), %rax, %rbx
+	adcx	%rax, %r12
+	adox	%rbx, %r13
+	mulx	400(%rsi), %rax, %rbx
+	adcx	%rax, %r13
+	adox	%rbx, %r14
+	mulx	408(%rsi), %rax, %rbx
+	adcx	%rax, %r14
+	adox	%rbx, %r15
+	mulx	416(%rsi), %rax, %rbx
+	adcx	%rax, %r15
+	adox	%rbx, %r8
+	mulx	424(%rsi), %rax, %rbx
+	adcx	%rax, %r8
+	adox	%rbx, %r9
+	mulx	432(%rsi), %rax, %rbx
+	adcx	%rax, %r9
+	adox	%rbx, %r10
+	mulx	440(%rsi), %rax, %r11
+	adcx	%rax, %r10
+	adox	%rbp, %r11
+	adcx	%rbp, %r11
+	mov	1056(%rdi), %rdx
+	xor	%ebp, %ebp
+	mulx	384(%rsi), %rax, %rbx
+	adcx	%rax, %r12
+	mov	%r12, 416(%rdi)
+	adox	%rbx, %r13
+	mulx	392(%rsi), %rax, %rbx
+	adcx	%rax, %r13
+	adox	%rbx, %r14
+	mulx	400(%rsi), %rax, %rbx
+	adcx	%rax, %r14
+	adox	%rbx, %r15
+	mulx	408(%rsi), %rax, %rbx
+	adcx	%rax, %r15
+	adox	%rbx, %r8
+	mulx	416(%rsi), %rax, %rbx
+	adcx	%rax, %r8
+	adox	%rbx, %r9
+	mulx	424(%rsi), %rax, %rbx
+	adcx	%rax, %r9
+	adox	%rbx, %r10
+	mulx	432(%rsi), %rax, %rbx
+	adcx	%rax, %r10
+	adox	%rbx, %r11
+	mulx	440(%rsi), %rax, %r12
+	adcx	%rax, %r11
+	adox	%rbp, %r12
+	adcx	%rbp, %r12
+	mov	1064(%rdi), %rdx
+	xor	%ebp, %ebp
+	mulx	384(%rsi), %rax, %rbx
+	adcx	%rax, %r13
+	mov	%r13, 424(%rdi)
+	adox	%rbx, %r14
+	mulx	392(%rsi), %rax, %rbx
+	adcx	%rax, %r14
+	adox	%rbx, %r15
+	mulx	400(%rsi), %rax, %rbx
+	adcx	%rax, %r15
+	adox	%rbx, %r8
+	mulx	408(%rsi), %rax, %rbx
+	adcx	%rax, %r8
+	adox	%rbx, %r9
+	mulx	416(%rsi), %rax, %rbx
+	adcx	%rax, %r9
+	adox	%rbx, %r10
+	mulx	424(%rsi), %rax, %rbx
+	adcx	%rax, %r10
+	adox	%rbx, %r11
+	mulx	432(%rsi), %rax, %rbx
+	adcx	%rax, %r11
+	adox	%rbx, %r12
+	mulx	440(%rsi), %rax, %r13
+	adcx	%rax, %r12
+	adox	%rbp, %r13
+	adcx	%rbp, %r13
+	mov	1072(%rdi), %rdx
+	xor	%ebp, %ebp
+	mulx	384(%rsi), %rax, %rbx
+	adcx	%rax, %r14
+	mov	%r14, 432(%rdi)
+	adox	%rbx, %r15
+	mulx	392(%rsi), %rax, %rbx
+	adcx	%rax, %r15
+	adox	%rbx, %r8
+	mulx	400(%rsi), %rax, %rbx
+	adcx	%rax, %r8
+	adox	%rbx, %r9
+	mulx	408(%rsi), %rax, %rbx
+	adcx	%rax, %r9
+	adox	%rbx, %r10
+	mulx	416(%rsi), %rax, %rbx
+	adcx	%rax, %r10
+	adox	%rbx, %r11
+	mulx	424(%rsi), %rax, %rbx
+	adcx	%rax, %r11
+	adox	%rbx, %r12
+	mulx	432(%rsi), %rax, %rbx
+	adcx	%rax, %r12
+	adox	%rbx, %r13
+	mulx	440(%rsi), %rax, %r14
+	adcx	%rax, %r13
+	adox	%rbp, %r14
+	adcx	%rbp, %r14
+	mov	1080(%rdi), %rdx
+	xor	%ebp, %ebp
+	mulx	384(%rsi), %rax, %rbx
+	adcx	%rax, %r15
+	mov	%r15, 440(%rdi)
+	adox	%rbx, %r8
+	mulx	392(%rsi), %rax, %rbx
+	adcx	%rax, %r8
+	adox	%rbx, %r9
+	mulx	400(%rsi), %rax, %rbx
+	adcx	%rax, %r9
+	adox	%rbx, %r10
+	mulx	408(%rsi), %rax, %rbx
+	adcx	%rax, %r10
+	adox	%rbx, %r11
+	mulx	416(%rsi), %rax, %rbx
+	adcx	%rax, %r11
+	adox	%rbx, %r12
+	mulx	424(%rsi), %rax, %rbx
+	adcx	%rax, %r12
+	adox	%rbx, %r13
+	mulx	432(%rsi), %rax, %rbx
+	adcx	%rax, %r13
+	adox	%rbx, %r14
+	mulx	440(%rsi), %rax, %r15
+	adcx	%rax, %r14
+	adox	%rbp, %r15
+	adcx	%rbp, %r15
+	bt	$0, %rcx
+	adc	448(%rdi), %r8
+	adc	456(%rdi), %r9
+	adc	464(%rdi), %r10
+	adc	472(%rdi), %r11
+	adc	480(%rdi), %r12
+	adc	488(%rdi), %r13
+	adc	496(%rdi), %r14
+	adc	504(%rdi), %r15
+	mov	$0, %ecx
+	adc	$0, %rcx
+	mov	1024(%rdi), %rdx
+	xor	%ebp, %ebp
+	mulx	448(%rsi), %rax, %rbx
+	adcx	%rax, %r8
+	mov	%r8, 448(%rdi)
+	adox	%rbx, %r9
+	mulx	456(%rsi), %rax, %rbx
+	adcx	%rax, %r9
+	adox	%rbx, %r10
+	mulx	464(%rsi), %rax, %rbx
+	adcx	%rax, %r10
+	adox	%rbx, %r11
+	mulx	472(%rsi), %rax, %rbx
+	adcx	%rax, %r11
+	adox	%rbx, %r12
+	mulx	480(%rsi), %rax, %rbx
+	adcx	%rax, %r12
+	adox	%rbx, %r13
+	mulx	488(%rsi), %rax, %rbx
+	adcx	%rax, %r13
+	adox	%rbx, %r14
+	mulx	496(%rsi), %rax, %rbx
+	adcx	%rax, %r14
+	adox	%rbx, %r15
+	mulx	504(%rsi), %rax, %r8
+	adcx	%rax, %r15
+	adox	%rbp, %r8
+	adcx	%rbp, %r8
+	mov	1032(%rdi), %rdx
+	xor	%ebp, %ebp
+	mulx	448(%rsi), %rax, %rbx
+	adcx	%rax, %r9
+	mov	%r9, 456(%rdi)
+	adox	%rbx, %r10
+	mulx	456(%rsi), %rax, %rbx
+	adcx	%rax, %r10
+	adox	%rbx, %r11
+	mulx	464(%rsi), %rax, %rbx
+	adcx	%rax, %r11
+	adox	%rbx, %r12
+	mulx	472(%rsi), %rax, %rbx
+	adcx	%rax, %r12
+	adox	%rbx, %r13
+	mulx	480(%rsi), %rax, %rbx
+	adcx	%rax, %r13
+	adox	%rbx, %r14
+	mulx	488(%rsi), %rax, %rbx
+	adcx	%rax, %r14
+	adox	%rbx, %r15
+	mulx	496(%rsi), %rax, %rbx
+	adcx	%rax, %r15
+	adox	%rbx, %r8
+	mulx	504(%rsi), %rax, %r9
+	adcx	%rax, %r8
+	adox	%rbp, %r9
+	adcx	%rbp, %r9
+	mov	1040(%rdi), %rdx
+	xor	%ebp, %ebp
+	mulx	448(%rsi), %rax, %rbx
+	adcx	%rax, %r10
+	mov	%r10, 464(%rdi)
+	adox	%rbx, %r11
+	mulx	456(%rsi), %rax, %rbx
+	adcx	%rax, %r11
+	adox	%rbx, %r12
+	mulx	464(%rsi), %rax, %rbx
+	adcx	%rax, %r12
+	adox	%rbx, %r13
+	mulx	472(%rsi), %rax, %rbx
+	adcx	%rax, %r13
+	adox	%rbx, %r14
+	mulx	480(%rsi), %rax, %rbx
+	adcx	%rax, %r14
+	adox	%rbx, %r15
+	mulx	488(%rsi), %rax, %rbx
+	adcx	%rax, %r15
+	adox	%rbx, %r8
+	mulx	496(%rsi), %rax, %rbx
+	adcx	%rax, %r8
+	adox	%rbx, %r9
+	mulx	504(%rsi), %rax, %r10
+	adcx	%rax, %r9
+	adox	%rbp, %r10
+	adcx	%rbp, %r10
+	mov	1048(%rdi), %rdx
+	xor	%ebp, %ebp
+	mulx	448(%rsi), %rax, %rbx
+	adcx	%rax, %r11
+	mov	%r11, 472(%rdi)
+	adox	%rbx, %r12
+	mulx	456(%rsi), %rax, %rbx
+	adcx	%rax, %r12
+	adox	%rbx, %r13
+	mulx	464(%rsi), %rax, %rbx
+	adcx	%rax, %r13
+	adox	%rbx, %r14
+	mulx	472(%rsi), %rax, %rbx
+	adcx	%rax, %r14
+	adox	%rbx, %r15
+	mulx	480(%rsi), %rax, %rbx
+	adcx	%rax, %r15
+	adox	%rbx, %r8
+	mulx	488(%rsi), %rax, %rbx
+	adcx	%rax, %r8
+	adox	%rbx, %r9
+	mulx	496(%rsi), %rax, %rbx
+	adcx	%rax, %r9
+	adox	%rbx, %r10
+	mulx	504(%rsi), %rax, %r11
+	adcx	%rax, %r10
+	adox	%rbp, %r11
+	adcx	%rbp, %r11
+	mov	1056(%rdi), %rdx
+	xor	%ebp, %ebp
+	mulx	448(%rsi), %rax, %rbx
+	adcx	%rax, %r12
+	mov	%r12, 480(%rdi)
+	adox	%rbx, %r13
+	mulx	456(%rsi), %rax, %rbx
+	adcx	%rax, %r13
+	adox	%rbx, %r14
+	mulx	464(%rsi), %rax, %rbx
+	adcx	%rax, %r14
+	adox	%rbx, %r15
+	mulx	472(%rsi), %rax, %rbx
+	adcx	%rax, %r15
+	adox	%rbx, %r8
+	mulx	480(%rsi), %rax, %rbx
+	adcx	%rax, %r8
+	adox	%rbx, %r9
+	mulx	488(%rsi), %rax, %rbx
+	adcx	%rax, %r9
+	adox	%rbx, %r10
+	mulx	496(%rsi), %rax, %rbx
+	adcx	%rax, %r10
+	adox	%rbx, %r11
+	mulx	504(%rsi), %rax, %r12
+	adcx	%rax, %r11
+	adox	%rbp, %r12
+	adcx	%rbp, %r12
+	mov	1064(%rdi), %rdx
+	xor	%ebp, %ebp
+	mulx	448(%rsi), %rax, %rbx
+	adcx	%rax, %r13
+	mov	%r13, 488(%rdi)
+	adox	%rbx, %r14
+	mulx	456(%rsi), %rax, %rbx
+	adcx	%rax, %r14
+	adox	%rbx, %r15
+	mulx	464(%rsi), %rax, %rbx
+	adcx	%rax, %r15
+	adox	%rbx, %r8
+	mulx	472(%rsi), %rax, %rbx
+	adcx	%rax, %r8
+	adox	%rbx, %r9
+	mulx	480(%rsi), %rax, %rbx
+	adcx	%rax, %r9
+	adox	%rbx, %r10
+	mulx	488(%rsi), %rax, %rbx
+	adcx	%rax, %r10
+	adox	%rbx, %r11
+	mulx	496(%rsi), %rax, %rbx
+	adcx	%rax, %r11
+	adox	%rbx, %r12
+	mulx	504(%rsi), %rax, %r13
+	adcx	%rax, %r12
+	adox	%rbp, %r13
+	adcx	%rbp, %r13
+	mov	1072(%rdi), %rdx
+	xor	%ebp, %ebp
+	mulx	448(%rsi), %rax, %rbx
+	adcx	%rax, %r14
+	mov	%r14, 496(%rdi)
+	adox	%rbx, %r15
+	mulx	456(%rsi), %rax, %rbx
+	adcx	%rax, %r15
+	adox	%rbx, %r8
+	mulx	464(%rsi), %rax, %rbx
+	adcx	%rax, %r8
+	adox	%rbx, %r9
+	mulx	472(%rsi), %rax, %rbx
+	adcx	%rax, %r9
+	adox	%rbx, %r10
+	mulx	480(%rsi), %rax, %rbx
+	adcx	%rax, %r10
+	adox	%rbx, %r11
+	mulx	488(%rsi), %rax, %rbx
+	adcx	%rax, %r11
+	adox	%rbx, %r12
+	mulx	496(%rsi), %rax, %rbx
+	adcx	%rax, %r12
+	adox	%rbx, %r13
+	mulx	504(%rsi), %rax, %r14
+	adcx	%rax, %r13
+	adox	%rbp, %r14
+	adcx	%rbp, %r14
+	mov	1080(%rdi), %rdx
+	xor	%ebp, %ebp
+	mulx	448(%rsi), %rax, %rbx
+	adcx	%rax, %r15
+	mov	%r15, 504(%rdi)
+	adox	%rbx, %r8
+	mulx	456(%rsi), %rax, %rbx
+	adcx	%rax, %r8
+	adox	%rbx, %r9
+	mulx	464(%rsi), %rax, %rbx
+	adcx	%rax, %r9
+	adox	%rbx, %r10
+	mulx	472(%rsi), %rax, %rbx
+	adcx	%rax, %r10
+	adox	%rbx, %r11
+	mulx	480(%rsi), %rax, %rbx
+	adcx	%rax, %r11
+	adox	%rbx, %r12
+	mulx	488(%rsi), %rax, %rbx
+	adcx	%rax, %r12
+	adox	%rbx, %r13
+	mulx	496(%rsi), %rax, %rbx
+	adcx	%rax, %r13
+	adox	%rbx, %r14
+	mulx	504(%rsi), %rax, %r15
+	adcx	%rax, %r14
+	adox	%rbp, %r15
+	adcx	%rbp, %r15
+	add	32(%rsp), %rcx
+	xor	%ebp, %ebp
+	adcx	512(%rdi), %r8
+	adox	%rcx, %r8
+	adcx	520(%rdi), %r9
+	adox	%rbp, %r9
+	adcx	528(%rdi), %r10
+	adox	%rbp, %r10
+	adcx	536(%rdi), %r11
+	adox	%rbp, %r11
+	adcx	544(%rdi), %r12
+	adox	%rbp, %r12
+	adcx	552(%rdi), %r13
+	adox	%rbp, %r13
+	adcx	560(%rdi), %r14
+	adox	%rbp, %r14
+	adcx	568(%rdi), %r15
+	adox	%rbp, %r15
+	mov	$0, %ecx
+	adcx	%rbp, %rcx
+	adox	%rbp, %rcx
+	mov	%rcx, 32(%rsp)
+	mov	%r8, 512(%rdi)
+	mov	%r9, 520(%rdi)
+	mov	%r10, 528(%rdi)
+	mov	%r11, 536(%rdi)
+	mov	%r12, 544(%rdi)
+	mov	%r13, 552(%rdi)
+	mov	%r14, 560(%rdi)
+	mov	%r15, 568(%rdi)
+	decq	24(%rsp)
+	jnz	.Lmul64_reduce
+	lea	-448(%rdi), %rdi
 	mov	(%rsp), %rdx
+	mov	8(%rsp), %rsi
+	mov	32(%rsp), %rcx
 	mov	512(%rdi), %rax
-	sub	(%rcx), %rax
+	sub	(%rsi), %rax
 	mov	%rax, (%rdx)
 	mov	520(%rdi), %rax
-	sbb	8(%rcx), %rax
+	sbb	8(%rsi), %rax
 	mov	%rax, 8(%rdx)
 	mov	528(%rdi), %rax
-	sbb	16(%rcx), %rax
+	sbb	16(%rsi), %rax
 	mov	%rax, 16(%rdx)
 	mov	536(%rdi), %rax
-	sbb	24(%rcx), %rax
+	sbb	24(%rsi), %rax
 	mov	%rax, 24(%rdx)
 	mov	544(%rdi), %rax
-	sbb	32(%rcx), %rax
+	sbb	32(%rsi), %rax
 	mov	%rax, 32(%rdx)
 	mov	552(%rdi), %rax
-	sbb	40(%rcx), %rax
+	sbb	40(%rsi), %rax
 	mov	%rax, 40(%rdx)
 	mov	560(%rdi), %rax
-	sbb	48(%rcx), %rax
+	sbb	48(%rsi), %rax
 	mov	%rax, 48(%rdx)
 	mov	568(%rdi), %rax
-	sbb	56(%rcx), %rax
+	sbb	56(%rsi), %rax
 	mov	%rax, 56(%rdx)
 	mov	576(%rdi), %rax
-	sbb	64(%rcx), %rax
+	sbb	64(%rsi), %rax
 	mov	%rax, 64(%rdx)
 	mov	584(%rdi), %rax
-	sbb	72(%rcx), %rax
+	sbb	72(%rsi), %rax
 	mov	%rax, 72(%rdx)
 	mov	592(%rdi), %rax
-	sbb	80(%rcx), %rax
+	sbb	80(%rsi), %rax
 	mov	%rax, 80(%rdx)
 	mov	600(%rdi), %rax
-	sbb	88(%rcx), %rax
+	sbb	88(%rsi), %rax
 	mov	%rax, 88(%rdx)
 	mov	608(%rdi), %rax
-	sbb	96(%rcx), %rax
+	sbb	96(%rsi), %rax
 	mov	%rax, 96(%rdx)
 	mov	616(%rdi), %rax
-	sbb	104(%rcx), %rax
+	sbb	104(%rsi), %rax
 	mov	%rax, 104(%rdx)
 	mov	624(%rdi), %rax
-	sbb	112(%rcx), %rax
+	sbb	112(%rsi), %rax
 	mov	%rax, 112(%rdx)
 	mov	632(%rdi), %rax
-	sbb	120(%rcx), %rax
+	sbb	120(%rsi), %rax
 	mov	%rax, 120(%rdx)
 	mov	640(%rdi), %rax
-	sbb	128(%rcx), %rax
+	sbb	128(%rsi), %rax
 	mov	%rax, 128(%rdx)
 	mov	648(%rdi), %rax
-	sbb	136(%rcx), %rax
+	sbb	136(%rsi), %rax
 	mov	%rax, 136(%rdx)
 	mov	656(%rdi), %rax
-	sbb	144(%rcx), %rax
+	sbb	144(%rsi), %rax
 	mov	%rax, 144(%rdx)
 	mov	664(%rdi), %rax
-	sbb	152(%rcx), %rax
+	sbb	152(%rsi), %rax
 	mov	%rax, 152(%rdx)
 	mov	672(%rdi), %rax
-	sbb	160(%rcx), %rax
+	sbb	160(%rsi), %rax
 	mov	%rax, 160(%rdx)
 	mov	680(%rdi), %rax
-	sbb	168(%rcx), %rax
+	sbb	168(%rsi), %rax
 	mov	%rax, 168(%rdx)
 	mov	688(%rdi), %rax
-	sbb	176(%rcx), %rax
+	sbb	176(%rsi), %rax
 	mov	%rax, 176(%rdx)
 	mov	696(%rdi), %rax
-	sbb	184(%rcx), %rax
+	sbb	184(%rsi), %rax
 	mov	%rax, 184(%rdx)
 	mov	704(%rdi), %rax
-	sbb	192(%rcx), %rax
+	sbb	192(%rsi), %rax
 	mov	%rax, 192(%rdx)
 	mov	712(%rdi), %rax
-	sbb	200(%rcx), %rax
+	sbb	200(%rsi), %rax
 	mov	%rax, 200(%rdx)
 	mov	720(%rdi), %rax
-	sbb	208(%rcx), %rax
+	sbb	208(%rsi), %rax
 	mov	%rax, 208(%rdx)
 	mov	728(%rdi), %rax
-	sbb	216(%rcx), %rax
+	sbb	216(%rsi), %rax
 	mov	%rax, 216(%rdx)
 	mov	736(%rdi), %rax
-	sbb	224(%rcx), %rax
+	sbb	224(%rsi), %rax
 	mov	%rax, 224(%rdx)
 	mov	744(%rdi), %rax
-	sbb	232(%rcx), %rax
+	sbb	232(%rsi), %rax
 	mov	%rax, 232(%rdx)
 	mov	752(%rdi), %rax
-	sbb	240(%rcx), %rax
+	sbb	240(%rsi), %rax
 	mov	%rax, 240(%rdx)
 	mov	760(%rdi), %rax
-	sbb	248(%rcx), %rax
+	sbb	248(%rsi), %rax
 	mov	%rax, 248(%rdx)
 	mov	768(%rdi), %rax
-	sbb	256(%rcx), %rax
+	sbb	256(%rsi), %rax
 	mov	%rax, 256(%rdx)
 	mov	776(%rdi), %rax
-	sbb	264(%rcx), %rax
+	sbb	264(%rsi), %rax
 	mov	%rax, 264(%rdx)
 	mov	784(%rdi), %rax
-	sbb	272(%rcx), %rax
+	sbb	272(%rsi), %rax
 	mov	%rax, 272(%rdx)
 	mov	792(%rdi), %rax
-	sbb	280(%rcx), %rax
+	sbb	280(%rsi), %rax
 	mov	%rax, 280(%rdx)
 	mov	800(%rdi), %rax
-	sbb	288(%rcx), %rax
+	sbb	288(%rsi), %rax
 	mov	%rax, 288(%rdx)
 	mov	808(%rdi), %rax
-	sbb	296(%rcx), %rax
+	sbb	296(%rsi), %rax
 	mov	%rax, 296(%rdx)
 	mov	816(%rdi), %rax
-	sbb	304(%rcx), %rax
+	sbb	304(%rsi), %rax
 	mov	%rax, 304(%rdx)
 	mov	824(%rdi), %rax
-	sbb	312(%rcx), %rax
+	sbb	312(%rsi), %rax
 	mov	%rax, 312(%rdx)
 	mov	832(%rdi), %rax
-	sbb	320(%rcx), %rax
+	sbb	320(%rsi), %rax
 	mov	%rax, 320(%rdx)
 	mov	840(%rdi), %rax
-	sbb	328(%rcx), %rax
+	sbb	328(%rsi), %rax
 	mov	%rax, 328(%rdx)
 	mov	848(%rdi), %rax
-	sbb	336(%rcx), %rax
+	sbb	336(%rsi), %rax
 	mov	%rax, 336(%rdx)
 	mov	856(%rdi), %rax
-	sbb	344(%rcx), %rax
+	sbb	344(%rsi), %rax
 	mov	%rax, 344(%rdx)
 	mov	864(%rdi), %rax
-	sbb	352(%rcx), %rax
+	sbb	352(%rsi), %rax
 	mov	%rax, 352(%rdx)
 	mov	872(%rdi), %rax
-	sbb	360(%rcx), %rax
+	sbb	360(%rsi), %rax
 	mov	%rax, 360(%rdx)
 	mov	880(%rdi), %rax
-	sbb	368(%rcx), %rax
+	sbb	368(%rsi), %rax
 	mov	%rax, 368(%rdx)
 	mov	888(%rdi), %rax
-	sbb	376(%rcx), %rax
+	sbb	376(%rsi), %rax
 	mov	%rax, 376(%rdx)
 	mov	896(%rdi), %rax
-	sbb	384(%rcx), %rax
+	sbb	384(%rsi), %rax
 	mov	%rax, 384(%rdx)
 	mov	904(%rdi), %rax
-	sbb	392(%rcx), %rax
+	sbb	392(%rsi), %rax
 	mov	%rax, 392(%rdx)
 	mov	912(%rdi), %rax
-	sbb	400(%rcx), %rax
+	sbb	400(%rsi), %rax
 	mov	%rax, 400(%rdx)
 	mov	920(%rdi), %rax
-	sbb	408(%rcx), %rax
+	sbb	408(%rsi), %rax
 	mov	%rax, 408(%rdx)
 	mov	928(%rdi), %rax
-	sbb	416(%rcx), %rax
+	sbb	416(%rsi), %rax
 	mov	%rax, 416(%rdx)
 	mov	936(%rdi), %rax
-	sbb	424(%rcx), %rax
+	sbb	424(%rsi), %rax
 	mov	%rax, 424(%rdx)
 	mov	944(%rdi), %rax
-	sbb	432(%rcx), %rax
+	sbb	432(%rsi), %rax
 	mov	%rax, 432(%rdx)
 	mov	952(%rdi), %rax
-	sbb	440(%rcx), %rax
+	sbb	440(%rsi), %rax
 	mov	%rax, 440(%rdx)
 	mov	960(%rdi), %rax
-	sbb	448(%rcx), %rax
+	sbb	448(%rsi), %rax
 	mov	%rax, 448(%rdx)
 	mov	968(%rdi), %rax
-	sbb	456(%rcx), %rax
+	sbb	456(%rsi), %rax
 	mov	%rax, 456(%rdx)
 	mov	976(%rdi), %rax
-	sbb	464(%rcx), %rax
+	sbb	464(%rsi), %rax
 	mov	%rax, 464(%rdx)
 	mov	984(%rdi), %rax
-	sbb	472(%rcx), %rax
+	sbb	472(%rsi), %rax
 	mov	%rax, 472(%rdx)
 	mov	992(%rdi), %rax
-	sbb	480(%rcx), %rax
+	sbb	480(%rsi), %rax
 	mov	%rax, 480(%rdx)
 	mov	1000(%rdi), %rax
-	sbb	488(%rcx), %rax
+	sbb	488(%rsi), %rax
 	mov	%rax, 488(%rdx)
 	mov	1008(%rdi), %rax
-	sbb	496(%rcx), %rax
+	sbb	496(%rsi), %rax
 	mov	%rax, 496(%rdx)
 	mov	1016(%rdi), %rax
-	sbb	504(%rcx), %rax
+	sbb	504(%rsi), %rax
 	mov	%rax, 504(%rdx)
-	sbb	$0, %rbx
+	sbb	$0, %rcx
 	mov	(%rdx), %rax
 	cmovc	512(%rdi), %rax
 	mov	%rax, (%rdx)
@@ -9276,7 +16923,7 @@ numora_mont64_mul_adx_64:
 	mov	504(%rdx), %rax
 	cmovc	1016(%rdi), %rax
 	mov	%rax, 504(%rdx)
-	pop	%rdi
+	add	$40, %rsp
 	pop	%r15
 	pop	%r14
 	pop	%r13
@@ -9286,7 +16933,8 @@ numora_mont64_mul_adx_64:
 	ret	
 	.size numora_mont64_mul_adx_64, .-numora_mont64_mul_adx_64
 
-// numora_mont64_sqr_adx_64(r, a, n, n0, limbs, scratch): rdi rsi rdx rcx r8 r9; t = scratch.
+// numora_mont64_sqr_adx_64(r, a, n, n0, limbs, scratch): rdi rsi rdx rcx r8 r9.
+// scratch: t, 2L limbs, then the reduction's multipliers.
 
 	.globl numora_mont64_sqr_adx_64
 	.hidden numora_mont64_sqr_adx_64
@@ -9300,9 +16948,10 @@ numora_mont64_sqr_adx_64:
 	push	%r13
 	push	%r14
 	push	%r15
-	push	%rdi
-	mov	%rcx, %r8
-	mov	%rdx, %rcx
+	sub	$40, %rsp
+	mov	%rdi, (%rsp)
+	mov	%rdx, 8(%rsp)
+	mov	%rcx, 16(%rsp)
 	mov	%r9, %rdi
 	mov	(%rsi), %rdx
 	xor	%r15d, %r15d
@@ -18193,666 +25842,2129 @@ numora_mont64_sqr_adx_64:
 	adcx	%r15, %rbx
 	adox	%r15, %rbx
 	mov	%rbx, 1016(%rdi)
-	mov	(%rdi), %r13
-	mov	%r13, %r14
-	imul	%r8, %r14
-	mov	$64, %r12
+	mov	8(%rsp), %rsi
+	movq	$0, 32(%rsp)
+	movq	$8, 24(%rsp)
+	jmp	.Lsqr64_reduce_first
 	.p2align 4
-.Lsqr64_redc:
+.Lsqr64_reduce:
+	lea	64(%rdi), %rdi
+.Lsqr64_reduce_first:
+	mov	(%rdi), %r8
+	mov	8(%rdi), %r9
+	mov	16(%rdi), %r10
+	mov	24(%rdi), %r11
+	mov	32(%rdi), %r12
+	mov	40(%rdi), %r13
+	mov	48(%rdi), %r14
+	mov	56(%rdi), %r15
+	xor	%ecx, %ecx
+	mov	%r8, %rdx
+	imul	16(%rsp), %rdx
+	mov	%rdx, 1024(%rdi)
+	xor	%ebp, %ebp
+	mulx	(%rsi), %rax, %rbx
+	adcx	%rax, %r8
+	adox	%rbx, %r9
+	mulx	8(%rsi), %rax, %rbx
+	adcx	%rax, %r9
+	adox	%rbx, %r10
+	mulx	16(%rsi), %rax, %rbx
+	adcx	%rax, %r10
+	adox	%rbx, %r11
+	mulx	24(%rsi), %rax, %rbx
+	adcx	%rax, %r11
+	adox	%rbx, %r12
+	mulx	32(%rsi), %rax, %rbx
+	adcx	%rax, %r12
+	adox	%rbx, %r13
+	mulx	40(%rsi), %rax, %rbx
+	adcx	%rax, %r13
+	adox	%rbx, %r14
+	mulx	48(%rsi), %rax, %rbx
+	adcx	%rax, %r14
+	adox	%rbx, %r15
+	mulx	56(%rsi), %rax, %r8
+	adcx	%rax, %r15
+	adox	%rbp, %r8
+	adcx	%rbp, %r8
+	mov	%r9, %rdx
+	imul	16(%rsp), %rdx
+	mov	%rdx, 1032(%rdi)
+	xor	%ebp, %ebp
+	mulx	(%rsi), %rax, %rbx
+	adcx	%rax, %r9
+	adox	%rbx, %r10
+	mulx	8(%rsi), %rax, %rbx
+	adcx	%rax, %r10
+	adox	%rbx, %r11
+	mulx	16(%rsi), %rax, %rbx
+	adcx	%rax, %r11
+	adox	%rbx, %r12
+	mulx	24(%rsi), %rax, %rbx
+	adcx	%rax, %r12
+	adox	%rbx, %r13
+	mulx	32(%rsi), %rax, %rbx
+	adcx	%rax, %r13
+	adox	%rbx, %r14
+	mulx	40(%rsi), %rax, %rbx
+	adcx	%rax, %r14
+	adox	%rbx, %r15
+	mulx	48(%rsi), %rax, %rbx
+	adcx	%rax, %r15
+	adox	%rbx, %r8
+	mulx	56(%rsi), %rax, %r9
+	adcx	%rax, %r8
+	adox	%rbp, %r9
+	adcx	%rbp, %r9
+	mov	%r10, %rdx
+	imul	16(%rsp), %rdx
+	mov	%rdx, 1040(%rdi)
+	xor	%ebp, %ebp
+	mulx	(%rsi), %rax, %rbx
+	adcx	%rax, %r10
+	adox	%rbx, %r11
+	mulx	8(%rsi), %rax, %rbx
+	adcx	%rax, %r11
+	adox	%rbx, %r12
+	mulx	16(%rsi), %rax, %rbx
+	adcx	%rax, %r12
+	adox	%rbx, %r13
+	mulx	24(%rsi), %rax, %rbx
+	adcx	%rax, %r13
+	adox	%rbx, %r14
+	mulx	32(%rsi), %rax, %rbx
+	adcx	%rax, %r14
+	adox	%rbx, %r15
+	mulx	40(%rsi), %rax, %rbx
+	adcx	%rax, %r15
+	adox	%rbx, %r8
+	mulx	48(%rsi), %rax, %rbx
+	adcx	%rax, %r8
+	adox	%rbx, %r9
+	mulx	56(%rsi), %rax, %r10
+	adcx	%rax, %r9
+	adox	%rbp, %r10
+	adcx	%rbp, %r10
+	mov	%r11, %rdx
+	imul	16(%rsp), %rdx
+	mov	%rdx, 1048(%rdi)
+	xor	%ebp, %ebp
+	mulx	(%rsi), %rax, %rbx
+	adcx	%rax, %r11
+	adox	%rbx, %r12
+	mulx	8(%rsi), %rax, %rbx
+	adcx	%rax, %r12
+	adox	%rbx, %r13
+	mulx	16(%rsi), %rax, %rbx
+	adcx	%rax, %r13
+	adox	%rbx, %r14
+	mulx	24(%rsi), %rax, %rbx
+	adcx	%rax, %r14
+	adox	%rbx, %r15
+	mulx	32(%rsi), %rax, %rbx
+	adcx	%rax, %r15
+	adox	%rbx, %r8
+	mulx	40(%rsi), %rax, %rbx
+	adcx	%rax, %r8
+	adox	%rbx, %r9
+	mulx	48(%rsi), %rax, %rbx
+	adcx	%rax, %r9
+	adox	%rbx, %r10
+	mulx	56(%rsi), %rax, %r11
+	adcx	%rax, %r10
+	adox	%rbp, %r11
+	adcx	%rbp, %r11
+	mov	%r12, %rdx
+	imul	16(%rsp), %rdx
+	mov	%rdx, 1056(%rdi)
+	xor	%ebp, %ebp
+	mulx	(%rsi), %rax, %rbx
+	adcx	%rax, %r12
+	adox	%rbx, %r13
+	mulx	8(%rsi), %rax, %rbx
+	adcx	%rax, %r13
+	adox	%rbx, %r14
+	mulx	16(%rsi), %rax, %rbx
+	adcx	%rax, %r14
+	adox	%rbx, %r15
+	mulx	24(%rsi), %rax, %rbx
+	adcx	%rax, %r15
+	adox	%rbx, %r8
+	mulx	32(%rsi), %rax, %rbx
+	adcx	%rax, %r8
+	adox	%rbx, %r9
+	mulx	40(%rsi), %rax, %rbx
+	adcx	%rax, %r9
+	adox	%rbx, %r10
+	mulx	48(%rsi), %rax, %rbx
+	adcx	%rax, %r10
+	adox	%rbx, %r11
+	mulx	56(%rsi), %rax, %r12
+	adcx	%rax, %r11
+	adox	%rbp, %r12
+	adcx	%rbp, %r12
+	mov	%r13, %rdx
+	imul	16(%rsp), %rdx
+	mov	%rdx, 1064(%rdi)
+	xor	%ebp, %ebp
+	mulx	(%rsi), %rax, %rbx
+	adcx	%rax, %r13
+	adox	%rbx, %r14
+	mulx	8(%rsi), %rax, %rbx
+	adcx	%rax, %r14
+	adox	%rbx, %r15
+	mulx	16(%rsi), %rax, %rbx
+	adcx	%rax, %r15
+	adox	%rbx, %r8
+	mulx	24(%rsi), %rax, %rbx
+	adcx	%rax, %r8
+	adox	%rbx, %r9
+	mulx	32(%rsi), %rax, %rbx
+	adcx	%rax, %r9
+	adox	%rbx, %r10
+	mulx	40(%rsi), %rax, %rbx
+	adcx	%rax, %r10
+	adox	%rbx, %r11
+	mulx	48(%rsi), %rax, %rbx
+	adcx	%rax, %r11
+	adox	%rbx, %r12
+	mulx	56(%rsi), %rax, %r13
+	adcx	%rax, %r12
+	adox	%rbp, %r13
+	adcx	%rbp, %r13
 	mov	%r14, %rdx
-	xor	%r15d, %r15d
-	mulx	(%rcx), %rax, %r10
-	adcx	%r13, %rax
-	mulx	8(%rcx), %rbx, %r11
-	adox	%r10, %rbx
-	adcx	8(%rdi), %rbx
-	mov	%rbx, %r13
-	mov	%rbx, 8(%rdi)
-	mulx	16(%rcx), %r9, %r10
-	adox	%r11, %r9
-	adcx	16(%rdi), %r9
-	mov	%r9, 16(%rdi)
-	mulx	24(%rcx), %rax, %r11
-	adox	%r10, %rax
-	adcx	24(%rdi), %rax
-	mov	%rax, 24(%rdi)
-	mulx	32(%rcx), %rbx, %r10
-	adox	%r11, %rbx
-	adcx	32(%rdi), %rbx
-	mov	%rbx, 32(%rdi)
-	mulx	40(%rcx), %r9, %r11
-	adox	%r10, %r9
-	adcx	40(%rdi), %r9
-	mov	%r9, 40(%rdi)
-	mulx	48(%rcx), %rax, %r10
-	adox	%r11, %rax
-	adcx	48(%rdi), %rax
-	mov	%rax, 48(%rdi)
-	mulx	56(%rcx), %rbx, %r11
-	adox	%r10, %rbx
-	adcx	56(%rdi), %rbx
-	mov	%rbx, 56(%rdi)
-	mulx	64(%rcx), %r9, %r10
-	adox	%r11, %r9
-	adcx	64(%rdi), %r9
-	mov	%r9, 64(%rdi)
-	mulx	72(%rcx), %rax, %r11
-	adox	%r10, %rax
-	adcx	72(%rdi), %rax
-	mov	%rax, 72(%rdi)
-	mulx	80(%rcx), %rbx, %r10
-	adox	%r11, %rbx
-	adcx	80(%rdi), %rbx
-	mov	%rbx, 80(%rdi)
-	mulx	88(%rcx), %r9, %r11
-	adox	%r10, %r9
-	adcx	88(%rdi), %r9
-	mov	%r9, 88(%rdi)
-	mulx	96(%rcx), %rax, %r10
-	adox	%r11, %rax
-	adcx	96(%rdi), %rax
-	mov	%rax, 96(%rdi)
-	mulx	104(%rcx), %rbx, %r11
-	adox	%r10, %rbx
-	adcx	104(%rdi), %rbx
-	mov	%rbx, 104(%rdi)
-	mulx	112(%rcx), %r9, %r10
-	adox	%r11, %r9
-	adcx	112(%rdi), %r9
-	mov	%r9, 112(%rdi)
-	mulx	120(%rcx), %rax, %r11
-	adox	%r10, %rax
-	adcx	120(%rdi), %rax
-	mov	%rax, 120(%rdi)
-	mulx	128(%rcx), %rbx, %r10
-	adox	%r11, %rbx
-	adcx	128(%rdi), %rbx
-	mov	%rbx, 128(%rdi)
-	mulx	136(%rcx), %r9, %r11
-	adox	%r10, %r9
-	adcx	136(%rdi), %r9
+	imul	16(%rsp), %rdx
+	mov	%rdx, 1072(%rdi)
+	xor	%ebp, %ebp
+	mulx	(%rsi), %rax, %rbx
+	adcx	%rax, %r14
+	adox	%rbx, %r15
+	mulx	8(%rsi), %rax, %rbx
+	adcx	%rax, %r15
+	adox	%rbx, %r8
+	mulx	16(%rsi), %rax, %rbx
+	adcx	%rax, %r8
+	adox	%rbx, %r9
+	mulx	24(%rsi), %rax, %rbx
+	adcx	%rax, %r9
+	adox	%rbx, %r10
+	mulx	32(%rsi), %rax, %rbx
+	adcx	%rax, %r10
+	adox	%rbx, %r11
+	mulx	40(%rsi), %rax, %rbx
+	adcx	%rax, %r11
+	adox	%rbx, %r12
+	mulx	48(%rsi), %rax, %rbx
+	adcx	%rax, %r12
+	adox	%rbx, %r13
+	mulx	56(%rsi), %rax, %r14
+	adcx	%rax, %r13
+	adox	%rbp, %r14
+	adcx	%rbp, %r14
+	mov	%r15, %rdx
+	imul	16(%rsp), %rdx
+	mov	%rdx, 1080(%rdi)
+	xor	%ebp, %ebp
+	mulx	(%rsi), %rax, %rbx
+	adcx	%rax, %r15
+	adox	%rbx, %r8
+	mulx	8(%rsi), %rax, %rbx
+	adcx	%rax, %r8
+	adox	%rbx, %r9
+	mulx	16(%rsi), %rax, %rbx
+	adcx	%rax, %r9
+	adox	%rbx, %r10
+	mulx	24(%rsi), %rax, %rbx
+	adcx	%rax, %r10
+	adox	%rbx, %r11
+	mulx	32(%rsi), %rax, %rbx
+	adcx	%rax, %r11
+	adox	%rbx, %r12
+	mulx	40(%rsi), %rax, %rbx
+	adcx	%rax, %r12
+	adox	%rbx, %r13
+	mulx	48(%rsi), %rax, %rbx
+	adcx	%rax, %r13
+	adox	%rbx, %r14
+	mulx	56(%rsi), %rax, %r15
+	adcx	%rax, %r14
+	adox	%rbp, %r15
+	adcx	%rbp, %r15
+	bt	$0, %rcx
+	adc	64(%rdi), %r8
+	adc	72(%rdi), %r9
+	adc	80(%rdi), %r10
+	adc	88(%rdi), %r11
+	adc	96(%rdi), %r12
+	adc	104(%rdi), %r13
+	adc	112(%rdi), %r14
+	adc	120(%rdi), %r15
+	mov	$0, %ecx
+	adc	$0, %rcx
+	mov	1024(%rdi), %rdx
+	xor	%ebp, %ebp
+	mulx	64(%rsi), %rax, %rbx
+	adcx	%rax, %r8
+	mov	%r8, 64(%rdi)
+	adox	%rbx, %r9
+	mulx	72(%rsi), %rax, %rbx
+	adcx	%rax, %r9
+	adox	%rbx, %r10
+	mulx	80(%rsi), %rax, %rbx
+	adcx	%rax, %r10
+	adox	%rbx, %r11
+	mulx	88(%rsi), %rax, %rbx
+	adcx	%rax, %r11
+	adox	%rbx, %r12
+	mulx	96(%rsi), %rax, %rbx
+	adcx	%rax, %r12
+	adox	%rbx, %r13
+	mulx	104(%rsi), %rax, %rbx
+	adcx	%rax, %r13
+	adox	%rbx, %r14
+	mulx	112(%rsi), %rax, %rbx
+	adcx	%rax, %r14
+	adox	%rbx, %r15
+	mulx	120(%rsi), %rax, %r8
+	adcx	%rax, %r15
+	adox	%rbp, %r8
+	adcx	%rbp, %r8
+	mov	1032(%rdi), %rdx
+	xor	%ebp, %ebp
+	mulx	64(%rsi), %rax, %rbx
+	adcx	%rax, %r9
+	mov	%r9, 72(%rdi)
+	adox	%rbx, %r10
+	mulx	72(%rsi), %rax, %rbx
+	adcx	%rax, %r10
+	adox	%rbx, %r11
+	mulx	80(%rsi), %rax, %rbx
+	adcx	%rax, %r11
+	adox	%rbx, %r12
+	mulx	88(%rsi), %rax, %rbx
+	adcx	%rax, %r12
+	adox	%rbx, %r13
+	mulx	96(%rsi), %rax, %rbx
+	adcx	%rax, %r13
+	adox	%rbx, %r14
+	mulx	104(%rsi), %rax, %rbx
+	adcx	%rax, %r14
+	adox	%rbx, %r15
+	mulx	112(%rsi), %rax, %rbx
+	adcx	%rax, %r15
+	adox	%rbx, %r8
+	mulx	120(%rsi), %rax, %r9
+	adcx	%rax, %r8
+	adox	%rbp, %r9
+	adcx	%rbp, %r9
+	mov	1040(%rdi), %rdx
+	xor	%ebp, %ebp
+	mulx	64(%rsi), %rax, %rbx
+	adcx	%rax, %r10
+	mov	%r10, 80(%rdi)
+	adox	%rbx, %r11
+	mulx	72(%rsi), %rax, %rbx
+	adcx	%rax, %r11
+	adox	%rbx, %r12
+	mulx	80(%rsi), %rax, %rbx
+	adcx	%rax, %r12
+	adox	%rbx, %r13
+	mulx	88(%rsi), %rax, %rbx
+	adcx	%rax, %r13
+	adox	%rbx, %r14
+	mulx	96(%rsi), %rax, %rbx
+	adcx	%rax, %r14
+	adox	%rbx, %r15
+	mulx	104(%rsi), %rax, %rbx
+	adcx	%rax, %r15
+	adox	%rbx, %r8
+	mulx	112(%rsi), %rax, %rbx
+	adcx	%rax, %r8
+	adox	%rbx, %r9
+	mulx	120(%rsi), %rax, %r10
+	adcx	%rax, %r9
+	adox	%rbp, %r10
+	adcx	%rbp, %r10
+	mov	1048(%rdi), %rdx
+	xor	%ebp, %ebp
+	mulx	64(%rsi), %rax, %rbx
+	adcx	%rax, %r11
+	mov	%r11, 88(%rdi)
+	adox	%rbx, %r12
+	mulx	72(%rsi), %rax, %rbx
+	adcx	%rax, %r12
+	adox	%rbx, %r13
+	mulx	80(%rsi), %rax, %rbx
+	adcx	%rax, %r13
+	adox	%rbx, %r14
+	mulx	88(%rsi), %rax, %rbx
+	adcx	%rax, %r14
+	adox	%rbx, %r15
+	mulx	96(%rsi), %rax, %rbx
+	adcx	%rax, %r15
+	adox	%rbx, %r8
+	mulx	104(%rsi), %rax, %rbx
+	adcx	%rax, %r8
+	adox	%rbx, %r9
+	mulx	112(%rsi), %rax, %rbx
+	adcx	%rax, %r9
+	adox	%rbx, %r10
+	mulx	120(%rsi), %rax, %r11
+	adcx	%rax, %r10
+	adox	%rbp, %r11
+	adcx	%rbp, %r11
+	mov	1056(%rdi), %rdx
+	xor	%ebp, %ebp
+	mulx	64(%rsi), %rax, %rbx
+	adcx	%rax, %r12
+	mov	%r12, 96(%rdi)
+	adox	%rbx, %r13
+	mulx	72(%rsi), %rax, %rbx
+	adcx	%rax, %r13
+	adox	%rbx, %r14
+	mulx	80(%rsi), %rax, %rbx
+	adcx	%rax, %r14
+	adox	%rbx, %r15
+	mulx	88(%rsi), %rax, %rbx
+	adcx	%rax, %r15
+	adox	%rbx, %r8
+	mulx	96(%rsi), %rax, %rbx
+	adcx	%rax, %r8
+	adox	%rbx, %r9
+	mulx	104(%rsi), %rax, %rbx
+	adcx	%rax, %r9
+	adox	%rbx, %r10
+	mulx	112(%rsi), %rax, %rbx
+	adcx	%rax, %r10
+	adox	%rbx, %r11
+	mulx	120(%rsi), %rax, %r12
+	adcx	%rax, %r11
+	adox	%rbp, %r12
+	adcx	%rbp, %r12
+	mov	1064(%rdi), %rdx
+	xor	%ebp, %ebp
+	mulx	64(%rsi), %rax, %rbx
+	adcx	%rax, %r13
+	mov	%r13, 104(%rdi)
+	adox	%rbx, %r14
+	mulx	72(%rsi), %rax, %rbx
+	adcx	%rax, %r14
+	adox	%rbx, %r15
+	mulx	80(%rsi), %rax, %rbx
+	adcx	%rax, %r15
+	adox	%rbx, %r8
+	mulx	88(%rsi), %rax, %rbx
+	adcx	%rax, %r8
+	adox	%rbx, %r9
+	mulx	96(%rsi), %rax, %rbx
+	adcx	%rax, %r9
+	adox	%rbx, %r10
+	mulx	104(%rsi), %rax, %rbx
+	adcx	%rax, %r10
+	adox	%rbx, %r11
+	mulx	112(%rsi), %rax, %rbx
+	adcx	%rax, %r11
+	adox	%rbx, %r12
+	mulx	120(%rsi), %rax, %r13
+	adcx	%rax, %r12
+	adox	%rbp, %r13
+	adcx	%rbp, %r13
+	mov	1072(%rdi), %rdx
+	xor	%ebp, %ebp
+	mulx	64(%rsi), %rax, %rbx
+	adcx	%rax, %r14
+	mov	%r14, 112(%rdi)
+	adox	%rbx, %r15
+	mulx	72(%rsi), %rax, %rbx
+	adcx	%rax, %r15
+	adox	%rbx, %r8
+	mulx	80(%rsi), %rax, %rbx
+	adcx	%rax, %r8
+	adox	%rbx, %r9
+	mulx	88(%rsi), %rax, %rbx
+	adcx	%rax, %r9
+	adox	%rbx, %r10
+	mulx	96(%rsi), %rax, %rbx
+	adcx	%rax, %r10
+	adox	%rbx, %r11
+	mulx	104(%rsi), %rax, %rbx
+	adcx	%rax, %r11
+	adox	%rbx, %r12
+	mulx	112(%rsi), %rax, %rbx
+	adcx	%rax, %r12
+	adox	%rbx, %r13
+	mulx	120(%rsi), %rax, %r14
+	adcx	%rax, %r13
+	adox	%rbp, %r14
+	adcx	%rbp, %r14
+	mov	1080(%rdi), %rdx
+	xor	%ebp, %ebp
+	mulx	64(%rsi), %rax, %rbx
+	adcx	%rax, %r15
+	mov	%r15, 120(%rdi)
+	adox	%rbx, %r8
+	mulx	72(%rsi), %rax, %rbx
+	adcx	%rax, %r8
+	adox	%rbx, %r9
+	mulx	80(%rsi), %rax, %rbx
+	adcx	%rax, %r9
+	adox	%rbx, %r10
+	mulx	88(%rsi), %rax, %rbx
+	adcx	%rax, %r10
+	adox	%rbx, %r11
+	mulx	96(%rsi), %rax, %rbx
+	adcx	%rax, %r11
+	adox	%rbx, %r12
+	mulx	104(%rsi), %rax, %rbx
+	adcx	%rax, %r12
+	adox	%rbx, %r13
+	mulx	112(%rsi), %rax, %rbx
+	adcx	%rax, %r13
+	adox	%rbx, %r14
+	mulx	120(%rsi), %rax, %r15
+	adcx	%rax, %r14
+	adox	%rbp, %r15
+	adcx	%rbp, %r15
+	bt	$0, %rcx
+	adc	128(%rdi), %r8
+	adc	136(%rdi), %r9
+	adc	144(%rdi), %r10
+	adc	152(%rdi), %r11
+	adc	160(%rdi), %r12
+	adc	168(%rdi), %r13
+	adc	176(%rdi), %r14
+	adc	184(%rdi), %r15
+	mov	$0, %ecx
+	adc	$0, %rcx
+	mov	1024(%rdi), %rdx
+	xor	%ebp, %ebp
+	mulx	128(%rsi), %rax, %rbx
+	adcx	%rax, %r8
+	mov	%r8, 128(%rdi)
+	adox	%rbx, %r9
+	mulx	136(%rsi), %rax, %rbx
+	adcx	%rax, %r9
+	adox	%rbx, %r10
+	mulx	144(%rsi), %rax, %rbx
+	adcx	%rax, %r10
+	adox	%rbx, %r11
+	mulx	152(%rsi), %rax, %rbx
+	adcx	%rax, %r11
+	adox	%rbx, %r12
+	mulx	160(%rsi), %rax, %rbx
+	adcx	%rax, %r12
+	adox	%rbx, %r13
+	mulx	168(%rsi), %rax, %rbx
+	adcx	%rax, %r13
+	adox	%rbx, %r14
+	mulx	176(%rsi), %rax, %rbx
+	adcx	%rax, %r14
+	adox	%rbx, %r15
+	mulx	184(%rsi), %rax, %r8
+	adcx	%rax, %r15
+	adox	%rbp, %r8
+	adcx	%rbp, %r8
+	mov	1032(%rdi), %rdx
+	xor	%ebp, %ebp
+	mulx	128(%rsi), %rax, %rbx
+	adcx	%rax, %r9
 	mov	%r9, 136(%rdi)
-	mulx	144(%rcx), %rax, %r10
-	adox	%r11, %rax
-	adcx	144(%rdi), %rax
-	mov	%rax, 144(%rdi)
-	mulx	152(%rcx), %rbx, %r11
-	adox	%r10, %rbx
-	adcx	152(%rdi), %rbx
-	mov	%rbx, 152(%rdi)
-	mulx	160(%rcx), %r9, %r10
-	adox	%r11, %r9
-	adcx	160(%rdi), %r9
-	mov	%r9, 160(%rdi)
-	mulx	168(%rcx), %rax, %r11
-	adox	%r10, %rax
-	adcx	168(%rdi), %rax
-	mov	%rax, 168(%rdi)
-	mulx	176(%rcx), %rbx, %r10
-	adox	%r11, %rbx
-	adcx	176(%rdi), %rbx
-	mov	%rbx, 176(%rdi)
-	mulx	184(%rcx), %r9, %r11
-	adox	%r10, %r9
-	adcx	184(%rdi), %r9
-	mov	%r9, 184(%rdi)
-	mulx	192(%rcx), %rax, %r10
-	adox	%r11, %rax
-	adcx	192(%rdi), %rax
-	mov	%rax, 192(%rdi)
-	mulx	200(%rcx), %rbx, %r11
-	adox	%r10, %rbx
-	adcx	200(%rdi), %rbx
-	mov	%rbx, 200(%rdi)
-	mulx	208(%rcx), %r9, %r10
-	adox	%r11, %r9
-	adcx	208(%rdi), %r9
-	mov	%r9, 208(%rdi)
-	mulx	216(%rcx), %rax, %r11
-	adox	%r10, %rax
-	adcx	216(%rdi), %rax
-	mov	%rax, 216(%rdi)
-	mulx	224(%rcx), %rbx, %r10
-	adox	%r11, %rbx
-	adcx	224(%rdi), %rbx
-	mov	%rbx, 224(%rdi)
-	mulx	232(%rcx), %r9, %r11
-	adox	%r10, %r9
-	adcx	232(%rdi), %r9
-	mov	%r9, 232(%rdi)
-	mulx	240(%rcx), %rax, %r10
-	adox	%r11, %rax
-	adcx	240(%rdi), %rax
-	mov	%rax, 240(%rdi)
-	mulx	248(%rcx), %rbx, %r11
-	adox	%r10, %rbx
-	adcx	248(%rdi), %rbx
-	mov	%rbx, 248(%rdi)
-	mulx	256(%rcx), %r9, %r10
-	adox	%r11, %r9
-	adcx	256(%rdi), %r9
-	mov	%r9, 256(%rdi)
-	mulx	264(%rcx), %rax, %r11
-	adox	%r10, %rax
-	adcx	264(%rdi), %rax
-	mov	%rax, 264(%rdi)
-	mulx	272(%rcx), %rbx, %r10
-	adox	%r11, %rbx
-	adcx	272(%rdi), %rbx
-	mov	%rbx, 272(%rdi)
-	mulx	280(%rcx), %r9, %r11
-	adox	%r10, %r9
-	adcx	280(%rdi), %r9
-	mov	%r9, 280(%rdi)
-	mulx	288(%rcx), %rax, %r10
-	adox	%r11, %rax
-	adcx	288(%rdi), %rax
-	mov	%rax, 288(%rdi)
-	mulx	296(%rcx), %rbx, %r11
-	adox	%r10, %rbx
-	adcx	296(%rdi), %rbx
-	mov	%rbx, 296(%rdi)
-	mulx	304(%rcx), %r9, %r10
-	adox	%r11, %r9
-	adcx	304(%rdi), %r9
-	mov	%r9, 304(%rdi)
-	mulx	312(%rcx), %rax, %r11
-	adox	%r10, %rax
-	adcx	312(%rdi), %rax
-	mov	%rax, 312(%rdi)
-	mulx	320(%rcx), %rbx, %r10
-	adox	%r11, %rbx
-	adcx	320(%rdi), %rbx
-	mov	%rbx, 320(%rdi)
-	mulx	328(%rcx), %r9, %r11
-	adox	%r10, %r9
-	adcx	328(%rdi), %r9
+	adox	%rbx, %r10
+	mulx	136(%rsi), %rax, %rbx
+	adcx	%rax, %r10
+	adox	%rbx, %r11
+	mulx	144(%rsi), %rax, %rbx
+	adcx	%rax, %r11
+	adox	%rbx, %r12
+	mulx	152(%rsi), %rax, %rbx
+	adcx	%rax, %r12
+	adox	%rbx, %r13
+	mulx	160(%rsi), %rax, %rbx
+	adcx	%rax, %r13
+	adox	%rbx, %r14
+	mulx	168(%rsi), %rax, %rbx
+	adcx	%rax, %r14
+	adox	%rbx, %r15
+	mulx	176(%rsi), %rax, %rbx
+	adcx	%rax, %r15
+	adox	%rbx, %r8
+	mulx	184(%rsi), %rax, %r9
+	adcx	%rax, %r8
+	adox	%rbp, %r9
+	adcx	%rbp, %r9
+	mov	1040(%rdi), %rdx
+	xor	%ebp, %ebp
+	mulx	128(%rsi), %rax, %rbx
+	adcx	%rax, %r10
+	mov	%r10, 144(%rdi)
+	adox	%rbx, %r11
+	mulx	136(%rsi), %rax, %rbx
+	adcx	%rax, %r11
+	adox	%rbx, %r12
+	mulx	144(%rsi), %rax, %rbx
+	adcx	%rax, %r12
+	adox	%rbx, %r13
+	mulx	152(%rsi), %rax, %rbx
+	adcx	%rax, %r13
+	adox	%rbx, %r14
+	mulx	160(%rsi), %rax, %rbx
+	adcx	%rax, %r14
+	adox	%rbx, %r15
+	mulx	168(%rsi), %rax, %rbx
+	adcx	%rax, %r15
+	adox	%rbx, %r8
+	mulx	176(%rsi), %rax, %rbx
+	adcx	%rax, %r8
+	adox	%rbx, %r9
+	mulx	184(%rsi), %rax, %r10
+	adcx	%rax, %r9
+	adox	%rbp, %r10
+	adcx	%rbp, %r10
+	mov	1048(%rdi), %rdx
+	xor	%ebp, %ebp
+	mulx	128(%rsi), %rax, %rbx
+	adcx	%rax, %r11
+	mov	%r11, 152(%rdi)
+	adox	%rbx, %r12
+	mulx	136(%rsi), %rax, %rbx
+	adcx	%rax, %r12
+	adox	%rbx, %r13
+	mulx	144(%rsi), %rax, %rbx
+	adcx	%rax, %r13
+	adox	%rbx, %r14
+	mulx	152(%rsi), %rax, %rbx
+	adcx	%rax, %r14
+	adox	%rbx, %r15
+	mulx	160(%rsi), %rax, %rbx
+	adcx	%rax, %r15
+	adox	%rbx, %r8
+	mulx	168(%rsi), %rax, %rbx
+	adcx	%rax, %r8
+	adox	%rbx, %r9
+	mulx	176(%rsi), %rax, %rbx
+	adcx	%rax, %r9
+	adox	%rbx, %r10
+	mulx	184(%rsi), %rax, %r11
+	adcx	%rax, %r10
+	adox	%rbp, %r11
+	adcx	%rbp, %r11
+	mov	1056(%rdi), %rdx
+	xor	%ebp, %ebp
+	mulx	128(%rsi), %rax, %rbx
+	adcx	%rax, %r12
+	mov	%r12, 160(%rdi)
+	adox	%rbx, %r13
+	mulx	136(%rsi), %rax, %rbx
+	adcx	%rax, %r13
+	adox	%rbx, %r14
+	mulx	144(%rsi), %rax, %rbx
+	adcx	%rax, %r14
+	adox	%rbx, %r15
+	mulx	152(%rsi), %rax, %rbx
+	adcx	%rax, %r15
+	adox	%rbx, %r8
+	mulx	160(%rsi), %rax, %rbx
+	adcx	%rax, %r8
+	adox	%rbx, %r9
+	mulx	168(%rsi), %rax, %rbx
+	adcx	%rax, %r9
+	adox	%rbx, %r10
+	mulx	176(%rsi), %rax, %rbx
+	adcx	%rax, %r10
+	adox	%rbx, %r11
+	mulx	184(%rsi), %rax, %r12
+	adcx	%rax, %r11
+	adox	%rbp, %r12
+	adcx	%rbp, %r12
+	mov	1064(%rdi), %rdx
+	xor	%ebp, %ebp
+	mulx	128(%rsi), %rax, %rbx
+	adcx	%rax, %r13
+	mov	%r13, 168(%rdi)
+	adox	%rbx, %r14
+	mulx	136(%rsi), %rax, %rbx
+	adcx	%rax, %r14
+	adox	%rbx, %r15
+	mulx	144(%rsi), %rax, %rbx
+	adcx	%rax, %r15
+	adox	%rbx, %r8
+	mulx	152(%rsi), %rax, %rbx
+	adcx	%rax, %r8
+	adox	%rbx, %r9
+	mulx	160(%rsi), %rax, %rbx
+	adcx	%rax, %r9
+	adox	%rbx, %r10
+	mulx	168(%rsi), %rax, %rbx
+	adcx	%rax, %r10
+	adox	%rbx, %r11
+	mulx	176(%rsi), %rax, %rbx
+	adcx	%rax, %r11
+	adox	%rbx, %r12
+	mulx	184(%rsi), %rax, %r13
+	adcx	%rax, %r12
+	adox	%rbp, %r13
+	adcx	%rbp, %r13
+	mov	1072(%rdi), %rdx
+	xor	%ebp, %ebp
+	mulx	128(%rsi), %rax, %rbx
+	adcx	%rax, %r14
+	mov	%r14, 176(%rdi)
+	adox	%rbx, %r15
+	mulx	136(%rsi), %rax, %rbx
+	adcx	%rax, %r15
+	adox	%rbx, %r8
+	mulx	144(%rsi), %rax, %rbx
+	adcx	%rax, %r8
+	adox	%rbx, %r9
+	mulx	152(%rsi), %rax, %rbx
+	adcx	%rax, %r9
+	adox	%rbx, %r10
+	mulx	160(%rsi), %rax, %rbx
+	adcx	%rax, %r10
+	adox	%rbx, %r11
+	mulx	168(%rsi), %rax, %rbx
+	adcx	%rax, %r11
+	adox	%rbx, %r12
+	mulx	176(%rsi), %rax, %rbx
+	adcx	%rax, %r12
+	adox	%rbx, %r13
+	mulx	184(%rsi), %rax, %r14
+	adcx	%rax, %r13
+	adox	%rbp, %r14
+	adcx	%rbp, %r14
+	mov	1080(%rdi), %rdx
+	xor	%ebp, %ebp
+	mulx	128(%rsi), %rax, %rbx
+	adcx	%rax, %r15
+	mov	%r15, 184(%rdi)
+	adox	%rbx, %r8
+	mulx	136(%rsi), %rax, %rbx
+	adcx	%rax, %r8
+	adox	%rbx, %r9
+	mulx	144(%rsi), %rax, %rbx
+	adcx	%rax, %r9
+	adox	%rbx, %r10
+	mulx	152(%rsi), %rax, %rbx
+	adcx	%rax, %r10
+	adox	%rbx, %r11
+	mulx	160(%rsi), %rax, %rbx
+	adcx	%rax, %r11
+	adox	%rbx, %r12
+	mulx	168(%rsi), %rax, %rbx
+	adcx	%rax, %r12
+	adox	%rbx, %r13
+	mulx	176(%rsi), %rax, %rbx
+	adcx	%rax, %r13
+	adox	%rbx, %r14
+	mulx	184(%rsi), %rax, %r15
+	adcx	%rax, %r14
+	adox	%rbp, %r15
+	adcx	%rbp, %r15
+	bt	$0, %rcx
+	adc	192(%rdi), %r8
+	adc	200(%rdi), %r9
+	adc	208(%rdi), %r10
+	adc	216(%rdi), %r11
+	adc	224(%rdi), %r12
+	adc	232(%rdi), %r13
+	adc	240(%rdi), %r14
+	adc	248(%rdi), %r15
+	mov	$0, %ecx
+	adc	$0, %rcx
+	mov	1024(%rdi), %rdx
+	xor	%ebp, %ebp
+	mulx	192(%rsi), %rax, %rbx
+	adcx	%rax, %r8
+	mov	%r8, 192(%rdi)
+	adox	%rbx, %r9
+	mulx	200(%rsi), %rax, %rbx
+	adcx	%rax, %r9
+	adox	%rbx, %r10
+	mulx	208(%rsi), %rax, %rbx
+	adcx	%rax, %r10
+	adox	%rbx, %r11
+	mulx	216(%rsi), %rax, %rbx
+	adcx	%rax, %r11
+	adox	%rbx, %r12
+	mulx	224(%rsi), %rax, %rbx
+	adcx	%rax, %r12
+	adox	%rbx, %r13
+	mulx	232(%rsi), %rax, %rbx
+	adcx	%rax, %r13
+	adox	%rbx, %r14
+	mulx	240(%rsi), %rax, %rbx
+	adcx	%rax, %r14
+	adox	%rbx, %r15
+	mulx	248(%rsi), %rax, %r8
+	adcx	%rax, %r15
+	adox	%rbp, %r8
+	adcx	%rbp, %r8
+	mov	1032(%rdi), %rdx
+	xor	%ebp, %ebp
+	mulx	192(%rsi), %rax, %rbx
+	adcx	%rax, %r9
+	mov	%r9, 200(%rdi)
+	adox	%rbx, %r10
+	mulx	200(%rsi), %rax, %rbx
+	adcx	%rax, %r10
+	adox	%rbx, %r11
+	mulx	208(%rsi), %rax, %rbx
+	adcx	%rax, %r11
+	adox	%rbx, %r12
+	mulx	216(%rsi), %rax, %rbx
+	adcx	%rax, %r12
+	adox	%rbx, %r13
+	mulx	224(%rsi), %rax, %rbx
+	adcx	%rax, %r13
+	adox	%rbx, %r14
+	mulx	232(%rsi), %rax, %rbx
+	adcx	%rax, %r14
+	adox	%rbx, %r15
+	mulx	240(%rsi), %rax, %rbx
+	adcx	%rax, %r15
+	adox	%rbx, %r8
+	mulx	248(%rsi), %rax, %r9
+	adcx	%rax, %r8
+	adox	%rbp, %r9
+	adcx	%rbp, %r9
+	mov	1040(%rdi), %rdx
+	xor	%ebp, %ebp
+	mulx	192(%rsi), %rax, %rbx
+	adcx	%rax, %r10
+	mov	%r10, 208(%rdi)
+	adox	%rbx, %r11
+	mulx	200(%rsi), %rax, %rbx
+	adcx	%rax, %r11
+	adox	%rbx, %r12
+	mulx	208(%rsi), %rax, %rbx
+	adcx	%rax, %r12
+	adox	%rbx, %r13
+	mulx	216(%rsi), %rax, %rbx
+	adcx	%rax, %r13
+	adox	%rbx, %r14
+	mulx	224(%rsi), %rax, %rbx
+	adcx	%rax, %r14
+	adox	%rbx, %r15
+	mulx	232(%rsi), %rax, %rbx
+	adcx	%rax, %r15
+	adox	%rbx, %r8
+	mulx	240(%rsi), %rax, %rbx
+	adcx	%rax, %r8
+	adox	%rbx, %r9
+	mulx	248(%rsi), %rax, %r10
+	adcx	%rax, %r9
+	adox	%rbp, %r10
+	adcx	%rbp, %r10
+	mov	1048(%rdi), %rdx
+	xor	%ebp, %ebp
+	mulx	192(%rsi), %rax, %rbx
+	adcx	%rax, %r11
+	mov	%r11, 216(%rdi)
+	adox	%rbx, %r12
+	mulx	200(%rsi), %rax, %rbx
+	adcx	%rax, %r12
+	adox	%rbx, %r13
+	mulx	208(%rsi), %rax, %rbx
+	adcx	%rax, %r13
+	adox	%rbx, %r14
+	mulx	216(%rsi), %rax, %rbx
+	adcx	%rax, %r14
+	adox	%rbx, %r15
+	mulx	224(%rsi), %rax, %rbx
+	adcx	%rax, %r15
+	adox	%rbx, %r8
+	mulx	232(%rsi), %rax, %rbx
+	adcx	%rax, %r8
+	adox	%rbx, %r9
+	mulx	240(%rsi), %rax, %rbx
+	adcx	%rax, %r9
+	adox	%rbx, %r10
+	mulx	248(%rsi), %rax, %r11
+	adcx	%rax, %r10
+	adox	%rbp, %r11
+	adcx	%rbp, %r11
+	mov	1056(%rdi), %rdx
+	xor	%ebp, %ebp
+	mulx	192(%rsi), %rax, %rbx
+	adcx	%rax, %r12
+	mov	%r12, 224(%rdi)
+	adox	%rbx, %r13
+	mulx	200(%rsi), %rax, %rbx
+	adcx	%rax, %r13
+	adox	%rbx, %r14
+	mulx	208(%rsi), %rax, %rbx
+	adcx	%rax, %r14
+	adox	%rbx, %r15
+	mulx	216(%rsi), %rax, %rbx
+	adcx	%rax, %r15
+	adox	%rbx, %r8
+	mulx	224(%rsi), %rax, %rbx
+	adcx	%rax, %r8
+	adox	%rbx, %r9
+	mulx	232(%rsi), %rax, %rbx
+	adcx	%rax, %r9
+	adox	%rbx, %r10
+	mulx	240(%rsi), %rax, %rbx
+	adcx	%rax, %r10
+	adox	%rbx, %r11
+	mulx	248(%rsi), %rax, %r12
+	adcx	%rax, %r11
+	adox	%rbp, %r12
+	adcx	%rbp, %r12
+	mov	1064(%rdi), %rdx
+	xor	%ebp, %ebp
+	mulx	192(%rsi), %rax, %rbx
+	adcx	%rax, %r13
+	mov	%r13, 232(%rdi)
+	adox	%rbx, %r14
+	mulx	200(%rsi), %rax, %rbx
+	adcx	%rax, %r14
+	adox	%rbx, %r15
+	mulx	208(%rsi), %rax, %rbx
+	adcx	%rax, %r15
+	adox	%rbx, %r8
+	mulx	216(%rsi), %rax, %rbx
+	adcx	%rax, %r8
+	adox	%rbx, %r9
+	mulx	224(%rsi), %rax, %rbx
+	adcx	%rax, %r9
+	adox	%rbx, %r10
+	mulx	232(%rsi), %rax, %rbx
+	adcx	%rax, %r10
+	adox	%rbx, %r11
+	mulx	240(%rsi), %rax, %rbx
+	adcx	%rax, %r11
+	adox	%rbx, %r12
+	mulx	248(%rsi), %rax, %r13
+	adcx	%rax, %r12
+	adox	%rbp, %r13
+	adcx	%rbp, %r13
+	mov	1072(%rdi), %rdx
+	xor	%ebp, %ebp
+	mulx	192(%rsi), %rax, %rbx
+	adcx	%rax, %r14
+	mov	%r14, 240(%rdi)
+	adox	%rbx, %r15
+	mulx	200(%rsi), %rax, %rbx
+	adcx	%rax, %r15
+	adox	%rbx, %r8
+	mulx	208(%rsi), %rax, %rbx
+	adcx	%rax, %r8
+	adox	%rbx, %r9
+	mulx	216(%rsi), %rax, %rbx
+	adcx	%rax, %r9
+	adox	%rbx, %r10
+	mulx	224(%rsi), %rax, %rbx
+	adcx	%rax, %r10
+	adox	%rbx, %r11
+	mulx	232(%rsi), %rax, %rbx
+	adcx	%rax, %r11
+	adox	%rbx, %r12
+	mulx	240(%rsi), %rax, %rbx
+	adcx	%rax, %r12
+	adox	%rbx, %r13
+	mulx	248(%rsi), %rax, %r14
+	adcx	%rax, %r13
+	adox	%rbp, %r14
+	adcx	%rbp, %r14
+	mov	1080(%rdi), %rdx
+	xor	%ebp, %ebp
+	mulx	192(%rsi), %rax, %rbx
+	adcx	%rax, %r15
+	mov	%r15, 248(%rdi)
+	adox	%rbx, %r8
+	mulx	200(%rsi), %rax, %rbx
+	adcx	%rax, %r8
+	adox	%rbx, %r9
+	mulx	208(%rsi), %rax, %rbx
+	adcx	%rax, %r9
+	adox	%rbx, %r10
+	mulx	216(%rsi), %rax, %rbx
+	adcx	%rax, %r10
+	adox	%rbx, %r11
+	mulx	224(%rsi), %rax, %rbx
+	adcx	%rax, %r11
+	adox	%rbx, %r12
+	mulx	232(%rsi), %rax, %rbx
+	adcx	%rax, %r12
+	adox	%rbx, %r13
+	mulx	240(%rsi), %rax, %rbx
+	adcx	%rax, %r13
+	adox	%rbx, %r14
+	mulx	248(%rsi), %rax, %r15
+	adcx	%rax, %r14
+	adox	%rbp, %r15
+	adcx	%rbp, %r15
+	bt	$0, %rcx
+	adc	256(%rdi), %r8
+	adc	264(%rdi), %r9
+	adc	272(%rdi), %r10
+	adc	280(%rdi), %r11
+	adc	288(%rdi), %r12
+	adc	296(%rdi), %r13
+	adc	304(%rdi), %r14
+	adc	312(%rdi), %r15
+	mov	$0, %ecx
+	adc	$0, %rcx
+	mov	1024(%rdi), %rdx
+	xor	%ebp, %ebp
+	mulx	256(%rsi), %rax, %rbx
+	adcx	%rax, %r8
+	mov	%r8, 256(%rdi)
+	adox	%rbx, %r9
+	mulx	264(%rsi), %rax, %rbx
+	adcx	%rax, %r9
+	adox	%rbx, %r10
+	mulx	272(%rsi), %rax, %rbx
+	adcx	%rax, %r10
+	adox	%rbx, %r11
+	mulx	280(%rsi), %rax, %rbx
+	adcx	%rax, %r11
+	adox	%rbx, %r12
+	mulx	288(%rsi), %rax, %rbx
+	adcx	%rax, %r12
+	adox	%rbx, %r13
+	mulx	296(%rsi), %rax, %rbx
+	adcx	%rax, %r13
+	adox	%rbx, %r14
+	mulx	304(%rsi), %rax, %rbx
+	adcx	%rax, %r14
+	adox	%rbx, %r15
+	mulx	312(%rsi), %rax, %r8
+	adcx	%rax, %r15
+	adox	%rbp, %r8
+	adcx	%rbp, %r8
+	mov	1032(%rdi), %rdx
+	xor	%ebp, %ebp
+	mulx	256(%rsi), %rax, %rbx
+	adcx	%rax, %r9
+	mov	%r9, 264(%rdi)
+	adox	%rbx, %r10
+	mulx	264(%rsi), %rax, %rbx
+	adcx	%rax, %r10
+	adox	%rbx, %r11
+	mulx	272(%rsi), %rax, %rbx
+	adcx	%rax, %r11
+	adox	%rbx, %r12
+	mulx	280(%rsi), %rax, %rbx
+	adcx	%rax, %r12
+	adox	%rbx, %r13
+	mulx	288(%rsi), %rax, %rbx
+	adcx	%rax, %r13
+	adox	%rbx, %r14
+	mulx	296(%rsi), %rax, %rbx
+	adcx	%rax, %r14
+	adox	%rbx, %r15
+	mulx	304(%rsi), %rax, %rbx
+	adcx	%rax, %r15
+	adox	%rbx, %r8
+	mulx	312(%rsi), %rax, %r9
+	adcx	%rax, %r8
+	adox	%rbp, %r9
+	adcx	%rbp, %r9
+	mov	1040(%rdi), %rdx
+	xor	%ebp, %ebp
+	mulx	256(%rsi), %rax, %rbx
+	adcx	%rax, %r10
+	mov	%r10, 272(%rdi)
+	adox	%rbx, %r11
+	mulx	264(%rsi), %rax, %rbx
+	adcx	%rax, %r11
+	adox	%rbx, %r12
+	mulx	272(%rsi), %rax, %rbx
+	adcx	%rax, %r12
+	adox	%rbx, %r13
+	mulx	280(%rsi), %rax, %rbx
+	adcx	%rax, %r13
+	adox	%rbx, %r14
+	mulx	288(%rsi), %rax, %rbx
+	adcx	%rax, %r14
+	adox	%rbx, %r15
+	mulx	296(%rsi), %rax, %rbx
+	adcx	%rax, %r15
+	adox	%rbx, %r8
+	mulx	304(%rsi), %rax, %rbx
+	adcx	%rax, %r8
+	adox	%rbx, %r9
+	mulx	312(%rsi), %rax, %r10
+	adcx	%rax, %r9
+	adox	%rbp, %r10
+	adcx	%rbp, %r10
+	mov	1048(%rdi), %rdx
+	xor	%ebp, %ebp
+	mulx	256(%rsi), %rax, %rbx
+	adcx	%rax, %r11
+	mov	%r11, 280(%rdi)
+	adox	%rbx, %r12
+	mulx	264(%rsi), %rax, %rbx
+	adcx	%rax, %r12
+	adox	%rbx, %r13
+	mulx	272(%rsi), %rax, %rbx
+	adcx	%rax, %r13
+	adox	%rbx, %r14
+	mulx	280(%rsi), %rax, %rbx
+	adcx	%rax, %r14
+	adox	%rbx, %r15
+	mulx	288(%rsi), %rax, %rbx
+	adcx	%rax, %r15
+	adox	%rbx, %r8
+	mulx	296(%rsi), %rax, %rbx
+	adcx	%rax, %r8
+	adox	%rbx, %r9
+	mulx	304(%rsi), %rax, %rbx
+	adcx	%rax, %r9
+	adox	%rbx, %r10
+	mulx	312(%rsi), %rax, %r11
+	adcx	%rax, %r10
+	adox	%rbp, %r11
+	adcx	%rbp, %r11
+	mov	1056(%rdi), %rdx
+	xor	%ebp, %ebp
+	mulx	256(%rsi), %rax, %rbx
+	adcx	%rax, %r12
+	mov	%r12, 288(%rdi)
+	adox	%rbx, %r13
+	mulx	264(%rsi), %rax, %rbx
+	adcx	%rax, %r13
+	adox	%rbx, %r14
+	mulx	272(%rsi), %rax, %rbx
+	adcx	%rax, %r14
+	adox	%rbx, %r15
+	mulx	280(%rsi), %rax, %rbx
+	adcx	%rax, %r15
+	adox	%rbx, %r8
+	mulx	288(%rsi), %rax, %rbx
+	adcx	%rax, %r8
+	adox	%rbx, %r9
+	mulx	296(%rsi), %rax, %rbx
+	adcx	%rax, %r9
+	adox	%rbx, %r10
+	mulx	304(%rsi), %rax, %rbx
+	adcx	%rax, %r10
+	adox	%rbx, %r11
+	mulx	312(%rsi), %rax, %r12
+	adcx	%rax, %r11
+	adox	%rbp, %r12
+	adcx	%rbp, %r12
+	mov	1064(%rdi), %rdx
+	xor	%ebp, %ebp
+	mulx	256(%rsi), %rax, %rbx
+	adcx	%rax, %r13
+	mov	%r13, 296(%rdi)
+	adox	%rbx, %r14
+	mulx	264(%rsi), %rax, %rbx
+	adcx	%rax, %r14
+	adox	%rbx, %r15
+	mulx	272(%rsi), %rax, %rbx
+	adcx	%rax, %r15
+	adox	%rbx, %r8
+	mulx	280(%rsi), %rax, %rbx
+	adcx	%rax, %r8
+	adox	%rbx, %r9
+	mulx	288(%rsi), %rax, %rbx
+	adcx	%rax, %r9
+	adox	%rbx, %r10
+	mulx	296(%rsi), %rax, %rbx
+	adcx	%rax, %r10
+	adox	%rbx, %r11
+	mulx	304(%rsi), %rax, %rbx
+	adcx	%rax, %r11
+	adox	%rbx, %r12
+	mulx	312(%rsi), %rax, %r13
+	adcx	%rax, %r12
+	adox	%rbp, %r13
+	adcx	%rbp, %r13
+	mov	1072(%rdi), %rdx
+	xor	%ebp, %ebp
+	mulx	256(%rsi), %rax, %rbx
+	adcx	%rax, %r14
+	mov	%r14, 304(%rdi)
+	adox	%rbx, %r15
+	mulx	264(%rsi), %rax, %rbx
+	adcx	%rax, %r15
+	adox	%rbx, %r8
+	mulx	272(%rsi), %rax, %rbx
+	adcx	%rax, %r8
+	adox	%rbx, %r9
+	mulx	280(%rsi), %rax, %rbx
+	adcx	%rax, %r9
+	adox	%rbx, %r10
+	mulx	288(%rsi), %rax, %rbx
+	adcx	%rax, %r10
+	adox	%rbx, %r11
+	mulx	296(%rsi), %rax, %rbx
+	adcx	%rax, %r11
+	adox	%rbx, %r12
+	mulx	304(%rsi), %rax, %rbx
+	adcx	%rax, %r12
+	adox	%rbx, %r13
+	mulx	312(%rsi), %rax, %r14
+	adcx	%rax, %r13
+	adox	%rbp, %r14
+	adcx	%rbp, %r14
+	mov	1080(%rdi), %rdx
+	xor	%ebp, %ebp
+	mulx	256(%rsi), %rax, %rbx
+	adcx	%rax, %r15
+	mov	%r15, 312(%rdi)
+	adox	%rbx, %r8
+	mulx	264(%rsi), %rax, %rbx
+	adcx	%rax, %r8
+	adox	%rbx, %r9
+	mulx	272(%rsi), %rax, %rbx
+	adcx	%rax, %r9
+	adox	%rbx, %r10
+	mulx	280(%rsi), %rax, %rbx
+	adcx	%rax, %r10
+	adox	%rbx, %r11
+	mulx	288(%rsi), %rax, %rbx
+	adcx	%rax, %r11
+	adox	%rbx, %r12
+	mulx	296(%rsi), %rax, %rbx
+	adcx	%rax, %r12
+	adox	%rbx, %r13
+	mulx	304(%rsi), %rax, %rbx
+	adcx	%rax, %r13
+	adox	%rbx, %r14
+	mulx	312(%rsi), %rax, %r15
+	adcx	%rax, %r14
+	adox	%rbp, %r15
+	adcx	%rbp, %r15
+	bt	$0, %rcx
+	adc	320(%rdi), %r8
+	adc	328(%rdi), %r9
+	adc	336(%rdi), %r10
+	adc	344(%rdi), %r11
+	adc	352(%rdi), %r12
+	adc	360(%rdi), %r13
+	adc	368(%rdi), %r14
+	adc	376(%rdi), %r15
+	mov	$0, %ecx
+	adc	$0, %rcx
+	mov	1024(%rdi), %rdx
+	xor	%ebp, %ebp
+	mulx	320(%rsi), %rax, %rbx
+	adcx	%rax, %r8
+	mov	%r8, 320(%rdi)
+	adox	%rbx, %r9
+	mulx	328(%rsi), %rax, %rbx
+	adcx	%rax, %r9
+	adox	%rbx, %r10
+	mulx	336(%rsi), %rax, %rbx
+	adcx	%rax, %r10
+	adox	%rbx, %r11
+	mulx	344(%rsi), %rax, %rbx
+	adcx	%rax, %r11
+	adox	%rbx, %r12
+	mulx	352(%rsi), %rax, %rbx
+	adcx	%rax, %r12
+	adox	%rbx, %r13
+	mulx	360(%rsi), %rax, %rbx
+	adcx	%rax, %r13
+	adox	%rbx, %r14
+	mulx	368(%rsi), %rax, %rbx
+	adcx	%rax, %r14
+	adox	%rbx, %r15
+	mulx	376(%rsi), %rax, %r8
+	adcx	%rax, %r15
+	adox	%rbp, %r8
+	adcx	%rbp, %r8
+	mov	1032(%rdi), %rdx
+	xor	%ebp, %ebp
+	mulx	320(%rsi), %rax, %rbx
+	adcx	%rax, %r9
 	mov	%r9, 328(%rdi)
-	mulx	336(%rcx), %rax, %r10
-	adox	%r11, %rax
-	adcx	336(%rdi), %rax
-	mov	%rax, 336(%rdi)
-	mulx	344(%rcx), %rbx, %r11
-	adox	%r10, %rbx
-	adcx	344(%rdi), %rbx
-	mov	%rbx, 344(%rdi)
-	mulx	352(%rcx), %r9, %r10
-	adox	%r11, %r9
-	adcx	352(%rdi), %r9
-	mov	%r9, 352(%rdi)
-	mulx	360(%rcx), %rax, %r11
-	adox	%r10, %rax
-	adcx	360(%rdi), %rax
-	mov	%rax, 360(%rdi)
-	mulx	368(%rcx), %rbx, %r10
-	adox	%r11, %rbx
-	adcx	368(%rdi), %rbx
-	mov	%rbx, 368(%rdi)
-	mulx	376(%rcx), %r9, %r11
-	adox	%r10, %r9
-	adcx	376(%rdi), %r9
-	mov	%r9, 376(%rdi)
-	mulx	384(%rcx), %rax, %r10
-	adox	%r11, %rax
-	adcx	384(%rdi), %rax
-	mov	%rax, 384(%rdi)
-	mulx	392(%rcx), %rbx, %r11
-	adox	%r10, %rbx
-	adcx	392(%rdi), %rbx
-	mov	%rbx, 392(%rdi)
-	mulx	400(%rcx), %r9, %r10
-	adox	%r11, %r9
-	adcx	400(%rdi), %r9
-	mov	%r9, 400(%rdi)
-	mulx	408(%rcx), %rax, %r11
-	adox	%r10, %rax
-	adcx	408(%rdi), %rax
-	mov	%rax, 408(%rdi)
-	mulx	416(%rcx), %rbx, %r10
-	adox	%r11, %rbx
-	adcx	416(%rdi), %rbx
-	mov	%rbx, 416(%rdi)
-	mulx	424(%rcx), %r9, %r11
-	adox	%r10, %r9
-	adcx	424(%rdi), %r9
-	mov	%r9, 424(%rdi)
-	mulx	432(%rcx), %rax, %r10
-	adox	%r11, %rax
-	adcx	432(%rdi), %rax
-	mov	%rax, 432(%rdi)
-	mulx	440(%rcx), %rbx, %r11
-	adox	%r10, %rbx
-	adcx	440(%rdi), %rbx
-	mov	%rbx, 440(%rdi)
-	mulx	448(%rcx), %r9, %r10
-	adox	%r11, %r9
-	adcx	448(%rdi), %r9
-	mov	%r9, 448(%rdi)
-	mulx	456(%rcx), %rax, %r11
-	adox	%r10, %rax
-	adcx	456(%rdi), %rax
-	mov	%rax, 456(%rdi)
-	mulx	464(%rcx), %rbx, %r10
-	adox	%r11, %rbx
-	adcx	464(%rdi), %rbx
-	mov	%rbx, 464(%rdi)
-	mulx	472(%rcx), %r9, %r11
-	adox	%r10, %r9
-	adcx	472(%rdi), %r9
-	mov	%r9, 472(%rdi)
-	mulx	480(%rcx), %rax, %r10
-	adox	%r11, %rax
-	adcx	480(%rdi), %rax
-	mov	%rax, 480(%rdi)
-	mulx	488(%rcx), %rbx, %r11
-	adox	%r10, %rbx
-	adcx	488(%rdi), %rbx
-	mov	%rbx, 488(%rdi)
-	mulx	496(%rcx), %r9, %r10
-	adox	%r11, %r9
-	adcx	496(%rdi), %r9
-	mov	%r9, 496(%rdi)
-	mulx	504(%rcx), %rax, %r11
-	adox	%r10, %rax
-	adcx	504(%rdi), %rax
-	mov	%rax, 504(%rdi)
-	adox	%r15, %r11
-	adcx	%r15, %r11
-	mov	%r11, (%rdi)
-	mov	%r13, %r14
-	imul	%r8, %r14
-	lea	8(%rdi), %rdi
-	dec	%r12
-	jnz	.Lsqr64_redc
-	lea	-512(%rdi), %rdi
-	mov	$0, %ebx
-	mov	512(%rdi), %rax
-	add	(%rdi), %rax
-	mov	%rax, 512(%rdi)
-	mov	520(%rdi), %rax
-	adc	8(%rdi), %rax
-	mov	%rax, 520(%rdi)
-	mov	528(%rdi), %rax
-	adc	16(%rdi), %rax
-	mov	%rax, 528(%rdi)
-	mov	536(%rdi), %rax
-	adc	24(%rdi), %rax
-	mov	%rax, 536(%rdi)
-	mov	544(%rdi), %rax
-	adc	32(%rdi), %rax
-	mov	%rax, 544(%rdi)
-	mov	552(%rdi), %rax
-	adc	40(%rdi), %rax
-	mov	%rax, 552(%rdi)
-	mov	560(%rdi), %rax
-	adc	48(%rdi), %rax
-	mov	%rax, 560(%rdi)
-	mov	568(%rdi), %rax
-	adc	56(%rdi), %rax
-	mov	%rax, 568(%rdi)
-	mov	576(%rdi), %rax
-	adc	64(%rdi), %rax
-	mov	%rax, 576(%rdi)
-	mov	584(%rdi), %rax
-	adc	72(%rdi), %rax
-	mov	%rax, 584(%rdi)
-	mov	592(%rdi), %rax
-	adc	80(%rdi), %rax
-	mov	%rax, 592(%rdi)
-	mov	600(%rdi), %rax
-	adc	88(%rdi), %rax
-	mov	%rax, 600(%rdi)
-	mov	608(%rdi), %rax
-	adc	96(%rdi), %rax
-	mov	%rax, 608(%rdi)
-	mov	616(%rdi), %rax
-	adc	104(%rdi), %rax
-	mov	%rax, 616(%rdi)
-	mov	624(%rdi), %rax
-	adc	112(%rdi), %rax
-	mov	%rax, 624(%rdi)
-	mov	632(%rdi), %rax
-	adc	120(%rdi), %rax
-	mov	%rax, 632(%rdi)
-	mov	640(%rdi), %rax
-	adc	128(%rdi), %rax
-	mov	%rax, 640(%rdi)
-	mov	648(%rdi), %rax
-	adc	136(%rdi), %rax
-	mov	%rax, 648(%rdi)
-	mov	656(%rdi), %rax
-	adc	144(%rdi), %rax
-	mov	%rax, 656(%rdi)
-	mov	664(%rdi), %rax
-	adc	152(%rdi), %rax
-	mov	%rax, 664(%rdi)
-	mov	672(%rdi), %rax
-	adc	160(%rdi), %rax
-	mov	%rax, 672(%rdi)
-	mov	680(%rdi), %rax
-	adc	168(%rdi), %rax
-	mov	%rax, 680(%rdi)
-	mov	688(%rdi), %rax
-	adc	176(%rdi), %rax
-	mov	%rax, 688(%rdi)
-	mov	696(%rdi), %rax
-	adc	184(%rdi), %rax
-	mov	%rax, 696(%rdi)
-	mov	704(%rdi), %rax
-	adc	192(%rdi), %rax
-	mov	%rax, 704(%rdi)
-	mov	712(%rdi), %rax
-	adc	200(%rdi), %rax
-	mov	%rax, 712(%rdi)
-	mov	720(%rdi), %rax
-	adc	208(%rdi), %rax
-	mov	%rax, 720(%rdi)
-	mov	728(%rdi), %rax
-	adc	216(%rdi), %rax
-	mov	%rax, 728(%rdi)
-	mov	736(%rdi), %rax
-	adc	224(%rdi), %rax
-	mov	%rax, 736(%rdi)
-	mov	744(%rdi), %rax
-	adc	232(%rdi), %rax
-	mov	%rax, 744(%rdi)
-	mov	752(%rdi), %rax
-	adc	240(%rdi), %rax
-	mov	%rax, 752(%rdi)
-	mov	760(%rdi), %rax
-	adc	248(%rdi), %rax
-	mov	%rax, 760(%rdi)
-	mov	768(%rdi), %rax
-	adc	256(%rdi), %rax
-	mov	%rax, 768(%rdi)
-	mov	776(%rdi), %rax
-	adc	264(%rdi), %rax
-	mov	%rax, 776(%rdi)
-	mov	784(%rdi), %rax
-	adc	272(%rdi), %rax
-	mov	%rax, 784(%rdi)
-	mov	792(%rdi), %rax
-	adc	280(%rdi), %rax
-	mov	%rax, 792(%rdi)
-	mov	800(%rdi), %rax
-	adc	288(%rdi), %rax
-	mov	%rax, 800(%rdi)
-	mov	808(%rdi), %rax
-	adc	296(%rdi), %rax
-	mov	%rax, 808(%rdi)
-	mov	816(%rdi), %rax
-	adc	304(%rdi), %rax
-	mov	%rax, 816(%rdi)
-	mov	824(%rdi), %rax
-	adc	312(%rdi), %rax
-	mov	%rax, 824(%rdi)
-	mov	832(%rdi), %rax
-	adc	320(%rdi), %rax
-	mov	%rax, 832(%rdi)
-	mov	840(%rdi), %rax
-	adc	328(%rdi), %rax
-	mov	%rax, 840(%rdi)
-	mov	848(%rdi), %rax
-	adc	336(%rdi), %rax
-	mov	%rax, 848(%rdi)
-	mov	856(%rdi), %rax
-	adc	344(%rdi), %rax
-	mov	%rax, 856(%rdi)
-	mov	864(%rdi), %rax
-	adc	352(%rdi), %rax
-	mov	%rax, 864(%rdi)
-	mov	872(%rdi), %rax
-	adc	360(%rdi), %rax
-	mov	%rax, 872(%rdi)
-	mov	880(%rdi), %rax
-	adc	368(%rdi), %rax
-	mov	%rax, 880(%rdi)
-	mov	888(%rdi), %rax
-	adc	376(%rdi), %rax
-	mov	%rax, 888(%rdi)
-	mov	896(%rdi), %rax
-	adc	384(%rdi), %rax
-	mov	%rax, 896(%rdi)
-	mov	904(%rdi), %rax
-	adc	392(%rdi), %rax
-	mov	%rax, 904(%rdi)
-	mov	912(%rdi), %rax
-	adc	400(%rdi), %rax
-	mov	%rax, 912(%rdi)
-	mov	920(%rdi), %rax
-	adc	408(%rdi), %rax
-	mov	%rax, 920(%rdi)
-	mov	928(%rdi), %rax
-	adc	416(%rdi), %rax
-	mov	%rax, 928(%rdi)
-	mov	936(%rdi), %rax
-	adc	424(%rdi), %rax
-	mov	%rax, 936(%rdi)
-	mov	944(%rdi), %rax
-	adc	432(%rdi), %rax
-	mov	%rax, 944(%rdi)
-	mov	952(%rdi), %rax
-	adc	440(%rdi), %rax
-	mov	%rax, 952(%rdi)
-	mov	960(%rdi), %rax
-	adc	448(%rdi), %rax
-	mov	%rax, 960(%rdi)
-	mov	968(%rdi), %rax
-	adc	456(%rdi), %rax
-	mov	%rax, 968(%rdi)
-	mov	976(%rdi), %rax
-	adc	464(%rdi), %rax
-	mov	%rax, 976(%rdi)
-	mov	984(%rdi), %rax
-	adc	472(%rdi), %rax
-	mov	%rax, 984(%rdi)
-	mov	992(%rdi), %rax
-	adc	480(%rdi), %rax
-	mov	%rax, 992(%rdi)
-	mov	1000(%rdi), %rax
-	adc	488(%rdi), %rax
-	mov	%rax, 1000(%rdi)
-	mov	1008(%rdi), %rax
-	adc	496(%rdi), %rax
-	mov	%rax, 1008(%rdi)
-	mov	1016(%rdi), %rax
-	adc	504(%rdi), %rax
-	mov	%rax, 1016(%rdi)
-	adc	$0, %rbx
+	adox	%rbx, %r10
+	mulx	328(%rsi), %rax, %rbx
+	adcx	%rax, %r10
+	adox	%rbx, %r11
+	mulx	336(%rsi), %rax, %rbx
+	adcx	%rax, %r11
+	adox	%rbx, %r12
+	mulx	344(%rsi), %rax, %rbx
+	adcx	%rax, %r12
+	adox	%rbx, %r13
+	mulx	352(%rsi), %rax, %rbx
+	adcx	%rax, %r13
+	adox	%rbx, %r14
+	mulx	360(%rsi), %rax, %rbx
+	adcx	%rax, %r14
+	adox	%rbx, %r15
+	mulx	368(%rsi), %rax, %rbx
+	adcx	%rax, %r15
+	adox	%rbx, %r8
+	mulx	376(%rsi), %rax, %r9
+	adcx	%rax, %r8
+	adox	%rbp, %r9
+	adcx	%rbp, %r9
+	mov	1040(%rdi), %rdx
+	xor	%ebp, %ebp
+	mulx	320(%rsi), %rax, %rbx
+	adcx	%rax, %r10
+	mov	%r10, 336(%rdi)
+	adox	%rbx, %r11
+	mulx	328(%rsi), %rax, %rbx
+	adcx	%rax, %r11
+	adox	%rbx, %r12
+	mulx	336(%rsi), %rax, %rbx
+	adcx	%rax, %r12
+	adox	%rbx, %r13
+	mulx	344(%rsi), %rax, %rbx
+	adcx	%rax, %r13
+	adox	%rbx, %r14
+	mulx	352(%rsi), %rax, %rbx
+	adcx	%rax, %r14
+	adox	%rbx, %r15
+	mulx	360(%rsi), %rax, %rbx
+	adcx	%rax, %r15
+	adox	%rbx, %r8
+	mulx	368(%rsi), %rax, %rbx
+	adcx	%rax, %r8
+	adox	%rbx, %r9
+	mulx	376(%rsi), %rax, %r10
+	adcx	%rax, %r9
+	adox	%rbp, %r10
+	adcx	%rbp, %r10
+	mov	1048(%rdi), %rdx
+	xor	%ebp, %ebp
+	mulx	320(%rsi), %rax, %rbx
+	adcx	%rax, %r11
+	mov	%r11, 344(%rdi)
+	adox	%rbx, %r12
+	mulx	328(%rsi), %rax, %rbx
+	adcx	%rax, %r12
+	adox	%rbx, %r13
+	mulx	336(%rsi), %rax, %rbx
+	adcx	%rax, %r13
+	adox	%rbx, %r14
+	mulx	344(%rsi), %rax, %rbx
+	adcx	%rax, %r14
+	adox	%rbx, %r15
+	mulx	352(%rsi), %rax, %rbx
+	adcx	%rax, %r15
+	adox	%rbx, %r8
+	mulx	360(%rsi), %rax, %rbx
+	adcx	%rax, %r8
+	adox	%rbx, %r9
+	mulx	368(%rsi), %rax, %rbx
+	adcx	%rax, %r9
+	adox	%rbx, %r10
+	mulx	376(%rsi), %rax, %r11
+	adcx	%rax, %r10
+	adox	%rbp, %r11
+	adcx	%rbp, %r11
+	mov	1056(%rdi), %rdx
+	xor	%ebp, %ebp
+	mulx	320(%rsi), %rax, %rbx
+	adcx	%rax, %r12
+	mov	%r12, 352(%rdi)
+	adox	%rbx, %r13
+	mulx	328(%rsi), %rax, %rbx
+	adcx	%rax, %r13
+	adox	%rbx, %r14
+	mulx	336(%rsi), %rax, %rbx
+	adcx	%rax, %r14
+	adox	%rbx, %r15
+	mulx	344(%rsi), %rax, %rbx
+	adcx	%rax, %r15
+	adox	%rbx, %r8
+	mulx	352(%rsi), %rax, %rbx
+	adcx	%rax, %r8
+	adox	%rbx, %r9
+	mulx	360(%rsi), %rax, %rbx
+	adcx	%rax, %r9
+	adox	%rbx, %r10
+	mulx	368(%rsi), %rax, %rbx
+	adcx	%rax, %r10
+	adox	%rbx, %r11
+	mulx	376(%rsi), %rax, %r12
+	adcx	%rax, %r11
+	adox	%rbp, %r12
+	adcx	%rbp, %r12
+	mov	1064(%rdi), %rdx
+	xor	%ebp, %ebp
+	mulx	320(%rsi), %rax, %rbx
+	adcx	%rax, %r13
+	mov	%r13, 360(%rdi)
+	adox	%rbx, %r14
+	mulx	328(%rsi), %rax, %rbx
+	adcx	%rax, %r14
+	adox	%rbx, %r15
+	mulx	336(%rsi), %rax, %rbx
+	adcx	%rax, %r15
+	adox	%rbx, %r8
+	mulx	344(%rsi), %rax, %rbx
+	adcx	%rax, %r8
+	adox	%rbx, %r9
+	mulx	352(%rsi), %rax, %rbx
+	adcx	%rax, %r9
+	adox	%rbx, %r10
+	mulx	360(%rsi), %rax, %rbx
+	adcx	%rax, %r10
+	adox	%rbx, %r11
+	mulx	368(%rsi), %rax, %rbx
+	adcx	%rax, %r11
+	adox	%rbx, %r12
+	mulx	376(%rsi), %rax, %r13
+	adcx	%rax, %r12
+	adox	%rbp, %r13
+	adcx	%rbp, %r13
+	mov	1072(%rdi), %rdx
+	xor	%ebp, %ebp
+	mulx	320(%rsi), %rax, %rbx
+	adcx	%rax, %r14
+	mov	%r14, 368(%rdi)
+	adox	%rbx, %r15
+	mulx	328(%rsi), %rax, %rbx
+	adcx	%rax, %r15
+	adox	%rbx, %r8
+	mulx	336(%rsi), %rax, %rbx
+	adcx	%rax, %r8
+	adox	%rbx, %r9
+	mulx	344(%rsi), %rax, %rbx
+	adcx	%rax, %r9
+	adox	%rbx, %r10
+	mulx	352(%rsi), %rax, %rbx
+	adcx	%rax, %r10
+	adox	%rbx, %r11
+	mulx	360(%rsi), %rax, %rbx
+	adcx	%rax, %r11
+	adox	%rbx, %r12
+	mulx	368(%rsi), %rax, %rbx
+	adcx	%rax, %r12
+	adox	%rbx, %r13
+	mulx	376(%rsi), %rax, %r14
+	adcx	%rax, %r13
+	adox	%rbp, %r14
+	adcx	%rbp, %r14
+	mov	1080(%rdi), %rdx
+	xor	%ebp, %ebp
+	mulx	320(%rsi), %rax, %rbx
+	adcx	%rax, %r15
+	mov	%r15, 376(%rdi)
+	adox	%rbx, %r8
+	mulx	328(%rsi), %rax, %rbx
+	adcx	%rax, %r8
+	adox	%rbx, %r9
+	mulx	336(%rsi), %rax, %rbx
+	adcx	%rax, %r9
+	adox	%rbx, %r10
+	mulx	344(%rsi), %rax, %rbx
+	adcx	%rax, %r10
+	adox	%rbx, %r11
+	mulx	352(%rsi), %rax, %rbx
+	adcx	%rax, %r11
+	adox	%rbx, %r12
+	mulx	360(%rsi), %rax, %rbx
+	adcx	%rax, %r12
+	adox	%rbx, %r13
+	mulx	368(%rsi), %rax, %rbx
+	adcx	%rax, %r13
+	adox	%rbx, %r14
+	mulx	376(%rsi), %rax, %r15
+	adcx	%rax, %r14
+	adox	%rbp, %r15
+	adcx	%rbp, %r15
+	bt	$0, %rcx
+	adc	384(%rdi), %r8
+	adc	392(%rdi), %r9
+	adc	400(%rdi), %r10
+	adc	408(%rdi), %r11
+	adc	416(%rdi), %r12
+	adc	424(%rdi), %r13
+	adc	432(%rdi), %r14
+	adc	440(%rdi), %r15
+	mov	$0, %ecx
+	adc	$0, %rcx
+	mov	1024(%rdi), %rdx
+	xor	%ebp, %ebp
+	mulx	384(%rsi), %rax, %rbx
+	adcx	%rax, %r8
+	mov	%r8, 384(%rdi)
+	adox	%rbx, %r9
+	mulx	392(%rsi), %rax, %rbx
+	adcx	%rax, %r9
+	adox	%rbx, %r10
+	mulx	400(%rsi), %rax, %rbx
+	adcx	%rax, %r10
+	adox	%rbx, %r11
+	mulx	408(%rsi), %rax, %rbx
+	adcx	%rax, %r11
+	adox	%rbx, %r12
+	mulx	416(%rsi), %rax, %rbx
+	adcx	%rax, %r12
+	adox	%rbx, %r13
+	mulx	424(%rsi), %rax, %rbx
+	adcx	%rax, %r13
+	adox	%rbx, %r14
+	mulx	432(%rsi), %rax, %rbx
+	adcx	%rax, %r14
+	adox	%rbx, %r15
+	mulx	440(%rsi), %rax, %r8
+	adcx	%rax, %r15
+	adox	%rbp, %r8
+	adcx	%rbp, %r8
+	mov	1032(%rdi), %rdx
+	xor	%ebp, %ebp
+	mulx	384(%rsi), %rax, %rbx
+	adcx	%rax, %r9
+	mov	%r9, 392(%rdi)
+	adox	%rbx, %r10
+	mulx	392(%rsi), %rax, %rbx
+	adcx	%rax, %r10
+	adox	%rbx, %r11
+	mulx	400(%rsi), %rax, %rbx
+	adcx	%rax, %r11
+	adox	%rbx, %r12
+	mulx	408(%rsi), %rax, %rbx
+	adcx	%rax, %r12
+	adox	%rbx, %r13
+	mulx	416(%rsi), %rax, %rbx
+	adcx	%rax, %r13
+	adox	%rbx, %r14
+	mulx	424(%rsi), %rax, %rbx
+	adcx	%rax, %r14
+	adox	%rbx, %r15
+	mulx	432(%rsi), %rax, %rbx
+	adcx	%rax, %r15
+	adox	%rbx, %r8
+	mulx	440(%rsi), %rax, %r9
+	adcx	%rax, %r8
+	adox	%rbp, %r9
+	adcx	%rbp, %r9
+	mov	1040(%rdi), %rdx
+	xor	%ebp, %ebp
+	mulx	384(%rsi), %rax, %rbx
+	adcx	%rax, %r10
+	mov	%r10, 400(%rdi)
+	adox	%rbx, %r11
+	mulx	392(%rsi), %rax, %rbx
+	adcx	%rax, %r11
+	adox	%rbx, %r12
+	mulx	400(%rsi), %rax, %rbx
+	adcx	%rax, %r12
+	adox	%rbx, %r13
+	mulx	408(%rsi), %rax, %rbx
+	adcx	%rax, %r13
+	adox	%rbx, %r14
+	mulx	416(%rsi), %rax, %rbx
+	adcx	%rax, %r14
+	adox	%rbx, %r15
+	mulx	424(%rsi), %rax, %rbx
+	adcx	%rax, %r15
+	adox	%rbx, %r8
+	mulx	432(%rsi), %rax, %rbx
+	adcx	%rax, %r8
+	adox	%rbx, %r9
+	mulx	440(%rsi), %rax, %r10
+	adcx	%rax, %r9
+	adox	%rbp, %r10
+	adcx	%rbp, %r10
+	mov	1048(%rdi), %rdx
+	xor	%ebp, %ebp
+	mulx	384(%rsi), %rax, %rbx
+	adcx	%rax, %r11
+	mov	%r11, 408(%rdi)
+	adox	%rbx, %r12
+	mulx	392(%rsi), %rax, %rbx
+	adcx	%rax, %r12
+	adox	%rbx, %r13
+	mulx	400(%rsi), %rax, %rbx
+	adcx	%rax, %r13
+	adox	%rbx, %r14
+	mulx	408(%rsi), %rax, %rbx
+	adcx	%rax, %r14
+	adox	%rbx, %r15
+	mulx	416(%rsi), %rax, %rbx
+	adcx	%rax, %r15
+	adox	%rbx, %r8
+	mulx	424(%rsi), %rax, %rbx
+	adcx	%rax, %r8
+	adox	%rbx, %r9
+	mulx	432(%rsi), %rax, %rbx
+	adcx	%rax, %r9
+	adox	%rbx, %r10
+	mulx	440(%rsi), %rax, %r11
+	adcx	%rax, %r10
+	adox	%rbp, %r11
+	adcx	%rbp, %r11
+	mov	1056(%rdi), %rdx
+	xor	%ebp, %ebp
+	mulx	384(%rsi), %rax, %rbx
+	adcx	%rax, %r12
+	mov	%r12, 416(%rdi)
+	adox	%rbx, %r13
+	mulx	392(%rsi), %rax, %rbx
+	adcx	%rax, %r13
+	adox	%rbx, %r14
+	mulx	400(%rsi), %rax, %rbx
+	adcx	%rax, %r14
+	adox	%rbx, %r15
+	mulx	408(%rsi), %rax, %rbx
+	adcx	%rax, %r15
+	adox	%rbx, %r8
+	mulx	416(%rsi), %rax, %rbx
+	adcx	%rax, %r8
+	adox	%rbx, %r9
+	mulx	424(%rsi), %rax, %rbx
+	adcx	%rax, %r9
+	adox	%rbx, %r10
+	mulx	432(%rsi), %rax, %rbx
+	adcx	%rax, %r10
+	adox	%rbx, %r11
+	mulx	440(%rsi), %rax, %r12
+	adcx	%rax, %r11
+	adox	%rbp, %r12
+	adcx	%rbp, %r12
+	mov	1064(%rdi), %rdx
+	xor	%ebp, %ebp
+	mulx	384(%rsi), %rax, %rbx
+	adcx	%rax, %r13
+	mov	%r13, 424(%rdi)
+	adox	%rbx, %r14
+	mulx	392(%rsi), %rax, %rbx
+	adcx	%rax, %r14
+	adox	%rbx, %r15
+	mulx	400(%rsi), %rax, %rbx
+	adcx	%rax, %r15
+	adox	%rbx, %r8
+	mulx	408(%rsi), %rax, %rbx
+	adcx	%rax, %r8
+	adox	%rbx, %r9
+	mulx	416(%rsi), %rax, %rbx
+	adcx	%rax, %r9
+	adox	%rbx, %r10
+	mulx	424(%rsi), %rax, %rbx
+	adcx	%rax, %r10
+	adox	%rbx, %r11
+	mulx	432(%rsi), %rax, %rbx
+	adcx	%rax, %r11
+	adox	%rbx, %r12
+	mulx	440(%rsi), %rax, %r13
+	adcx	%rax, %r12
+	adox	%rbp, %r13
+	adcx	%rbp, %r13
+	mov	1072(%rdi), %rdx
+	xor	%ebp, %ebp
+	mulx	384(%rsi), %rax, %rbx
+	adcx	%rax, %r14
+	mov	%r14, 432(%rdi)
+	adox	%rbx, %r15
+	mulx	392(%rsi), %rax, %rbx
+	adcx	%rax, %r15
+	adox	%rbx, %r8
+	mulx	400(%rsi), %rax, %rbx
+	adcx	%rax, %r8
+	adox	%rbx, %r9
+	mulx	408(%rsi), %rax, %rbx
+	adcx	%rax, %r9
+	adox	%rbx, %r10
+	mulx	416(%rsi), %rax, %rbx
+	adcx	%rax, %r10
+	adox	%rbx, %r11
+	mulx	424(%rsi), %rax, %rbx
+	adcx	%rax, %r11
+	adox	%rbx, %r12
+	mulx	432(%rsi), %rax, %rbx
+	adcx	%rax, %r12
+	adox	%rbx, %r13
+	mulx	440(%rsi), %rax, %r14
+	adcx	%rax, %r13
+	adox	%rbp, %r14
+	adcx	%rbp, %r14
+	mov	1080(%rdi), %rdx
+	xor	%ebp, %ebp
+	mulx	384(%rsi), %rax, %rbx
+	adcx	%rax, %r15
+	mov	%r15, 440(%rdi)
+	adox	%rbx, %r8
+	mulx	392(%rsi), %rax, %rbx
+	adcx	%rax, %r8
+	adox	%rbx, %r9
+	mulx	400(%rsi), %rax, %rbx
+	adcx	%rax, %r9
+	adox	%rbx, %r10
+	mulx	408(%rsi), %rax, %rbx
+	adcx	%rax, %r10
+	adox	%rbx, %r11
+	mulx	416(%rsi), %rax, %rbx
+	adcx	%rax, %r11
+	adox	%rbx, %r12
+	mulx	424(%rsi), %rax, %rbx
+	adcx	%rax, %r12
+	adox	%rbx, %r13
+	mulx	432(%rsi), %rax, %rbx
+	adcx	%rax, %r13
+	adox	%rbx, %r14
+	mulx	440(%rsi), %rax, %r15
+	adcx	%rax, %r14
+	adox	%rbp, %r15
+	adcx	%rbp, %r15
+	bt	$0, %rcx
+	adc	448(%rdi), %r8
+	adc	456(%rdi), %r9
+	adc	464(%rdi), %r10
+	adc	472(%rdi), %r11
+	adc	480(%rdi), %r12
+	adc	488(%rdi), %r13
+	adc	496(%rdi), %r14
+	adc	504(%rdi), %r15
+	mov	$0, %ecx
+	adc	$0, %rcx
+	mov	1024(%rdi), %rdx
+	xor	%ebp, %ebp
+	mulx	448(%rsi), %rax, %rbx
+	adcx	%rax, %r8
+	mov	%r8, 448(%rdi)
+	adox	%rbx, %r9
+	mulx	456(%rsi), %rax, %rbx
+	adcx	%rax, %r9
+	adox	%rbx, %r10
+	mulx	464(%rsi), %rax, %rbx
+	adcx	%rax, %r10
+	adox	%rbx, %r11
+	mulx	472(%rsi), %rax, %rbx
+	adcx	%rax, %r11
+	adox	%rbx, %r12
+	mulx	480(%rsi), %rax, %rbx
+	adcx	%rax, %r12
+	adox	%rbx, %r13
+	mulx	488(%rsi), %rax, %rbx
+	adcx	%rax, %r13
+	adox	%rbx, %r14
+	mulx	496(%rsi), %rax, %rbx
+	adcx	%rax, %r14
+	adox	%rbx, %r15
+	mulx	504(%rsi), %rax, %r8
+	adcx	%rax, %r15
+	adox	%rbp, %r8
+	adcx	%rbp, %r8
+	mov	1032(%rdi), %rdx
+	xor	%ebp, %ebp
+	mulx	448(%rsi), %rax, %rbx
+	adcx	%rax, %r9
+	mov	%r9, 456(%rdi)
+	adox	%rbx, %r10
+	mulx	456(%rsi), %rax, %rbx
+	adcx	%rax, %r10
+	adox	%rbx, %r11
+	mulx	464(%rsi), %rax, %rbx
+	adcx	%rax, %r11
+	adox	%rbx, %r12
+	mulx	472(%rsi), %rax, %rbx
+	adcx	%rax, %r12
+	adox	%rbx, %r13
+	mulx	480(%rsi), %rax, %rbx
+	adcx	%rax, %r13
+	adox	%rbx, %r14
+	mulx	488(%rsi), %rax, %rbx
+	adcx	%rax, %r14
+	adox	%rbx, %r15
+	mulx	496(%rsi), %rax, %rbx
+	adcx	%rax, %r15
+	adox	%rbx, %r8
+	mulx	504(%rsi), %rax, %r9
+	adcx	%rax, %r8
+	adox	%rbp, %r9
+	adcx	%rbp, %r9
+	mov	1040(%rdi), %rdx
+	xor	%ebp, %ebp
+	mulx	448(%rsi), %rax, %rbx
+	adcx	%rax, %r10
+	mov	%r10, 464(%rdi)
+	adox	%rbx, %r11
+	mulx	456(%rsi), %rax, %rbx
+	adcx	%rax, %r11
+	adox	%rbx, %r12
+	mulx	464(%rsi), %rax, %rbx
+	adcx	%rax, %r12
+	adox	%rbx, %r13
+	mulx	472(%rsi), %rax, %rbx
+	adcx	%rax, %r13
+	adox	%rbx, %r14
+	mulx	480(%rsi), %rax, %rbx
+	adcx	%rax, %r14
+	adox	%rbx, %r15
+	mulx	488(%rsi), %rax, %rbx
+	adcx	%rax, %r15
+	adox	%rbx, %r8
+	mulx	496(%rsi), %rax, %rbx
+	adcx	%rax, %r8
+	adox	%rbx, %r9
+	mulx	504(%rsi), %rax, %r10
+	adcx	%rax, %r9
+	adox	%rbp, %r10
+	adcx	%rbp, %r10
+	mov	1048(%rdi), %rdx
+	xor	%ebp, %ebp
+	mulx	448(%rsi), %rax, %rbx
+	adcx	%rax, %r11
+	mov	%r11, 472(%rdi)
+	adox	%rbx, %r12
+	mulx	456(%rsi), %rax, %rbx
+	adcx	%rax, %r12
+	adox	%rbx, %r13
+	mulx	464(%rsi), %rax, %rbx
+	adcx	%rax, %r13
+	adox	%rbx, %r14
+	mulx	472(%rsi), %rax, %rbx
+	adcx	%rax, %r14
+	adox	%rbx, %r15
+	mulx	480(%rsi), %rax, %rbx
+	adcx	%rax, %r15
+	adox	%rbx, %r8
+	mulx	488(%rsi), %rax, %rbx
+	adcx	%rax, %r8
+	adox	%rbx, %r9
+	mulx	496(%rsi), %rax, %rbx
+	adcx	%rax, %r9
+	adox	%rbx, %r10
+	mulx	504(%rsi), %rax, %r11
+	adcx	%rax, %r10
+	adox	%rbp, %r11
+	adcx	%rbp, %r11
+	mov	1056(%rdi), %rdx
+	xor	%ebp, %ebp
+	mulx	448(%rsi), %rax, %rbx
+	adcx	%rax, %r12
+	mov	%r12, 480(%rdi)
+	adox	%rbx, %r13
+	mulx	456(%rsi), %rax, %rbx
+	adcx	%rax, %r13
+	adox	%rbx, %r14
+	mulx	464(%rsi), %rax, %rbx
+	adcx	%rax, %r14
+	adox	%rbx, %r15
+	mulx	472(%rsi), %rax, %rbx
+	adcx	%rax, %r15
+	adox	%rbx, %r8
+	mulx	480(%rsi), %rax, %rbx
+	adcx	%rax, %r8
+	adox	%rbx, %r9
+	mulx	488(%rsi), %rax, %rbx
+	adcx	%rax, %r9
+	adox	%rbx, %r10
+	mulx	496(%rsi), %rax, %rbx
+	adcx	%rax, %r10
+	adox	%rbx, %r11
+	mulx	504(%rsi), %rax, %r12
+	adcx	%rax, %r11
+	adox	%rbp, %r12
+	adcx	%rbp, %r12
+	mov	1064(%rdi), %rdx
+	xor	%ebp, %ebp
+	mulx	448(%rsi), %rax, %rbx
+	adcx	%rax, %r13
+	mov	%r13, 488(%rdi)
+	adox	%rbx, %r14
+	mulx	456(%rsi), %rax, %rbx
+	adcx	%rax, %r14
+	adox	%rbx, %r15
+	mulx	464(%rsi), %rax, %rbx
+	adcx	%rax, %r15
+	adox	%rbx, %r8
+	mulx	472(%rsi), %rax, %rbx
+	adcx	%rax, %r8
+	adox	%rbx, %r9
+	mulx	480(%rsi), %rax, %rbx
+	adcx	%rax, %r9
+	adox	%rbx, %r10
+	mulx	488(%rsi), %rax, %rbx
+	adcx	%rax, %r10
+	adox	%rbx, %r11
+	mulx	496(%rsi), %rax, %rbx
+	adcx	%rax, %r11
+	adox	%rbx, %r12
+	mulx	504(%rsi), %rax, %r13
+	adcx	%rax, %r12
+	adox	%rbp, %r13
+	adcx	%rbp, %r13
+	mov	1072(%rdi), %rdx
+	xor	%ebp, %ebp
+	mulx	448(%rsi), %rax, %rbx
+	adcx	%rax, %r14
+	mov	%r14, 496(%rdi)
+	adox	%rbx, %r15
+	mulx	456(%rsi), %rax, %rbx
+	adcx	%rax, %r15
+	adox	%rbx, %r8
+	mulx	464(%rsi), %rax, %rbx
+	adcx	%rax, %r8
+	adox	%rbx, %r9
+	mulx	472(%rsi), %rax, %rbx
+	adcx	%rax, %r9
+	adox	%rbx, %r10
+	mulx	480(%rsi), %rax, %rbx
+	adcx	%rax, %r10
+	adox	%rbx, %r11
+	mulx	488(%rsi), %rax, %rbx
+	adcx	%rax, %r11
+	adox	%rbx, %r12
+	mulx	496(%rsi), %rax, %rbx
+	adcx	%rax, %r12
+	adox	%rbx, %r13
+	mulx	504(%rsi), %rax, %r14
+	adcx	%rax, %r13
+	adox	%rbp, %r14
+	adcx	%rbp, %r14
+	mov	1080(%rdi), %rdx
+	xor	%ebp, %ebp
+	mulx	448(%rsi), %rax, %rbx
+	adcx	%rax, %r15
+	mov	%r15, 504(%rdi)
+	adox	%rbx, %r8
+	mulx	456(%rsi), %rax, %rbx
+	adcx	%rax, %r8
+	adox	%rbx, %r9
+	mulx	464(%rsi), %rax, %rbx
+	adcx	%rax, %r9
+	adox	%rbx, %r10
+	mulx	472(%rsi), %rax, %rbx
+	adcx	%rax, %r10
+	adox	%rbx, %r11
+	mulx	480(%rsi), %rax, %rbx
+	adcx	%rax, %r11
+	adox	%rbx, %r12
+	mulx	488(%rsi), %rax, %rbx
+	adcx	%rax, %r12
+	adox	%rbx, %r13
+	mulx	496(%rsi), %rax, %rbx
+	adcx	%rax, %r13
+	adox	%rbx, %r14
+	mulx	504(%rsi), %rax, %r15
+	adcx	%rax, %r14
+	adox	%rbp, %r15
+	adcx	%rbp, %r15
+	add	32(%rsp), %rcx
+	xor	%ebp, %ebp
+	adcx	512(%rdi), %r8
+	adox	%rcx, %r8
+	adcx	520(%rdi), %r9
+	adox	%rbp, %r9
+	adcx	528(%rdi), %r10
+	adox	%rbp, %r10
+	adcx	536(%rdi), %r11
+	adox	%rbp, %r11
+	adcx	544(%rdi), %r12
+	adox	%rbp, %r12
+	adcx	552(%rdi), %r13
+	adox	%rbp, %r13
+	adcx	560(%rdi), %r14
+	adox	%rbp, %r14
+	adcx	568(%rdi), %r15
+	adox	%rbp, %r15
+	mov	$0, %ecx
+	adcx	%rbp, %rcx
+	adox	%rbp, %rcx
+	mov	%rcx, 32(%rsp)
+	mov	%r8, 512(%rdi)
+	mov	%r9, 520(%rdi)
+	mov	%r10, 528(%rdi)
+	mov	%r11, 536(%rdi)
+	mov	%r12, 544(%rdi)
+	mov	%r13, 552(%rdi)
+	mov	%r14, 560(%rdi)
+	mov	%r15, 568(%rdi)
+	decq	24(%rsp)
+	jnz	.Lsqr64_reduce
+	lea	-448(%rdi), %rdi
 	mov	(%rsp), %rdx
+	mov	8(%rsp), %rsi
+	mov	32(%rsp), %rcx
 	mov	512(%rdi), %rax
-	sub	(%rcx), %rax
+	sub	(%rsi), %rax
 	mov	%rax, (%rdx)
 	mov	520(%rdi), %rax
-	sbb	8(%rcx), %rax
+	sbb	8(%rsi), %rax
 	mov	%rax, 8(%rdx)
 	mov	528(%rdi), %rax
-	sbb	16(%rcx), %rax
+	sbb	16(%rsi), %rax
 	mov	%rax, 16(%rdx)
 	mov	536(%rdi), %rax
-	sbb	24(%rcx), %rax
+	sbb	24(%rsi), %rax
 	mov	%rax, 24(%rdx)
 	mov	544(%rdi), %rax
-	sbb	32(%rcx), %rax
+	sbb	32(%rsi), %rax
 	mov	%rax, 32(%rdx)
 	mov	552(%rdi), %rax
-	sbb	40(%rcx), %rax
+	sbb	40(%rsi), %rax
 	mov	%rax, 40(%rdx)
 	mov	560(%rdi), %rax
-	sbb	48(%rcx), %rax
+	sbb	48(%rsi), %rax
 	mov	%rax, 48(%rdx)
 	mov	568(%rdi), %rax
-	sbb	56(%rcx), %rax
+	sbb	56(%rsi), %rax
 	mov	%rax, 56(%rdx)
 	mov	576(%rdi), %rax
-	sbb	64(%rcx), %rax
+	sbb	64(%rsi), %rax
 	mov	%rax, 64(%rdx)
 	mov	584(%rdi), %rax
-	sbb	72(%rcx), %rax
+	sbb	72(%rsi), %rax
 	mov	%rax, 72(%rdx)
 	mov	592(%rdi), %rax
-	sbb	80(%rcx), %rax
+	sbb	80(%rsi), %rax
 	mov	%rax, 80(%rdx)
 	mov	600(%rdi), %rax
-	sbb	88(%rcx), %rax
+	sbb	88(%rsi), %rax
 	mov	%rax, 88(%rdx)
 	mov	608(%rdi), %rax
-	sbb	96(%rcx), %rax
+	sbb	96(%rsi), %rax
 	mov	%rax, 96(%rdx)
 	mov	616(%rdi), %rax
-	sbb	104(%rcx), %rax
+	sbb	104(%rsi), %rax
 	mov	%rax, 104(%rdx)
 	mov	624(%rdi), %rax
-	sbb	112(%rcx), %rax
+	sbb	112(%rsi), %rax
 	mov	%rax, 112(%rdx)
 	mov	632(%rdi), %rax
-	sbb	120(%rcx), %rax
+	sbb	120(%rsi), %rax
 	mov	%rax, 120(%rdx)
 	mov	640(%rdi), %rax
-	sbb	128(%rcx), %rax
+	sbb	128(%rsi), %rax
 	mov	%rax, 128(%rdx)
 	mov	648(%rdi), %rax
-	sbb	136(%rcx), %rax
+	sbb	136(%rsi), %rax
 	mov	%rax, 136(%rdx)
 	mov	656(%rdi), %rax
-	sbb	144(%rcx), %rax
+	sbb	144(%rsi), %rax
 	mov	%rax, 144(%rdx)
 	mov	664(%rdi), %rax
-	sbb	152(%rcx), %rax
+	sbb	152(%rsi), %rax
 	mov	%rax, 152(%rdx)
 	mov	672(%rdi), %rax
-	sbb	160(%rcx), %rax
+	sbb	160(%rsi), %rax
 	mov	%rax, 160(%rdx)
 	mov	680(%rdi), %rax
-	sbb	168(%rcx), %rax
+	sbb	168(%rsi), %rax
 	mov	%rax, 168(%rdx)
 	mov	688(%rdi), %rax
-	sbb	176(%rcx), %rax
+	sbb	176(%rsi), %rax
 	mov	%rax, 176(%rdx)
 	mov	696(%rdi), %rax
-	sbb	184(%rcx), %rax
+	sbb	184(%rsi), %rax
 	mov	%rax, 184(%rdx)
 	mov	704(%rdi), %rax
-	sbb	192(%rcx), %rax
+	sbb	192(%rsi), %rax
 	mov	%rax, 192(%rdx)
 	mov	712(%rdi), %rax
-	sbb	200(%rcx), %rax
+	sbb	200(%rsi), %rax
 	mov	%rax, 200(%rdx)
 	mov	720(%rdi), %rax
-	sbb	208(%rcx), %rax
+	sbb	208(%rsi), %rax
 	mov	%rax, 208(%rdx)
 	mov	728(%rdi), %rax
-	sbb	216(%rcx), %rax
+	sbb	216(%rsi), %rax
 	mov	%rax, 216(%rdx)
 	mov	736(%rdi), %rax
-	sbb	224(%rcx), %rax
+	sbb	224(%rsi), %rax
 	mov	%rax, 224(%rdx)
 	mov	744(%rdi), %rax
-	sbb	232(%rcx), %rax
+	sbb	232(%rsi), %rax
 	mov	%rax, 232(%rdx)
 	mov	752(%rdi), %rax
-	sbb	240(%rcx), %rax
+	sbb	240(%rsi), %rax
 	mov	%rax, 240(%rdx)
 	mov	760(%rdi), %rax
-	sbb	248(%rcx), %rax
+	sbb	248(%rsi), %rax
 	mov	%rax, 248(%rdx)
 	mov	768(%rdi), %rax
-	sbb	256(%rcx), %rax
+	sbb	256(%rsi), %rax
 	mov	%rax, 256(%rdx)
 	mov	776(%rdi), %rax
-	sbb	264(%rcx), %rax
+	sbb	264(%rsi), %rax
 	mov	%rax, 264(%rdx)
 	mov	784(%rdi), %rax
-	sbb	272(%rcx), %rax
+	sbb	272(%rsi), %rax
 	mov	%rax, 272(%rdx)
 	mov	792(%rdi), %rax
-	sbb	280(%rcx), %rax
+	sbb	280(%rsi), %rax
 	mov	%rax, 280(%rdx)
 	mov	800(%rdi), %rax
-	sbb	288(%rcx), %rax
+	sbb	288(%rsi), %rax
 	mov	%rax, 288(%rdx)
 	mov	808(%rdi), %rax
-	sbb	296(%rcx), %rax
+	sbb	296(%rsi), %rax
 	mov	%rax, 296(%rdx)
 	mov	816(%rdi), %rax
-	sbb	304(%rcx), %rax
+	sbb	304(%rsi), %rax
 	mov	%rax, 304(%rdx)
 	mov	824(%rdi), %rax
-	sbb	312(%rcx), %rax
+	sbb	312(%rsi), %rax
 	mov	%rax, 312(%rdx)
 	mov	832(%rdi), %rax
-	sbb	320(%rcx), %rax
+	sbb	320(%rsi), %rax
 	mov	%rax, 320(%rdx)
 	mov	840(%rdi), %rax
-	sbb	328(%rcx), %rax
+	sbb	328(%rsi), %rax
 	mov	%rax, 328(%rdx)
 	mov	848(%rdi), %rax
-	sbb	336(%rcx), %rax
+	sbb	336(%rsi), %rax
 	mov	%rax, 336(%rdx)
 	mov	856(%rdi), %rax
-	sbb	344(%rcx), %rax
+	sbb	344(%rsi), %rax
 	mov	%rax, 344(%rdx)
 	mov	864(%rdi), %rax
-	sbb	352(%rcx), %rax
+	sbb	352(%rsi), %rax
 	mov	%rax, 352(%rdx)
 	mov	872(%rdi), %rax
-	sbb	360(%rcx), %rax
+	sbb	360(%rsi), %rax
 	mov	%rax, 360(%rdx)
 	mov	880(%rdi), %rax
-	sbb	368(%rcx), %rax
+	sbb	368(%rsi), %rax
 	mov	%rax, 368(%rdx)
 	mov	888(%rdi), %rax
-	sbb	376(%rcx), %rax
+	sbb	376(%rsi), %rax
 	mov	%rax, 376(%rdx)
 	mov	896(%rdi), %rax
-	sbb	384(%rcx), %rax
+	sbb	384(%rsi), %rax
 	mov	%rax, 384(%rdx)
 	mov	904(%rdi), %rax
-	sbb	392(%rcx), %rax
+	sbb	392(%rsi), %rax
 	mov	%rax, 392(%rdx)
 	mov	912(%rdi), %rax
-	sbb	400(%rcx), %rax
+	sbb	400(%rsi), %rax
 	mov	%rax, 400(%rdx)
 	mov	920(%rdi), %rax
-	sbb	408(%rcx), %rax
+	sbb	408(%rsi), %rax
 	mov	%rax, 408(%rdx)
 	mov	928(%rdi), %rax
-	sbb	416(%rcx), %rax
+	sbb	416(%rsi), %rax
 	mov	%rax, 416(%rdx)
 	mov	936(%rdi), %rax
-	sbb	424(%rcx), %rax
+	sbb	424(%rsi), %rax
 	mov	%rax, 424(%rdx)
 	mov	944(%rdi), %rax
-	sbb	432(%rcx), %rax
+	sbb	432(%rsi), %rax
 	mov	%rax, 432(%rdx)
 	mov	952(%rdi), %rax
-	sbb	440(%rcx), %rax
+	sbb	440(%rsi), %rax
 	mov	%rax, 440(%rdx)
 	mov	960(%rdi), %rax
-	sbb	448(%rcx), %rax
+	sbb	448(%rsi), %rax
 	mov	%rax, 448(%rdx)
 	mov	968(%rdi), %rax
-	sbb	456(%rcx), %rax
+	sbb	456(%rsi), %rax
 	mov	%rax, 456(%rdx)
 	mov	976(%rdi), %rax
-	sbb	464(%rcx), %rax
+	sbb	464(%rsi), %rax
 	mov	%rax, 464(%rdx)
 	mov	984(%rdi), %rax
-	sbb	472(%rcx), %rax
+	sbb	472(%rsi), %rax
 	mov	%rax, 472(%rdx)
 	mov	992(%rdi), %rax
-	sbb	480(%rcx), %rax
+	sbb	480(%rsi), %rax
 	mov	%rax, 480(%rdx)
 	mov	1000(%rdi), %rax
-	sbb	488(%rcx), %rax
+	sbb	488(%rsi), %rax
 	mov	%rax, 488(%rdx)
 	mov	1008(%rdi), %rax
-	sbb	496(%rcx), %rax
+	sbb	496(%rsi), %rax
 	mov	%rax, 496(%rdx)
 	mov	1016(%rdi), %rax
-	sbb	504(%rcx), %rax
+	sbb	504(%rsi), %rax
 	mov	%rax, 504(%rdx)
-	sbb	$0, %rbx
+	sbb	$0, %rcx
 	mov	(%rdx), %rax
 	cmovc	512(%rdi), %rax
 	mov	%rax, (%rdx)
@@ -19045,7 +28157,7 @@ numora_mont64_sqr_adx_64:
 	mov	504(%rdx), %rax
 	cmovc	1016(%rdi), %rax
 	mov	%rax, 504(%rdx)
-	pop	%rdi
+	add	$40, %rsp
 	pop	%r15
 	pop	%r14
 	pop	%r13
