@@ -136,7 +136,7 @@ enum class Alias { None, ResultIsA, ResultIsB, ResultIsBoth };
 Limbs run(const MontKernel &k, Alias alias, const Limbs &a, const Limbs *b, const Limbs &n,
           uint64_t n0, int32_t limbs, std::string *damage) {
     const size_t l = size_t(limbs);
-    Limbs out(l + 1, kGuard), scratch(3 * l + 2 + 1, ~uint64_t(0)), bb = b ? *b : a;
+    Limbs out(l + 1, kGuard), scratch(2 * l + 2 + 1, ~uint64_t(0)), bb = b ? *b : a;
     scratch.back() = kGuard;
     Limbs *ap = &out, *bp = &bb;
     std::copy(a.begin(), a.end(), out.begin());
@@ -220,7 +220,7 @@ TEST(Mont64, KernelsAgreeAlongChains) {
         const Limbs base = below(nz, random_limbs(rng, limbs), limbs);
         std::vector<Limbs> finals;
         for (const MontKernel *k : kernels()) {
-            Limbs x = base, scratch(3 * size_t(limbs) + 2);
+            Limbs x = base, scratch(2 * size_t(limbs) + 2);
             for (int step = 0; step < 200; ++step) {
                 if (step % 5 == 4)
                     k->mul(x.data(), x.data(), base.data(), n.data(), n0, limbs, scratch.data());

@@ -104,7 +104,7 @@ FRAME = 40
 SAVED = ("%rbx", "%rbp", "%r12", "%r13", "%r14", "%r15")
 
 
-def prologue(out, name):
+def prologue(out, name, L):
     out("")
     out("\t.globl %s" % name)
     out("\t.hidden %s" % name)
@@ -114,11 +114,11 @@ def prologue(out, name):
     out("\tENTRY_BRANCH")
     for reg in SAVED:
         out.op("push", reg)
-    out.op("sub", "$%d" % FRAME, "%rsp")
+    out.op("sub", "$%d" % (FRAME + 24 * L), "%rsp")
 
 
-def epilogue(out, name):
-    out.op("add", "$%d" % FRAME, "%rsp")
+def epilogue(out, name, L):
+    out.op("add", "$%d" % (FRAME + 24 * L), "%rsp")
     for reg in reversed(SAVED):
         out.op("pop", reg)
     out.op("ret")
@@ -256,12 +256,13 @@ def gen_mul(out, L):
     unrolled = L in UNROLL_ALL_ROWS
     out("")
     out("// %s(r, a, b, n, n0, limbs, scratch): rdi rsi rdx rcx r8 r9 [rsp+8]." % name)
-    out("// scratch: t, 2L limbs, then b's limbs, then the reduction's multipliers.")
-    prologue(out, name)
+    out("// The stack frame holds t (2L limbs), b's limbs and the reduction's")
+    out("// multipliers; scratch is not used.")
+    prologue(out, name, L)
     out.op("mov", "%rdi", stack(R_SLOT))
     out.op("mov", "%rcx", stack(N_SLOT))
     out.op("mov", "%r8", stack(N0_SLOT))
-    out.op("mov", "%d(%%rsp)" % (FRAME + 8 * len(SAVED) + 8), T)
+    out.op("lea", stack(FRAME), T)
     for j in range(L):
         out.op("mov", mem("%rdx", j), "%rax")
         out.op("mov", "%rax", mem(T, 2 * L + j))
@@ -273,7 +274,7 @@ def gen_mul(out, L):
         out.op("lea", "%d(%s)" % (-8 * (L - 8), T), T)
     reduce_strips(out, L, unrolled, ".Lmul%d_reduce" % L)
     finish(out, L)
-    epilogue(out, name)
+    epilogue(out, name, L)
 
 
 def gen_sqr(out, L):
@@ -281,12 +282,12 @@ def gen_sqr(out, L):
     unrolled = L in UNROLL_ALL_ROWS
     out("")
     out("// %s(r, a, n, n0, limbs, scratch): rdi rsi rdx rcx r8 r9." % name)
-    out("// scratch: t, 2L limbs, then the reduction's multipliers.")
-    prologue(out, name)
+    out("// The stack frame holds t (2L limbs) and the reduction's multipliers.")
+    prologue(out, name, L)
     out.op("mov", "%rdi", stack(R_SLOT))
     out.op("mov", "%rdx", stack(N_SLOT))
     out.op("mov", "%rcx", stack(N0_SLOT))
-    out.op("mov", "%r9", T)
+    out.op("lea", stack(FRAME), T)
     # Cross products: row i adds a_i a[i+1 ..] at limb 2i + 1; its word
     # carried out is limb i + L, not yet written.
     for i in range(L - 1):
@@ -316,7 +317,7 @@ def gen_sqr(out, L):
             out.op("mov", "%r10", mem(T, 2 * i + 1))
     reduce_strips(out, L, unrolled, ".Lsqr%d_reduce" % L)
     finish(out, L)
-    epilogue(out, name)
+    epilogue(out, name, L)
 
 
 def main():

@@ -13,9 +13,8 @@ namespace numora::amd64 {
 //   - n is odd, n < R', n0 = -n^-1 mod 2^64, limbs >= 1;
 //   - a, b < n on entry, and r < n on return (fully reduced);
 //   - r may be the same array as a or b (no partial overlap);
-//   - scratch holds at least 3 limbs + 2 elements (the double-length
-//     value, then the multipliers of the fixed sizes' rows); the caller
-//     never initialises it, and nothing is allocated.
+//   - scratch holds at least 2 limbs + 2 elements; the caller never
+//     initialises it, and nothing is allocated.
 // mul: r = a b R'^-1 mod n.  sqr: r = a a R'^-1 mod n.
 using MontMul = void (*)(uint64_t *r, const uint64_t *a, const uint64_t *b, const uint64_t *n,
                          uint64_t n0, int32_t limbs, uint64_t *scratch);

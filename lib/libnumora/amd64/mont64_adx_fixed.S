@@ -32,7 +32,8 @@
 	.text
 
 // numora_mont64_mul_adx_16(r, a, b, n, n0, limbs, scratch): rdi rsi rdx rcx r8 r9 [rsp+8].
-// scratch: t, 2L limbs, then b's limbs, then the reduction's multipliers.
+// The stack frame holds t (2L limbs), b's limbs and the reduction's
+// multipliers; scratch is not used.
 
 	.globl numora_mont64_mul_adx_16
 	.hidden numora_mont64_mul_adx_16
@@ -46,11 +47,11 @@ numora_mont64_mul_adx_16:
 	push	%r13
 	push	%r14
 	push	%r15
-	sub	$40, %rsp
+	sub	$424, %rsp
 	mov	%rdi, (%rsp)
 	mov	%rcx, 8(%rsp)
 	mov	%r8, 16(%rsp)
-	mov	96(%rsp), %rdi
+	lea	40(%rsp), %rdi
 	mov	(%rdx), %rax
 	mov	%rax, 256(%rdi)
 	mov	8(%rdx), %rax
@@ -2150,7 +2151,7 @@ numora_mont64_mul_adx_16:
 	mov	120(%rdx), %rax
 	cmovc	248(%rdi), %rax
 	mov	%rax, 120(%rdx)
-	add	$40, %rsp
+	add	$424, %rsp
 	pop	%r15
 	pop	%r14
 	pop	%r13
@@ -2161,7 +2162,7 @@ numora_mont64_mul_adx_16:
 	.size numora_mont64_mul_adx_16, .-numora_mont64_mul_adx_16
 
 // numora_mont64_sqr_adx_16(r, a, n, n0, limbs, scratch): rdi rsi rdx rcx r8 r9.
-// scratch: t, 2L limbs, then the reduction's multipliers.
+// The stack frame holds t (2L limbs) and the reduction's multipliers.
 
 	.globl numora_mont64_sqr_adx_16
 	.hidden numora_mont64_sqr_adx_16
@@ -2175,11 +2176,11 @@ numora_mont64_sqr_adx_16:
 	push	%r13
 	push	%r14
 	push	%r15
-	sub	$40, %rsp
+	sub	$424, %rsp
 	mov	%rdi, (%rsp)
 	mov	%rdx, 8(%rsp)
 	mov	%rcx, 16(%rsp)
-	mov	%r9, %rdi
+	lea	40(%rsp), %rdi
 	mov	(%rsi), %rdx
 	xor	%r15d, %r15d
 	mulx	8(%rsi), %rax, %r10
@@ -3977,7 +3978,7 @@ numora_mont64_sqr_adx_16:
 	mov	120(%rdx), %rax
 	cmovc	248(%rdi), %rax
 	mov	%rax, 120(%rdx)
-	add	$40, %rsp
+	add	$424, %rsp
 	pop	%r15
 	pop	%r14
 	pop	%r13
@@ -3988,7 +3989,8 @@ numora_mont64_sqr_adx_16:
 	.size numora_mont64_sqr_adx_16, .-numora_mont64_sqr_adx_16
 
 // numora_mont64_mul_adx_32(r, a, b, n, n0, limbs, scratch): rdi rsi rdx rcx r8 r9 [rsp+8].
-// scratch: t, 2L limbs, then b's limbs, then the reduction's multipliers.
+// The stack frame holds t (2L limbs), b's limbs and the reduction's
+// multipliers; scratch is not used.
 
 	.globl numora_mont64_mul_adx_32
 	.hidden numora_mont64_mul_adx_32
@@ -4002,11 +4004,11 @@ numora_mont64_mul_adx_32:
 	push	%r13
 	push	%r14
 	push	%r15
-	sub	$40, %rsp
+	sub	$808, %rsp
 	mov	%rdi, (%rsp)
 	mov	%rcx, 8(%rsp)
 	mov	%r8, 16(%rsp)
-	mov	96(%rsp), %rdi
+	lea	40(%rsp), %rdi
 	mov	(%rdx), %rax
 	mov	%rax, 512(%rdi)
 	mov	8(%rdx), %rax
@@ -7131,7 +7133,7 @@ numora_mont64_mul_adx_32:
 	mov	248(%rdx), %rax
 	cmovc	504(%rdi), %rax
 	mov	%rax, 248(%rdx)
-	add	$40, %rsp
+	add	$808, %rsp
 	pop	%r15
 	pop	%r14
 	pop	%r13
@@ -7142,7 +7144,7 @@ numora_mont64_mul_adx_32:
 	.size numora_mont64_mul_adx_32, .-numora_mont64_mul_adx_32
 
 // numora_mont64_sqr_adx_32(r, a, n, n0, limbs, scratch): rdi rsi rdx rcx r8 r9.
-// scratch: t, 2L limbs, then the reduction's multipliers.
+// The stack frame holds t (2L limbs) and the reduction's multipliers.
 
 	.globl numora_mont64_sqr_adx_32
 	.hidden numora_mont64_sqr_adx_32
@@ -7156,11 +7158,11 @@ numora_mont64_sqr_adx_32:
 	push	%r13
 	push	%r14
 	push	%r15
-	sub	$40, %rsp
+	sub	$808, %rsp
 	mov	%rdi, (%rsp)
 	mov	%rdx, 8(%rsp)
 	mov	%rcx, 16(%rsp)
-	mov	%r9, %rdi
+	lea	40(%rsp), %rdi
 	mov	(%rsi), %rdx
 	xor	%r15d, %r15d
 	mulx	8(%rsi), %rax, %r10
@@ -10737,7 +10739,7 @@ numora_mont64_sqr_adx_32:
 	mov	248(%rdx), %rax
 	cmovc	504(%rdi), %rax
 	mov	%rax, 248(%rdx)
-	add	$40, %rsp
+	add	$808, %rsp
 	pop	%r15
 	pop	%r14
 	pop	%r13
@@ -10748,7 +10750,8 @@ numora_mont64_sqr_adx_32:
 	.size numora_mont64_sqr_adx_32, .-numora_mont64_sqr_adx_32
 
 // numora_mont64_mul_adx_64(r, a, b, n, n0, limbs, scratch): rdi rsi rdx rcx r8 r9 [rsp+8].
-// scratch: t, 2L limbs, then b's limbs, then the reduction's multipliers.
+// The stack frame holds t (2L limbs), b's limbs and the reduction's
+// multipliers; scratch is not used.
 
 	.globl numora_mont64_mul_adx_64
 	.hidden numora_mont64_mul_adx_64
@@ -10762,11 +10765,11 @@ numora_mont64_mul_adx_64:
 	push	%r13
 	push	%r14
 	push	%r15
-	sub	$40, %rsp
+	sub	$1576, %rsp
 	mov	%rdi, (%rsp)
 	mov	%rcx, 8(%rsp)
 	mov	%r8, 16(%rsp)
-	mov	96(%rsp), %rdi
+	lea	40(%rsp), %rdi
 	mov	(%rdx), %rax
 	mov	%rax, 1024(%rdi)
 	mov	8(%rdx), %rax
@@ -16923,7 +16926,7 @@ numora_mont64_mul_adx_64:
 	mov	504(%rdx), %rax
 	cmovc	1016(%rdi), %rax
 	mov	%rax, 504(%rdx)
-	add	$40, %rsp
+	add	$1576, %rsp
 	pop	%r15
 	pop	%r14
 	pop	%r13
@@ -16934,7 +16937,7 @@ numora_mont64_mul_adx_64:
 	.size numora_mont64_mul_adx_64, .-numora_mont64_mul_adx_64
 
 // numora_mont64_sqr_adx_64(r, a, n, n0, limbs, scratch): rdi rsi rdx rcx r8 r9.
-// scratch: t, 2L limbs, then the reduction's multipliers.
+// The stack frame holds t (2L limbs) and the reduction's multipliers.
 
 	.globl numora_mont64_sqr_adx_64
 	.hidden numora_mont64_sqr_adx_64
@@ -16948,11 +16951,11 @@ numora_mont64_sqr_adx_64:
 	push	%r13
 	push	%r14
 	push	%r15
-	sub	$40, %rsp
+	sub	$1576, %rsp
 	mov	%rdi, (%rsp)
 	mov	%rdx, 8(%rsp)
 	mov	%rcx, 16(%rsp)
-	mov	%r9, %rdi
+	lea	40(%rsp), %rdi
 	mov	(%rsi), %rdx
 	xor	%r15d, %r15d
 	mulx	8(%rsi), %rax, %r10
@@ -28157,7 +28160,7 @@ numora_mont64_sqr_adx_64:
 	mov	504(%rdx), %rax
 	cmovc	1016(%rdi), %rax
 	mov	%rax, 504(%rdx)
-	add	$40, %rsp
+	add	$1576, %rsp
 	pop	%r15
 	pop	%r14
 	pop	%r13
