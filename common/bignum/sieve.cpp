@@ -20,15 +20,15 @@ const uint32_t smallprimes[26] = {3,  5,  7,  11, 13, 17, 19, 23, 29, 31, 37, 41
                                   47, 51, 53, 59, 61, 67, 71, 73, 79, 83, 89, 91, 97};
 
 // The primes 101 .. 65521 of the second table, packed in order into groups
-// whose product stays below 2^63: nine primes a group at first, four near
-// 2^16. One remainder of the candidate by a group's product, over 64-bit
-// limbs, gives the remainders by its primes.
+// whose product m stays below 2^64: nine primes a group at first, four near
+// 2^16. Each group divides by d, the largest multiple of m below 2^64 (so
+// bit 63 of d is set): one remainder of the candidate by d, over 64-bit
+// limbs, gives the remainders by the group's primes, which divide d.
 constexpr uint32_t kFirstExtra = 101, kBound = 65536;
 
 struct PrimeGroup {
-    uint64_t divisor;     // the product of the group's primes, shifted left until bit 63 is set
+    uint64_t divisor;     // the largest multiple of the primes' product below 2^64
     uint64_t reciprocal;  // floor((2^128 - 1) / divisor) - 2^64
-    uint32_t shift;       // 1 .. 63, the shift that made divisor
     uint32_t first;       // index of the group's first prime in extra_primes
     uint32_t count;       // the group's number of primes
 };
@@ -66,7 +66,7 @@ constexpr std::array<uint16_t, kExtraCount> make_extra_primes() {
 
 constexpr std::array<uint16_t, kExtraCount> extra_primes = make_extra_primes();
 
-// floor((2^64 - 1) / p) for each prime, for remainder32 below.
+// floor((2^64 - 1) / p) for each prime, for remainder64 below.
 constexpr std::array<uint64_t, kExtraCount> make_prime_reciprocals() {
     std::array<uint64_t, kExtraCount> reciprocals{};
     for (uint32_t i = 0; i < kExtraCount; ++i) reciprocals[i] = ~uint64_t(0) / extra_primes[i];
@@ -83,7 +83,7 @@ constexpr void each_group(Visit visit) {
         unsigned __int128 product = extra_primes[first];
         uint32_t count = 1;
         while (first + count < kExtraCount &&
-               product * extra_primes[first + count] < (unsigned __int128)1 << 63)
+               product * extra_primes[first + count] < (unsigned __int128)1 << 64)
             product *= extra_primes[first + count++];
         visit(first, count, uint64_t(product));
         first += count;
@@ -102,11 +102,9 @@ constexpr std::array<PrimeGroup, kGroupCount> make_groups() {
     std::array<PrimeGroup, kGroupCount> groups{};
     uint32_t g = 0;
     each_group([&](uint32_t first, uint32_t count, uint64_t product) {
-        uint32_t shift = 0;
-        while ((product << shift) >> 63 == 0) ++shift;
-        uint64_t divisor = product << shift;
+        uint64_t divisor = ~uint64_t(0) / product * product;  // above 2^64 - product
         uint64_t reciprocal = uint64_t(~(unsigned __int128)0 / divisor);  // the 2^64 drops out
-        groups[g++] = PrimeGroup{divisor, reciprocal, shift, first, count};
+        groups[g++] = PrimeGroup{divisor, reciprocal, first, count};
     });
     return groups;
 }
@@ -131,12 +129,6 @@ inline uint32_t remainder64(uint64_t x, uint32_t p, uint64_t v) {
     uint64_t q = uint64_t((unsigned __int128)x * v >> 64);
     uint64_t r = x - q * p;
     return uint32_t(r >= p ? r - p : r);
-}
-
-// x mod p for x < 2^63, as (x_high mod p) 2^32 + x_low reduced again.
-inline uint32_t remainder32(uint64_t x, uint32_t p, uint64_t v) {
-    uint64_t high = remainder64(x >> 32, p, v);
-    return remainder64(high << 32 | (x & 0xFFFFFFFFu), p, v);
 }
 
 // Strikes c0 + 2h, c0 + 2(h + p), ... below the run's end, where h >= 1 is
@@ -164,16 +156,12 @@ void big_sieve_run(bool *struck, const bignum *c0) {
     uint32_t small_c0 = c0->words[0];
     for (uint32_t p : smallprimes) strike(struck, p, big_mod16_pos(c0, p), small, small_c0);
 
-    // Horner over the 64-bit limbs of c0 2^shift, from the top down; each
-    // group's remainder comes out times 2^shift. Four groups at a time, so
-    // that their multiplications overlap.
-    int32_t len = c0->len;
+    // Horner over the 64-bit limbs of c0 (limb i is words 2i and 2i + 1),
+    // from the top down; a lone top word is a remainder as it stands. Four
+    // groups at a time, so that their multiplications overlap.
     const uint32_t *w = c0->words;
-    int32_t limbs = (len + 1) / 2;
-    auto limb = [&](int32_t i) -> uint64_t {
-        return 2 * i + 1 < len ? w[2 * i] | uint64_t(w[2 * i + 1]) << 32 : w[2 * i];
-    };
-    uint64_t top = limb(limbs - 1);
+    int32_t full_limbs = c0->len / 2;
+    uint64_t start = c0->len % 2 ? w[c0->len - 1] : 0;
     // A composite candidate has a prime factor no larger than its square
     // root, so for one-word runs the groups past that strike nothing new.
     uint32_t group_count = kGroupCount;
@@ -188,23 +176,19 @@ void big_sieve_run(bool *struck, const bignum *c0) {
         uint32_t lanes = group_count - g < 4 ? group_count - g : 4;
         const PrimeGroup &a = groups[g], &b = groups[g + (lanes > 1)];
         const PrimeGroup &c = groups[g + (lanes > 2 ? 2 : 0)], &d = groups[g + (lanes > 3 ? 3 : 0)];
-        uint64_t ra = top >> (64 - a.shift), rb = top >> (64 - b.shift);
-        uint64_t rc = top >> (64 - c.shift), rd = top >> (64 - d.shift);
-        uint64_t high = top;
-        for (int32_t i = limbs - 1; i >= 0; --i) {
-            // The limb below, halved so that the shifts stay below 64.
-            uint64_t next = i > 0 ? limb(i - 1) : 0, low = next >> 1;
-            ra = remainder128(ra, high << a.shift | low >> (63 - a.shift), a.divisor, a.reciprocal);
-            rb = remainder128(rb, high << b.shift | low >> (63 - b.shift), b.divisor, b.reciprocal);
-            rc = remainder128(rc, high << c.shift | low >> (63 - c.shift), c.divisor, c.reciprocal);
-            rd = remainder128(rd, high << d.shift | low >> (63 - d.shift), d.divisor, d.reciprocal);
-            high = next;
+        uint64_t ra = start, rb = start, rc = start, rd = start;
+        for (int32_t i = full_limbs - 1; i >= 0; --i) {
+            uint64_t limb = w[2 * i] | uint64_t(w[2 * i + 1]) << 32;
+            ra = remainder128(ra, limb, a.divisor, a.reciprocal);
+            rb = remainder128(rb, limb, b.divisor, b.reciprocal);
+            rc = remainder128(rc, limb, c.divisor, c.reciprocal);
+            rd = remainder128(rd, limb, d.divisor, d.reciprocal);
         }
-        const uint64_t rests[4] = {ra >> a.shift, rb >> b.shift, rc >> c.shift, rd >> d.shift};
+        const uint64_t rests[4] = {ra, rb, rc, rd};
         for (uint32_t k = 0; k < lanes; ++k) {
             const PrimeGroup &x = groups[g + k];
             for (uint32_t i = x.first; i < x.first + x.count; ++i)
-                strike(struck, extra_primes[i], remainder32(rests[k], extra_primes[i], prime_reciprocals[i]),
+                strike(struck, extra_primes[i], remainder64(rests[k], extra_primes[i], prime_reciprocals[i]),
                        small, small_c0);
         }
     }
