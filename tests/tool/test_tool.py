@@ -663,6 +663,17 @@ def test_dsa(tool, oracle):
 
 def test_demo(tool, oracle):
     import hashlib
+    # Help and version on standard output, exit 0.
+    for args, pieces in ((["--help"], ["demo", "rsa", "dsa", "powmod", "prime", "gcd", "random", "speed"]),
+                         (["rsa", "--help"], ["keygen", "pub", "sign", "verify", "check"]),
+                         (["rsa", "sign", "--help"], ["--raw", "FILE", "HEX"]),
+                         (["dsa", "keygen", "--help"], ["--bits", "--out"]),
+                         (["powmod", "--help"], ["--hex", "--dec"]),
+                         (["--version"], ["numora 1."])):
+        out = tool.ok(*args)
+        for piece in pieces:
+            if piece not in out:
+                fail(f"numora {' '.join(args)} does not mention {piece!r}")
     out = tool.ok("demo", "--bits", "1024")
     message = "numora: exact, fast, small."
     digest = hashlib.sha256(message.encode()).hexdigest()[:16]

@@ -62,6 +62,7 @@ public:
         copy(&key_.short2, k.x);
     }
     ~DsaRecord() { DSA_key_finish(&key_); }
+    const bignum *raw_q() const { return &key_.short1; }
     DsaKey numbers() const {
         DsaKey k;
         k.p = from(&key_.long1);
@@ -157,7 +158,9 @@ void run_demo(int32_t bits) {
     say("  q from big_nextprime_pos; p = k q + 1 prime after " + std::to_string(stats.candidates) +
         " candidates");
     say("  g = h^((p - 1)/q) mod p = " + glimpse(dsa.g) + "; x in [1, q - 1], y = g^x mod p");
-    say("  held in a dsa_key record (DSA_key_init, DSA_key_finish)");
+    say("  held in a dsa_key record (DSA_key_init, DSA_key_finish); q as printbignum lists it:");
+    printbignum("  q", record.raw_q());
+    say("");
     t = Clock::now();
     const std::string dsa_trouble = dsa_problem(dsa);
     say("  check: q prime, q divides p - 1, g^q = 1, y = g^x",

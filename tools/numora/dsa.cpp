@@ -80,7 +80,7 @@ DsaKey dsa_generate(int32_t bits, Progress &progress, KeygenStats *stats) {
     if (stats) stats->candidates = candidates;
 
     Num e;
-    divmod_abs(sub(k.p, Num(1)), k.q, &e, nullptr);
+    divmod_abs(minus_one(k.p), k.q, &e, nullptr);
     for (uint32_t h = 2;; ++h) {
         k.g = modexp_odd(Num(h), e, k.p);
         if (!(k.g == Num(1))) break;
@@ -113,7 +113,7 @@ std::string dsa_problem(const DsaKey &k) {
     if (!k.p.is_odd()) return "p is even";
     if (!is_prime(k.q)) return "q is not prime";
     Num rest;
-    divmod_abs(sub(k.p, Num(1)), k.q, nullptr, &rest);
+    divmod_abs(minus_one(k.p), k.q, nullptr, &rest);
     if (!rest.is_zero()) return "q does not divide p - 1";
     if (compare(k.g, Num(2)) < 0 || compare(k.g, k.p) >= 0) return "g is not in [2, p - 1]";
     if (!(modexp_odd(k.g, k.q, k.p) == Num(1))) return "g^q is not 1 mod p";

@@ -180,6 +180,13 @@ Num mul(const Num &a, const Num &b) {
     return std::move(positive_zero(r));
 }
 
+Num minus_one(const Num &n) {
+    Num r;
+    check(big_sub_pos(r.raw(), n.raw(), &One), "big_sub_pos");
+    r.raw()->sign = 1;
+    return r;
+}
+
 void divmod_abs(const Num &a, const Num &b, Num *q, Num *r) {
     if (b.is_zero()) fail("division by zero");
     check(big_div_pos(q ? q->raw() : nullptr, r ? r->raw() : nullptr, a.raw(), b.raw()),
@@ -191,7 +198,11 @@ void divmod_abs(const Num &a, const Num &b, Num *q, Num *r) {
 Num mod(const Num &a, const Num &m) {
     Num r;
     divmod_abs(a, m, nullptr, &r);
-    if (a.is_negative() && !r.is_zero()) r = sub(m, r);
+    if (a.is_negative() && !r.is_zero()) {
+        // m - r, with 0 < r < m
+        check(big_sub_pos(r.raw(), m.raw(), r.raw()), "big_sub_pos");
+        r.raw()->sign = 1;
+    }
     return r;
 }
 
@@ -297,8 +308,9 @@ bool is_prime(const Num &n) {
     // No factor below 2000: below 2000^2 that makes n prime.
     if (small && n.raw()->words[0] < 2000u * 2000u) return true;
     // 2^(n-1) != 1 mod n proves n composite.
-    const Num n_minus_1 = sub(n, Num(1));
-    if (!(modexp_odd(Num(2), n_minus_1, n) == Num(1))) return false;
+    Num fermat;
+    check(big_modexp(fermat.raw(), &Two, minus_one(n).raw(), n.raw(), nullptr), "big_modexp");
+    if (!(fermat == Num(1))) return false;
     Num next;
     check(big_nextprime_pos(next.raw(), n.raw()), "big_nextprime_pos");
     return next == n;

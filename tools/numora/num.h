@@ -76,6 +76,8 @@ bool operator==(const Num &a, const Num &b);
 Num add(const Num &a, const Num &b);
 Num sub(const Num &a, const Num &b);
 Num mul(const Num &a, const Num &b);
+// n - 1 for n >= 1, by big_sub_pos with the library's One.
+Num minus_one(const Num &n);
 // |a| = q |b| + r with 0 <= r < |b|; b must not be zero.
 void divmod_abs(const Num &a, const Num &b, Num *q, Num *r);
 // a mod m in [0, m) for any sign of a; m >= 1.

@@ -39,8 +39,8 @@ const std::vector<const char *> public_fields = {"modulus", "publicExponent"};
 
 constexpr int32_t min_modulus_bits = 512, max_modulus_bits = 16384;
 
-Num lcm_minus_one(const Num &p, const Num &q) {
-    const Num p1 = sub(p, Num(1)), q1 = sub(q, Num(1));
+Num carmichael_lambda(const Num &p, const Num &q) {
+    const Num p1 = minus_one(p), q1 = minus_one(q);
     Num quotient;
     divmod_abs(mul(p1, q1), gcd(p1, q1), &quotient, nullptr);
     return quotient;
@@ -58,7 +58,7 @@ Num rsa_prime(int32_t bits, const Num &e, const char *name, Progress &progress, 
         start.set_bit(bits - 2);
         const Num p = next_prime(start);
         if (p.bits() != bits) continue;   // the search ran past 2^bits
-        if (gcd(sub(p, Num(1)), e) == Num(1)) return p;
+        if (gcd(minus_one(p), e) == Num(1)) return p;
     }
 }
 
@@ -108,7 +108,7 @@ RsaKey rsa_generate(int32_t bits, Progress &progress, KeygenStats *stats) {
         if (k.p == k.q) continue;
         k.n = mul(k.p, k.q);
         // Both primes have their top two bits set, so n has exactly `bits` bits.
-        if (!inverse(k.e, lcm_minus_one(k.p, k.q), &k.d)) continue;
+        if (!inverse(k.e, carmichael_lambda(k.p, k.q), &k.d)) continue;
         // A private exponent below 2^(bits/2) would be weak (and OpenSSL
         // rejects it); it comes up with a negligible probability.
         if (k.d.bits() <= bits / 2) continue;
@@ -116,8 +116,8 @@ RsaKey rsa_generate(int32_t bits, Progress &progress, KeygenStats *stats) {
     }
     progress.clear();
     if (stats) stats->starts = starts;
-    k.dp = mod(k.d, sub(k.p, Num(1)));
-    k.dq = mod(k.d, sub(k.q, Num(1)));
+    k.dp = mod(k.d, minus_one(k.p));
+    k.dq = mod(k.d, minus_one(k.q));
     if (!inverse(k.q, k.p, &k.qinv)) fail("RSA: q has no inverse modulo p");
     return k;
 }
@@ -166,11 +166,11 @@ std::string rsa_problem(const RsaKey &k, bool primes) {
     if (!(mul(k.p, k.q) == k.n)) return "p*q is not n";
     if (k.p == k.q) return "p equals q";
     if (k.d.is_zero() || compare(k.d, k.n) >= 0) return "d is not in [1, n - 1]";
-    if (!(k.dp == mod(k.d, sub(k.p, Num(1))))) return "exponent1 is not d mod (p - 1)";
-    if (!(k.dq == mod(k.d, sub(k.q, Num(1))))) return "exponent2 is not d mod (q - 1)";
+    if (!(k.dp == mod(k.d, minus_one(k.p)))) return "exponent1 is not d mod (p - 1)";
+    if (!(k.dq == mod(k.d, minus_one(k.q)))) return "exponent2 is not d mod (q - 1)";
     if (compare(k.qinv, k.p) >= 0 || !(mulmod(k.qinv, k.q, k.p) == Num(1)))
         return "the coefficient is not q^-1 mod p";
-    const Num lambda = lcm_minus_one(k.p, k.q);
+    const Num lambda = carmichael_lambda(k.p, k.q);
     if (!(gcd(k.e, lambda) == Num(1))) return "e has no inverse mod lcm(p - 1, q - 1)";
     if (!(mulmod(k.d, k.e, lambda) == Num(1))) return "d*e is not 1 mod lcm(p - 1, q - 1)";
     if (primes) {
