@@ -541,6 +541,12 @@ def test_rsa(tool, oracle):
         if os.stat(key).st_mode & 0o077:
             fail(f"{key} is readable by others")
         check_rsa_key(tool, rng, key, bits)
+    # An existing file that receives a key becomes private as well.
+    write("open.pem", "")
+    os.chmod("open.pem", 0o644)
+    tool.ok("rsa", "keygen", "--bits", "512", "--out", "open.pem")
+    if os.stat("open.pem").st_mode & 0o077:
+        fail("rsa keygen --out leaves an existing file readable by others")
     # The key on standard output is the same kind of file.
     write("stdout.pem", tool.ok("rsa", "keygen", "--bits", "512"))
     check_rsa_key(tool, rng, "stdout.pem", 512)
@@ -674,6 +680,24 @@ def test_demo(tool, oracle):
         for piece in pieces:
             if piece not in out:
                 fail(f"numora {' '.join(args)} does not mention {piece!r}")
+    # Search progress goes to standard error only when it is a terminal.
+    import pty
+    leader, follower = pty.openpty()
+    p = subprocess.run([tool.exe, "demo", "--bits", "1024"], stdout=subprocess.PIPE, stderr=follower,
+                       env=tool.env, timeout=300)
+    os.close(follower)
+    progress = b""
+    try:
+        while True:
+            chunk = os.read(leader, 4096)
+            if not chunk:
+                break
+            progress += chunk
+    except OSError:
+        pass
+    os.close(leader)
+    if p.returncode != 0 or b"searching for" not in progress or b"searching" in p.stdout:
+        fail(f"numora demo with a terminal on stderr: exit {p.returncode}, stderr {progress[:200]!r}")
     out = tool.ok("demo", "--bits", "1024")
     message = "numora: exact, fast, small."
     digest = hashlib.sha256(message.encode()).hexdigest()[:16]

@@ -72,6 +72,12 @@ void write_output(const std::string &path, const std::string &text, bool is_priv
     const int fd = open(path.c_str(), O_WRONLY | O_CREAT | O_TRUNC | O_CLOEXEC,
                         is_private ? 0600 : 0644);
     if (fd < 0) fail(path + ": " + std::strerror(errno));
+    // An existing file keeps its mode when it is opened: make it private too.
+    if (is_private && fchmod(fd, 0600) != 0) {
+        const int e = errno;
+        close(fd);
+        fail(path + ": " + std::strerror(e));
+    }
     size_t done = 0;
     while (done < text.size()) {
         const ssize_t n = write(fd, text.data() + done, text.size() - done);
