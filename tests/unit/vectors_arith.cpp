@@ -8,6 +8,7 @@
 // skipped and counted.
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <cstdio>
 #include <functional>
 #include <map>
@@ -39,11 +40,19 @@ std::string magnitude_hex(const std::string &text) {
 }
 bool negative(const std::string &text) { return value_hex(text)[0] == '-'; }
 
-// A fresh record holding the value of `text`, with `room` spare words.
+// A fresh record holding the value of `key`, with `room` spare words; the
+// generated files give some values a word count (key "<key>len") that
+// includes leading zero words.
 Num load(const VectorRecord &r, const std::string &key, int32_t room = 1) {
     bool neg = false;
     std::vector<uint32_t> w = hex_words(r.at(key), &neg);
+    if (r.has(key + "len")) w.resize(std::max(w.size(), size_t(std::stoul(r.at(key + "len")))), 0);
     return Num(w, neg ? -1 : 1, int32_t(w.size()) + room);
+}
+
+// The len a result must have, when the record states it (-1: not stated).
+int32_t stated_len(const VectorRecord &r, const std::string &key) {
+    return r.has(key) ? int32_t(std::stol(r.at(key))) : -1;
 }
 
 struct Tally {
@@ -67,18 +76,30 @@ std::string keys_of(const VectorRecord &r) {
 
 // result = a op b into a separate record, into a and into b; a zero result
 // carries the first operand's sign.
+// A stated len (want_len >= 0) is checked too, and the sign of a result
+// written "-0" when the operands are in the record's order (a zero takes
+// the first operand's sign).
 void check_signed(const VectorRecord &r, const char *name, int (*op)(bignum *, bignum *, bignum *),
-                  const std::string &ka, const std::string &kb, const std::string &want) {
+                  const std::string &ka, const std::string &kb, const std::string &want,
+                  int32_t want_len = -1) {
+    const bool stated_sign = want[0] == '-' && (value_hex(want) != "0" || ka == "a");
     for (int alias = 0; alias < 3; ++alias) {
         Num a = load(r, ka), b = load(r, kb), sep(1);
         int32_t first_sign = a.rec.sign;
         bignum *res = alias == 0 ? sep.get() : alias == 1 ? a.get() : b.get();
+        const char *how = alias == 0 ? "r" : alias == 1 ? "a" : "b";
         ASSERT_EQ(op(res, a.get(), b.get()), BIG_SUCCESS) << where(r);
         EXPECT_EQ(value_hex(res), value_hex(want))
-            << where(r) << ": " << name << "(" << (alias == 0 ? "r" : alias == 1 ? "a" : "b") << ", "
-            << ka << ", " << kb << ")";
+            << where(r) << ": " << name << "(" << how << ", " << ka << ", " << kb << ")";
         if (value_hex(res) == "0") {
             EXPECT_EQ(res->sign, first_sign) << where(r) << ": zero sign";
+        }
+        if (stated_sign) {
+            EXPECT_EQ(res->sign, -1) << where(r) << ": sign of " << name << "(" << how << ", ...)";
+        }
+        if (want_len >= 0) {
+            EXPECT_EQ(res->len, want_len) << where(r) << ": len of " << name << "(" << how << ", "
+                                          << ka << ", " << kb << ")";
         }
     }
     if (r.at(ka) == r.at(kb)) {
@@ -89,10 +110,17 @@ void check_signed(const VectorRecord &r, const char *name, int (*op)(bignum *, b
 }
 
 void replay_sum(const VectorRecord &r) {
-    check_signed(r, "big_add", big_add, "a", "b", r.at("sum"));
+    check_signed(r, "big_add", big_add, "a", "b", r.at("sum"), stated_len(r, "sumlen"));
     check_signed(r, "big_add", big_add, "b", "a", r.at("sum"));
     check_signed(r, "big_sub", big_sub, "sum", "a", r.at("b"));
     check_signed(r, "big_sub", big_sub, "sum", "b", r.at("a"));
+}
+
+// Generated sums also state A - B and the len of both results.
+void replay_sum_difference(const VectorRecord &r) {
+    replay_sum(r);
+    check_signed(r, "big_sub", big_sub, "a", "b", r.at("diff"), stated_len(r, "difflen"));
+    check_signed(r, "big_add", big_add, "diff", "b", r.at("a"));
 }
 
 // ---- products ---------------------------------------------------------------
@@ -259,6 +287,7 @@ struct Kind {
 };
 const Kind kKinds[] = {
     {{"a", "b", "sum"}, "sum", replay_sum},
+    {{"a", "b", "diff", "sum"}, "sum and difference", replay_sum_difference},
     {{"a", "b", "product"}, "product", replay_product},
     {{"a", "square"}, "square", replay_square},
     {{"a", "b", "quotient", "remainder"}, "quotient", replay_quotient},
@@ -271,8 +300,9 @@ Tally replay_file(const std::string &file) {
     Tally t;
     for (const auto &r : read_vector_file(file)) {
         ++t.records;
-        std::vector<std::string> keys;
-        for (auto &[k, v] : r.values) keys.push_back(k);
+        std::vector<std::string> keys;  // word counts aside
+        for (auto &[k, v] : r.values)
+            if (k.size() < 4 || k.compare(k.size() - 3, 3, "len") != 0) keys.push_back(k);
         const Kind *kind = nullptr;
         for (const auto &k : kKinds)
             if (k.keys == keys) kind = &k;
@@ -323,6 +353,19 @@ TEST(Vectors, Shifts) {
     EXPECT_EQ(o.run["rshift"], 101);
     EXPECT_TRUE(b.skipped.empty());
     EXPECT_TRUE(o.skipped.empty());
+}
+
+// The files written by tests/generate/gen_vectors.cpp with GMP: operands
+// with leading zero words, the len of sums and differences, the sign of
+// zero results. Every record replays, on every processor.
+TEST(Vectors, GeneratedSumsDifferencesProductsQuotients) {
+    Tally s = replay_file("numora/sum.txt");
+    EXPECT_EQ(s.run["sum and difference"], 368);
+    Tally p = replay_file("numora/product.txt");
+    EXPECT_EQ(p.run["product"], 230);
+    Tally q = replay_file("numora/quotient.txt");
+    EXPECT_EQ(q.run["quotient"], 324);
+    EXPECT_TRUE(s.skipped.empty() && p.skipped.empty() && q.skipped.empty());
 }
 
 }  // namespace

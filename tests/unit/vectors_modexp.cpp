@@ -4,6 +4,8 @@
 // skipped; every file's counts are pinned so that no record goes missing.
 #include <gtest/gtest.h>
 
+#include <algorithm>
+#include <cstdio>
 #include <map>
 #include <string>
 #include <vector>
@@ -178,6 +180,64 @@ TEST(VectorsModexp, BoringsslExpUnderALargerOddModulus) {
         ++replayed;
     }
     EXPECT_EQ(replayed, 5);
+}
+
+// The files of tests/generate/gen_vectors.cpp: every record replays on every
+// processor (odd moduli of 1 to 70 words, exponents up to 2100 bits, sized so
+// that the emulated sparc64 run stays short). Small records also run with
+// R^2 computed inside and with the result in each operand's record.
+constexpr int64_t kSmallRecord = 2000;
+
+TEST(VectorsModexp, GeneratedModExp) {
+    int replayed = 0, aliased = 0;
+    for (const auto &rec : testsupport::read_vector_file("numora/modexp.txt")) {
+        Num m = Num::hex(rec.at("m")), a = Num::hex(rec.at("a")), e = Num::hex(rec.at("e"));
+        Num given_rr = Num::hex(rec.at("rr")), rr(1);
+        const std::string expected = normal(rec.at("modexp"));
+        ASSERT_EQ(big_mont_rr(rr.get(), m.get()), BIG_SUCCESS) << where(rec);
+        EXPECT_EQ(to_hex(rr.get()), normal(rec.at("rr"))) << where(rec) << ", big_mont_rr";
+        EXPECT_EQ(modexp(a, e, m, given_rr.get()), expected) << where(rec) << ", R^2 given";
+        ++replayed;
+        if (int64_t(e.rec.len) * m.rec.len * m.rec.len > kSmallRecord) continue;
+        ++aliased;
+        EXPECT_EQ(modexp(a, e, m, nullptr), expected) << where(rec) << ", R^2 computed";
+        for (int into = 0; into < 3; ++into) {
+            Num x = Num::hex(rec.at("a")), y = Num::hex(rec.at("e")), z = Num::hex(rec.at("m"));
+            bignum *res = into == 0 ? x.get() : into == 1 ? y.get() : z.get();
+            ASSERT_EQ(big_modexp(res, x.get(), y.get(), z.get(), given_rr.get()), BIG_SUCCESS);
+            EXPECT_EQ(to_hex(res), expected)
+                << where(rec) << ", result into the " << (into == 0 ? "base" : into == 1 ? "exponent" : "modulus");
+        }
+    }
+    std::printf("numora/modexp.txt: %d records replayed, %d of them also aliased\n", replayed, aliased);
+    EXPECT_EQ(replayed, 700);
+}
+
+TEST(VectorsModexp, GeneratedModExpCrt) {
+    int replayed = 0;
+    for (const auto &rec : testsupport::read_vector_file("numora/modexp_crt.txt")) {
+        Num p = Num::hex(rec.at("p")), q = Num::hex(rec.at("q")), c = Num::hex(rec.at("coefficient"));
+        Num a = Num::hex(rec.at("a")), ep = Num::hex(rec.at("ep")), eq = Num::hex(rec.at("eq"));
+        const std::string expected = normal(rec.at("modexpcrt"));
+        Num r(W{0xBAD}, -1);
+        ASSERT_EQ(big_modexp_crt(r.get(), a.get(), ep.get(), eq.get(), p.get(), q.get(), c.get(),
+                                 nullptr, nullptr),
+                  BIG_SUCCESS)
+            << where(rec);
+        EXPECT_EQ(to_hex(r.get()), expected) << where(rec) << ", R^2 computed";
+        ++replayed;
+        const int64_t L = std::max(p.rec.len, q.rec.len);
+        if (int64_t(std::max(ep.rec.len, eq.rec.len)) * L * L > kSmallRecord) continue;
+        Num rrp(1), rrq(1);
+        ASSERT_EQ(big_mont_rr(rrp.get(), p.get()), BIG_SUCCESS);
+        ASSERT_EQ(big_mont_rr(rrq.get(), q.get()), BIG_SUCCESS);
+        ASSERT_EQ(big_modexp_crt(a.get(), a.get(), ep.get(), eq.get(), p.get(), q.get(), c.get(),
+                                 rrp.get(), rrq.get()),
+                  BIG_SUCCESS);
+        EXPECT_EQ(to_hex(a.get()), expected) << where(rec) << ", R^2 given, result into the base";
+    }
+    std::printf("numora/modexp_crt.txt: %d records replayed\n", replayed);
+    EXPECT_EQ(replayed, 160);
 }
 
 }  // namespace
