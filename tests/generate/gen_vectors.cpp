@@ -2,7 +2,8 @@
 // seed: sums and differences, products, quotients and remainders, modular
 // exponentiations, CRT exponentiations, extended gcds and next primes, with
 // the len and sign the library's interface fixes. Randomness comes from
-// splitmix64, not from GMP, so the files depend on the seed alone.
+// splitmix64, not from GMP, so the files depend on the seed alone (no two
+// draws in one argument list: their order would be the compiler's).
 //   gen_vectors OUTPUT_DIR
 // The test vectors.generated_files_current runs this and compares.
 #include <gmp.h>
@@ -287,7 +288,9 @@ void quotients(const std::string &dir, Rng &rng) {
             }
             if (rng.coin()) mpz_neg(a.v, a.v);
             if (rng.below(4) == 0) mpz_neg(b.v, b.v);
-            emit(a.v, b.v, words_of(a.v) + int32_t(rng.below(2)), nb + int32_t(rng.below(2)));
+            const int32_t za = int32_t(rng.below(2));
+            const int32_t zb = int32_t(rng.below(2));
+            emit(a.v, b.v, words_of(a.v) + za, nb + zb);
         }
         // Dividend below, equal to and a multiple of the divisor.
         Z a, b;
@@ -342,7 +345,10 @@ void modexps(const std::string &dir, Rng &rng) {
             if (base == 0) mpz_set(a.v, m.v);
             else if (base == 1) mpz_sub_ui(a.v, m.v, 1);
             else if (base == 2) mpz_set_ui(a.v, rng.below(3));
-            else if (base == 3) shaped(a.v, rng, L + 1 + int32_t(rng.below(uint32_t(L + 2))), int(rng.below(7)));
+            else if (base == 3) {
+                const int32_t longer = L + 1 + int32_t(rng.below(uint32_t(L + 2)));
+                shaped(a.v, rng, longer, int(rng.below(7)));
+            }
             else {
                 shaped(a.v, rng, L, int(rng.below(7)));
                 mpz_mod(a.v, a.v, m.v);
@@ -385,7 +391,10 @@ void crts(const std::string &dir, Rng &rng) {
         const int base = int(rng.below(6));
         if (base == 0) mpz_set_ui(a.v, 0);
         else if (base == 1) mpz_mul_ui(a.v, p.v, 1 + rng.below(100));
-        else if (base == 2) shaped(a.v, rng, lp + lq + int32_t(rng.below(3)), int(rng.below(7)));
+        else if (base == 2) {
+            const int32_t longer = lp + lq + int32_t(rng.below(3));
+            shaped(a.v, rng, longer, int(rng.below(7)));
+        }
         else {
             shaped(a.v, rng, lp + lq, int(rng.below(7)));
             mpz_mod(a.v, a.v, n.v);
