@@ -190,8 +190,9 @@ uint32_t big_mul_add_vec(uint32_t *accumulator, const uint32_t *factor, int32_t 
                          uint32_t multiplier);
 
 #if defined(__x86_64__)
-// t[0 .. lx + ly) = x y for lx, ly >= 2, t zeroed on entry: the schoolbook
-// product over 64-bit limbs (two words each). (amd64/mul64.cpp)
+// t[0 .. lx + ly) = x y for lx >= ly >= 2, t disjoint from both (its words
+// need no initial value): the product over 64-bit limbs (two words each).
+// (amd64/mul64.cpp)
 void big_mul_limbs64(uint32_t *t, const uint32_t *x, int32_t lx, const uint32_t *y, int32_t ly);
 #endif
 

@@ -35,7 +35,7 @@ using namespace numora;
 
 namespace {
 
-// t[0 .. lx + ly) = x y, t zeroed on entry, lx >= ly.
+// t[0 .. lx + ly) = x y, lx >= ly; t's words need no initial value.
 void schoolbook(uint32_t *t, const uint32_t *x, int32_t lx, const uint32_t *y, int32_t ly) {
 #if defined(__x86_64__)
     if (ly >= 2) {
@@ -43,6 +43,7 @@ void schoolbook(uint32_t *t, const uint32_t *x, int32_t lx, const uint32_t *y, i
         return;
     }
 #endif
+    for (int32_t i = 0; i < lx + ly; ++i) t[i] = 0;
     // t[lx + i] is still zero when row i's carry word arrives.
     for (int32_t i = 0; i < ly; ++i) t[lx + i] = big_mul_add_vec(t + i, x, lx, y[i]);
 }
@@ -53,14 +54,16 @@ int big_mul(bignum *result, bignum *a, bignum *b) {
     EmptyAsZero empty;
     a = empty(a);
     b = empty(b);
-    // The larger magnitude runs inside the kernel, the smaller one outside.
+    // The longer factor runs inside the kernel, the shorter one outside.
+    // (Which of two equally long ones is which changes nothing: the
+    // shortcuts and the product give the same words either way.)
+    big_trim(a);
+    big_trim(b);
     bignum *x = a, *y = b;
-    if (big_cmp_abs(a, b) < 0) {
+    if (a->len < b->len) {
         x = b;
         y = a;
     }
-    big_trim(x);
-    big_trim(y);
     int32_t lx = x->len, ly = y->len;
     if (int s = big_extend(result, lx + ly); s != BIG_SUCCESS) return s;
     // Read the factors' words only now: growth may have moved one of them.
@@ -87,7 +90,6 @@ int big_mul(bignum *result, bignum *a, bignum *b) {
     Temp product;
     if (int s = product.init(n); s != BIG_SUCCESS) return s;
     uint32_t *t = product->words;
-    for (int32_t i = 0; i < n; ++i) t[i] = 0;
     schoolbook(t, xw, lx, yw, ly);
     product->len = t[n - 1] == 0 ? n - 1 : n;
     if (int s = big_copy(result, product.get()); s != BIG_SUCCESS) return s;

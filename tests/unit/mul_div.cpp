@@ -209,7 +209,7 @@ TEST(MulLimbs64, AgreesWithWordRows) {
                     bool square = ly == lx && p % 2 == 0;
                     if (square) y = x;
                     Words want = word_rows_product(x, y);
-                    Words got(size_t(lx + ly) + 2, 0);
+                    Words got(size_t(lx + ly) + 2, 0x5A5A5A5Au);  // no initial zeros needed
                     got[size_t(lx + ly)] = got[size_t(lx + ly) + 1] = kGuard;
                     // The square is recognised by the factors being the same words.
                     amd64::mul_words(*rows, got.data(), x.data(), lx, square ? x.data() : y.data(), ly);

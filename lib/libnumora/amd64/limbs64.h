@@ -59,8 +59,8 @@ constexpr int32_t kKaratsubaMaxLimbs = 160;
 void limbs_mul(const LimbRows &rows, uint32_t *r, const uint32_t *u, int32_t un, const uint32_t *v,
                int32_t vn);
 
-// t[0 .. lx + ly) = x y over words, lx >= ly >= 2, t zeroed on entry and
-// disjoint from both: the limb product of the even-length low parts, and a
+// t[0 .. lx + ly) = x y over words, lx >= ly >= 2, t disjoint from both
+// (its words need no initial value): the limb product of the even-length low parts, and a
 // word row for each odd top word. big_mul_limbs64 with the chosen rows.
 void mul_words(const LimbRows &rows, uint32_t *t, const uint32_t *x, int32_t lx, const uint32_t *y,
                int32_t ly);

@@ -24,27 +24,37 @@ inline void store(uint32_t *p, uint64_t v) { std::memcpy(p, &v, sizeof v); }
 inline uint32_t *limb(uint32_t *p, int32_t i) { return p + 2 * i; }
 inline const uint32_t *limb(const uint32_t *p, int32_t i) { return p + 2 * i; }
 
-// r = a + b over n limbs, returns the carry.
-uint64_t add_n(uint32_t *r, const uint32_t *a, const uint32_t *b, int32_t n) {
-    unsigned char c = 0;
-    for (int32_t i = 0; i < n; ++i) {
-        unsigned long long s;
-        c = _addcarry_u64(c, load(limb(a, i)), load(limb(b, i)), &s);
-        store(limb(r, i), s);
-    }
+// r = a +- b over n >= 1 limbs (r may be a or b), returns the carry or the
+// borrow. One adc (sbb) chain: inc and dec leave CF alone, so the loop
+// control does not break it. Plain x86-64, no extension needed.
+#define NUMORA_CARRY_CHAIN(OP)                              \
+    uint64_t c;                                             \
+    int64_t i = 0, count = n;                               \
+    asm volatile("clc\n"                                    \
+                 "1:\n\t"                                   \
+                 "mov (%[a],%[i],8), %%rax\n\t"             \
+                 OP " (%[b],%[i],8), %%rax\n\t"              \
+                 "mov %%rax, (%[r],%[i],8)\n\t"             \
+                 "inc %[i]\n\t"                             \
+                 "dec %[count]\n\t"                         \
+                 "jnz 1b\n\t"                               \
+                 "mov $0, %%eax\n\t"                        \
+                 "adc %%rax, %%rax\n\t"                     \
+                 "mov %%rax, %[c]\n\t"                      \
+                 : [c] "=r"(c), [i] "+r"(i), [count] "+r"(count) \
+                 : [r] "r"(r), [a] "r"(a), [b] "r"(b)         \
+                 : "rax", "cc", "memory");                  \
     return c;
+
+uint64_t add_n(uint32_t *r, const uint32_t *a, const uint32_t *b, int32_t n) {
+    NUMORA_CARRY_CHAIN("adc")
 }
 
-// r = a - b over n limbs, returns the borrow.
 uint64_t sub_n(uint32_t *r, const uint32_t *a, const uint32_t *b, int32_t n) {
-    unsigned char c = 0;
-    for (int32_t i = 0; i < n; ++i) {
-        unsigned long long s;
-        c = _subborrow_u64(c, load(limb(a, i)), load(limb(b, i)), &s);
-        store(limb(r, i), s);
-    }
-    return c;
+    NUMORA_CARRY_CHAIN("sbb")
 }
+
+#undef NUMORA_CARRY_CHAIN
 
 // r[0 .. n) += c, returns the carry out.
 uint64_t add_1(uint32_t *r, int32_t n, uint64_t c) {
@@ -198,22 +208,19 @@ void kmul(const LimbRows &rows, uint32_t *r, const uint32_t *x, const uint32_t *
     kmul(rows, r, x, y, h, rest);
     kmul(rows, limb(r, 2 * h), x1, y1, hh, rest);
 
-    // w = z0 + z2 (+ or -) t in one pass, with the carry limb cw: the
-    // middle term, never negative. The running carry stays within -1 .. 2.
+    // w = z0 + z2 (+ or -) t, with the carry limb cw: the middle term,
+    // never negative.
     uint32_t *w = rest;
     const uint32_t *z2 = limb(r, 2 * h);
-    __int128 carry = 0;
-    for (int32_t i = 0; i < 2 * hh; ++i) {
-        carry += i < 2 * h ? u128(load(limb(r, i))) : 0;
-        carry += u128(load(limb(z2, i)));
-        if (negative)
-            carry += u128(load(limb(t, i)));
-        else
-            carry -= u128(load(limb(t, i)));
-        store(limb(w, i), uint64_t(carry));
-        carry >>= 64;
+    uint64_t cw = add_n(w, z2, r, 2 * h);
+    if (hh > h) {
+        copy_limbs(limb(w, 2 * h), limb(z2, 2 * h), 2 * (hh - h));
+        cw = add_1(limb(w, 2 * h), 2 * (hh - h), cw);
     }
-    const uint64_t cw = uint64_t(carry);
+    if (negative)
+        cw += add_n(w, w, t, 2 * hh);
+    else
+        cw -= sub_n(w, w, t, 2 * hh);
     uint64_t c = add_n(limb(r, h), limb(r, h), w, 2 * hh);
     add_1(limb(r, h + 2 * hh), h, c + cw);
 }
@@ -252,8 +259,9 @@ void limbs_mul(const LimbRows &rows, uint32_t *r, const uint32_t *u, int32_t un,
 void mul_words(const LimbRows &rows, uint32_t *t, const uint32_t *x, int32_t lx, const uint32_t *y,
                int32_t ly) {
     // x y = xe ye + y's odd top word times xe + x's odd top word times y,
-    // with xe, ye the even-length low parts. Each carry lands on a word that
-    // no earlier step has reached, so it is stored, not added.
+    // with xe, ye the even-length low parts. Each row adds onto words that
+    // the steps before it wrote, and its carry lands on a word that none of
+    // them reached, so it is stored, not added.
     const int32_t hx = lx / 2, hy = ly / 2;
     limbs_mul(rows, t, x, hx, y, hy);
     if (ly % 2 != 0) t[ly - 1 + 2 * hx] = big_mul_add_vec(t + ly - 1, x, 2 * hx, y[ly - 1]);
