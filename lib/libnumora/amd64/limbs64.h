@@ -36,6 +36,10 @@ struct LimbRows {
     Basecase basecase;
     Window window8;
     Window window4;
+    // Squares below the Karatsuba split form each cross product once (half
+    // the products, in short rows); false where the window's full product
+    // is the faster of the two (measured: 5 to 20 % with mulx on Zen 3).
+    bool square_by_rows;
     const char *name;
 };
 

@@ -349,9 +349,9 @@ void portable_window(uint32_t *r, const uint32_t *u, int32_t un, const uint32_t 
 
 constexpr LimbRows kPortable{portable_mul_1,      portable_addmul_1,    portable_submul_1,
                              portable_basecase,   portable_window<8>,   portable_window<4>,
-                             "portable"};
-constexpr LimbRows kAdx{adx_mul_1,    adx_addmul_1, adx_submul_1, adx_basecase,
-                        adx_window8,  adx_window4,  "bmi2-adx"};
+                             true,                "portable"};
+constexpr LimbRows kAdx{adx_mul_1,   adx_addmul_1, adx_submul_1, adx_basecase,
+                        adx_window8, adx_window4,  false,        "bmi2-adx"};
 
 // BMI2 (mulx) and ADX (adcx, adox): leaf 7 of cpuid, EBX bits 8 and 19,
 // asked of cpuid itself (clang 14's __builtin_cpu_supports knows no "adx").

@@ -186,7 +186,7 @@ void kmul(const LimbRows &rows, uint32_t *r, const uint32_t *x, const uint32_t *
           uint32_t *scratch) {
     const bool square = x == y;
     if (n < (square ? kKaratsubaSquareLimbs : kKaratsubaLimbs)) {
-        if (square)
+        if (square && rows.square_by_rows)
             sqr_basecase(rows, r, x, n);
         else
             basecase(rows, r, x, n, y, n);
@@ -231,7 +231,7 @@ void limbs_mul(const LimbRows &rows, uint32_t *r, const uint32_t *u, int32_t un,
                int32_t vn) {
     const bool square = u == v && un == vn;
     if (vn < kKaratsubaLimbs || vn > kKaratsubaMaxLimbs) {
-        if (square)
+        if (square && rows.square_by_rows)
             sqr_basecase(rows, r, u, un);
         else
             basecase(rows, r, u, un, v, vn);
