@@ -384,6 +384,29 @@ def test_errors(tool, oracle):
             fail(f"{where}: stderr {err!r} does not say {message!r}")
     print(f"{len(table)} bad inputs", flush=True)
 
+    # Key files mutated at random: a signature or one error line, never a
+    # crash, a hang or a sanitizer report.
+    rng = random.Random(int(os.environ.get("NUMORA_TOOL_SEED", "11")))
+    for key, label, cmd in (("k.pem", "RSA PRIVATE KEY", ["rsa", "sign", "--raw", "m.pem", "1234"]),
+                            ("dk.pem", "DSA PRIVATE KEY", ["dsa", "sign", "m.pem", "00112233"])):
+        original = pem_der(open(key).read())
+        for _ in range(100):
+            d = bytearray(original)
+            for _ in range(rng.randrange(1, 4)):
+                at, kind = rng.randrange(len(d)), rng.randrange(4)
+                if kind == 0:
+                    d[at] = rng.randrange(256)
+                elif kind == 1:
+                    del d[at:at + rng.randrange(1, 40)]
+                elif kind == 2:
+                    d[at:at] = bytes(rng.randrange(256) for _ in range(rng.randrange(1, 10)))
+                else:
+                    d[at] ^= 1 << rng.randrange(8)
+            write("m.pem", pem(label, bytes(d)))
+            rc, out, err = tool.run(*cmd)
+            if rc not in (0, 1) or (rc == 1 and (out or err.count("\n") != 1)) or (rc == 0 and err):
+                fail(f"numora {' '.join(cmd)} on a mutated {key} ({bytes(d).hex()}): exit {rc}, {out!r} {err!r}")
+
 
 # ---------------------------------------------------------------- key files
 
