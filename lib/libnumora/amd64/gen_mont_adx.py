@@ -1,50 +1,61 @@
 #!/usr/bin/env python3
 """Writes mont64_adx_fixed.S: the BMI2/ADX Montgomery product and square for
-fixed limb counts, every row unrolled with constant offsets.
+16, 32 and 64 limbs.
 
     python3 gen_mont_adx.py > mont64_adx_fixed.S
 
 The output is committed, so building needs no Python.
 
-Shape (contracts in mont64.h). The product forms a b in t[0 .. 2L) with one
-row of mulx per limb of b; the square forms the cross products a_i a_j
-(i < j) once, then doubles them and adds the squares in one pass (CF chain
-doubles, OF chain adds). Both then reduce with L rows of m n (separated
-operand scanning, as GMP's redc_1 does): row i makes limb i vanish and
-leaves its carried-out word W_i in that limb, so no carry runs up the top
-half row after row; at the end t[L .. 2L) + W (below 2n) is formed, n is
-subtracted, and the borrow selects with cmov.
+Shape (contracts in mont64.h). The double-length value t lives in the
+kernel's stack frame. The product forms a b in t; the square forms the
+cross products a_i a_j (i < j) once, then doubles them and adds the squares
+in one pass (the CF chain doubles, the OF chain adds). Both then reduce:
+t += m n with m chosen limb by limb so that the low half vanishes
+(separated operand scanning), and r = t / R' - n if that does not borrow,
+else t / R', selected by cmov on the borrow.
 
-A row t[k + j] += v_j q, j = 0 .. count - 1, is
-    mulx v_j -> lo_j, hi_j;  lo_j += hi_(j-1) (adox);  lo_j += t (adcx)
-and ends with hi_last + OF + CF, which cannot overflow: t + v q is at most
-(2^64count - 1) + (2^64count - 1)(2^64 - 1) < 2^64(count + 1). Each row
-starts with xor of the zero register, which clears both flags and cuts the
-flags' dependency on the row before, so rows overlap in the processor.
-The multiplier of reduction row i + 1 is taken from limb i + 1 as row i
-forms it, in a register, without waiting for the store.
+All three are strips of eight rows: t[s ..] += sum_k q_k v 2^(64 k) for
+eight multipliers q_k (eight limbs of b, of a, or of m). A window of eight
+limbs of t stays in registers (r8-r15) while the strip runs over v a chunk
+of eight limbs at a time; step k of a chunk adds q_k v[chunk] at the
+window's bottom with mulx and two carry chains (adcx for the low halves,
+adox for the high halves), which completes the bottom limb (stored, and
+its register takes the high half of the last product, the limb above the
+window). The window stays below 2^512, so q_k v[chunk] + window < 2^576
+and the new limb cannot overflow. Every step starts with a xor that clears
+both flags, so no flag dependency runs from one step to the next.
+The value t held already joins the window a chunk at a time, eight adds
+with one carry, which belongs to the window's bottom limb when the next
+chunk starts (or when the strip ends) and joins it then.
 """
 
 import sys
 
 SIZES = (16, 32, 64)
-# Sizes whose product and reduction rows are written out one after another;
-# the others loop over rows of unrolled code (the code of 2 L^2 positions
-# outgrows the instruction caches).
-UNROLL_ALL_ROWS = (16,)
+# Sizes written out straight; the others loop over strips and chunks of
+# unrolled code, which stays small enough for the instruction caches.
+STRAIGHT = (16,)
+# Sizes whose square forms its cross products a row at a time over t in
+# memory (the rows are short; the strips' triangles cost more there).
+CROSS_BY_ROWS = (16,)
 
-LO = ("%rax", "%rbx", "%r9")
-HI = ("%r10", "%r11")
-ZERO = "%r15"
-TSAVE = "%r13"  # limb i of t for reduction row i
-MNEXT = "%r14"  # multiplier of the next reduction row
-COUNTER = "%r12"
-A, B, N, T, N0 = "%rsi", "%rbp", "%rcx", "%rdi", "%r8"
+WIN = ("%r8", "%r9", "%r10", "%r11", "%r12", "%r13", "%r14", "%r15")
+CARRY = "%rcx"  # the told sum's carry, waiting for the next chunk
+ZERO_W = "%rbp"
+V, T = "%rsi", "%rdi"
+
+# Stack frame below the saved registers.
+SLOTS = ("R", "N", "N0", "LEFT", "BPTR", "VSTART", "TSTART", "STRIPS", "CHUNKS", "REM")
+SLOT = {name: 8 * i for i, name in enumerate(SLOTS)}
+MUL0 = 8 * len(SLOTS)  # the strip's eight multipliers
+T_AREA = MUL0 + 64
+SAVED = ("%rbx", "%rbp", "%r12", "%r13", "%r14", "%r15")
 
 
 class Out:
     def __init__(self):
         self.lines = []
+        self.labels = 0
 
     def __call__(self, text=""):
         self.lines.append(text)
@@ -52,56 +63,221 @@ class Out:
     def op(self, mnemonic, *args):
         self.lines.append("\t%s\t%s" % (mnemonic, ", ".join(args)))
 
+    def label(self, stem):
+        self.labels += 1
+        return ".L%s_%d" % (stem, self.labels)
+
 
 def mem(base, limb):
     return "%d(%s)" % (8 * limb, base) if limb else "(%s)" % base
 
 
-def row(out, vbase, voff, count, tbase, toff, fresh, store_w, redc):
-    """One row: t[toff + j] += rdx v[voff + j] for j < count.
-    fresh: t[toff ..] holds nothing yet (the first row of a product).
-    store_w: limb that receives the carried-out word.
-    redc: a reduction row: limb 0 vanishes (its t is in TSAVE, the result is
-    not stored) and limb 1, kept in TSAVE, gives the next multiplier."""
+def slot(name):
+    return "%d(%%rsp)" % SLOT[name] if SLOT[name] else "(%rsp)"
+
+
+def mul_slot(k):
+    return "%d(%%rsp)" % (MUL0 + 8 * k)
+
+
+def frame_size(L):
+    return T_AREA + 16 * L
+
+
+# Registers of the rows of the square's cross products at small sizes.
+LO = ("%rax", "%rbx", "%r9")
+HI = ("%r10", "%r11")
+ZERO = "%r15"
+
+
+def row(out, voff, count, toff, fresh, store_w):
+    """One row of cross products: t[toff + j] += rdx a[voff + j], j < count,
+    t held in memory (fresh: nothing there yet); the word carried out goes
+    to limb store_w, not yet written. lo_j += hi_(j-1) on the OF chain,
+    lo_j += t on the CF chain; t + a q < 2^64(count + 1), so the last high
+    half takes both carries."""
     out.op("xor", "%r15d", "%r15d")
     hi_prev = None
     for j in range(count):
         lo, hi = LO[j % len(LO)], HI[j % len(HI)]
-        out.op("mulx", mem(vbase, voff + j), lo, hi)
+        out.op("mulx", mem(V, voff + j), lo, hi)
         if fresh:
             if hi_prev:
                 out.op("adcx", hi_prev, lo)
         else:
             if hi_prev:
                 out.op("adox", hi_prev, lo)
-            if redc and j == 0:
-                out.op("adcx", TSAVE, lo)
-            else:
-                out.op("adcx", mem(tbase, toff + j), lo)
-        if redc and j == 1:
-            out.op("mov", lo, TSAVE)
-        if not (redc and j == 0):
-            out.op("mov", lo, mem(tbase, toff + j))
+            out.op("adcx", mem(T, toff + j), lo)
+        out.op("mov", lo, mem(T, toff + j))
         hi_prev = hi
     if not fresh:
         out.op("adox", ZERO, hi_prev)
     out.op("adcx", ZERO, hi_prev)
-    out.op("mov", hi_prev, mem(tbase, store_w))
-    if redc:
-        # imul writes the flags: only after the row, though its operand
-        # was ready near the row's start.
-        out.op("mov", TSAVE, MNEXT)
-        out.op("imul", N0, MNEXT)
+    out.op("mov", hi_prev, mem(T, store_w))
 
 
-# The windowed strips: registers.
-WIN = ("%r8", "%r9", "%r10", "%r11", "%r12", "%r13", "%r14", "%r15")
-CARRY = "%rcx"  # carry into the limb above the window
-ZERO_W = "%rbp"
-# Stack frame below the saved registers.
-R_SLOT, N_SLOT, N0_SLOT, COUNT_SLOT, LEFT_SLOT = (8 * k for k in range(5))
-FRAME = 40
-SAVED = ("%rbx", "%rbp", "%r12", "%r13", "%r14", "%r15")
+def step_full(out, win, k, store_bottom, form_m):
+    """Step k of a full chunk: window += q_k v[0 .. 8) at its bottom."""
+    if form_m:
+        out.op("mov", win[0], "%rdx")
+        out.op("imul", slot("N0"), "%rdx")
+        out.op("mov", "%rdx", mul_slot(k))
+    else:
+        out.op("mov", mul_slot(k), "%rdx")
+    out.op("xor", "%ebp", "%ebp")
+    for j in range(8):
+        out.op("mulx", mem(V, j), "%rax", win[0] if j == 7 else "%rbx")
+        out.op("adcx", "%rax", win[j])
+        if j == 0 and store_bottom:
+            out.op("mov", win[0], mem(T, k))
+        if j < 7:
+            out.op("adox", "%rbx", win[j + 1])
+    out.op("adox", ZERO_W, win[0])
+    out.op("adcx", ZERO_W, win[0])
+    return win[1:] + win[:1]
+
+
+def step_diagonal(out, win, k):
+    """Step k of the square's first chunk: q_k = v_k times v_j, j > k only."""
+    out.op("mov", win[0], mem(T, k))  # nothing more reaches limb k
+    if k == 7:
+        out.op("xor", win[0] + "d", win[0] + "d")
+        return win[1:] + win[:1]
+    out.op("mov", mul_slot(k), "%rdx")
+    out.op("xor", "%ebp", "%ebp")
+    for j in range(k + 1, 8):
+        out.op("mulx", mem(V, j), "%rax", win[0] if j == 7 else "%rbx")
+        out.op("adcx", "%rax", win[j])
+        if j < 7:
+            out.op("adox", "%rbx", win[j + 1])
+    out.op("adox", ZERO_W, win[0])
+    out.op("adcx", ZERO_W, win[0])
+    return win[1:] + win[:1]
+
+
+def next_chunk(out, win):
+    """Move to the next chunk: the value t holds there joins the window."""
+    out.op("lea", "64(%s)" % V, V)
+    out.op("lea", "64(%s)" % T, T)
+    out.op("bt", "$0", CARRY)  # CF = the last sum's carry
+    for j, reg in enumerate(win):
+        out.op("adc", mem(T, j), reg)
+    out.op("mov", "$0", "%ecx")
+    out.op("adc", "$0", CARRY)
+
+
+def strip(out, L, kind, straight, fresh=False):
+    """One strip. kind: "product" (q = b[8I ..]), "reduce" (q = m, formed
+    from the bottom limbs of the first chunk), "square" (q = a[8I ..],
+    v = a[8I ..], first chunk a triangle). The strip's v and t start at
+    VSTART and TSTART; full chunks: L/8 - 1, or REM for the square."""
+    out.op("mov", slot("VSTART"), V)
+    out.op("mov", slot("TSTART"), T)
+    if kind == "product":
+        out.op("mov", slot("BPTR"), "%rax")
+        for k in range(8):
+            out.op("mov", mem("%rax", k), "%rdx")
+            out.op("mov", "%rdx", mul_slot(k))
+    elif kind == "square":
+        for k in range(8):
+            out.op("mov", mem(V, k), "%rdx")
+            out.op("mov", "%rdx", mul_slot(k))
+    win = list(WIN)
+    for j, reg in enumerate(win):
+        if fresh:
+            out.op("xor", reg + "d", reg + "d")
+        else:
+            out.op("mov", mem(T, j), reg)
+    out.op("xor", "%ecx", "%ecx")
+    for k in range(8):
+        if kind == "square":
+            win = step_diagonal(out, win, k)
+        else:
+            win = step_full(out, win, k, store_bottom=(kind == "product"), form_m=(kind == "reduce"))
+
+    def chunk():
+        nonlocal win
+        if fresh:
+            out.op("lea", "64(%s)" % V, V)
+            out.op("lea", "64(%s)" % T, T)
+        else:
+            next_chunk(out, win)
+        for k in range(8):
+            win = step_full(out, win, k, store_bottom=True, form_m=False)
+
+    if kind == "square" or not straight:
+        top, done = out.label("chunk"), out.label("chunks_done")
+        if kind == "square":
+            out.op("mov", slot("REM"), "%rax")
+            out.op("mov", "%rax", slot("CHUNKS"))
+        else:
+            out.op("movq", "$%d" % (L // 8 - 1), slot("CHUNKS"))
+        out("%s:" % top)
+        out.op("cmpq", "$0", slot("CHUNKS"))
+        out.op("je", done)
+        chunk()
+        out.op("decq", slot("CHUNKS"))
+        out.op("jmp", top)
+        out("%s:" % done)
+    else:
+        for _ in range(L // 8 - 1):
+            chunk()
+    # The strip's top eight limbs.
+    out.op("lea", "64(%s)" % V, V)
+    out.op("lea", "64(%s)" % T, T)
+    if kind == "reduce":
+        # t held these limbs too; the lowest also takes the last sum's
+        # carry and the carry the last strip left above its window.
+        out.op("add", slot("LEFT"), CARRY)
+        out.op("xor", "%ebp", "%ebp")
+        for j, reg in enumerate(win):
+            out.op("adcx", mem(T, j), reg)
+            out.op("adox", CARRY if j == 0 else ZERO_W, reg)
+        out.op("mov", "$0", "%ecx")
+        out.op("adcx", ZERO_W, CARRY)
+        out.op("adox", ZERO_W, CARRY)
+        out.op("mov", CARRY, slot("LEFT"))
+    else:
+        # Nothing was there; the last sum's carry joins, and the value so
+        # far fits, so nothing is left over.
+        out.op("add", CARRY, win[0])
+        for reg in win[1:]:
+            out.op("adc", "$0", reg)
+    for j, reg in enumerate(win):
+        out.op("mov", reg, mem(T, j))
+    assert win == list(WIN)
+
+
+def strips(out, L, kind, straight):
+    count = L // 8
+    if kind == "product":
+        # The first finds t empty.
+        strip(out, L, kind, straight, fresh=True)
+        advance(out, kind)
+        count -= 1
+    if straight:
+        for _ in range(count):
+            strip(out, L, kind, straight)
+            advance(out, kind)
+        return
+    top = out.label("strip")
+    out.op("movq", "$%d" % count, slot("STRIPS"))
+    out("%s:" % top)
+    strip(out, L, kind, straight)
+    advance(out, kind)
+    out.op("decq", slot("STRIPS"))
+    out.op("jnz", top)
+
+
+def advance(out, kind):
+    if kind == "square":
+        out.op("addq", "$64", slot("VSTART"))
+        out.op("addq", "$128", slot("TSTART"))
+        out.op("decq", slot("REM"))
+    else:
+        out.op("addq", "$64", slot("TSTART"))
+        if kind == "product":
+            out.op("addq", "$64", slot("BPTR"))
 
 
 def prologue(out, name, L):
@@ -114,190 +290,103 @@ def prologue(out, name, L):
     out("\tENTRY_BRANCH")
     for reg in SAVED:
         out.op("push", reg)
-    out.op("sub", "$%d" % (FRAME + 24 * L), "%rsp")
+    out.op("sub", "$%d" % frame_size(L), "%rsp")
 
 
 def epilogue(out, name, L):
-    out.op("add", "$%d" % (FRAME + 24 * L), "%rsp")
+    out.op("add", "$%d" % frame_size(L), "%rsp")
     for reg in reversed(SAVED):
         out.op("pop", reg)
     out.op("ret")
     out("\t.size %s, .-%s" % (name, name))
 
 
-def stack(slot):
-    return "%d(%%rsp)" % slot if slot else "(%rsp)"
+def zero_t(out, limbs):
+    out.op("lea", "%d(%%rsp)" % T_AREA, T)
+    out.op("xor", "%eax", "%eax")
+    for j in range(limbs):
+        out.op("mov", "%rax", mem(T, j))
 
 
-def add_told(out, win, base_limb):
-    """window += t[base_limb .. base_limb + 8) (relative to rdi) + rcx (a
-    carry, 0 or 1, at the window's bottom limb); the carry out goes to rcx."""
-    out.op("bt", "$0", CARRY)  # CF = that carry
-    for j, reg in enumerate(win):
-        out.op("adc", mem(T, base_limb + j), reg)
-    out.op("mov", "$0", "%ecx")
-    out.op("adc", "$0", CARRY)
-
-
-def strip(out, L, redc, fresh):
-    """Eight rows at once: t[8I ..] += sum_k q_k v 2^(64k), rdi = t + 8I,
-    rsi = v. The multipliers q_k sit at t + 2L + k (reduction: formed here,
-    q_k = (limb k) n0, and kept there for the later chunks). A window of
-    eight limbs stays in registers: step k of chunk J adds q_k v[8J .. 8J+8)
-    at limb 8J + k, which completes the window's bottom limb; the high half
-    of the last product opens the limb above (the window stays below
-    2^512, so that limb cannot overflow). The values t held at limbs
-    8J .. 8J+8 join the window when chunk J starts; the carry of that sum
-    belongs to limb 8J + 8, the window's bottom when the next chunk starts
-    (or when the strip ends), and joins it then."""
-    win = list(WIN)
-    if fresh:
-        for reg in win:
-            out.op("xor", reg + "d", reg + "d")
-    else:
-        for j, reg in enumerate(win):
-            out.op("mov", mem(T, j), reg)
-    out.op("xor", "%ecx", "%ecx")
-    for J in range(L // 8):
-        if J > 0 and not fresh:
-            add_told(out, win, 8 * J)
-        for k in range(8):
-            if redc and J == 0:
-                out.op("mov", win[0], "%rdx")
-                out.op("imul", stack(N0_SLOT), "%rdx")
-                out.op("mov", "%rdx", mem(T, 2 * L + k))
-            else:
-                out.op("mov", mem(T, 2 * L + k), "%rdx")
-            out.op("xor", "%ebp", "%ebp")
-            for j in range(8):
-                out.op("mulx", mem(A, 8 * J + j), "%rax", win[0] if j == 7 else "%rbx")
-                out.op("adcx", "%rax", win[j])
-                if j == 0 and not (redc and J == 0):
-                    out.op("mov", win[0], mem(T, 8 * J + k))
-                if j < 7:
-                    out.op("adox", "%rbx", win[j + 1])
-            top = win[0]
-            out.op("adox", ZERO_W, top)
-            out.op("adcx", ZERO_W, top)
-            win = win[1:] + win[:1]
-    if redc:
-        # Limbs L .. L+8 held t too; limb L also takes the carry of the last
-        # chunk's sum and the one the last strip left above its window
-        # (together at most 2; the sum's carry is at most 1).
-        out.op("add", stack(LEFT_SLOT), CARRY)
-        out.op("xor", "%ebp", "%ebp")
-        for j, reg in enumerate(win):
-            out.op("adcx", mem(T, L + j), reg)
-            out.op("adox", CARRY if j == 0 else ZERO_W, reg)
-        out.op("mov", "$0", "%ecx")
-        out.op("adcx", ZERO_W, CARRY)
-        out.op("adox", ZERO_W, CARRY)
-        out.op("mov", CARRY, stack(LEFT_SLOT))
-    elif not fresh:
-        # The last chunk's carry; the product so far fits, so none is left.
-        out.op("add", CARRY, win[0])
-        for reg in win[1:]:
-            out.op("adc", "$0", reg)
-    for j, reg in enumerate(win):
-        out.op("mov", reg, mem(T, L + j))
-
-
-def strips(out, L, first, count, redc, unrolled, label):
-    """Strips first .. first + count - 1; rdi = t + 8 first on entry and
-    t + 8 (first + count - 1) on exit."""
-    if count == 0:
-        return
-    if unrolled or count == 1:
-        for s in range(count):
-            if s:
-                out.op("lea", "64(%s)" % T, T)
-            strip(out, L, redc, fresh=False)
-        return
-    out.op("movq", "$%d" % count, stack(COUNT_SLOT))
-    out.op("jmp", label + "_first")
-    out("\t.p2align 4")
-    out("%s:" % label)
-    out.op("lea", "64(%s)" % T, T)
-    out("%s_first:" % label)
-    strip(out, L, redc, fresh=False)
-    out.op("decq", stack(COUNT_SLOT))
-    out.op("jnz", label)
-
-
-def reduce_strips(out, L, unrolled, label):
-    """t[0 .. 2L) (rdi = t) += m n, m chosen limb by limb so that the low L
-    limbs vanish; afterwards t[L .. 2L) and the carry in LEFT_SLOT hold
-    t R'^-1 < 2n, and rdi = t again."""
-    out.op("mov", stack(N_SLOT), A)
-    out.op("movq", "$0", stack(LEFT_SLOT))
-    strips(out, L, 0, L // 8, True, unrolled, label)
-    if L > 8:
-        out.op("lea", "%d(%s)" % (-8 * (L - 8), T), T)
+def reduce(out, L, straight):
+    """t += m n; t[L .. 2L) and LEFT (the top limb) hold t / R' < 2n."""
+    out.op("mov", slot("N"), "%rax")
+    out.op("mov", "%rax", slot("VSTART"))
+    out.op("lea", "%d(%%rsp)" % T_AREA, "%rax")
+    out.op("mov", "%rax", slot("TSTART"))
+    out.op("movq", "$0", slot("LEFT"))
+    strips(out, L, "reduce", straight)
 
 
 def finish(out, L):
     """r = u - n if u >= n else u, for u = t[L .. 2L) + 2^(64L) LEFT < 2n."""
-    out.op("mov", stack(R_SLOT), "%rdx")
-    out.op("mov", stack(N_SLOT), "%rsi")
-    out.op("mov", stack(LEFT_SLOT), "%rcx")
+    out.op("lea", "%d(%%rsp)" % (T_AREA + 8 * L), T)
+    out.op("mov", slot("R"), "%rdx")
+    out.op("mov", slot("N"), "%rsi")
+    out.op("mov", slot("LEFT"), "%rcx")
     for j in range(L):
-        out.op("mov", mem(T, L + j), "%rax")
+        out.op("mov", mem(T, j), "%rax")
         out.op("sub" if j == 0 else "sbb", mem("%rsi", j), "%rax")
         out.op("mov", "%rax", mem("%rdx", j))
     out.op("sbb", "$0", "%rcx")  # CF: u < n, keep u
     for j in range(L):
         out.op("mov", mem("%rdx", j), "%rax")
-        out.op("cmovc", mem(T, L + j), "%rax")
+        out.op("cmovc", mem(T, j), "%rax")
         out.op("mov", "%rax", mem("%rdx", j))
 
 
 def gen_mul(out, L):
     name = "numora_mont64_mul_adx_%d" % L
-    unrolled = L in UNROLL_ALL_ROWS
+    straight = L in STRAIGHT
     out("")
-    out("// %s(r, a, b, n, n0, limbs, scratch): rdi rsi rdx rcx r8 r9 [rsp+8]." % name)
-    out("// The stack frame holds t (2L limbs), b's limbs and the reduction's")
-    out("// multipliers; scratch is not used.")
+    out("// %s(r, a, b, n, n0, limbs, scratch): rdi rsi rdx rcx r8 r9 [rsp+8];" % name)
+    out("// scratch is not used.")
     prologue(out, name, L)
-    out.op("mov", "%rdi", stack(R_SLOT))
-    out.op("mov", "%rcx", stack(N_SLOT))
-    out.op("mov", "%r8", stack(N0_SLOT))
-    out.op("lea", stack(FRAME), T)
-    for j in range(L):
-        out.op("mov", mem("%rdx", j), "%rax")
-        out.op("mov", "%rax", mem(T, 2 * L + j))
-    # a b, eight limbs of b per strip; the first strip finds t empty.
-    strip(out, L, False, fresh=True)
-    if L > 8:
-        out.op("lea", "64(%s)" % T, T)
-        strips(out, L, 1, L // 8 - 1, False, unrolled, ".Lmul%d_strips" % L)
-        out.op("lea", "%d(%s)" % (-8 * (L - 8), T), T)
-    reduce_strips(out, L, unrolled, ".Lmul%d_reduce" % L)
+    out.op("mov", "%rdi", slot("R"))
+    out.op("mov", "%rcx", slot("N"))
+    out.op("mov", "%r8", slot("N0"))
+    out.op("mov", "%rdx", slot("BPTR"))
+    out.op("mov", "%rsi", slot("VSTART"))
+    out.op("lea", "%d(%%rsp)" % T_AREA, T)
+    out.op("mov", T, slot("TSTART"))
+    strips(out, L, "product", straight)
+    reduce(out, L, straight)
     finish(out, L)
     epilogue(out, name, L)
 
 
 def gen_sqr(out, L):
     name = "numora_mont64_sqr_adx_%d" % L
-    unrolled = L in UNROLL_ALL_ROWS
+    straight = L in STRAIGHT
     out("")
-    out("// %s(r, a, n, n0, limbs, scratch): rdi rsi rdx rcx r8 r9." % name)
-    out("// The stack frame holds t (2L limbs) and the reduction's multipliers.")
+    out("// %s(r, a, n, n0, limbs, scratch): rdi rsi rdx rcx r8 r9; scratch is" % name)
+    out("// not used.")
     prologue(out, name, L)
-    out.op("mov", "%rdi", stack(R_SLOT))
-    out.op("mov", "%rdx", stack(N_SLOT))
-    out.op("mov", "%rcx", stack(N0_SLOT))
-    out.op("lea", stack(FRAME), T)
-    # Cross products: row i adds a_i a[i+1 ..] at limb 2i + 1; its word
-    # carried out is limb i + L, not yet written.
-    for i in range(L - 1):
-        out.op("mov", mem(A, i), "%rdx")
-        row(out, A, i + 1, L - 1 - i, T, 2 * i + 1, fresh=(i == 0), store_w=i + L, redc=False)
-    # Limbs 0 and 2L - 1 are still unwritten (zero): twice the cross
-    # products plus the squares. a^2 < 2^(128 L) leaves no carry.
+    out.op("mov", "%rdi", slot("R"))
+    out.op("mov", "%rdx", slot("N"))
+    out.op("mov", "%rcx", slot("N0"))
+    if L in CROSS_BY_ROWS:
+        # Row i adds a_i a[i+1 ..] at limb 2i + 1; its word carried out is
+        # limb i + L, not yet written.
+        out.op("lea", "%d(%%rsp)" % T_AREA, T)
+        for i in range(L - 1):
+            out.op("mov", mem(V, i), "%rdx")
+            row(out, i + 1, L - 1 - i, 2 * i + 1, fresh=(i == 0), store_w=i + L)
+    else:
+        out.op("mov", "%rsi", slot("VSTART"))
+        zero_t(out, 2 * L)
+        out.op("mov", T, slot("TSTART"))
+        out.op("movq", "$%d" % (L // 8 - 1), slot("REM"))
+        # Strip I: a[8I + k] times a[j], j > 8I + k, at limb 16I.
+        strips(out, L, "square", straight)
+        out.op("lea", "%d(%%rsp)" % T_AREA, T)
+        out.op("mov", slot("VSTART"), "%rax")
+        out.op("lea", "%d(%%rax)" % (-8 * L), "%rsi")  # a again
+    # Twice the cross products plus the squares; limbs 0 and 2L - 1 of t
+    # are zero (or unwritten), and a^2 < 2^(128 L) leaves no carry.
     out.op("xor", "%r15d", "%r15d")
     for i in range(L):
-        out.op("mov", mem(A, i), "%rdx")
+        out.op("mov", mem("%rsi", i), "%rdx")
         out.op("mulx", "%rdx", "%rax", "%rbx")
         if i == 0:
             out.op("mov", "%rax", mem(T, 0))
@@ -307,23 +396,21 @@ def gen_sqr(out, L):
             out.op("adox", "%rax", "%r9")
             out.op("mov", "%r9", mem(T, 2 * i))
         if i == L - 1:
-            out.op("adcx", ZERO, "%rbx")
-            out.op("adox", ZERO, "%rbx")
+            out.op("adcx", "%r15", "%rbx")
+            out.op("adox", "%r15", "%rbx")
             out.op("mov", "%rbx", mem(T, 2 * i + 1))
         else:
             out.op("mov", mem(T, 2 * i + 1), "%r10")
             out.op("adcx", "%r10", "%r10")
             out.op("adox", "%rbx", "%r10")
             out.op("mov", "%r10", mem(T, 2 * i + 1))
-    reduce_strips(out, L, unrolled, ".Lsqr%d_reduce" % L)
+    reduce(out, L, straight)
     finish(out, L)
     epilogue(out, name, L)
 
 
 def main():
     out = Out()
-    out("// The BMI2/ADX Montgomery product and square for %s limbs." %
-        ", ".join(str(L) for L in SIZES))
     out("// Written by gen_mont_adx.py; edit that instead.")
     for line in __doc__.strip().splitlines()[2:]:
         out(("// " + line).rstrip())
