@@ -1,5 +1,5 @@
-// Cycles per Montgomery product and per squaring at 16, 32 and 64 limbs
-// (1024, 2048, 4096 bits): numora's ADX kernel (fixed sizes), its looped
+// Cycles per Montgomery product and per squaring at 8 to 64 limbs (512 to
+// 4096 bits): numora's ADX kernel (fixed sizes), its looped
 // code, the portable kernel and the floating-point kernel with the
 // conversions an exponentiation makes around it, against OpenSSL's
 // BN_mod_mul_montgomery with a prepared BN_MONT_CTX (a a for the square).
@@ -114,7 +114,7 @@ int main() {
     if (!adx) std::printf("this processor has no BMI2/ADX: the ADX columns stay empty\n");
     std::printf("\n%-6s %-4s %9s %9s %9s %9s %9s %11s %13s\n", "limbs", "op", "adx", "looped",
                 "portable", "float", "openssl", "adx/openssl", "looped/openssl");
-    for (int32_t limbs : {16, 32, 64}) {
+    for (int32_t limbs : {8, 16, 24, 32, 48, 64}) {
         Operands op(limbs);
         for (bool square : {false, true}) {
             std::vector<uint64_t> r1, s1, r2, s2, r3, s3;
@@ -165,7 +165,7 @@ int main() {
             BN_CTX_free(ctx);
         }
     }
-    std::printf("\nfloor at one 64x64 multiply a cycle: 16 limbs 512 / ~400, 32 limbs 2048 / "
-                "~1600, 64 limbs 8192 / ~6200 (mul / sqr)\n");
+    std::printf("\nfloor at one 64x64 multiply a cycle: 2 L^2 for a product, about 1.5 L^2 "
+                "for a square (16 limbs: 512 / 392)\n");
     return 0;
 }

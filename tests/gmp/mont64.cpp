@@ -1,6 +1,6 @@
 // The 64-bit-limb Montgomery kernels of x86-64 against GMP: every kernel the
 // processor runs (portable, ADX looped, ADX with its fixed sizes), every
-// limb count from 1 to 40 and 64, adversarial moduli and operands, each
+// limb count from 1 to 40, 48 and 64, adversarial moduli and operands, each
 // aliasing of the result, and guard limbs after the result and the scratch.
 #include <gtest/gtest.h>
 
@@ -30,6 +30,7 @@ std::vector<const MontKernel *> kernels() {
 std::vector<int32_t> limb_counts() {
     std::vector<int32_t> counts;
     for (int32_t l = 1; l <= 40; ++l) counts.push_back(l);
+    counts.push_back(48);
     counts.push_back(64);
     return counts;
 }

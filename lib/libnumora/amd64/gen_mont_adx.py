@@ -1,6 +1,7 @@
 #!/usr/bin/env python3
 """Writes mont64_adx_fixed.S: the BMI2/ADX Montgomery product and square for
-16, 32 and 64 limbs.
+8, 16, 24, 32, 48 and 64 limbs (RSA and DSA moduli of 512 to 4096 bits and
+their CRT halves).
 
     python3 gen_mont_adx.py > mont64_adx_fixed.S
 
@@ -31,13 +32,13 @@ chunk starts (or when the strip ends) and joins it then.
 
 import sys
 
-SIZES = (16, 32, 64)
+SIZES = (8, 16, 24, 32, 48, 64)
 # Sizes written out straight; the others loop over strips and chunks of
 # unrolled code, which stays small enough for the instruction caches.
-STRAIGHT = (16,)
+STRAIGHT = (8, 16)
 # Sizes whose square forms its cross products a row at a time over t in
 # memory (the rows are short; the strips' triangles cost more there).
-CROSS_BY_ROWS = (16,)
+CROSS_BY_ROWS = (8, 16)
 
 WIN = ("%r8", "%r9", "%r10", "%r11", "%r12", "%r13", "%r14", "%r15")
 CARRY = "%rcx"  # the told sum's carry, waiting for the next chunk

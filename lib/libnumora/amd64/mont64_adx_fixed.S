@@ -1,4 +1,5 @@
 // Written by gen_mont_adx.py; edit that instead.
+// their CRT halves).
 //
 //     python3 gen_mont_adx.py > mont64_adx_fixed.S
 //
@@ -33,6 +34,1218 @@
 #endif
 
 	.text
+
+// numora_mont64_mul_adx_8(r, a, b, n, n0, limbs, scratch): rdi rsi rdx rcx r8 r9 [rsp+8];
+// scratch is not used.
+
+	.globl numora_mont64_mul_adx_8
+	.hidden numora_mont64_mul_adx_8
+	.type numora_mont64_mul_adx_8,@function
+	.p2align 5
+numora_mont64_mul_adx_8:
+	ENTRY_BRANCH
+	push	%rbx
+	push	%rbp
+	push	%r12
+	push	%r13
+	push	%r14
+	push	%r15
+	sub	$272, %rsp
+	mov	%rdi, (%rsp)
+	mov	%rcx, 8(%rsp)
+	mov	%r8, 16(%rsp)
+	mov	%rdx, 32(%rsp)
+	mov	%rsi, 40(%rsp)
+	lea	144(%rsp), %rdi
+	mov	%rdi, 48(%rsp)
+	mov	40(%rsp), %rsi
+	mov	48(%rsp), %rdi
+	mov	32(%rsp), %rax
+	mov	(%rax), %rdx
+	mov	%rdx, 80(%rsp)
+	mov	8(%rax), %rdx
+	mov	%rdx, 88(%rsp)
+	mov	16(%rax), %rdx
+	mov	%rdx, 96(%rsp)
+	mov	24(%rax), %rdx
+	mov	%rdx, 104(%rsp)
+	mov	32(%rax), %rdx
+	mov	%rdx, 112(%rsp)
+	mov	40(%rax), %rdx
+	mov	%rdx, 120(%rsp)
+	mov	48(%rax), %rdx
+	mov	%rdx, 128(%rsp)
+	mov	56(%rax), %rdx
+	mov	%rdx, 136(%rsp)
+	xor	%r8d, %r8d
+	xor	%r9d, %r9d
+	xor	%r10d, %r10d
+	xor	%r11d, %r11d
+	xor	%r12d, %r12d
+	xor	%r13d, %r13d
+	xor	%r14d, %r14d
+	xor	%r15d, %r15d
+	xor	%ecx, %ecx
+	mov	80(%rsp), %rdx
+	xor	%ebp, %ebp
+	mulx	(%rsi), %rax, %rbx
+	adcx	%rax, %r8
+	mov	%r8, (%rdi)
+	adox	%rbx, %r9
+	mulx	8(%rsi), %rax, %rbx
+	adcx	%rax, %r9
+	adox	%rbx, %r10
+	mulx	16(%rsi), %rax, %rbx
+	adcx	%rax, %r10
+	adox	%rbx, %r11
+	mulx	24(%rsi), %rax, %rbx
+	adcx	%rax, %r11
+	adox	%rbx, %r12
+	mulx	32(%rsi), %rax, %rbx
+	adcx	%rax, %r12
+	adox	%rbx, %r13
+	mulx	40(%rsi), %rax, %rbx
+	adcx	%rax, %r13
+	adox	%rbx, %r14
+	mulx	48(%rsi), %rax, %rbx
+	adcx	%rax, %r14
+	adox	%rbx, %r15
+	mulx	56(%rsi), %rax, %r8
+	adcx	%rax, %r15
+	adox	%rbp, %r8
+	adcx	%rbp, %r8
+	mov	88(%rsp), %rdx
+	xor	%ebp, %ebp
+	mulx	(%rsi), %rax, %rbx
+	adcx	%rax, %r9
+	mov	%r9, 8(%rdi)
+	adox	%rbx, %r10
+	mulx	8(%rsi), %rax, %rbx
+	adcx	%rax, %r10
+	adox	%rbx, %r11
+	mulx	16(%rsi), %rax, %rbx
+	adcx	%rax, %r11
+	adox	%rbx, %r12
+	mulx	24(%rsi), %rax, %rbx
+	adcx	%rax, %r12
+	adox	%rbx, %r13
+	mulx	32(%rsi), %rax, %rbx
+	adcx	%rax, %r13
+	adox	%rbx, %r14
+	mulx	40(%rsi), %rax, %rbx
+	adcx	%rax, %r14
+	adox	%rbx, %r15
+	mulx	48(%rsi), %rax, %rbx
+	adcx	%rax, %r15
+	adox	%rbx, %r8
+	mulx	56(%rsi), %rax, %r9
+	adcx	%rax, %r8
+	adox	%rbp, %r9
+	adcx	%rbp, %r9
+	mov	96(%rsp), %rdx
+	xor	%ebp, %ebp
+	mulx	(%rsi), %rax, %rbx
+	adcx	%rax, %r10
+	mov	%r10, 16(%rdi)
+	adox	%rbx, %r11
+	mulx	8(%rsi), %rax, %rbx
+	adcx	%rax, %r11
+	adox	%rbx, %r12
+	mulx	16(%rsi), %rax, %rbx
+	adcx	%rax, %r12
+	adox	%rbx, %r13
+	mulx	24(%rsi), %rax, %rbx
+	adcx	%rax, %r13
+	adox	%rbx, %r14
+	mulx	32(%rsi), %rax, %rbx
+	adcx	%rax, %r14
+	adox	%rbx, %r15
+	mulx	40(%rsi), %rax, %rbx
+	adcx	%rax, %r15
+	adox	%rbx, %r8
+	mulx	48(%rsi), %rax, %rbx
+	adcx	%rax, %r8
+	adox	%rbx, %r9
+	mulx	56(%rsi), %rax, %r10
+	adcx	%rax, %r9
+	adox	%rbp, %r10
+	adcx	%rbp, %r10
+	mov	104(%rsp), %rdx
+	xor	%ebp, %ebp
+	mulx	(%rsi), %rax, %rbx
+	adcx	%rax, %r11
+	mov	%r11, 24(%rdi)
+	adox	%rbx, %r12
+	mulx	8(%rsi), %rax, %rbx
+	adcx	%rax, %r12
+	adox	%rbx, %r13
+	mulx	16(%rsi), %rax, %rbx
+	adcx	%rax, %r13
+	adox	%rbx, %r14
+	mulx	24(%rsi), %rax, %rbx
+	adcx	%rax, %r14
+	adox	%rbx, %r15
+	mulx	32(%rsi), %rax, %rbx
+	adcx	%rax, %r15
+	adox	%rbx, %r8
+	mulx	40(%rsi), %rax, %rbx
+	adcx	%rax, %r8
+	adox	%rbx, %r9
+	mulx	48(%rsi), %rax, %rbx
+	adcx	%rax, %r9
+	adox	%rbx, %r10
+	mulx	56(%rsi), %rax, %r11
+	adcx	%rax, %r10
+	adox	%rbp, %r11
+	adcx	%rbp, %r11
+	mov	112(%rsp), %rdx
+	xor	%ebp, %ebp
+	mulx	(%rsi), %rax, %rbx
+	adcx	%rax, %r12
+	mov	%r12, 32(%rdi)
+	adox	%rbx, %r13
+	mulx	8(%rsi), %rax, %rbx
+	adcx	%rax, %r13
+	adox	%rbx, %r14
+	mulx	16(%rsi), %rax, %rbx
+	adcx	%rax, %r14
+	adox	%rbx, %r15
+	mulx	24(%rsi), %rax, %rbx
+	adcx	%rax, %r15
+	adox	%rbx, %r8
+	mulx	32(%rsi), %rax, %rbx
+	adcx	%rax, %r8
+	adox	%rbx, %r9
+	mulx	40(%rsi), %rax, %rbx
+	adcx	%rax, %r9
+	adox	%rbx, %r10
+	mulx	48(%rsi), %rax, %rbx
+	adcx	%rax, %r10
+	adox	%rbx, %r11
+	mulx	56(%rsi), %rax, %r12
+	adcx	%rax, %r11
+	adox	%rbp, %r12
+	adcx	%rbp, %r12
+	mov	120(%rsp), %rdx
+	xor	%ebp, %ebp
+	mulx	(%rsi), %rax, %rbx
+	adcx	%rax, %r13
+	mov	%r13, 40(%rdi)
+	adox	%rbx, %r14
+	mulx	8(%rsi), %rax, %rbx
+	adcx	%rax, %r14
+	adox	%rbx, %r15
+	mulx	16(%rsi), %rax, %rbx
+	adcx	%rax, %r15
+	adox	%rbx, %r8
+	mulx	24(%rsi), %rax, %rbx
+	adcx	%rax, %r8
+	adox	%rbx, %r9
+	mulx	32(%rsi), %rax, %rbx
+	adcx	%rax, %r9
+	adox	%rbx, %r10
+	mulx	40(%rsi), %rax, %rbx
+	adcx	%rax, %r10
+	adox	%rbx, %r11
+	mulx	48(%rsi), %rax, %rbx
+	adcx	%rax, %r11
+	adox	%rbx, %r12
+	mulx	56(%rsi), %rax, %r13
+	adcx	%rax, %r12
+	adox	%rbp, %r13
+	adcx	%rbp, %r13
+	mov	128(%rsp), %rdx
+	xor	%ebp, %ebp
+	mulx	(%rsi), %rax, %rbx
+	adcx	%rax, %r14
+	mov	%r14, 48(%rdi)
+	adox	%rbx, %r15
+	mulx	8(%rsi), %rax, %rbx
+	adcx	%rax, %r15
+	adox	%rbx, %r8
+	mulx	16(%rsi), %rax, %rbx
+	adcx	%rax, %r8
+	adox	%rbx, %r9
+	mulx	24(%rsi), %rax, %rbx
+	adcx	%rax, %r9
+	adox	%rbx, %r10
+	mulx	32(%rsi), %rax, %rbx
+	adcx	%rax, %r10
+	adox	%rbx, %r11
+	mulx	40(%rsi), %rax, %rbx
+	adcx	%rax, %r11
+	adox	%rbx, %r12
+	mulx	48(%rsi), %rax, %rbx
+	adcx	%rax, %r12
+	adox	%rbx, %r13
+	mulx	56(%rsi), %rax, %r14
+	adcx	%rax, %r13
+	adox	%rbp, %r14
+	adcx	%rbp, %r14
+	mov	136(%rsp), %rdx
+	xor	%ebp, %ebp
+	mulx	(%rsi), %rax, %rbx
+	adcx	%rax, %r15
+	mov	%r15, 56(%rdi)
+	adox	%rbx, %r8
+	mulx	8(%rsi), %rax, %rbx
+	adcx	%rax, %r8
+	adox	%rbx, %r9
+	mulx	16(%rsi), %rax, %rbx
+	adcx	%rax, %r9
+	adox	%rbx, %r10
+	mulx	24(%rsi), %rax, %rbx
+	adcx	%rax, %r10
+	adox	%rbx, %r11
+	mulx	32(%rsi), %rax, %rbx
+	adcx	%rax, %r11
+	adox	%rbx, %r12
+	mulx	40(%rsi), %rax, %rbx
+	adcx	%rax, %r12
+	adox	%rbx, %r13
+	mulx	48(%rsi), %rax, %rbx
+	adcx	%rax, %r13
+	adox	%rbx, %r14
+	mulx	56(%rsi), %rax, %r15
+	adcx	%rax, %r14
+	adox	%rbp, %r15
+	adcx	%rbp, %r15
+	lea	64(%rsi), %rsi
+	lea	64(%rdi), %rdi
+	add	%rcx, %r8
+	adc	$0, %r9
+	adc	$0, %r10
+	adc	$0, %r11
+	adc	$0, %r12
+	adc	$0, %r13
+	adc	$0, %r14
+	adc	$0, %r15
+	mov	%r8, (%rdi)
+	mov	%r9, 8(%rdi)
+	mov	%r10, 16(%rdi)
+	mov	%r11, 24(%rdi)
+	mov	%r12, 32(%rdi)
+	mov	%r13, 40(%rdi)
+	mov	%r14, 48(%rdi)
+	mov	%r15, 56(%rdi)
+	addq	$64, 48(%rsp)
+	addq	$64, 32(%rsp)
+	mov	8(%rsp), %rax
+	mov	%rax, 40(%rsp)
+	lea	144(%rsp), %rax
+	mov	%rax, 48(%rsp)
+	movq	$0, 24(%rsp)
+	mov	40(%rsp), %rsi
+	mov	48(%rsp), %rdi
+	mov	(%rdi), %r8
+	mov	8(%rdi), %r9
+	mov	16(%rdi), %r10
+	mov	24(%rdi), %r11
+	mov	32(%rdi), %r12
+	mov	40(%rdi), %r13
+	mov	48(%rdi), %r14
+	mov	56(%rdi), %r15
+	xor	%ecx, %ecx
+	mov	%r8, %rdx
+	imul	16(%rsp), %rdx
+	mov	%rdx, 80(%rsp)
+	xor	%ebp, %ebp
+	mulx	(%rsi), %rax, %rbx
+	adcx	%rax, %r8
+	adox	%rbx, %r9
+	mulx	8(%rsi), %rax, %rbx
+	adcx	%rax, %r9
+	adox	%rbx, %r10
+	mulx	16(%rsi), %rax, %rbx
+	adcx	%rax, %r10
+	adox	%rbx, %r11
+	mulx	24(%rsi), %rax, %rbx
+	adcx	%rax, %r11
+	adox	%rbx, %r12
+	mulx	32(%rsi), %rax, %rbx
+	adcx	%rax, %r12
+	adox	%rbx, %r13
+	mulx	40(%rsi), %rax, %rbx
+	adcx	%rax, %r13
+	adox	%rbx, %r14
+	mulx	48(%rsi), %rax, %rbx
+	adcx	%rax, %r14
+	adox	%rbx, %r15
+	mulx	56(%rsi), %rax, %r8
+	adcx	%rax, %r15
+	adox	%rbp, %r8
+	adcx	%rbp, %r8
+	mov	%r9, %rdx
+	imul	16(%rsp), %rdx
+	mov	%rdx, 88(%rsp)
+	xor	%ebp, %ebp
+	mulx	(%rsi), %rax, %rbx
+	adcx	%rax, %r9
+	adox	%rbx, %r10
+	mulx	8(%rsi), %rax, %rbx
+	adcx	%rax, %r10
+	adox	%rbx, %r11
+	mulx	16(%rsi), %rax, %rbx
+	adcx	%rax, %r11
+	adox	%rbx, %r12
+	mulx	24(%rsi), %rax, %rbx
+	adcx	%rax, %r12
+	adox	%rbx, %r13
+	mulx	32(%rsi), %rax, %rbx
+	adcx	%rax, %r13
+	adox	%rbx, %r14
+	mulx	40(%rsi), %rax, %rbx
+	adcx	%rax, %r14
+	adox	%rbx, %r15
+	mulx	48(%rsi), %rax, %rbx
+	adcx	%rax, %r15
+	adox	%rbx, %r8
+	mulx	56(%rsi), %rax, %r9
+	adcx	%rax, %r8
+	adox	%rbp, %r9
+	adcx	%rbp, %r9
+	mov	%r10, %rdx
+	imul	16(%rsp), %rdx
+	mov	%rdx, 96(%rsp)
+	xor	%ebp, %ebp
+	mulx	(%rsi), %rax, %rbx
+	adcx	%rax, %r10
+	adox	%rbx, %r11
+	mulx	8(%rsi), %rax, %rbx
+	adcx	%rax, %r11
+	adox	%rbx, %r12
+	mulx	16(%rsi), %rax, %rbx
+	adcx	%rax, %r12
+	adox	%rbx, %r13
+	mulx	24(%rsi), %rax, %rbx
+	adcx	%rax, %r13
+	adox	%rbx, %r14
+	mulx	32(%rsi), %rax, %rbx
+	adcx	%rax, %r14
+	adox	%rbx, %r15
+	mulx	40(%rsi), %rax, %rbx
+	adcx	%rax, %r15
+	adox	%rbx, %r8
+	mulx	48(%rsi), %rax, %rbx
+	adcx	%rax, %r8
+	adox	%rbx, %r9
+	mulx	56(%rsi), %rax, %r10
+	adcx	%rax, %r9
+	adox	%rbp, %r10
+	adcx	%rbp, %r10
+	mov	%r11, %rdx
+	imul	16(%rsp), %rdx
+	mov	%rdx, 104(%rsp)
+	xor	%ebp, %ebp
+	mulx	(%rsi), %rax, %rbx
+	adcx	%rax, %r11
+	adox	%rbx, %r12
+	mulx	8(%rsi), %rax, %rbx
+	adcx	%rax, %r12
+	adox	%rbx, %r13
+	mulx	16(%rsi), %rax, %rbx
+	adcx	%rax, %r13
+	adox	%rbx, %r14
+	mulx	24(%rsi), %rax, %rbx
+	adcx	%rax, %r14
+	adox	%rbx, %r15
+	mulx	32(%rsi), %rax, %rbx
+	adcx	%rax, %r15
+	adox	%rbx, %r8
+	mulx	40(%rsi), %rax, %rbx
+	adcx	%rax, %r8
+	adox	%rbx, %r9
+	mulx	48(%rsi), %rax, %rbx
+	adcx	%rax, %r9
+	adox	%rbx, %r10
+	mulx	56(%rsi), %rax, %r11
+	adcx	%rax, %r10
+	adox	%rbp, %r11
+	adcx	%rbp, %r11
+	mov	%r12, %rdx
+	imul	16(%rsp), %rdx
+	mov	%rdx, 112(%rsp)
+	xor	%ebp, %ebp
+	mulx	(%rsi), %rax, %rbx
+	adcx	%rax, %r12
+	adox	%rbx, %r13
+	mulx	8(%rsi), %rax, %rbx
+	adcx	%rax, %r13
+	adox	%rbx, %r14
+	mulx	16(%rsi), %rax, %rbx
+	adcx	%rax, %r14
+	adox	%rbx, %r15
+	mulx	24(%rsi), %rax, %rbx
+	adcx	%rax, %r15
+	adox	%rbx, %r8
+	mulx	32(%rsi), %rax, %rbx
+	adcx	%rax, %r8
+	adox	%rbx, %r9
+	mulx	40(%rsi), %rax, %rbx
+	adcx	%rax, %r9
+	adox	%rbx, %r10
+	mulx	48(%rsi), %rax, %rbx
+	adcx	%rax, %r10
+	adox	%rbx, %r11
+	mulx	56(%rsi), %rax, %r12
+	adcx	%rax, %r11
+	adox	%rbp, %r12
+	adcx	%rbp, %r12
+	mov	%r13, %rdx
+	imul	16(%rsp), %rdx
+	mov	%rdx, 120(%rsp)
+	xor	%ebp, %ebp
+	mulx	(%rsi), %rax, %rbx
+	adcx	%rax, %r13
+	adox	%rbx, %r14
+	mulx	8(%rsi), %rax, %rbx
+	adcx	%rax, %r14
+	adox	%rbx, %r15
+	mulx	16(%rsi), %rax, %rbx
+	adcx	%rax, %r15
+	adox	%rbx, %r8
+	mulx	24(%rsi), %rax, %rbx
+	adcx	%rax, %r8
+	adox	%rbx, %r9
+	mulx	32(%rsi), %rax, %rbx
+	adcx	%rax, %r9
+	adox	%rbx, %r10
+	mulx	40(%rsi), %rax, %rbx
+	adcx	%rax, %r10
+	adox	%rbx, %r11
+	mulx	48(%rsi), %rax, %rbx
+	adcx	%rax, %r11
+	adox	%rbx, %r12
+	mulx	56(%rsi), %rax, %r13
+	adcx	%rax, %r12
+	adox	%rbp, %r13
+	adcx	%rbp, %r13
+	mov	%r14, %rdx
+	imul	16(%rsp), %rdx
+	mov	%rdx, 128(%rsp)
+	xor	%ebp, %ebp
+	mulx	(%rsi), %rax, %rbx
+	adcx	%rax, %r14
+	adox	%rbx, %r15
+	mulx	8(%rsi), %rax, %rbx
+	adcx	%rax, %r15
+	adox	%rbx, %r8
+	mulx	16(%rsi), %rax, %rbx
+	adcx	%rax, %r8
+	adox	%rbx, %r9
+	mulx	24(%rsi), %rax, %rbx
+	adcx	%rax, %r9
+	adox	%rbx, %r10
+	mulx	32(%rsi), %rax, %rbx
+	adcx	%rax, %r10
+	adox	%rbx, %r11
+	mulx	40(%rsi), %rax, %rbx
+	adcx	%rax, %r11
+	adox	%rbx, %r12
+	mulx	48(%rsi), %rax, %rbx
+	adcx	%rax, %r12
+	adox	%rbx, %r13
+	mulx	56(%rsi), %rax, %r14
+	adcx	%rax, %r13
+	adox	%rbp, %r14
+	adcx	%rbp, %r14
+	mov	%r15, %rdx
+	imul	16(%rsp), %rdx
+	mov	%rdx, 136(%rsp)
+	xor	%ebp, %ebp
+	mulx	(%rsi), %rax, %rbx
+	adcx	%rax, %r15
+	adox	%rbx, %r8
+	mulx	8(%rsi), %rax, %rbx
+	adcx	%rax, %r8
+	adox	%rbx, %r9
+	mulx	16(%rsi), %rax, %rbx
+	adcx	%rax, %r9
+	adox	%rbx, %r10
+	mulx	24(%rsi), %rax, %rbx
+	adcx	%rax, %r10
+	adox	%rbx, %r11
+	mulx	32(%rsi), %rax, %rbx
+	adcx	%rax, %r11
+	adox	%rbx, %r12
+	mulx	40(%rsi), %rax, %rbx
+	adcx	%rax, %r12
+	adox	%rbx, %r13
+	mulx	48(%rsi), %rax, %rbx
+	adcx	%rax, %r13
+	adox	%rbx, %r14
+	mulx	56(%rsi), %rax, %r15
+	adcx	%rax, %r14
+	adox	%rbp, %r15
+	adcx	%rbp, %r15
+	lea	64(%rsi), %rsi
+	lea	64(%rdi), %rdi
+	add	24(%rsp), %rcx
+	xor	%ebp, %ebp
+	adcx	(%rdi), %r8
+	adox	%rcx, %r8
+	adcx	8(%rdi), %r9
+	adox	%rbp, %r9
+	adcx	16(%rdi), %r10
+	adox	%rbp, %r10
+	adcx	24(%rdi), %r11
+	adox	%rbp, %r11
+	adcx	32(%rdi), %r12
+	adox	%rbp, %r12
+	adcx	40(%rdi), %r13
+	adox	%rbp, %r13
+	adcx	48(%rdi), %r14
+	adox	%rbp, %r14
+	adcx	56(%rdi), %r15
+	adox	%rbp, %r15
+	mov	$0, %ecx
+	adcx	%rbp, %rcx
+	adox	%rbp, %rcx
+	mov	%rcx, 24(%rsp)
+	mov	%r8, (%rdi)
+	mov	%r9, 8(%rdi)
+	mov	%r10, 16(%rdi)
+	mov	%r11, 24(%rdi)
+	mov	%r12, 32(%rdi)
+	mov	%r13, 40(%rdi)
+	mov	%r14, 48(%rdi)
+	mov	%r15, 56(%rdi)
+	addq	$64, 48(%rsp)
+	lea	208(%rsp), %rdi
+	mov	(%rsp), %rdx
+	mov	8(%rsp), %rsi
+	mov	24(%rsp), %rcx
+	mov	(%rdi), %rax
+	sub	(%rsi), %rax
+	mov	%rax, (%rdx)
+	mov	8(%rdi), %rax
+	sbb	8(%rsi), %rax
+	mov	%rax, 8(%rdx)
+	mov	16(%rdi), %rax
+	sbb	16(%rsi), %rax
+	mov	%rax, 16(%rdx)
+	mov	24(%rdi), %rax
+	sbb	24(%rsi), %rax
+	mov	%rax, 24(%rdx)
+	mov	32(%rdi), %rax
+	sbb	32(%rsi), %rax
+	mov	%rax, 32(%rdx)
+	mov	40(%rdi), %rax
+	sbb	40(%rsi), %rax
+	mov	%rax, 40(%rdx)
+	mov	48(%rdi), %rax
+	sbb	48(%rsi), %rax
+	mov	%rax, 48(%rdx)
+	mov	56(%rdi), %rax
+	sbb	56(%rsi), %rax
+	mov	%rax, 56(%rdx)
+	sbb	$0, %rcx
+	mov	(%rdx), %rax
+	cmovc	(%rdi), %rax
+	mov	%rax, (%rdx)
+	mov	8(%rdx), %rax
+	cmovc	8(%rdi), %rax
+	mov	%rax, 8(%rdx)
+	mov	16(%rdx), %rax
+	cmovc	16(%rdi), %rax
+	mov	%rax, 16(%rdx)
+	mov	24(%rdx), %rax
+	cmovc	24(%rdi), %rax
+	mov	%rax, 24(%rdx)
+	mov	32(%rdx), %rax
+	cmovc	32(%rdi), %rax
+	mov	%rax, 32(%rdx)
+	mov	40(%rdx), %rax
+	cmovc	40(%rdi), %rax
+	mov	%rax, 40(%rdx)
+	mov	48(%rdx), %rax
+	cmovc	48(%rdi), %rax
+	mov	%rax, 48(%rdx)
+	mov	56(%rdx), %rax
+	cmovc	56(%rdi), %rax
+	mov	%rax, 56(%rdx)
+	add	$272, %rsp
+	pop	%r15
+	pop	%r14
+	pop	%r13
+	pop	%r12
+	pop	%rbp
+	pop	%rbx
+	ret	
+	.size numora_mont64_mul_adx_8, .-numora_mont64_mul_adx_8
+
+// numora_mont64_sqr_adx_8(r, a, n, n0, limbs, scratch): rdi rsi rdx rcx r8 r9; scratch is
+// not used.
+
+	.globl numora_mont64_sqr_adx_8
+	.hidden numora_mont64_sqr_adx_8
+	.type numora_mont64_sqr_adx_8,@function
+	.p2align 5
+numora_mont64_sqr_adx_8:
+	ENTRY_BRANCH
+	push	%rbx
+	push	%rbp
+	push	%r12
+	push	%r13
+	push	%r14
+	push	%r15
+	sub	$272, %rsp
+	mov	%rdi, (%rsp)
+	mov	%rdx, 8(%rsp)
+	mov	%rcx, 16(%rsp)
+	lea	144(%rsp), %rdi
+	mov	(%rsi), %rdx
+	xor	%r15d, %r15d
+	mulx	8(%rsi), %rax, %r10
+	mov	%rax, 8(%rdi)
+	mulx	16(%rsi), %rbx, %r11
+	adcx	%r10, %rbx
+	mov	%rbx, 16(%rdi)
+	mulx	24(%rsi), %r9, %r10
+	adcx	%r11, %r9
+	mov	%r9, 24(%rdi)
+	mulx	32(%rsi), %rax, %r11
+	adcx	%r10, %rax
+	mov	%rax, 32(%rdi)
+	mulx	40(%rsi), %rbx, %r10
+	adcx	%r11, %rbx
+	mov	%rbx, 40(%rdi)
+	mulx	48(%rsi), %r9, %r11
+	adcx	%r10, %r9
+	mov	%r9, 48(%rdi)
+	mulx	56(%rsi), %rax, %r10
+	adcx	%r11, %rax
+	mov	%rax, 56(%rdi)
+	adcx	%r15, %r10
+	mov	%r10, 64(%rdi)
+	mov	8(%rsi), %rdx
+	xor	%r15d, %r15d
+	mulx	16(%rsi), %rax, %r10
+	adcx	24(%rdi), %rax
+	mov	%rax, 24(%rdi)
+	mulx	24(%rsi), %rbx, %r11
+	adox	%r10, %rbx
+	adcx	32(%rdi), %rbx
+	mov	%rbx, 32(%rdi)
+	mulx	32(%rsi), %r9, %r10
+	adox	%r11, %r9
+	adcx	40(%rdi), %r9
+	mov	%r9, 40(%rdi)
+	mulx	40(%rsi), %rax, %r11
+	adox	%r10, %rax
+	adcx	48(%rdi), %rax
+	mov	%rax, 48(%rdi)
+	mulx	48(%rsi), %rbx, %r10
+	adox	%r11, %rbx
+	adcx	56(%rdi), %rbx
+	mov	%rbx, 56(%rdi)
+	mulx	56(%rsi), %r9, %r11
+	adox	%r10, %r9
+	adcx	64(%rdi), %r9
+	mov	%r9, 64(%rdi)
+	adox	%r15, %r11
+	adcx	%r15, %r11
+	mov	%r11, 72(%rdi)
+	mov	16(%rsi), %rdx
+	xor	%r15d, %r15d
+	mulx	24(%rsi), %rax, %r10
+	adcx	40(%rdi), %rax
+	mov	%rax, 40(%rdi)
+	mulx	32(%rsi), %rbx, %r11
+	adox	%r10, %rbx
+	adcx	48(%rdi), %rbx
+	mov	%rbx, 48(%rdi)
+	mulx	40(%rsi), %r9, %r10
+	adox	%r11, %r9
+	adcx	56(%rdi), %r9
+	mov	%r9, 56(%rdi)
+	mulx	48(%rsi), %rax, %r11
+	adox	%r10, %rax
+	adcx	64(%rdi), %rax
+	mov	%rax, 64(%rdi)
+	mulx	56(%rsi), %rbx, %r10
+	adox	%r11, %rbx
+	adcx	72(%rdi), %rbx
+	mov	%rbx, 72(%rdi)
+	adox	%r15, %r10
+	adcx	%r15, %r10
+	mov	%r10, 80(%rdi)
+	mov	24(%rsi), %rdx
+	xor	%r15d, %r15d
+	mulx	32(%rsi), %rax, %r10
+	adcx	56(%rdi), %rax
+	mov	%rax, 56(%rdi)
+	mulx	40(%rsi), %rbx, %r11
+	adox	%r10, %rbx
+	adcx	64(%rdi), %rbx
+	mov	%rbx, 64(%rdi)
+	mulx	48(%rsi), %r9, %r10
+	adox	%r11, %r9
+	adcx	72(%rdi), %r9
+	mov	%r9, 72(%rdi)
+	mulx	56(%rsi), %rax, %r11
+	adox	%r10, %rax
+	adcx	80(%rdi), %rax
+	mov	%rax, 80(%rdi)
+	adox	%r15, %r11
+	adcx	%r15, %r11
+	mov	%r11, 88(%rdi)
+	mov	32(%rsi), %rdx
+	xor	%r15d, %r15d
+	mulx	40(%rsi), %rax, %r10
+	adcx	72(%rdi), %rax
+	mov	%rax, 72(%rdi)
+	mulx	48(%rsi), %rbx, %r11
+	adox	%r10, %rbx
+	adcx	80(%rdi), %rbx
+	mov	%rbx, 80(%rdi)
+	mulx	56(%rsi), %r9, %r10
+	adox	%r11, %r9
+	adcx	88(%rdi), %r9
+	mov	%r9, 88(%rdi)
+	adox	%r15, %r10
+	adcx	%r15, %r10
+	mov	%r10, 96(%rdi)
+	mov	40(%rsi), %rdx
+	xor	%r15d, %r15d
+	mulx	48(%rsi), %rax, %r10
+	adcx	88(%rdi), %rax
+	mov	%rax, 88(%rdi)
+	mulx	56(%rsi), %rbx, %r11
+	adox	%r10, %rbx
+	adcx	96(%rdi), %rbx
+	mov	%rbx, 96(%rdi)
+	adox	%r15, %r11
+	adcx	%r15, %r11
+	mov	%r11, 104(%rdi)
+	mov	48(%rsi), %rdx
+	xor	%r15d, %r15d
+	mulx	56(%rsi), %rax, %r10
+	adcx	104(%rdi), %rax
+	mov	%rax, 104(%rdi)
+	adox	%r15, %r10
+	adcx	%r15, %r10
+	mov	%r10, 112(%rdi)
+	xor	%r15d, %r15d
+	mov	(%rsi), %rdx
+	mulx	%rdx, %rax, %rbx
+	mov	%rax, (%rdi)
+	mov	8(%rdi), %r10
+	adcx	%r10, %r10
+	adox	%rbx, %r10
+	mov	%r10, 8(%rdi)
+	mov	8(%rsi), %rdx
+	mulx	%rdx, %rax, %rbx
+	mov	16(%rdi), %r9
+	adcx	%r9, %r9
+	adox	%rax, %r9
+	mov	%r9, 16(%rdi)
+	mov	24(%rdi), %r10
+	adcx	%r10, %r10
+	adox	%rbx, %r10
+	mov	%r10, 24(%rdi)
+	mov	16(%rsi), %rdx
+	mulx	%rdx, %rax, %rbx
+	mov	32(%rdi), %r9
+	adcx	%r9, %r9
+	adox	%rax, %r9
+	mov	%r9, 32(%rdi)
+	mov	40(%rdi), %r10
+	adcx	%r10, %r10
+	adox	%rbx, %r10
+	mov	%r10, 40(%rdi)
+	mov	24(%rsi), %rdx
+	mulx	%rdx, %rax, %rbx
+	mov	48(%rdi), %r9
+	adcx	%r9, %r9
+	adox	%rax, %r9
+	mov	%r9, 48(%rdi)
+	mov	56(%rdi), %r10
+	adcx	%r10, %r10
+	adox	%rbx, %r10
+	mov	%r10, 56(%rdi)
+	mov	32(%rsi), %rdx
+	mulx	%rdx, %rax, %rbx
+	mov	64(%rdi), %r9
+	adcx	%r9, %r9
+	adox	%rax, %r9
+	mov	%r9, 64(%rdi)
+	mov	72(%rdi), %r10
+	adcx	%r10, %r10
+	adox	%rbx, %r10
+	mov	%r10, 72(%rdi)
+	mov	40(%rsi), %rdx
+	mulx	%rdx, %rax, %rbx
+	mov	80(%rdi), %r9
+	adcx	%r9, %r9
+	adox	%rax, %r9
+	mov	%r9, 80(%rdi)
+	mov	88(%rdi), %r10
+	adcx	%r10, %r10
+	adox	%rbx, %r10
+	mov	%r10, 88(%rdi)
+	mov	48(%rsi), %rdx
+	mulx	%rdx, %rax, %rbx
+	mov	96(%rdi), %r9
+	adcx	%r9, %r9
+	adox	%rax, %r9
+	mov	%r9, 96(%rdi)
+	mov	104(%rdi), %r10
+	adcx	%r10, %r10
+	adox	%rbx, %r10
+	mov	%r10, 104(%rdi)
+	mov	56(%rsi), %rdx
+	mulx	%rdx, %rax, %rbx
+	mov	112(%rdi), %r9
+	adcx	%r9, %r9
+	adox	%rax, %r9
+	mov	%r9, 112(%rdi)
+	adcx	%r15, %rbx
+	adox	%r15, %rbx
+	mov	%rbx, 120(%rdi)
+	mov	8(%rsp), %rax
+	mov	%rax, 40(%rsp)
+	lea	144(%rsp), %rax
+	mov	%rax, 48(%rsp)
+	movq	$0, 24(%rsp)
+	mov	40(%rsp), %rsi
+	mov	48(%rsp), %rdi
+	mov	(%rdi), %r8
+	mov	8(%rdi), %r9
+	mov	16(%rdi), %r10
+	mov	24(%rdi), %r11
+	mov	32(%rdi), %r12
+	mov	40(%rdi), %r13
+	mov	48(%rdi), %r14
+	mov	56(%rdi), %r15
+	xor	%ecx, %ecx
+	mov	%r8, %rdx
+	imul	16(%rsp), %rdx
+	mov	%rdx, 80(%rsp)
+	xor	%ebp, %ebp
+	mulx	(%rsi), %rax, %rbx
+	adcx	%rax, %r8
+	adox	%rbx, %r9
+	mulx	8(%rsi), %rax, %rbx
+	adcx	%rax, %r9
+	adox	%rbx, %r10
+	mulx	16(%rsi), %rax, %rbx
+	adcx	%rax, %r10
+	adox	%rbx, %r11
+	mulx	24(%rsi), %rax, %rbx
+	adcx	%rax, %r11
+	adox	%rbx, %r12
+	mulx	32(%rsi), %rax, %rbx
+	adcx	%rax, %r12
+	adox	%rbx, %r13
+	mulx	40(%rsi), %rax, %rbx
+	adcx	%rax, %r13
+	adox	%rbx, %r14
+	mulx	48(%rsi), %rax, %rbx
+	adcx	%rax, %r14
+	adox	%rbx, %r15
+	mulx	56(%rsi), %rax, %r8
+	adcx	%rax, %r15
+	adox	%rbp, %r8
+	adcx	%rbp, %r8
+	mov	%r9, %rdx
+	imul	16(%rsp), %rdx
+	mov	%rdx, 88(%rsp)
+	xor	%ebp, %ebp
+	mulx	(%rsi), %rax, %rbx
+	adcx	%rax, %r9
+	adox	%rbx, %r10
+	mulx	8(%rsi), %rax, %rbx
+	adcx	%rax, %r10
+	adox	%rbx, %r11
+	mulx	16(%rsi), %rax, %rbx
+	adcx	%rax, %r11
+	adox	%rbx, %r12
+	mulx	24(%rsi), %rax, %rbx
+	adcx	%rax, %r12
+	adox	%rbx, %r13
+	mulx	32(%rsi), %rax, %rbx
+	adcx	%rax, %r13
+	adox	%rbx, %r14
+	mulx	40(%rsi), %rax, %rbx
+	adcx	%rax, %r14
+	adox	%rbx, %r15
+	mulx	48(%rsi), %rax, %rbx
+	adcx	%rax, %r15
+	adox	%rbx, %r8
+	mulx	56(%rsi), %rax, %r9
+	adcx	%rax, %r8
+	adox	%rbp, %r9
+	adcx	%rbp, %r9
+	mov	%r10, %rdx
+	imul	16(%rsp), %rdx
+	mov	%rdx, 96(%rsp)
+	xor	%ebp, %ebp
+	mulx	(%rsi), %rax, %rbx
+	adcx	%rax, %r10
+	adox	%rbx, %r11
+	mulx	8(%rsi), %rax, %rbx
+	adcx	%rax, %r11
+	adox	%rbx, %r12
+	mulx	16(%rsi), %rax, %rbx
+	adcx	%rax, %r12
+	adox	%rbx, %r13
+	mulx	24(%rsi), %rax, %rbx
+	adcx	%rax, %r13
+	adox	%rbx, %r14
+	mulx	32(%rsi), %rax, %rbx
+	adcx	%rax, %r14
+	adox	%rbx, %r15
+	mulx	40(%rsi), %rax, %rbx
+	adcx	%rax, %r15
+	adox	%rbx, %r8
+	mulx	48(%rsi), %rax, %rbx
+	adcx	%rax, %r8
+	adox	%rbx, %r9
+	mulx	56(%rsi), %rax, %r10
+	adcx	%rax, %r9
+	adox	%rbp, %r10
+	adcx	%rbp, %r10
+	mov	%r11, %rdx
+	imul	16(%rsp), %rdx
+	mov	%rdx, 104(%rsp)
+	xor	%ebp, %ebp
+	mulx	(%rsi), %rax, %rbx
+	adcx	%rax, %r11
+	adox	%rbx, %r12
+	mulx	8(%rsi), %rax, %rbx
+	adcx	%rax, %r12
+	adox	%rbx, %r13
+	mulx	16(%rsi), %rax, %rbx
+	adcx	%rax, %r13
+	adox	%rbx, %r14
+	mulx	24(%rsi), %rax, %rbx
+	adcx	%rax, %r14
+	adox	%rbx, %r15
+	mulx	32(%rsi), %rax, %rbx
+	adcx	%rax, %r15
+	adox	%rbx, %r8
+	mulx	40(%rsi), %rax, %rbx
+	adcx	%rax, %r8
+	adox	%rbx, %r9
+	mulx	48(%rsi), %rax, %rbx
+	adcx	%rax, %r9
+	adox	%rbx, %r10
+	mulx	56(%rsi), %rax, %r11
+	adcx	%rax, %r10
+	adox	%rbp, %r11
+	adcx	%rbp, %r11
+	mov	%r12, %rdx
+	imul	16(%rsp), %rdx
+	mov	%rdx, 112(%rsp)
+	xor	%ebp, %ebp
+	mulx	(%rsi), %rax, %rbx
+	adcx	%rax, %r12
+	adox	%rbx, %r13
+	mulx	8(%rsi), %rax, %rbx
+	adcx	%rax, %r13
+	adox	%rbx, %r14
+	mulx	16(%rsi), %rax, %rbx
+	adcx	%rax, %r14
+	adox	%rbx, %r15
+	mulx	24(%rsi), %rax, %rbx
+	adcx	%rax, %r15
+	adox	%rbx, %r8
+	mulx	32(%rsi), %rax, %rbx
+	adcx	%rax, %r8
+	adox	%rbx, %r9
+	mulx	40(%rsi), %rax, %rbx
+	adcx	%rax, %r9
+	adox	%rbx, %r10
+	mulx	48(%rsi), %rax, %rbx
+	adcx	%rax, %r10
+	adox	%rbx, %r11
+	mulx	56(%rsi), %rax, %r12
+	adcx	%rax, %r11
+	adox	%rbp, %r12
+	adcx	%rbp, %r12
+	mov	%r13, %rdx
+	imul	16(%rsp), %rdx
+	mov	%rdx, 120(%rsp)
+	xor	%ebp, %ebp
+	mulx	(%rsi), %rax, %rbx
+	adcx	%rax, %r13
+	adox	%rbx, %r14
+	mulx	8(%rsi), %rax, %rbx
+	adcx	%rax, %r14
+	adox	%rbx, %r15
+	mulx	16(%rsi), %rax, %rbx
+	adcx	%rax, %r15
+	adox	%rbx, %r8
+	mulx	24(%rsi), %rax, %rbx
+	adcx	%rax, %r8
+	adox	%rbx, %r9
+	mulx	32(%rsi), %rax, %rbx
+	adcx	%rax, %r9
+	adox	%rbx, %r10
+	mulx	40(%rsi), %rax, %rbx
+	adcx	%rax, %r10
+	adox	%rbx, %r11
+	mulx	48(%rsi), %rax, %rbx
+	adcx	%rax, %r11
+	adox	%rbx, %r12
+	mulx	56(%rsi), %rax, %r13
+	adcx	%rax, %r12
+	adox	%rbp, %r13
+	adcx	%rbp, %r13
+	mov	%r14, %rdx
+	imul	16(%rsp), %rdx
+	mov	%rdx, 128(%rsp)
+	xor	%ebp, %ebp
+	mulx	(%rsi), %rax, %rbx
+	adcx	%rax, %r14
+	adox	%rbx, %r15
+	mulx	8(%rsi), %rax, %rbx
+	adcx	%rax, %r15
+	adox	%rbx, %r8
+	mulx	16(%rsi), %rax, %rbx
+	adcx	%rax, %r8
+	adox	%rbx, %r9
+	mulx	24(%rsi), %rax, %rbx
+	adcx	%rax, %r9
+	adox	%rbx, %r10
+	mulx	32(%rsi), %rax, %rbx
+	adcx	%rax, %r10
+	adox	%rbx, %r11
+	mulx	40(%rsi), %rax, %rbx
+	adcx	%rax, %r11
+	adox	%rbx, %r12
+	mulx	48(%rsi), %rax, %rbx
+	adcx	%rax, %r12
+	adox	%rbx, %r13
+	mulx	56(%rsi), %rax, %r14
+	adcx	%rax, %r13
+	adox	%rbp, %r14
+	adcx	%rbp, %r14
+	mov	%r15, %rdx
+	imul	16(%rsp), %rdx
+	mov	%rdx, 136(%rsp)
+	xor	%ebp, %ebp
+	mulx	(%rsi), %rax, %rbx
+	adcx	%rax, %r15
+	adox	%rbx, %r8
+	mulx	8(%rsi), %rax, %rbx
+	adcx	%rax, %r8
+	adox	%rbx, %r9
+	mulx	16(%rsi), %rax, %rbx
+	adcx	%rax, %r9
+	adox	%rbx, %r10
+	mulx	24(%rsi), %rax, %rbx
+	adcx	%rax, %r10
+	adox	%rbx, %r11
+	mulx	32(%rsi), %rax, %rbx
+	adcx	%rax, %r11
+	adox	%rbx, %r12
+	mulx	40(%rsi), %rax, %rbx
+	adcx	%rax, %r12
+	adox	%rbx, %r13
+	mulx	48(%rsi), %rax, %rbx
+	adcx	%rax, %r13
+	adox	%rbx, %r14
+	mulx	56(%rsi), %rax, %r15
+	adcx	%rax, %r14
+	adox	%rbp, %r15
+	adcx	%rbp, %r15
+	lea	64(%rsi), %rsi
+	lea	64(%rdi), %rdi
+	add	24(%rsp), %rcx
+	xor	%ebp, %ebp
+	adcx	(%rdi), %r8
+	adox	%rcx, %r8
+	adcx	8(%rdi), %r9
+	adox	%rbp, %r9
+	adcx	16(%rdi), %r10
+	adox	%rbp, %r10
+	adcx	24(%rdi), %r11
+	adox	%rbp, %r11
+	adcx	32(%rdi), %r12
+	adox	%rbp, %r12
+	adcx	40(%rdi), %r13
+	adox	%rbp, %r13
+	adcx	48(%rdi), %r14
+	adox	%rbp, %r14
+	adcx	56(%rdi), %r15
+	adox	%rbp, %r15
+	mov	$0, %ecx
+	adcx	%rbp, %rcx
+	adox	%rbp, %rcx
+	mov	%rcx, 24(%rsp)
+	mov	%r8, (%rdi)
+	mov	%r9, 8(%rdi)
+	mov	%r10, 16(%rdi)
+	mov	%r11, 24(%rdi)
+	mov	%r12, 32(%rdi)
+	mov	%r13, 40(%rdi)
+	mov	%r14, 48(%rdi)
+	mov	%r15, 56(%rdi)
+	addq	$64, 48(%rsp)
+	lea	208(%rsp), %rdi
+	mov	(%rsp), %rdx
+	mov	8(%rsp), %rsi
+	mov	24(%rsp), %rcx
+	mov	(%rdi), %rax
+	sub	(%rsi), %rax
+	mov	%rax, (%rdx)
+	mov	8(%rdi), %rax
+	sbb	8(%rsi), %rax
+	mov	%rax, 8(%rdx)
+	mov	16(%rdi), %rax
+	sbb	16(%rsi), %rax
+	mov	%rax, 16(%rdx)
+	mov	24(%rdi), %rax
+	sbb	24(%rsi), %rax
+	mov	%rax, 24(%rdx)
+	mov	32(%rdi), %rax
+	sbb	32(%rsi), %rax
+	mov	%rax, 32(%rdx)
+	mov	40(%rdi), %rax
+	sbb	40(%rsi), %rax
+	mov	%rax, 40(%rdx)
+	mov	48(%rdi), %rax
+	sbb	48(%rsi), %rax
+	mov	%rax, 48(%rdx)
+	mov	56(%rdi), %rax
+	sbb	56(%rsi), %rax
+	mov	%rax, 56(%rdx)
+	sbb	$0, %rcx
+	mov	(%rdx), %rax
+	cmovc	(%rdi), %rax
+	mov	%rax, (%rdx)
+	mov	8(%rdx), %rax
+	cmovc	8(%rdi), %rax
+	mov	%rax, 8(%rdx)
+	mov	16(%rdx), %rax
+	cmovc	16(%rdi), %rax
+	mov	%rax, 16(%rdx)
+	mov	24(%rdx), %rax
+	cmovc	24(%rdi), %rax
+	mov	%rax, 24(%rdx)
+	mov	32(%rdx), %rax
+	cmovc	32(%rdi), %rax
+	mov	%rax, 32(%rdx)
+	mov	40(%rdx), %rax
+	cmovc	40(%rdi), %rax
+	mov	%rax, 40(%rdx)
+	mov	48(%rdx), %rax
+	cmovc	48(%rdi), %rax
+	mov	%rax, 48(%rdx)
+	mov	56(%rdx), %rax
+	cmovc	56(%rdi), %rax
+	mov	%rax, 56(%rdx)
+	add	$272, %rsp
+	pop	%r15
+	pop	%r14
+	pop	%r13
+	pop	%r12
+	pop	%rbp
+	pop	%rbx
+	ret	
+	.size numora_mont64_sqr_adx_8, .-numora_mont64_sqr_adx_8
 
 // numora_mont64_mul_adx_16(r, a, b, n, n0, limbs, scratch): rdi rsi rdx rcx r8 r9 [rsp+8];
 // scratch is not used.
@@ -4049,14 +5262,14 @@ numora_mont64_sqr_adx_16:
 	ret	
 	.size numora_mont64_sqr_adx_16, .-numora_mont64_sqr_adx_16
 
-// numora_mont64_mul_adx_32(r, a, b, n, n0, limbs, scratch): rdi rsi rdx rcx r8 r9 [rsp+8];
+// numora_mont64_mul_adx_24(r, a, b, n, n0, limbs, scratch): rdi rsi rdx rcx r8 r9 [rsp+8];
 // scratch is not used.
 
-	.globl numora_mont64_mul_adx_32
-	.hidden numora_mont64_mul_adx_32
-	.type numora_mont64_mul_adx_32,@function
+	.globl numora_mont64_mul_adx_24
+	.hidden numora_mont64_mul_adx_24
+	.type numora_mont64_mul_adx_24,@function
 	.p2align 5
-numora_mont64_mul_adx_32:
+numora_mont64_mul_adx_24:
 	ENTRY_BRANCH
 	push	%rbx
 	push	%rbp
@@ -4064,7 +5277,7 @@ numora_mont64_mul_adx_32:
 	push	%r13
 	push	%r14
 	push	%r15
-	sub	$656, %rsp
+	sub	$528, %rsp
 	mov	%rdi, (%rsp)
 	mov	%rcx, 8(%rsp)
 	mov	%r8, 16(%rsp)
@@ -4324,7 +5537,7 @@ numora_mont64_mul_adx_32:
 	adcx	%rax, %r14
 	adox	%rbp, %r15
 	adcx	%rbp, %r15
-	movq	$3, 64(%rsp)
+	movq	$2, 64(%rsp)
 .Lchunk_1:
 	cmpq	$0, 64(%rsp)
 	je	.Lchunks_done_2
@@ -4577,7 +5790,7 @@ numora_mont64_mul_adx_32:
 	mov	%r15, 56(%rdi)
 	addq	$64, 48(%rsp)
 	addq	$64, 32(%rsp)
-	movq	$3, 56(%rsp)
+	movq	$2, 56(%rsp)
 .Lstrip_3:
 	mov	40(%rsp), %rsi
 	mov	48(%rsp), %rdi
@@ -4831,7 +6044,7 @@ numora_mont64_mul_adx_32:
 	adcx	%rax, %r14
 	adox	%rbp, %r15
 	adcx	%rbp, %r15
-	movq	$3, 64(%rsp)
+	movq	$2, 64(%rsp)
 .Lchunk_4:
 	cmpq	$0, 64(%rsp)
 	je	.Lchunks_done_5
@@ -5102,7 +6315,7 @@ numora_mont64_mul_adx_32:
 	lea	144(%rsp), %rax
 	mov	%rax, 48(%rsp)
 	movq	$0, 24(%rsp)
-	movq	$4, 56(%rsp)
+	movq	$3, 56(%rsp)
 .Lstrip_6:
 	mov	40(%rsp), %rsi
 	mov	48(%rsp), %rdi
@@ -5347,7 +6560,7 @@ numora_mont64_mul_adx_32:
 	adcx	%rax, %r14
 	adox	%rbp, %r15
 	adcx	%rbp, %r15
-	movq	$3, 64(%rsp)
+	movq	$2, 64(%rsp)
 .Lchunk_7:
 	cmpq	$0, 64(%rsp)
 	je	.Lchunks_done_8
@@ -5626,7 +6839,7 @@ numora_mont64_mul_adx_32:
 	addq	$64, 48(%rsp)
 	decq	56(%rsp)
 	jnz	.Lstrip_6
-	lea	400(%rsp), %rdi
+	lea	336(%rsp), %rdi
 	mov	(%rsp), %rdx
 	mov	8(%rsp), %rsi
 	mov	24(%rsp), %rcx
@@ -5702,30 +6915,6 @@ numora_mont64_mul_adx_32:
 	mov	184(%rdi), %rax
 	sbb	184(%rsi), %rax
 	mov	%rax, 184(%rdx)
-	mov	192(%rdi), %rax
-	sbb	192(%rsi), %rax
-	mov	%rax, 192(%rdx)
-	mov	200(%rdi), %rax
-	sbb	200(%rsi), %rax
-	mov	%rax, 200(%rdx)
-	mov	208(%rdi), %rax
-	sbb	208(%rsi), %rax
-	mov	%rax, 208(%rdx)
-	mov	216(%rdi), %rax
-	sbb	216(%rsi), %rax
-	mov	%rax, 216(%rdx)
-	mov	224(%rdi), %rax
-	sbb	224(%rsi), %rax
-	mov	%rax, 224(%rdx)
-	mov	232(%rdi), %rax
-	sbb	232(%rsi), %rax
-	mov	%rax, 232(%rdx)
-	mov	240(%rdi), %rax
-	sbb	240(%rsi), %rax
-	mov	%rax, 240(%rdx)
-	mov	248(%rdi), %rax
-	sbb	248(%rsi), %rax
-	mov	%rax, 248(%rdx)
 	sbb	$0, %rcx
 	mov	(%rdx), %rax
 	cmovc	(%rdi), %rax
@@ -5799,31 +6988,7 @@ numora_mont64_mul_adx_32:
 	mov	184(%rdx), %rax
 	cmovc	184(%rdi), %rax
 	mov	%rax, 184(%rdx)
-	mov	192(%rdx), %rax
-	cmovc	192(%rdi), %rax
-	mov	%rax, 192(%rdx)
-	mov	200(%rdx), %rax
-	cmovc	200(%rdi), %rax
-	mov	%rax, 200(%rdx)
-	mov	208(%rdx), %rax
-	cmovc	208(%rdi), %rax
-	mov	%rax, 208(%rdx)
-	mov	216(%rdx), %rax
-	cmovc	216(%rdi), %rax
-	mov	%rax, 216(%rdx)
-	mov	224(%rdx), %rax
-	cmovc	224(%rdi), %rax
-	mov	%rax, 224(%rdx)
-	mov	232(%rdx), %rax
-	cmovc	232(%rdi), %rax
-	mov	%rax, 232(%rdx)
-	mov	240(%rdx), %rax
-	cmovc	240(%rdi), %rax
-	mov	%rax, 240(%rdx)
-	mov	248(%rdx), %rax
-	cmovc	248(%rdi), %rax
-	mov	%rax, 248(%rdx)
-	add	$656, %rsp
+	add	$528, %rsp
 	pop	%r15
 	pop	%r14
 	pop	%r13
@@ -5831,16 +6996,16 @@ numora_mont64_mul_adx_32:
 	pop	%rbp
 	pop	%rbx
 	ret	
-	.size numora_mont64_mul_adx_32, .-numora_mont64_mul_adx_32
+	.size numora_mont64_mul_adx_24, .-numora_mont64_mul_adx_24
 
-// numora_mont64_sqr_adx_32(r, a, n, n0, limbs, scratch): rdi rsi rdx rcx r8 r9; scratch is
+// numora_mont64_sqr_adx_24(r, a, n, n0, limbs, scratch): rdi rsi rdx rcx r8 r9; scratch is
 // not used.
 
-	.globl numora_mont64_sqr_adx_32
-	.hidden numora_mont64_sqr_adx_32
-	.type numora_mont64_sqr_adx_32,@function
+	.globl numora_mont64_sqr_adx_24
+	.hidden numora_mont64_sqr_adx_24
+	.type numora_mont64_sqr_adx_24,@function
 	.p2align 5
-numora_mont64_sqr_adx_32:
+numora_mont64_sqr_adx_24:
 	ENTRY_BRANCH
 	push	%rbx
 	push	%rbp
@@ -5848,7 +7013,7 @@ numora_mont64_sqr_adx_32:
 	push	%r13
 	push	%r14
 	push	%r15
-	sub	$656, %rsp
+	sub	$528, %rsp
 	mov	%rdi, (%rsp)
 	mov	%rdx, 8(%rsp)
 	mov	%rcx, 16(%rsp)
@@ -5903,25 +7068,9 @@ numora_mont64_sqr_adx_32:
 	mov	%rax, 360(%rdi)
 	mov	%rax, 368(%rdi)
 	mov	%rax, 376(%rdi)
-	mov	%rax, 384(%rdi)
-	mov	%rax, 392(%rdi)
-	mov	%rax, 400(%rdi)
-	mov	%rax, 408(%rdi)
-	mov	%rax, 416(%rdi)
-	mov	%rax, 424(%rdi)
-	mov	%rax, 432(%rdi)
-	mov	%rax, 440(%rdi)
-	mov	%rax, 448(%rdi)
-	mov	%rax, 456(%rdi)
-	mov	%rax, 464(%rdi)
-	mov	%rax, 472(%rdi)
-	mov	%rax, 480(%rdi)
-	mov	%rax, 488(%rdi)
-	mov	%rax, 496(%rdi)
-	mov	%rax, 504(%rdi)
 	mov	%rdi, 48(%rsp)
-	movq	$3, 72(%rsp)
-	movq	$4, 56(%rsp)
+	movq	$2, 72(%rsp)
+	movq	$3, 56(%rsp)
 .Lstrip_9:
 	mov	40(%rsp), %rsi
 	mov	48(%rsp), %rdi
@@ -6334,6 +7483,3217 @@ numora_mont64_sqr_adx_32:
 	jnz	.Lstrip_9
 	lea	144(%rsp), %rdi
 	mov	40(%rsp), %rax
+	lea	-192(%rax), %rsi
+	xor	%r15d, %r15d
+	mov	(%rsi), %rdx
+	mulx	%rdx, %rax, %rbx
+	mov	%rax, (%rdi)
+	mov	8(%rdi), %r10
+	adcx	%r10, %r10
+	adox	%rbx, %r10
+	mov	%r10, 8(%rdi)
+	mov	8(%rsi), %rdx
+	mulx	%rdx, %rax, %rbx
+	mov	16(%rdi), %r9
+	adcx	%r9, %r9
+	adox	%rax, %r9
+	mov	%r9, 16(%rdi)
+	mov	24(%rdi), %r10
+	adcx	%r10, %r10
+	adox	%rbx, %r10
+	mov	%r10, 24(%rdi)
+	mov	16(%rsi), %rdx
+	mulx	%rdx, %rax, %rbx
+	mov	32(%rdi), %r9
+	adcx	%r9, %r9
+	adox	%rax, %r9
+	mov	%r9, 32(%rdi)
+	mov	40(%rdi), %r10
+	adcx	%r10, %r10
+	adox	%rbx, %r10
+	mov	%r10, 40(%rdi)
+	mov	24(%rsi), %rdx
+	mulx	%rdx, %rax, %rbx
+	mov	48(%rdi), %r9
+	adcx	%r9, %r9
+	adox	%rax, %r9
+	mov	%r9, 48(%rdi)
+	mov	56(%rdi), %r10
+	adcx	%r10, %r10
+	adox	%rbx, %r10
+	mov	%r10, 56(%rdi)
+	mov	32(%rsi), %rdx
+	mulx	%rdx, %rax, %rbx
+	mov	64(%rdi), %r9
+	adcx	%r9, %r9
+	adox	%rax, %r9
+	mov	%r9, 64(%rdi)
+	mov	72(%rdi), %r10
+	adcx	%r10, %r10
+	adox	%rbx, %r10
+	mov	%r10, 72(%rdi)
+	mov	40(%rsi), %rdx
+	mulx	%rdx, %rax, %rbx
+	mov	80(%rdi), %r9
+	adcx	%r9, %r9
+	adox	%rax, %r9
+	mov	%r9, 80(%rdi)
+	mov	88(%rdi), %r10
+	adcx	%r10, %r10
+	adox	%rbx, %r10
+	mov	%r10, 88(%rdi)
+	mov	48(%rsi), %rdx
+	mulx	%rdx, %rax, %rbx
+	mov	96(%rdi), %r9
+	adcx	%r9, %r9
+	adox	%rax, %r9
+	mov	%r9, 96(%rdi)
+	mov	104(%rdi), %r10
+	adcx	%r10, %r10
+	adox	%rbx, %r10
+	mov	%r10, 104(%rdi)
+	mov	56(%rsi), %rdx
+	mulx	%rdx, %rax, %rbx
+	mov	112(%rdi), %r9
+	adcx	%r9, %r9
+	adox	%rax, %r9
+	mov	%r9, 112(%rdi)
+	mov	120(%rdi), %r10
+	adcx	%r10, %r10
+	adox	%rbx, %r10
+	mov	%r10, 120(%rdi)
+	mov	64(%rsi), %rdx
+	mulx	%rdx, %rax, %rbx
+	mov	128(%rdi), %r9
+	adcx	%r9, %r9
+	adox	%rax, %r9
+	mov	%r9, 128(%rdi)
+	mov	136(%rdi), %r10
+	adcx	%r10, %r10
+	adox	%rbx, %r10
+	mov	%r10, 136(%rdi)
+	mov	72(%rsi), %rdx
+	mulx	%rdx, %rax, %rbx
+	mov	144(%rdi), %r9
+	adcx	%r9, %r9
+	adox	%rax, %r9
+	mov	%r9, 144(%rdi)
+	mov	152(%rdi), %r10
+	adcx	%r10, %r10
+	adox	%rbx, %r10
+	mov	%r10, 152(%rdi)
+	mov	80(%rsi), %rdx
+	mulx	%rdx, %rax, %rbx
+	mov	160(%rdi), %r9
+	adcx	%r9, %r9
+	adox	%rax, %r9
+	mov	%r9, 160(%rdi)
+	mov	168(%rdi), %r10
+	adcx	%r10, %r10
+	adox	%rbx, %r10
+	mov	%r10, 168(%rdi)
+	mov	88(%rsi), %rdx
+	mulx	%rdx, %rax, %rbx
+	mov	176(%rdi), %r9
+	adcx	%r9, %r9
+	adox	%rax, %r9
+	mov	%r9, 176(%rdi)
+	mov	184(%rdi), %r10
+	adcx	%r10, %r10
+	adox	%rbx, %r10
+	mov	%r10, 184(%rdi)
+	mov	96(%rsi), %rdx
+	mulx	%rdx, %rax, %rbx
+	mov	192(%rdi), %r9
+	adcx	%r9, %r9
+	adox	%rax, %r9
+	mov	%r9, 192(%rdi)
+	mov	200(%rdi), %r10
+	adcx	%r10, %r10
+	adox	%rbx, %r10
+	mov	%r10, 200(%rdi)
+	mov	104(%rsi), %rdx
+	mulx	%rdx, %rax, %rbx
+	mov	208(%rdi), %r9
+	adcx	%r9, %r9
+	adox	%rax, %r9
+	mov	%r9, 208(%rdi)
+	mov	216(%rdi), %r10
+	adcx	%r10, %r10
+	adox	%rbx, %r10
+	mov	%r10, 216(%rdi)
+	mov	112(%rsi), %rdx
+	mulx	%rdx, %rax, %rbx
+	mov	224(%rdi), %r9
+	adcx	%r9, %r9
+	adox	%rax, %r9
+	mov	%r9, 224(%rdi)
+	mov	232(%rdi), %r10
+	adcx	%r10, %r10
+	adox	%rbx, %r10
+	mov	%r10, 232(%rdi)
+	mov	120(%rsi), %rdx
+	mulx	%rdx, %rax, %rbx
+	mov	240(%rdi), %r9
+	adcx	%r9, %r9
+	adox	%rax, %r9
+	mov	%r9, 240(%rdi)
+	mov	248(%rdi), %r10
+	adcx	%r10, %r10
+	adox	%rbx, %r10
+	mov	%r10, 248(%rdi)
+	mov	128(%rsi), %rdx
+	mulx	%rdx, %rax, %rbx
+	mov	256(%rdi), %r9
+	adcx	%r9, %r9
+	adox	%rax, %r9
+	mov	%r9, 256(%rdi)
+	mov	264(%rdi), %r10
+	adcx	%r10, %r10
+	adox	%rbx, %r10
+	mov	%r10, 264(%rdi)
+	mov	136(%rsi), %rdx
+	mulx	%rdx, %rax, %rbx
+	mov	272(%rdi), %r9
+	adcx	%r9, %r9
+	adox	%rax, %r9
+	mov	%r9, 272(%rdi)
+	mov	280(%rdi), %r10
+	adcx	%r10, %r10
+	adox	%rbx, %r10
+	mov	%r10, 280(%rdi)
+	mov	144(%rsi), %rdx
+	mulx	%rdx, %rax, %rbx
+	mov	288(%rdi), %r9
+	adcx	%r9, %r9
+	adox	%rax, %r9
+	mov	%r9, 288(%rdi)
+	mov	296(%rdi), %r10
+	adcx	%r10, %r10
+	adox	%rbx, %r10
+	mov	%r10, 296(%rdi)
+	mov	152(%rsi), %rdx
+	mulx	%rdx, %rax, %rbx
+	mov	304(%rdi), %r9
+	adcx	%r9, %r9
+	adox	%rax, %r9
+	mov	%r9, 304(%rdi)
+	mov	312(%rdi), %r10
+	adcx	%r10, %r10
+	adox	%rbx, %r10
+	mov	%r10, 312(%rdi)
+	mov	160(%rsi), %rdx
+	mulx	%rdx, %rax, %rbx
+	mov	320(%rdi), %r9
+	adcx	%r9, %r9
+	adox	%rax, %r9
+	mov	%r9, 320(%rdi)
+	mov	328(%rdi), %r10
+	adcx	%r10, %r10
+	adox	%rbx, %r10
+	mov	%r10, 328(%rdi)
+	mov	168(%rsi), %rdx
+	mulx	%rdx, %rax, %rbx
+	mov	336(%rdi), %r9
+	adcx	%r9, %r9
+	adox	%rax, %r9
+	mov	%r9, 336(%rdi)
+	mov	344(%rdi), %r10
+	adcx	%r10, %r10
+	adox	%rbx, %r10
+	mov	%r10, 344(%rdi)
+	mov	176(%rsi), %rdx
+	mulx	%rdx, %rax, %rbx
+	mov	352(%rdi), %r9
+	adcx	%r9, %r9
+	adox	%rax, %r9
+	mov	%r9, 352(%rdi)
+	mov	360(%rdi), %r10
+	adcx	%r10, %r10
+	adox	%rbx, %r10
+	mov	%r10, 360(%rdi)
+	mov	184(%rsi), %rdx
+	mulx	%rdx, %rax, %rbx
+	mov	368(%rdi), %r9
+	adcx	%r9, %r9
+	adox	%rax, %r9
+	mov	%r9, 368(%rdi)
+	adcx	%r15, %rbx
+	adox	%r15, %rbx
+	mov	%rbx, 376(%rdi)
+	mov	8(%rsp), %rax
+	mov	%rax, 40(%rsp)
+	lea	144(%rsp), %rax
+	mov	%rax, 48(%rsp)
+	movq	$0, 24(%rsp)
+	movq	$3, 56(%rsp)
+.Lstrip_12:
+	mov	40(%rsp), %rsi
+	mov	48(%rsp), %rdi
+	mov	(%rdi), %r8
+	mov	8(%rdi), %r9
+	mov	16(%rdi), %r10
+	mov	24(%rdi), %r11
+	mov	32(%rdi), %r12
+	mov	40(%rdi), %r13
+	mov	48(%rdi), %r14
+	mov	56(%rdi), %r15
+	xor	%ecx, %ecx
+	mov	%r8, %rdx
+	imul	16(%rsp), %rdx
+	mov	%rdx, 80(%rsp)
+	xor	%ebp, %ebp
+	mulx	(%rsi), %rax, %rbx
+	adcx	%rax, %r8
+	adox	%rbx, %r9
+	mulx	8(%rsi), %rax, %rbx
+	adcx	%rax, %r9
+	adox	%rbx, %r10
+	mulx	16(%rsi), %rax, %rbx
+	adcx	%rax, %r10
+	adox	%rbx, %r11
+	mulx	24(%rsi), %rax, %rbx
+	adcx	%rax, %r11
+	adox	%rbx, %r12
+	mulx	32(%rsi), %rax, %rbx
+	adcx	%rax, %r12
+	adox	%rbx, %r13
+	mulx	40(%rsi), %rax, %rbx
+	adcx	%rax, %r13
+	adox	%rbx, %r14
+	mulx	48(%rsi), %rax, %rbx
+	adcx	%rax, %r14
+	adox	%rbx, %r15
+	mulx	56(%rsi), %rax, %r8
+	adcx	%rax, %r15
+	adox	%rbp, %r8
+	adcx	%rbp, %r8
+	mov	%r9, %rdx
+	imul	16(%rsp), %rdx
+	mov	%rdx, 88(%rsp)
+	xor	%ebp, %ebp
+	mulx	(%rsi), %rax, %rbx
+	adcx	%rax, %r9
+	adox	%rbx, %r10
+	mulx	8(%rsi), %rax, %rbx
+	adcx	%rax, %r10
+	adox	%rbx, %r11
+	mulx	16(%rsi), %rax, %rbx
+	adcx	%rax, %r11
+	adox	%rbx, %r12
+	mulx	24(%rsi), %rax, %rbx
+	adcx	%rax, %r12
+	adox	%rbx, %r13
+	mulx	32(%rsi), %rax, %rbx
+	adcx	%rax, %r13
+	adox	%rbx, %r14
+	mulx	40(%rsi), %rax, %rbx
+	adcx	%rax, %r14
+	adox	%rbx, %r15
+	mulx	48(%rsi), %rax, %rbx
+	adcx	%rax, %r15
+	adox	%rbx, %r8
+	mulx	56(%rsi), %rax, %r9
+	adcx	%rax, %r8
+	adox	%rbp, %r9
+	adcx	%rbp, %r9
+	mov	%r10, %rdx
+	imul	16(%rsp), %rdx
+	mov	%rdx, 96(%rsp)
+	xor	%ebp, %ebp
+	mulx	(%rsi), %rax, %rbx
+	adcx	%rax, %r10
+	adox	%rbx, %r11
+	mulx	8(%rsi), %rax, %rbx
+	adcx	%rax, %r11
+	adox	%rbx, %r12
+	mulx	16(%rsi), %rax, %rbx
+	adcx	%rax, %r12
+	adox	%rbx, %r13
+	mulx	24(%rsi), %rax, %rbx
+	adcx	%rax, %r13
+	adox	%rbx, %r14
+	mulx	32(%rsi), %rax, %rbx
+	adcx	%rax, %r14
+	adox	%rbx, %r15
+	mulx	40(%rsi), %rax, %rbx
+	adcx	%rax, %r15
+	adox	%rbx, %r8
+	mulx	48(%rsi), %rax, %rbx
+	adcx	%rax, %r8
+	adox	%rbx, %r9
+	mulx	56(%rsi), %rax, %r10
+	adcx	%rax, %r9
+	adox	%rbp, %r10
+	adcx	%rbp, %r10
+	mov	%r11, %rdx
+	imul	16(%rsp), %rdx
+	mov	%rdx, 104(%rsp)
+	xor	%ebp, %ebp
+	mulx	(%rsi), %rax, %rbx
+	adcx	%rax, %r11
+	adox	%rbx, %r12
+	mulx	8(%rsi), %rax, %rbx
+	adcx	%rax, %r12
+	adox	%rbx, %r13
+	mulx	16(%rsi), %rax, %rbx
+	adcx	%rax, %r13
+	adox	%rbx, %r14
+	mulx	24(%rsi), %rax, %rbx
+	adcx	%rax, %r14
+	adox	%rbx, %r15
+	mulx	32(%rsi), %rax, %rbx
+	adcx	%rax, %r15
+	adox	%rbx, %r8
+	mulx	40(%rsi), %rax, %rbx
+	adcx	%rax, %r8
+	adox	%rbx, %r9
+	mulx	48(%rsi), %rax, %rbx
+	adcx	%rax, %r9
+	adox	%rbx, %r10
+	mulx	56(%rsi), %rax, %r11
+	adcx	%rax, %r10
+	adox	%rbp, %r11
+	adcx	%rbp, %r11
+	mov	%r12, %rdx
+	imul	16(%rsp), %rdx
+	mov	%rdx, 112(%rsp)
+	xor	%ebp, %ebp
+	mulx	(%rsi), %rax, %rbx
+	adcx	%rax, %r12
+	adox	%rbx, %r13
+	mulx	8(%rsi), %rax, %rbx
+	adcx	%rax, %r13
+	adox	%rbx, %r14
+	mulx	16(%rsi), %rax, %rbx
+	adcx	%rax, %r14
+	adox	%rbx, %r15
+	mulx	24(%rsi), %rax, %rbx
+	adcx	%rax, %r15
+	adox	%rbx, %r8
+	mulx	32(%rsi), %rax, %rbx
+	adcx	%rax, %r8
+	adox	%rbx, %r9
+	mulx	40(%rsi), %rax, %rbx
+	adcx	%rax, %r9
+	adox	%rbx, %r10
+	mulx	48(%rsi), %rax, %rbx
+	adcx	%rax, %r10
+	adox	%rbx, %r11
+	mulx	56(%rsi), %rax, %r12
+	adcx	%rax, %r11
+	adox	%rbp, %r12
+	adcx	%rbp, %r12
+	mov	%r13, %rdx
+	imul	16(%rsp), %rdx
+	mov	%rdx, 120(%rsp)
+	xor	%ebp, %ebp
+	mulx	(%rsi), %rax, %rbx
+	adcx	%rax, %r13
+	adox	%rbx, %r14
+	mulx	8(%rsi), %rax, %rbx
+	adcx	%rax, %r14
+	adox	%rbx, %r15
+	mulx	16(%rsi), %rax, %rbx
+	adcx	%rax, %r15
+	adox	%rbx, %r8
+	mulx	24(%rsi), %rax, %rbx
+	adcx	%rax, %r8
+	adox	%rbx, %r9
+	mulx	32(%rsi), %rax, %rbx
+	adcx	%rax, %r9
+	adox	%rbx, %r10
+	mulx	40(%rsi), %rax, %rbx
+	adcx	%rax, %r10
+	adox	%rbx, %r11
+	mulx	48(%rsi), %rax, %rbx
+	adcx	%rax, %r11
+	adox	%rbx, %r12
+	mulx	56(%rsi), %rax, %r13
+	adcx	%rax, %r12
+	adox	%rbp, %r13
+	adcx	%rbp, %r13
+	mov	%r14, %rdx
+	imul	16(%rsp), %rdx
+	mov	%rdx, 128(%rsp)
+	xor	%ebp, %ebp
+	mulx	(%rsi), %rax, %rbx
+	adcx	%rax, %r14
+	adox	%rbx, %r15
+	mulx	8(%rsi), %rax, %rbx
+	adcx	%rax, %r15
+	adox	%rbx, %r8
+	mulx	16(%rsi), %rax, %rbx
+	adcx	%rax, %r8
+	adox	%rbx, %r9
+	mulx	24(%rsi), %rax, %rbx
+	adcx	%rax, %r9
+	adox	%rbx, %r10
+	mulx	32(%rsi), %rax, %rbx
+	adcx	%rax, %r10
+	adox	%rbx, %r11
+	mulx	40(%rsi), %rax, %rbx
+	adcx	%rax, %r11
+	adox	%rbx, %r12
+	mulx	48(%rsi), %rax, %rbx
+	adcx	%rax, %r12
+	adox	%rbx, %r13
+	mulx	56(%rsi), %rax, %r14
+	adcx	%rax, %r13
+	adox	%rbp, %r14
+	adcx	%rbp, %r14
+	mov	%r15, %rdx
+	imul	16(%rsp), %rdx
+	mov	%rdx, 136(%rsp)
+	xor	%ebp, %ebp
+	mulx	(%rsi), %rax, %rbx
+	adcx	%rax, %r15
+	adox	%rbx, %r8
+	mulx	8(%rsi), %rax, %rbx
+	adcx	%rax, %r8
+	adox	%rbx, %r9
+	mulx	16(%rsi), %rax, %rbx
+	adcx	%rax, %r9
+	adox	%rbx, %r10
+	mulx	24(%rsi), %rax, %rbx
+	adcx	%rax, %r10
+	adox	%rbx, %r11
+	mulx	32(%rsi), %rax, %rbx
+	adcx	%rax, %r11
+	adox	%rbx, %r12
+	mulx	40(%rsi), %rax, %rbx
+	adcx	%rax, %r12
+	adox	%rbx, %r13
+	mulx	48(%rsi), %rax, %rbx
+	adcx	%rax, %r13
+	adox	%rbx, %r14
+	mulx	56(%rsi), %rax, %r15
+	adcx	%rax, %r14
+	adox	%rbp, %r15
+	adcx	%rbp, %r15
+	movq	$2, 64(%rsp)
+.Lchunk_13:
+	cmpq	$0, 64(%rsp)
+	je	.Lchunks_done_14
+	lea	64(%rsi), %rsi
+	lea	64(%rdi), %rdi
+	bt	$0, %rcx
+	adc	(%rdi), %r8
+	adc	8(%rdi), %r9
+	adc	16(%rdi), %r10
+	adc	24(%rdi), %r11
+	adc	32(%rdi), %r12
+	adc	40(%rdi), %r13
+	adc	48(%rdi), %r14
+	adc	56(%rdi), %r15
+	mov	$0, %ecx
+	adc	$0, %rcx
+	mov	80(%rsp), %rdx
+	xor	%ebp, %ebp
+	mulx	(%rsi), %rax, %rbx
+	adcx	%rax, %r8
+	mov	%r8, (%rdi)
+	adox	%rbx, %r9
+	mulx	8(%rsi), %rax, %rbx
+	adcx	%rax, %r9
+	adox	%rbx, %r10
+	mulx	16(%rsi), %rax, %rbx
+	adcx	%rax, %r10
+	adox	%rbx, %r11
+	mulx	24(%rsi), %rax, %rbx
+	adcx	%rax, %r11
+	adox	%rbx, %r12
+	mulx	32(%rsi), %rax, %rbx
+	adcx	%rax, %r12
+	adox	%rbx, %r13
+	mulx	40(%rsi), %rax, %rbx
+	adcx	%rax, %r13
+	adox	%rbx, %r14
+	mulx	48(%rsi), %rax, %rbx
+	adcx	%rax, %r14
+	adox	%rbx, %r15
+	mulx	56(%rsi), %rax, %r8
+	adcx	%rax, %r15
+	adox	%rbp, %r8
+	adcx	%rbp, %r8
+	mov	88(%rsp), %rdx
+	xor	%ebp, %ebp
+	mulx	(%rsi), %rax, %rbx
+	adcx	%rax, %r9
+	mov	%r9, 8(%rdi)
+	adox	%rbx, %r10
+	mulx	8(%rsi), %rax, %rbx
+	adcx	%rax, %r10
+	adox	%rbx, %r11
+	mulx	16(%rsi), %rax, %rbx
+	adcx	%rax, %r11
+	adox	%rbx, %r12
+	mulx	24(%rsi), %rax, %rbx
+	adcx	%rax, %r12
+	adox	%rbx, %r13
+	mulx	32(%rsi), %rax, %rbx
+	adcx	%rax, %r13
+	adox	%rbx, %r14
+	mulx	40(%rsi), %rax, %rbx
+	adcx	%rax, %r14
+	adox	%rbx, %r15
+	mulx	48(%rsi), %rax, %rbx
+	adcx	%rax, %r15
+	adox	%rbx, %r8
+	mulx	56(%rsi), %rax, %r9
+	adcx	%rax, %r8
+	adox	%rbp, %r9
+	adcx	%rbp, %r9
+	mov	96(%rsp), %rdx
+	xor	%ebp, %ebp
+	mulx	(%rsi), %rax, %rbx
+	adcx	%rax, %r10
+	mov	%r10, 16(%rdi)
+	adox	%rbx, %r11
+	mulx	8(%rsi), %rax, %rbx
+	adcx	%rax, %r11
+	adox	%rbx, %r12
+	mulx	16(%rsi), %rax, %rbx
+	adcx	%rax, %r12
+	adox	%rbx, %r13
+	mulx	24(%rsi), %rax, %rbx
+	adcx	%rax, %r13
+	adox	%rbx, %r14
+	mulx	32(%rsi), %rax, %rbx
+	adcx	%rax, %r14
+	adox	%rbx, %r15
+	mulx	40(%rsi), %rax, %rbx
+	adcx	%rax, %r15
+	adox	%rbx, %r8
+	mulx	48(%rsi), %rax, %rbx
+	adcx	%rax, %r8
+	adox	%rbx, %r9
+	mulx	56(%rsi), %rax, %r10
+	adcx	%rax, %r9
+	adox	%rbp, %r10
+	adcx	%rbp, %r10
+	mov	104(%rsp), %rdx
+	xor	%ebp, %ebp
+	mulx	(%rsi), %rax, %rbx
+	adcx	%rax, %r11
+	mov	%r11, 24(%rdi)
+	adox	%rbx, %r12
+	mulx	8(%rsi), %rax, %rbx
+	adcx	%rax, %r12
+	adox	%rbx, %r13
+	mulx	16(%rsi), %rax, %rbx
+	adcx	%rax, %r13
+	adox	%rbx, %r14
+	mulx	24(%rsi), %rax, %rbx
+	adcx	%rax, %r14
+	adox	%rbx, %r15
+	mulx	32(%rsi), %rax, %rbx
+	adcx	%rax, %r15
+	adox	%rbx, %r8
+	mulx	40(%rsi), %rax, %rbx
+	adcx	%rax, %r8
+	adox	%rbx, %r9
+	mulx	48(%rsi), %rax, %rbx
+	adcx	%rax, %r9
+	adox	%rbx, %r10
+	mulx	56(%rsi), %rax, %r11
+	adcx	%rax, %r10
+	adox	%rbp, %r11
+	adcx	%rbp, %r11
+	mov	112(%rsp), %rdx
+	xor	%ebp, %ebp
+	mulx	(%rsi), %rax, %rbx
+	adcx	%rax, %r12
+	mov	%r12, 32(%rdi)
+	adox	%rbx, %r13
+	mulx	8(%rsi), %rax, %rbx
+	adcx	%rax, %r13
+	adox	%rbx, %r14
+	mulx	16(%rsi), %rax, %rbx
+	adcx	%rax, %r14
+	adox	%rbx, %r15
+	mulx	24(%rsi), %rax, %rbx
+	adcx	%rax, %r15
+	adox	%rbx, %r8
+	mulx	32(%rsi), %rax, %rbx
+	adcx	%rax, %r8
+	adox	%rbx, %r9
+	mulx	40(%rsi), %rax, %rbx
+	adcx	%rax, %r9
+	adox	%rbx, %r10
+	mulx	48(%rsi), %rax, %rbx
+	adcx	%rax, %r10
+	adox	%rbx, %r11
+	mulx	56(%rsi), %rax, %r12
+	adcx	%rax, %r11
+	adox	%rbp, %r12
+	adcx	%rbp, %r12
+	mov	120(%rsp), %rdx
+	xor	%ebp, %ebp
+	mulx	(%rsi), %rax, %rbx
+	adcx	%rax, %r13
+	mov	%r13, 40(%rdi)
+	adox	%rbx, %r14
+	mulx	8(%rsi), %rax, %rbx
+	adcx	%rax, %r14
+	adox	%rbx, %r15
+	mulx	16(%rsi), %rax, %rbx
+	adcx	%rax, %r15
+	adox	%rbx, %r8
+	mulx	24(%rsi), %rax, %rbx
+	adcx	%rax, %r8
+	adox	%rbx, %r9
+	mulx	32(%rsi), %rax, %rbx
+	adcx	%rax, %r9
+	adox	%rbx, %r10
+	mulx	40(%rsi), %rax, %rbx
+	adcx	%rax, %r10
+	adox	%rbx, %r11
+	mulx	48(%rsi), %rax, %rbx
+	adcx	%rax, %r11
+	adox	%rbx, %r12
+	mulx	56(%rsi), %rax, %r13
+	adcx	%rax, %r12
+	adox	%rbp, %r13
+	adcx	%rbp, %r13
+	mov	128(%rsp), %rdx
+	xor	%ebp, %ebp
+	mulx	(%rsi), %rax, %rbx
+	adcx	%rax, %r14
+	mov	%r14, 48(%rdi)
+	adox	%rbx, %r15
+	mulx	8(%rsi), %rax, %rbx
+	adcx	%rax, %r15
+	adox	%rbx, %r8
+	mulx	16(%rsi), %rax, %rbx
+	adcx	%rax, %r8
+	adox	%rbx, %r9
+	mulx	24(%rsi), %rax, %rbx
+	adcx	%rax, %r9
+	adox	%rbx, %r10
+	mulx	32(%rsi), %rax, %rbx
+	adcx	%rax, %r10
+	adox	%rbx, %r11
+	mulx	40(%rsi), %rax, %rbx
+	adcx	%rax, %r11
+	adox	%rbx, %r12
+	mulx	48(%rsi), %rax, %rbx
+	adcx	%rax, %r12
+	adox	%rbx, %r13
+	mulx	56(%rsi), %rax, %r14
+	adcx	%rax, %r13
+	adox	%rbp, %r14
+	adcx	%rbp, %r14
+	mov	136(%rsp), %rdx
+	xor	%ebp, %ebp
+	mulx	(%rsi), %rax, %rbx
+	adcx	%rax, %r15
+	mov	%r15, 56(%rdi)
+	adox	%rbx, %r8
+	mulx	8(%rsi), %rax, %rbx
+	adcx	%rax, %r8
+	adox	%rbx, %r9
+	mulx	16(%rsi), %rax, %rbx
+	adcx	%rax, %r9
+	adox	%rbx, %r10
+	mulx	24(%rsi), %rax, %rbx
+	adcx	%rax, %r10
+	adox	%rbx, %r11
+	mulx	32(%rsi), %rax, %rbx
+	adcx	%rax, %r11
+	adox	%rbx, %r12
+	mulx	40(%rsi), %rax, %rbx
+	adcx	%rax, %r12
+	adox	%rbx, %r13
+	mulx	48(%rsi), %rax, %rbx
+	adcx	%rax, %r13
+	adox	%rbx, %r14
+	mulx	56(%rsi), %rax, %r15
+	adcx	%rax, %r14
+	adox	%rbp, %r15
+	adcx	%rbp, %r15
+	decq	64(%rsp)
+	jmp	.Lchunk_13
+.Lchunks_done_14:
+	lea	64(%rsi), %rsi
+	lea	64(%rdi), %rdi
+	add	24(%rsp), %rcx
+	xor	%ebp, %ebp
+	adcx	(%rdi), %r8
+	adox	%rcx, %r8
+	adcx	8(%rdi), %r9
+	adox	%rbp, %r9
+	adcx	16(%rdi), %r10
+	adox	%rbp, %r10
+	adcx	24(%rdi), %r11
+	adox	%rbp, %r11
+	adcx	32(%rdi), %r12
+	adox	%rbp, %r12
+	adcx	40(%rdi), %r13
+	adox	%rbp, %r13
+	adcx	48(%rdi), %r14
+	adox	%rbp, %r14
+	adcx	56(%rdi), %r15
+	adox	%rbp, %r15
+	mov	$0, %ecx
+	adcx	%rbp, %rcx
+	adox	%rbp, %rcx
+	mov	%rcx, 24(%rsp)
+	mov	%r8, (%rdi)
+	mov	%r9, 8(%rdi)
+	mov	%r10, 16(%rdi)
+	mov	%r11, 24(%rdi)
+	mov	%r12, 32(%rdi)
+	mov	%r13, 40(%rdi)
+	mov	%r14, 48(%rdi)
+	mov	%r15, 56(%rdi)
+	addq	$64, 48(%rsp)
+	decq	56(%rsp)
+	jnz	.Lstrip_12
+	lea	336(%rsp), %rdi
+	mov	(%rsp), %rdx
+	mov	8(%rsp), %rsi
+	mov	24(%rsp), %rcx
+	mov	(%rdi), %rax
+	sub	(%rsi), %rax
+	mov	%rax, (%rdx)
+	mov	8(%rdi), %rax
+	sbb	8(%rsi), %rax
+	mov	%rax, 8(%rdx)
+	mov	16(%rdi), %rax
+	sbb	16(%rsi), %rax
+	mov	%rax, 16(%rdx)
+	mov	24(%rdi), %rax
+	sbb	24(%rsi), %rax
+	mov	%rax, 24(%rdx)
+	mov	32(%rdi), %rax
+	sbb	32(%rsi), %rax
+	mov	%rax, 32(%rdx)
+	mov	40(%rdi), %rax
+	sbb	40(%rsi), %rax
+	mov	%rax, 40(%rdx)
+	mov	48(%rdi), %rax
+	sbb	48(%rsi), %rax
+	mov	%rax, 48(%rdx)
+	mov	56(%rdi), %rax
+	sbb	56(%rsi), %rax
+	mov	%rax, 56(%rdx)
+	mov	64(%rdi), %rax
+	sbb	64(%rsi), %rax
+	mov	%rax, 64(%rdx)
+	mov	72(%rdi), %rax
+	sbb	72(%rsi), %rax
+	mov	%rax, 72(%rdx)
+	mov	80(%rdi), %rax
+	sbb	80(%rsi), %rax
+	mov	%rax, 80(%rdx)
+	mov	88(%rdi), %rax
+	sbb	88(%rsi), %rax
+	mov	%rax, 88(%rdx)
+	mov	96(%rdi), %rax
+	sbb	96(%rsi), %rax
+	mov	%rax, 96(%rdx)
+	mov	104(%rdi), %rax
+	sbb	104(%rsi), %rax
+	mov	%rax, 104(%rdx)
+	mov	112(%rdi), %rax
+	sbb	112(%rsi), %rax
+	mov	%rax, 112(%rdx)
+	mov	120(%rdi), %rax
+	sbb	120(%rsi), %rax
+	mov	%rax, 120(%rdx)
+	mov	128(%rdi), %rax
+	sbb	128(%rsi), %rax
+	mov	%rax, 128(%rdx)
+	mov	136(%rdi), %rax
+	sbb	136(%rsi), %rax
+	mov	%rax, 136(%rdx)
+	mov	144(%rdi), %rax
+	sbb	144(%rsi), %rax
+	mov	%rax, 144(%rdx)
+	mov	152(%rdi), %rax
+	sbb	152(%rsi), %rax
+	mov	%rax, 152(%rdx)
+	mov	160(%rdi), %rax
+	sbb	160(%rsi), %rax
+	mov	%rax, 160(%rdx)
+	mov	168(%rdi), %rax
+	sbb	168(%rsi), %rax
+	mov	%rax, 168(%rdx)
+	mov	176(%rdi), %rax
+	sbb	176(%rsi), %rax
+	mov	%rax, 176(%rdx)
+	mov	184(%rdi), %rax
+	sbb	184(%rsi), %rax
+	mov	%rax, 184(%rdx)
+	sbb	$0, %rcx
+	mov	(%rdx), %rax
+	cmovc	(%rdi), %rax
+	mov	%rax, (%rdx)
+	mov	8(%rdx), %rax
+	cmovc	8(%rdi), %rax
+	mov	%rax, 8(%rdx)
+	mov	16(%rdx), %rax
+	cmovc	16(%rdi), %rax
+	mov	%rax, 16(%rdx)
+	mov	24(%rdx), %rax
+	cmovc	24(%rdi), %rax
+	mov	%rax, 24(%rdx)
+	mov	32(%rdx), %rax
+	cmovc	32(%rdi), %rax
+	mov	%rax, 32(%rdx)
+	mov	40(%rdx), %rax
+	cmovc	40(%rdi), %rax
+	mov	%rax, 40(%rdx)
+	mov	48(%rdx), %rax
+	cmovc	48(%rdi), %rax
+	mov	%rax, 48(%rdx)
+	mov	56(%rdx), %rax
+	cmovc	56(%rdi), %rax
+	mov	%rax, 56(%rdx)
+	mov	64(%rdx), %rax
+	cmovc	64(%rdi), %rax
+	mov	%rax, 64(%rdx)
+	mov	72(%rdx), %rax
+	cmovc	72(%rdi), %rax
+	mov	%rax, 72(%rdx)
+	mov	80(%rdx), %rax
+	cmovc	80(%rdi), %rax
+	mov	%rax, 80(%rdx)
+	mov	88(%rdx), %rax
+	cmovc	88(%rdi), %rax
+	mov	%rax, 88(%rdx)
+	mov	96(%rdx), %rax
+	cmovc	96(%rdi), %rax
+	mov	%rax, 96(%rdx)
+	mov	104(%rdx), %rax
+	cmovc	104(%rdi), %rax
+	mov	%rax, 104(%rdx)
+	mov	112(%rdx), %rax
+	cmovc	112(%rdi), %rax
+	mov	%rax, 112(%rdx)
+	mov	120(%rdx), %rax
+	cmovc	120(%rdi), %rax
+	mov	%rax, 120(%rdx)
+	mov	128(%rdx), %rax
+	cmovc	128(%rdi), %rax
+	mov	%rax, 128(%rdx)
+	mov	136(%rdx), %rax
+	cmovc	136(%rdi), %rax
+	mov	%rax, 136(%rdx)
+	mov	144(%rdx), %rax
+	cmovc	144(%rdi), %rax
+	mov	%rax, 144(%rdx)
+	mov	152(%rdx), %rax
+	cmovc	152(%rdi), %rax
+	mov	%rax, 152(%rdx)
+	mov	160(%rdx), %rax
+	cmovc	160(%rdi), %rax
+	mov	%rax, 160(%rdx)
+	mov	168(%rdx), %rax
+	cmovc	168(%rdi), %rax
+	mov	%rax, 168(%rdx)
+	mov	176(%rdx), %rax
+	cmovc	176(%rdi), %rax
+	mov	%rax, 176(%rdx)
+	mov	184(%rdx), %rax
+	cmovc	184(%rdi), %rax
+	mov	%rax, 184(%rdx)
+	add	$528, %rsp
+	pop	%r15
+	pop	%r14
+	pop	%r13
+	pop	%r12
+	pop	%rbp
+	pop	%rbx
+	ret	
+	.size numora_mont64_sqr_adx_24, .-numora_mont64_sqr_adx_24
+
+// numora_mont64_mul_adx_32(r, a, b, n, n0, limbs, scratch): rdi rsi rdx rcx r8 r9 [rsp+8];
+// scratch is not used.
+
+	.globl numora_mont64_mul_adx_32
+	.hidden numora_mont64_mul_adx_32
+	.type numora_mont64_mul_adx_32,@function
+	.p2align 5
+numora_mont64_mul_adx_32:
+	ENTRY_BRANCH
+	push	%rbx
+	push	%rbp
+	push	%r12
+	push	%r13
+	push	%r14
+	push	%r15
+	sub	$656, %rsp
+	mov	%rdi, (%rsp)
+	mov	%rcx, 8(%rsp)
+	mov	%r8, 16(%rsp)
+	mov	%rdx, 32(%rsp)
+	mov	%rsi, 40(%rsp)
+	lea	144(%rsp), %rdi
+	mov	%rdi, 48(%rsp)
+	mov	40(%rsp), %rsi
+	mov	48(%rsp), %rdi
+	mov	32(%rsp), %rax
+	mov	(%rax), %rdx
+	mov	%rdx, 80(%rsp)
+	mov	8(%rax), %rdx
+	mov	%rdx, 88(%rsp)
+	mov	16(%rax), %rdx
+	mov	%rdx, 96(%rsp)
+	mov	24(%rax), %rdx
+	mov	%rdx, 104(%rsp)
+	mov	32(%rax), %rdx
+	mov	%rdx, 112(%rsp)
+	mov	40(%rax), %rdx
+	mov	%rdx, 120(%rsp)
+	mov	48(%rax), %rdx
+	mov	%rdx, 128(%rsp)
+	mov	56(%rax), %rdx
+	mov	%rdx, 136(%rsp)
+	xor	%r8d, %r8d
+	xor	%r9d, %r9d
+	xor	%r10d, %r10d
+	xor	%r11d, %r11d
+	xor	%r12d, %r12d
+	xor	%r13d, %r13d
+	xor	%r14d, %r14d
+	xor	%r15d, %r15d
+	xor	%ecx, %ecx
+	mov	80(%rsp), %rdx
+	xor	%ebp, %ebp
+	mulx	(%rsi), %rax, %rbx
+	adcx	%rax, %r8
+	mov	%r8, (%rdi)
+	adox	%rbx, %r9
+	mulx	8(%rsi), %rax, %rbx
+	adcx	%rax, %r9
+	adox	%rbx, %r10
+	mulx	16(%rsi), %rax, %rbx
+	adcx	%rax, %r10
+	adox	%rbx, %r11
+	mulx	24(%rsi), %rax, %rbx
+	adcx	%rax, %r11
+	adox	%rbx, %r12
+	mulx	32(%rsi), %rax, %rbx
+	adcx	%rax, %r12
+	adox	%rbx, %r13
+	mulx	40(%rsi), %rax, %rbx
+	adcx	%rax, %r13
+	adox	%rbx, %r14
+	mulx	48(%rsi), %rax, %rbx
+	adcx	%rax, %r14
+	adox	%rbx, %r15
+	mulx	56(%rsi), %rax, %r8
+	adcx	%rax, %r15
+	adox	%rbp, %r8
+	adcx	%rbp, %r8
+	mov	88(%rsp), %rdx
+	xor	%ebp, %ebp
+	mulx	(%rsi), %rax, %rbx
+	adcx	%rax, %r9
+	mov	%r9, 8(%rdi)
+	adox	%rbx, %r10
+	mulx	8(%rsi), %rax, %rbx
+	adcx	%rax, %r10
+	adox	%rbx, %r11
+	mulx	16(%rsi), %rax, %rbx
+	adcx	%rax, %r11
+	adox	%rbx, %r12
+	mulx	24(%rsi), %rax, %rbx
+	adcx	%rax, %r12
+	adox	%rbx, %r13
+	mulx	32(%rsi), %rax, %rbx
+	adcx	%rax, %r13
+	adox	%rbx, %r14
+	mulx	40(%rsi), %rax, %rbx
+	adcx	%rax, %r14
+	adox	%rbx, %r15
+	mulx	48(%rsi), %rax, %rbx
+	adcx	%rax, %r15
+	adox	%rbx, %r8
+	mulx	56(%rsi), %rax, %r9
+	adcx	%rax, %r8
+	adox	%rbp, %r9
+	adcx	%rbp, %r9
+	mov	96(%rsp), %rdx
+	xor	%ebp, %ebp
+	mulx	(%rsi), %rax, %rbx
+	adcx	%rax, %r10
+	mov	%r10, 16(%rdi)
+	adox	%rbx, %r11
+	mulx	8(%rsi), %rax, %rbx
+	adcx	%rax, %r11
+	adox	%rbx, %r12
+	mulx	16(%rsi), %rax, %rbx
+	adcx	%rax, %r12
+	adox	%rbx, %r13
+	mulx	24(%rsi), %rax, %rbx
+	adcx	%rax, %r13
+	adox	%rbx, %r14
+	mulx	32(%rsi), %rax, %rbx
+	adcx	%rax, %r14
+	adox	%rbx, %r15
+	mulx	40(%rsi), %rax, %rbx
+	adcx	%rax, %r15
+	adox	%rbx, %r8
+	mulx	48(%rsi), %rax, %rbx
+	adcx	%rax, %r8
+	adox	%rbx, %r9
+	mulx	56(%rsi), %rax, %r10
+	adcx	%rax, %r9
+	adox	%rbp, %r10
+	adcx	%rbp, %r10
+	mov	104(%rsp), %rdx
+	xor	%ebp, %ebp
+	mulx	(%rsi), %rax, %rbx
+	adcx	%rax, %r11
+	mov	%r11, 24(%rdi)
+	adox	%rbx, %r12
+	mulx	8(%rsi), %rax, %rbx
+	adcx	%rax, %r12
+	adox	%rbx, %r13
+	mulx	16(%rsi), %rax, %rbx
+	adcx	%rax, %r13
+	adox	%rbx, %r14
+	mulx	24(%rsi), %rax, %rbx
+	adcx	%rax, %r14
+	adox	%rbx, %r15
+	mulx	32(%rsi), %rax, %rbx
+	adcx	%rax, %r15
+	adox	%rbx, %r8
+	mulx	40(%rsi), %rax, %rbx
+	adcx	%rax, %r8
+	adox	%rbx, %r9
+	mulx	48(%rsi), %rax, %rbx
+	adcx	%rax, %r9
+	adox	%rbx, %r10
+	mulx	56(%rsi), %rax, %r11
+	adcx	%rax, %r10
+	adox	%rbp, %r11
+	adcx	%rbp, %r11
+	mov	112(%rsp), %rdx
+	xor	%ebp, %ebp
+	mulx	(%rsi), %rax, %rbx
+	adcx	%rax, %r12
+	mov	%r12, 32(%rdi)
+	adox	%rbx, %r13
+	mulx	8(%rsi), %rax, %rbx
+	adcx	%rax, %r13
+	adox	%rbx, %r14
+	mulx	16(%rsi), %rax, %rbx
+	adcx	%rax, %r14
+	adox	%rbx, %r15
+	mulx	24(%rsi), %rax, %rbx
+	adcx	%rax, %r15
+	adox	%rbx, %r8
+	mulx	32(%rsi), %rax, %rbx
+	adcx	%rax, %r8
+	adox	%rbx, %r9
+	mulx	40(%rsi), %rax, %rbx
+	adcx	%rax, %r9
+	adox	%rbx, %r10
+	mulx	48(%rsi), %rax, %rbx
+	adcx	%rax, %r10
+	adox	%rbx, %r11
+	mulx	56(%rsi), %rax, %r12
+	adcx	%rax, %r11
+	adox	%rbp, %r12
+	adcx	%rbp, %r12
+	mov	120(%rsp), %rdx
+	xor	%ebp, %ebp
+	mulx	(%rsi), %rax, %rbx
+	adcx	%rax, %r13
+	mov	%r13, 40(%rdi)
+	adox	%rbx, %r14
+	mulx	8(%rsi), %rax, %rbx
+	adcx	%rax, %r14
+	adox	%rbx, %r15
+	mulx	16(%rsi), %rax, %rbx
+	adcx	%rax, %r15
+	adox	%rbx, %r8
+	mulx	24(%rsi), %rax, %rbx
+	adcx	%rax, %r8
+	adox	%rbx, %r9
+	mulx	32(%rsi), %rax, %rbx
+	adcx	%rax, %r9
+	adox	%rbx, %r10
+	mulx	40(%rsi), %rax, %rbx
+	adcx	%rax, %r10
+	adox	%rbx, %r11
+	mulx	48(%rsi), %rax, %rbx
+	adcx	%rax, %r11
+	adox	%rbx, %r12
+	mulx	56(%rsi), %rax, %r13
+	adcx	%rax, %r12
+	adox	%rbp, %r13
+	adcx	%rbp, %r13
+	mov	128(%rsp), %rdx
+	xor	%ebp, %ebp
+	mulx	(%rsi), %rax, %rbx
+	adcx	%rax, %r14
+	mov	%r14, 48(%rdi)
+	adox	%rbx, %r15
+	mulx	8(%rsi), %rax, %rbx
+	adcx	%rax, %r15
+	adox	%rbx, %r8
+	mulx	16(%rsi), %rax, %rbx
+	adcx	%rax, %r8
+	adox	%rbx, %r9
+	mulx	24(%rsi), %rax, %rbx
+	adcx	%rax, %r9
+	adox	%rbx, %r10
+	mulx	32(%rsi), %rax, %rbx
+	adcx	%rax, %r10
+	adox	%rbx, %r11
+	mulx	40(%rsi), %rax, %rbx
+	adcx	%rax, %r11
+	adox	%rbx, %r12
+	mulx	48(%rsi), %rax, %rbx
+	adcx	%rax, %r12
+	adox	%rbx, %r13
+	mulx	56(%rsi), %rax, %r14
+	adcx	%rax, %r13
+	adox	%rbp, %r14
+	adcx	%rbp, %r14
+	mov	136(%rsp), %rdx
+	xor	%ebp, %ebp
+	mulx	(%rsi), %rax, %rbx
+	adcx	%rax, %r15
+	mov	%r15, 56(%rdi)
+	adox	%rbx, %r8
+	mulx	8(%rsi), %rax, %rbx
+	adcx	%rax, %r8
+	adox	%rbx, %r9
+	mulx	16(%rsi), %rax, %rbx
+	adcx	%rax, %r9
+	adox	%rbx, %r10
+	mulx	24(%rsi), %rax, %rbx
+	adcx	%rax, %r10
+	adox	%rbx, %r11
+	mulx	32(%rsi), %rax, %rbx
+	adcx	%rax, %r11
+	adox	%rbx, %r12
+	mulx	40(%rsi), %rax, %rbx
+	adcx	%rax, %r12
+	adox	%rbx, %r13
+	mulx	48(%rsi), %rax, %rbx
+	adcx	%rax, %r13
+	adox	%rbx, %r14
+	mulx	56(%rsi), %rax, %r15
+	adcx	%rax, %r14
+	adox	%rbp, %r15
+	adcx	%rbp, %r15
+	movq	$3, 64(%rsp)
+.Lchunk_15:
+	cmpq	$0, 64(%rsp)
+	je	.Lchunks_done_16
+	lea	64(%rsi), %rsi
+	lea	64(%rdi), %rdi
+	mov	80(%rsp), %rdx
+	xor	%ebp, %ebp
+	mulx	(%rsi), %rax, %rbx
+	adcx	%rax, %r8
+	mov	%r8, (%rdi)
+	adox	%rbx, %r9
+	mulx	8(%rsi), %rax, %rbx
+	adcx	%rax, %r9
+	adox	%rbx, %r10
+	mulx	16(%rsi), %rax, %rbx
+	adcx	%rax, %r10
+	adox	%rbx, %r11
+	mulx	24(%rsi), %rax, %rbx
+	adcx	%rax, %r11
+	adox	%rbx, %r12
+	mulx	32(%rsi), %rax, %rbx
+	adcx	%rax, %r12
+	adox	%rbx, %r13
+	mulx	40(%rsi), %rax, %rbx
+	adcx	%rax, %r13
+	adox	%rbx, %r14
+	mulx	48(%rsi), %rax, %rbx
+	adcx	%rax, %r14
+	adox	%rbx, %r15
+	mulx	56(%rsi), %rax, %r8
+	adcx	%rax, %r15
+	adox	%rbp, %r8
+	adcx	%rbp, %r8
+	mov	88(%rsp), %rdx
+	xor	%ebp, %ebp
+	mulx	(%rsi), %rax, %rbx
+	adcx	%rax, %r9
+	mov	%r9, 8(%rdi)
+	adox	%rbx, %r10
+	mulx	8(%rsi), %rax, %rbx
+	adcx	%rax, %r10
+	adox	%rbx, %r11
+	mulx	16(%rsi), %rax, %rbx
+	adcx	%rax, %r11
+	adox	%rbx, %r12
+	mulx	24(%rsi), %rax, %rbx
+	adcx	%rax, %r12
+	adox	%rbx, %r13
+	mulx	32(%rsi), %rax, %rbx
+	adcx	%rax, %r13
+	adox	%rbx, %r14
+	mulx	40(%rsi), %rax, %rbx
+	adcx	%rax, %r14
+	adox	%rbx, %r15
+	mulx	48(%rsi), %rax, %rbx
+	adcx	%rax, %r15
+	adox	%rbx, %r8
+	mulx	56(%rsi), %rax, %r9
+	adcx	%rax, %r8
+	adox	%rbp, %r9
+	adcx	%rbp, %r9
+	mov	96(%rsp), %rdx
+	xor	%ebp, %ebp
+	mulx	(%rsi), %rax, %rbx
+	adcx	%rax, %r10
+	mov	%r10, 16(%rdi)
+	adox	%rbx, %r11
+	mulx	8(%rsi), %rax, %rbx
+	adcx	%rax, %r11
+	adox	%rbx, %r12
+	mulx	16(%rsi), %rax, %rbx
+	adcx	%rax, %r12
+	adox	%rbx, %r13
+	mulx	24(%rsi), %rax, %rbx
+	adcx	%rax, %r13
+	adox	%rbx, %r14
+	mulx	32(%rsi), %rax, %rbx
+	adcx	%rax, %r14
+	adox	%rbx, %r15
+	mulx	40(%rsi), %rax, %rbx
+	adcx	%rax, %r15
+	adox	%rbx, %r8
+	mulx	48(%rsi), %rax, %rbx
+	adcx	%rax, %r8
+	adox	%rbx, %r9
+	mulx	56(%rsi), %rax, %r10
+	adcx	%rax, %r9
+	adox	%rbp, %r10
+	adcx	%rbp, %r10
+	mov	104(%rsp), %rdx
+	xor	%ebp, %ebp
+	mulx	(%rsi), %rax, %rbx
+	adcx	%rax, %r11
+	mov	%r11, 24(%rdi)
+	adox	%rbx, %r12
+	mulx	8(%rsi), %rax, %rbx
+	adcx	%rax, %r12
+	adox	%rbx, %r13
+	mulx	16(%rsi), %rax, %rbx
+	adcx	%rax, %r13
+	adox	%rbx, %r14
+	mulx	24(%rsi), %rax, %rbx
+	adcx	%rax, %r14
+	adox	%rbx, %r15
+	mulx	32(%rsi), %rax, %rbx
+	adcx	%rax, %r15
+	adox	%rbx, %r8
+	mulx	40(%rsi), %rax, %rbx
+	adcx	%rax, %r8
+	adox	%rbx, %r9
+	mulx	48(%rsi), %rax, %rbx
+	adcx	%rax, %r9
+	adox	%rbx, %r10
+	mulx	56(%rsi), %rax, %r11
+	adcx	%rax, %r10
+	adox	%rbp, %r11
+	adcx	%rbp, %r11
+	mov	112(%rsp), %rdx
+	xor	%ebp, %ebp
+	mulx	(%rsi), %rax, %rbx
+	adcx	%rax, %r12
+	mov	%r12, 32(%rdi)
+	adox	%rbx, %r13
+	mulx	8(%rsi), %rax, %rbx
+	adcx	%rax, %r13
+	adox	%rbx, %r14
+	mulx	16(%rsi), %rax, %rbx
+	adcx	%rax, %r14
+	adox	%rbx, %r15
+	mulx	24(%rsi), %rax, %rbx
+	adcx	%rax, %r15
+	adox	%rbx, %r8
+	mulx	32(%rsi), %rax, %rbx
+	adcx	%rax, %r8
+	adox	%rbx, %r9
+	mulx	40(%rsi), %rax, %rbx
+	adcx	%rax, %r9
+	adox	%rbx, %r10
+	mulx	48(%rsi), %rax, %rbx
+	adcx	%rax, %r10
+	adox	%rbx, %r11
+	mulx	56(%rsi), %rax, %r12
+	adcx	%rax, %r11
+	adox	%rbp, %r12
+	adcx	%rbp, %r12
+	mov	120(%rsp), %rdx
+	xor	%ebp, %ebp
+	mulx	(%rsi), %rax, %rbx
+	adcx	%rax, %r13
+	mov	%r13, 40(%rdi)
+	adox	%rbx, %r14
+	mulx	8(%rsi), %rax, %rbx
+	adcx	%rax, %r14
+	adox	%rbx, %r15
+	mulx	16(%rsi), %rax, %rbx
+	adcx	%rax, %r15
+	adox	%rbx, %r8
+	mulx	24(%rsi), %rax, %rbx
+	adcx	%rax, %r8
+	adox	%rbx, %r9
+	mulx	32(%rsi), %rax, %rbx
+	adcx	%rax, %r9
+	adox	%rbx, %r10
+	mulx	40(%rsi), %rax, %rbx
+	adcx	%rax, %r10
+	adox	%rbx, %r11
+	mulx	48(%rsi), %rax, %rbx
+	adcx	%rax, %r11
+	adox	%rbx, %r12
+	mulx	56(%rsi), %rax, %r13
+	adcx	%rax, %r12
+	adox	%rbp, %r13
+	adcx	%rbp, %r13
+	mov	128(%rsp), %rdx
+	xor	%ebp, %ebp
+	mulx	(%rsi), %rax, %rbx
+	adcx	%rax, %r14
+	mov	%r14, 48(%rdi)
+	adox	%rbx, %r15
+	mulx	8(%rsi), %rax, %rbx
+	adcx	%rax, %r15
+	adox	%rbx, %r8
+	mulx	16(%rsi), %rax, %rbx
+	adcx	%rax, %r8
+	adox	%rbx, %r9
+	mulx	24(%rsi), %rax, %rbx
+	adcx	%rax, %r9
+	adox	%rbx, %r10
+	mulx	32(%rsi), %rax, %rbx
+	adcx	%rax, %r10
+	adox	%rbx, %r11
+	mulx	40(%rsi), %rax, %rbx
+	adcx	%rax, %r11
+	adox	%rbx, %r12
+	mulx	48(%rsi), %rax, %rbx
+	adcx	%rax, %r12
+	adox	%rbx, %r13
+	mulx	56(%rsi), %rax, %r14
+	adcx	%rax, %r13
+	adox	%rbp, %r14
+	adcx	%rbp, %r14
+	mov	136(%rsp), %rdx
+	xor	%ebp, %ebp
+	mulx	(%rsi), %rax, %rbx
+	adcx	%rax, %r15
+	mov	%r15, 56(%rdi)
+	adox	%rbx, %r8
+	mulx	8(%rsi), %rax, %rbx
+	adcx	%rax, %r8
+	adox	%rbx, %r9
+	mulx	16(%rsi), %rax, %rbx
+	adcx	%rax, %r9
+	adox	%rbx, %r10
+	mulx	24(%rsi), %rax, %rbx
+	adcx	%rax, %r10
+	adox	%rbx, %r11
+	mulx	32(%rsi), %rax, %rbx
+	adcx	%rax, %r11
+	adox	%rbx, %r12
+	mulx	40(%rsi), %rax, %rbx
+	adcx	%rax, %r12
+	adox	%rbx, %r13
+	mulx	48(%rsi), %rax, %rbx
+	adcx	%rax, %r13
+	adox	%rbx, %r14
+	mulx	56(%rsi), %rax, %r15
+	adcx	%rax, %r14
+	adox	%rbp, %r15
+	adcx	%rbp, %r15
+	decq	64(%rsp)
+	jmp	.Lchunk_15
+.Lchunks_done_16:
+	lea	64(%rsi), %rsi
+	lea	64(%rdi), %rdi
+	add	%rcx, %r8
+	adc	$0, %r9
+	adc	$0, %r10
+	adc	$0, %r11
+	adc	$0, %r12
+	adc	$0, %r13
+	adc	$0, %r14
+	adc	$0, %r15
+	mov	%r8, (%rdi)
+	mov	%r9, 8(%rdi)
+	mov	%r10, 16(%rdi)
+	mov	%r11, 24(%rdi)
+	mov	%r12, 32(%rdi)
+	mov	%r13, 40(%rdi)
+	mov	%r14, 48(%rdi)
+	mov	%r15, 56(%rdi)
+	addq	$64, 48(%rsp)
+	addq	$64, 32(%rsp)
+	movq	$3, 56(%rsp)
+.Lstrip_17:
+	mov	40(%rsp), %rsi
+	mov	48(%rsp), %rdi
+	mov	32(%rsp), %rax
+	mov	(%rax), %rdx
+	mov	%rdx, 80(%rsp)
+	mov	8(%rax), %rdx
+	mov	%rdx, 88(%rsp)
+	mov	16(%rax), %rdx
+	mov	%rdx, 96(%rsp)
+	mov	24(%rax), %rdx
+	mov	%rdx, 104(%rsp)
+	mov	32(%rax), %rdx
+	mov	%rdx, 112(%rsp)
+	mov	40(%rax), %rdx
+	mov	%rdx, 120(%rsp)
+	mov	48(%rax), %rdx
+	mov	%rdx, 128(%rsp)
+	mov	56(%rax), %rdx
+	mov	%rdx, 136(%rsp)
+	mov	(%rdi), %r8
+	mov	8(%rdi), %r9
+	mov	16(%rdi), %r10
+	mov	24(%rdi), %r11
+	mov	32(%rdi), %r12
+	mov	40(%rdi), %r13
+	mov	48(%rdi), %r14
+	mov	56(%rdi), %r15
+	xor	%ecx, %ecx
+	mov	80(%rsp), %rdx
+	xor	%ebp, %ebp
+	mulx	(%rsi), %rax, %rbx
+	adcx	%rax, %r8
+	mov	%r8, (%rdi)
+	adox	%rbx, %r9
+	mulx	8(%rsi), %rax, %rbx
+	adcx	%rax, %r9
+	adox	%rbx, %r10
+	mulx	16(%rsi), %rax, %rbx
+	adcx	%rax, %r10
+	adox	%rbx, %r11
+	mulx	24(%rsi), %rax, %rbx
+	adcx	%rax, %r11
+	adox	%rbx, %r12
+	mulx	32(%rsi), %rax, %rbx
+	adcx	%rax, %r12
+	adox	%rbx, %r13
+	mulx	40(%rsi), %rax, %rbx
+	adcx	%rax, %r13
+	adox	%rbx, %r14
+	mulx	48(%rsi), %rax, %rbx
+	adcx	%rax, %r14
+	adox	%rbx, %r15
+	mulx	56(%rsi), %rax, %r8
+	adcx	%rax, %r15
+	adox	%rbp, %r8
+	adcx	%rbp, %r8
+	mov	88(%rsp), %rdx
+	xor	%ebp, %ebp
+	mulx	(%rsi), %rax, %rbx
+	adcx	%rax, %r9
+	mov	%r9, 8(%rdi)
+	adox	%rbx, %r10
+	mulx	8(%rsi), %rax, %rbx
+	adcx	%rax, %r10
+	adox	%rbx, %r11
+	mulx	16(%rsi), %rax, %rbx
+	adcx	%rax, %r11
+	adox	%rbx, %r12
+	mulx	24(%rsi), %rax, %rbx
+	adcx	%rax, %r12
+	adox	%rbx, %r13
+	mulx	32(%rsi), %rax, %rbx
+	adcx	%rax, %r13
+	adox	%rbx, %r14
+	mulx	40(%rsi), %rax, %rbx
+	adcx	%rax, %r14
+	adox	%rbx, %r15
+	mulx	48(%rsi), %rax, %rbx
+	adcx	%rax, %r15
+	adox	%rbx, %r8
+	mulx	56(%rsi), %rax, %r9
+	adcx	%rax, %r8
+	adox	%rbp, %r9
+	adcx	%rbp, %r9
+	mov	96(%rsp), %rdx
+	xor	%ebp, %ebp
+	mulx	(%rsi), %rax, %rbx
+	adcx	%rax, %r10
+	mov	%r10, 16(%rdi)
+	adox	%rbx, %r11
+	mulx	8(%rsi), %rax, %rbx
+	adcx	%rax, %r11
+	adox	%rbx, %r12
+	mulx	16(%rsi), %rax, %rbx
+	adcx	%rax, %r12
+	adox	%rbx, %r13
+	mulx	24(%rsi), %rax, %rbx
+	adcx	%rax, %r13
+	adox	%rbx, %r14
+	mulx	32(%rsi), %rax, %rbx
+	adcx	%rax, %r14
+	adox	%rbx, %r15
+	mulx	40(%rsi), %rax, %rbx
+	adcx	%rax, %r15
+	adox	%rbx, %r8
+	mulx	48(%rsi), %rax, %rbx
+	adcx	%rax, %r8
+	adox	%rbx, %r9
+	mulx	56(%rsi), %rax, %r10
+	adcx	%rax, %r9
+	adox	%rbp, %r10
+	adcx	%rbp, %r10
+	mov	104(%rsp), %rdx
+	xor	%ebp, %ebp
+	mulx	(%rsi), %rax, %rbx
+	adcx	%rax, %r11
+	mov	%r11, 24(%rdi)
+	adox	%rbx, %r12
+	mulx	8(%rsi), %rax, %rbx
+	adcx	%rax, %r12
+	adox	%rbx, %r13
+	mulx	16(%rsi), %rax, %rbx
+	adcx	%rax, %r13
+	adox	%rbx, %r14
+	mulx	24(%rsi), %rax, %rbx
+	adcx	%rax, %r14
+	adox	%rbx, %r15
+	mulx	32(%rsi), %rax, %rbx
+	adcx	%rax, %r15
+	adox	%rbx, %r8
+	mulx	40(%rsi), %rax, %rbx
+	adcx	%rax, %r8
+	adox	%rbx, %r9
+	mulx	48(%rsi), %rax, %rbx
+	adcx	%rax, %r9
+	adox	%rbx, %r10
+	mulx	56(%rsi), %rax, %r11
+	adcx	%rax, %r10
+	adox	%rbp, %r11
+	adcx	%rbp, %r11
+	mov	112(%rsp), %rdx
+	xor	%ebp, %ebp
+	mulx	(%rsi), %rax, %rbx
+	adcx	%rax, %r12
+	mov	%r12, 32(%rdi)
+	adox	%rbx, %r13
+	mulx	8(%rsi), %rax, %rbx
+	adcx	%rax, %r13
+	adox	%rbx, %r14
+	mulx	16(%rsi), %rax, %rbx
+	adcx	%rax, %r14
+	adox	%rbx, %r15
+	mulx	24(%rsi), %rax, %rbx
+	adcx	%rax, %r15
+	adox	%rbx, %r8
+	mulx	32(%rsi), %rax, %rbx
+	adcx	%rax, %r8
+	adox	%rbx, %r9
+	mulx	40(%rsi), %rax, %rbx
+	adcx	%rax, %r9
+	adox	%rbx, %r10
+	mulx	48(%rsi), %rax, %rbx
+	adcx	%rax, %r10
+	adox	%rbx, %r11
+	mulx	56(%rsi), %rax, %r12
+	adcx	%rax, %r11
+	adox	%rbp, %r12
+	adcx	%rbp, %r12
+	mov	120(%rsp), %rdx
+	xor	%ebp, %ebp
+	mulx	(%rsi), %rax, %rbx
+	adcx	%rax, %r13
+	mov	%r13, 40(%rdi)
+	adox	%rbx, %r14
+	mulx	8(%rsi), %rax, %rbx
+	adcx	%rax, %r14
+	adox	%rbx, %r15
+	mulx	16(%rsi), %rax, %rbx
+	adcx	%rax, %r15
+	adox	%rbx, %r8
+	mulx	24(%rsi), %rax, %rbx
+	adcx	%rax, %r8
+	adox	%rbx, %r9
+	mulx	32(%rsi), %rax, %rbx
+	adcx	%rax, %r9
+	adox	%rbx, %r10
+	mulx	40(%rsi), %rax, %rbx
+	adcx	%rax, %r10
+	adox	%rbx, %r11
+	mulx	48(%rsi), %rax, %rbx
+	adcx	%rax, %r11
+	adox	%rbx, %r12
+	mulx	56(%rsi), %rax, %r13
+	adcx	%rax, %r12
+	adox	%rbp, %r13
+	adcx	%rbp, %r13
+	mov	128(%rsp), %rdx
+	xor	%ebp, %ebp
+	mulx	(%rsi), %rax, %rbx
+	adcx	%rax, %r14
+	mov	%r14, 48(%rdi)
+	adox	%rbx, %r15
+	mulx	8(%rsi), %rax, %rbx
+	adcx	%rax, %r15
+	adox	%rbx, %r8
+	mulx	16(%rsi), %rax, %rbx
+	adcx	%rax, %r8
+	adox	%rbx, %r9
+	mulx	24(%rsi), %rax, %rbx
+	adcx	%rax, %r9
+	adox	%rbx, %r10
+	mulx	32(%rsi), %rax, %rbx
+	adcx	%rax, %r10
+	adox	%rbx, %r11
+	mulx	40(%rsi), %rax, %rbx
+	adcx	%rax, %r11
+	adox	%rbx, %r12
+	mulx	48(%rsi), %rax, %rbx
+	adcx	%rax, %r12
+	adox	%rbx, %r13
+	mulx	56(%rsi), %rax, %r14
+	adcx	%rax, %r13
+	adox	%rbp, %r14
+	adcx	%rbp, %r14
+	mov	136(%rsp), %rdx
+	xor	%ebp, %ebp
+	mulx	(%rsi), %rax, %rbx
+	adcx	%rax, %r15
+	mov	%r15, 56(%rdi)
+	adox	%rbx, %r8
+	mulx	8(%rsi), %rax, %rbx
+	adcx	%rax, %r8
+	adox	%rbx, %r9
+	mulx	16(%rsi), %rax, %rbx
+	adcx	%rax, %r9
+	adox	%rbx, %r10
+	mulx	24(%rsi), %rax, %rbx
+	adcx	%rax, %r10
+	adox	%rbx, %r11
+	mulx	32(%rsi), %rax, %rbx
+	adcx	%rax, %r11
+	adox	%rbx, %r12
+	mulx	40(%rsi), %rax, %rbx
+	adcx	%rax, %r12
+	adox	%rbx, %r13
+	mulx	48(%rsi), %rax, %rbx
+	adcx	%rax, %r13
+	adox	%rbx, %r14
+	mulx	56(%rsi), %rax, %r15
+	adcx	%rax, %r14
+	adox	%rbp, %r15
+	adcx	%rbp, %r15
+	movq	$3, 64(%rsp)
+.Lchunk_18:
+	cmpq	$0, 64(%rsp)
+	je	.Lchunks_done_19
+	lea	64(%rsi), %rsi
+	lea	64(%rdi), %rdi
+	bt	$0, %rcx
+	adc	(%rdi), %r8
+	adc	8(%rdi), %r9
+	adc	16(%rdi), %r10
+	adc	24(%rdi), %r11
+	adc	32(%rdi), %r12
+	adc	40(%rdi), %r13
+	adc	48(%rdi), %r14
+	adc	56(%rdi), %r15
+	mov	$0, %ecx
+	adc	$0, %rcx
+	mov	80(%rsp), %rdx
+	xor	%ebp, %ebp
+	mulx	(%rsi), %rax, %rbx
+	adcx	%rax, %r8
+	mov	%r8, (%rdi)
+	adox	%rbx, %r9
+	mulx	8(%rsi), %rax, %rbx
+	adcx	%rax, %r9
+	adox	%rbx, %r10
+	mulx	16(%rsi), %rax, %rbx
+	adcx	%rax, %r10
+	adox	%rbx, %r11
+	mulx	24(%rsi), %rax, %rbx
+	adcx	%rax, %r11
+	adox	%rbx, %r12
+	mulx	32(%rsi), %rax, %rbx
+	adcx	%rax, %r12
+	adox	%rbx, %r13
+	mulx	40(%rsi), %rax, %rbx
+	adcx	%rax, %r13
+	adox	%rbx, %r14
+	mulx	48(%rsi), %rax, %rbx
+	adcx	%rax, %r14
+	adox	%rbx, %r15
+	mulx	56(%rsi), %rax, %r8
+	adcx	%rax, %r15
+	adox	%rbp, %r8
+	adcx	%rbp, %r8
+	mov	88(%rsp), %rdx
+	xor	%ebp, %ebp
+	mulx	(%rsi), %rax, %rbx
+	adcx	%rax, %r9
+	mov	%r9, 8(%rdi)
+	adox	%rbx, %r10
+	mulx	8(%rsi), %rax, %rbx
+	adcx	%rax, %r10
+	adox	%rbx, %r11
+	mulx	16(%rsi), %rax, %rbx
+	adcx	%rax, %r11
+	adox	%rbx, %r12
+	mulx	24(%rsi), %rax, %rbx
+	adcx	%rax, %r12
+	adox	%rbx, %r13
+	mulx	32(%rsi), %rax, %rbx
+	adcx	%rax, %r13
+	adox	%rbx, %r14
+	mulx	40(%rsi), %rax, %rbx
+	adcx	%rax, %r14
+	adox	%rbx, %r15
+	mulx	48(%rsi), %rax, %rbx
+	adcx	%rax, %r15
+	adox	%rbx, %r8
+	mulx	56(%rsi), %rax, %r9
+	adcx	%rax, %r8
+	adox	%rbp, %r9
+	adcx	%rbp, %r9
+	mov	96(%rsp), %rdx
+	xor	%ebp, %ebp
+	mulx	(%rsi), %rax, %rbx
+	adcx	%rax, %r10
+	mov	%r10, 16(%rdi)
+	adox	%rbx, %r11
+	mulx	8(%rsi), %rax, %rbx
+	adcx	%rax, %r11
+	adox	%rbx, %r12
+	mulx	16(%rsi), %rax, %rbx
+	adcx	%rax, %r12
+	adox	%rbx, %r13
+	mulx	24(%rsi), %rax, %rbx
+	adcx	%rax, %r13
+	adox	%rbx, %r14
+	mulx	32(%rsi), %rax, %rbx
+	adcx	%rax, %r14
+	adox	%rbx, %r15
+	mulx	40(%rsi), %rax, %rbx
+	adcx	%rax, %r15
+	adox	%rbx, %r8
+	mulx	48(%rsi), %rax, %rbx
+	adcx	%rax, %r8
+	adox	%rbx, %r9
+	mulx	56(%rsi), %rax, %r10
+	adcx	%rax, %r9
+	adox	%rbp, %r10
+	adcx	%rbp, %r10
+	mov	104(%rsp), %rdx
+	xor	%ebp, %ebp
+	mulx	(%rsi), %rax, %rbx
+	adcx	%rax, %r11
+	mov	%r11, 24(%rdi)
+	adox	%rbx, %r12
+	mulx	8(%rsi), %rax, %rbx
+	adcx	%rax, %r12
+	adox	%rbx, %r13
+	mulx	16(%rsi), %rax, %rbx
+	adcx	%rax, %r13
+	adox	%rbx, %r14
+	mulx	24(%rsi), %rax, %rbx
+	adcx	%rax, %r14
+	adox	%rbx, %r15
+	mulx	32(%rsi), %rax, %rbx
+	adcx	%rax, %r15
+	adox	%rbx, %r8
+	mulx	40(%rsi), %rax, %rbx
+	adcx	%rax, %r8
+	adox	%rbx, %r9
+	mulx	48(%rsi), %rax, %rbx
+	adcx	%rax, %r9
+	adox	%rbx, %r10
+	mulx	56(%rsi), %rax, %r11
+	adcx	%rax, %r10
+	adox	%rbp, %r11
+	adcx	%rbp, %r11
+	mov	112(%rsp), %rdx
+	xor	%ebp, %ebp
+	mulx	(%rsi), %rax, %rbx
+	adcx	%rax, %r12
+	mov	%r12, 32(%rdi)
+	adox	%rbx, %r13
+	mulx	8(%rsi), %rax, %rbx
+	adcx	%rax, %r13
+	adox	%rbx, %r14
+	mulx	16(%rsi), %rax, %rbx
+	adcx	%rax, %r14
+	adox	%rbx, %r15
+	mulx	24(%rsi), %rax, %rbx
+	adcx	%rax, %r15
+	adox	%rbx, %r8
+	mulx	32(%rsi), %rax, %rbx
+	adcx	%rax, %r8
+	adox	%rbx, %r9
+	mulx	40(%rsi), %rax, %rbx
+	adcx	%rax, %r9
+	adox	%rbx, %r10
+	mulx	48(%rsi), %rax, %rbx
+	adcx	%rax, %r10
+	adox	%rbx, %r11
+	mulx	56(%rsi), %rax, %r12
+	adcx	%rax, %r11
+	adox	%rbp, %r12
+	adcx	%rbp, %r12
+	mov	120(%rsp), %rdx
+	xor	%ebp, %ebp
+	mulx	(%rsi), %rax, %rbx
+	adcx	%rax, %r13
+	mov	%r13, 40(%rdi)
+	adox	%rbx, %r14
+	mulx	8(%rsi), %rax, %rbx
+	adcx	%rax, %r14
+	adox	%rbx, %r15
+	mulx	16(%rsi), %rax, %rbx
+	adcx	%rax, %r15
+	adox	%rbx, %r8
+	mulx	24(%rsi), %rax, %rbx
+	adcx	%rax, %r8
+	adox	%rbx, %r9
+	mulx	32(%rsi), %rax, %rbx
+	adcx	%rax, %r9
+	adox	%rbx, %r10
+	mulx	40(%rsi), %rax, %rbx
+	adcx	%rax, %r10
+	adox	%rbx, %r11
+	mulx	48(%rsi), %rax, %rbx
+	adcx	%rax, %r11
+	adox	%rbx, %r12
+	mulx	56(%rsi), %rax, %r13
+	adcx	%rax, %r12
+	adox	%rbp, %r13
+	adcx	%rbp, %r13
+	mov	128(%rsp), %rdx
+	xor	%ebp, %ebp
+	mulx	(%rsi), %rax, %rbx
+	adcx	%rax, %r14
+	mov	%r14, 48(%rdi)
+	adox	%rbx, %r15
+	mulx	8(%rsi), %rax, %rbx
+	adcx	%rax, %r15
+	adox	%rbx, %r8
+	mulx	16(%rsi), %rax, %rbx
+	adcx	%rax, %r8
+	adox	%rbx, %r9
+	mulx	24(%rsi), %rax, %rbx
+	adcx	%rax, %r9
+	adox	%rbx, %r10
+	mulx	32(%rsi), %rax, %rbx
+	adcx	%rax, %r10
+	adox	%rbx, %r11
+	mulx	40(%rsi), %rax, %rbx
+	adcx	%rax, %r11
+	adox	%rbx, %r12
+	mulx	48(%rsi), %rax, %rbx
+	adcx	%rax, %r12
+	adox	%rbx, %r13
+	mulx	56(%rsi), %rax, %r14
+	adcx	%rax, %r13
+	adox	%rbp, %r14
+	adcx	%rbp, %r14
+	mov	136(%rsp), %rdx
+	xor	%ebp, %ebp
+	mulx	(%rsi), %rax, %rbx
+	adcx	%rax, %r15
+	mov	%r15, 56(%rdi)
+	adox	%rbx, %r8
+	mulx	8(%rsi), %rax, %rbx
+	adcx	%rax, %r8
+	adox	%rbx, %r9
+	mulx	16(%rsi), %rax, %rbx
+	adcx	%rax, %r9
+	adox	%rbx, %r10
+	mulx	24(%rsi), %rax, %rbx
+	adcx	%rax, %r10
+	adox	%rbx, %r11
+	mulx	32(%rsi), %rax, %rbx
+	adcx	%rax, %r11
+	adox	%rbx, %r12
+	mulx	40(%rsi), %rax, %rbx
+	adcx	%rax, %r12
+	adox	%rbx, %r13
+	mulx	48(%rsi), %rax, %rbx
+	adcx	%rax, %r13
+	adox	%rbx, %r14
+	mulx	56(%rsi), %rax, %r15
+	adcx	%rax, %r14
+	adox	%rbp, %r15
+	adcx	%rbp, %r15
+	decq	64(%rsp)
+	jmp	.Lchunk_18
+.Lchunks_done_19:
+	lea	64(%rsi), %rsi
+	lea	64(%rdi), %rdi
+	add	%rcx, %r8
+	adc	$0, %r9
+	adc	$0, %r10
+	adc	$0, %r11
+	adc	$0, %r12
+	adc	$0, %r13
+	adc	$0, %r14
+	adc	$0, %r15
+	mov	%r8, (%rdi)
+	mov	%r9, 8(%rdi)
+	mov	%r10, 16(%rdi)
+	mov	%r11, 24(%rdi)
+	mov	%r12, 32(%rdi)
+	mov	%r13, 40(%rdi)
+	mov	%r14, 48(%rdi)
+	mov	%r15, 56(%rdi)
+	addq	$64, 48(%rsp)
+	addq	$64, 32(%rsp)
+	decq	56(%rsp)
+	jnz	.Lstrip_17
+	mov	8(%rsp), %rax
+	mov	%rax, 40(%rsp)
+	lea	144(%rsp), %rax
+	mov	%rax, 48(%rsp)
+	movq	$0, 24(%rsp)
+	movq	$4, 56(%rsp)
+.Lstrip_20:
+	mov	40(%rsp), %rsi
+	mov	48(%rsp), %rdi
+	mov	(%rdi), %r8
+	mov	8(%rdi), %r9
+	mov	16(%rdi), %r10
+	mov	24(%rdi), %r11
+	mov	32(%rdi), %r12
+	mov	40(%rdi), %r13
+	mov	48(%rdi), %r14
+	mov	56(%rdi), %r15
+	xor	%ecx, %ecx
+	mov	%r8, %rdx
+	imul	16(%rsp), %rdx
+	mov	%rdx, 80(%rsp)
+	xor	%ebp, %ebp
+	mulx	(%rsi), %rax, %rbx
+	adcx	%rax, %r8
+	adox	%rbx, %r9
+	mulx	8(%rsi), %rax, %rbx
+	adcx	%rax, %r9
+	adox	%rbx, %r10
+	mulx	16(%rsi), %rax, %rbx
+	adcx	%rax, %r10
+	adox	%rbx, %r11
+	mulx	24(%rsi), %rax, %rbx
+	adcx	%rax, %r11
+	adox	%rbx, %r12
+	mulx	32(%rsi), %rax, %rbx
+	adcx	%rax, %r12
+	adox	%rbx, %r13
+	mulx	40(%rsi), %rax, %rbx
+	adcx	%rax, %r13
+	adox	%rbx, %r14
+	mulx	48(%rsi), %rax, %rbx
+	adcx	%rax, %r14
+	adox	%rbx, %r15
+	mulx	56(%rsi), %rax, %r8
+	adcx	%rax, %r15
+	adox	%rbp, %r8
+	adcx	%rbp, %r8
+	mov	%r9, %rdx
+	imul	16(%rsp), %rdx
+	mov	%rdx, 88(%rsp)
+	xor	%ebp, %ebp
+	mulx	(%rsi), %rax, %rbx
+	adcx	%rax, %r9
+	adox	%rbx, %r10
+	mulx	8(%rsi), %rax, %rbx
+	adcx	%rax, %r10
+	adox	%rbx, %r11
+	mulx	16(%rsi), %rax, %rbx
+	adcx	%rax, %r11
+	adox	%rbx, %r12
+	mulx	24(%rsi), %rax, %rbx
+	adcx	%rax, %r12
+	adox	%rbx, %r13
+	mulx	32(%rsi), %rax, %rbx
+	adcx	%rax, %r13
+	adox	%rbx, %r14
+	mulx	40(%rsi), %rax, %rbx
+	adcx	%rax, %r14
+	adox	%rbx, %r15
+	mulx	48(%rsi), %rax, %rbx
+	adcx	%rax, %r15
+	adox	%rbx, %r8
+	mulx	56(%rsi), %rax, %r9
+	adcx	%rax, %r8
+	adox	%rbp, %r9
+	adcx	%rbp, %r9
+	mov	%r10, %rdx
+	imul	16(%rsp), %rdx
+	mov	%rdx, 96(%rsp)
+	xor	%ebp, %ebp
+	mulx	(%rsi), %rax, %rbx
+	adcx	%rax, %r10
+	adox	%rbx, %r11
+	mulx	8(%rsi), %rax, %rbx
+	adcx	%rax, %r11
+	adox	%rbx, %r12
+	mulx	16(%rsi), %rax, %rbx
+	adcx	%rax, %r12
+	adox	%rbx, %r13
+	mulx	24(%rsi), %rax, %rbx
+	adcx	%rax, %r13
+	adox	%rbx, %r14
+	mulx	32(%rsi), %rax, %rbx
+	adcx	%rax, %r14
+	adox	%rbx, %r15
+	mulx	40(%rsi), %rax, %rbx
+	adcx	%rax, %r15
+	adox	%rbx, %r8
+	mulx	48(%rsi), %rax, %rbx
+	adcx	%rax, %r8
+	adox	%rbx, %r9
+	mulx	56(%rsi), %rax, %r10
+	adcx	%rax, %r9
+	adox	%rbp, %r10
+	adcx	%rbp, %r10
+	mov	%r11, %rdx
+	imul	16(%rsp), %rdx
+	mov	%rdx, 104(%rsp)
+	xor	%ebp, %ebp
+	mulx	(%rsi), %rax, %rbx
+	adcx	%rax, %r11
+	adox	%rbx, %r12
+	mulx	8(%rsi), %rax, %rbx
+	adcx	%rax, %r12
+	adox	%rbx, %r13
+	mulx	16(%rsi), %rax, %rbx
+	adcx	%rax, %r13
+	adox	%rbx, %r14
+	mulx	24(%rsi), %rax, %rbx
+	adcx	%rax, %r14
+	adox	%rbx, %r15
+	mulx	32(%rsi), %rax, %rbx
+	adcx	%rax, %r15
+	adox	%rbx, %r8
+	mulx	40(%rsi), %rax, %rbx
+	adcx	%rax, %r8
+	adox	%rbx, %r9
+	mulx	48(%rsi), %rax, %rbx
+	adcx	%rax, %r9
+	adox	%rbx, %r10
+	mulx	56(%rsi), %rax, %r11
+	adcx	%rax, %r10
+	adox	%rbp, %r11
+	adcx	%rbp, %r11
+	mov	%r12, %rdx
+	imul	16(%rsp), %rdx
+	mov	%rdx, 112(%rsp)
+	xor	%ebp, %ebp
+	mulx	(%rsi), %rax, %rbx
+	adcx	%rax, %r12
+	adox	%rbx, %r13
+	mulx	8(%rsi), %rax, %rbx
+	adcx	%rax, %r13
+	adox	%rbx, %r14
+	mulx	16(%rsi), %rax, %rbx
+	adcx	%rax, %r14
+	adox	%rbx, %r15
+	mulx	24(%rsi), %rax, %rbx
+	adcx	%rax, %r15
+	adox	%rbx, %r8
+	mulx	32(%rsi), %rax, %rbx
+	adcx	%rax, %r8
+	adox	%rbx, %r9
+	mulx	40(%rsi), %rax, %rbx
+	adcx	%rax, %r9
+	adox	%rbx, %r10
+	mulx	48(%rsi), %rax, %rbx
+	adcx	%rax, %r10
+	adox	%rbx, %r11
+	mulx	56(%rsi), %rax, %r12
+	adcx	%rax, %r11
+	adox	%rbp, %r12
+	adcx	%rbp, %r12
+	mov	%r13, %rdx
+	imul	16(%rsp), %rdx
+	mov	%rdx, 120(%rsp)
+	xor	%ebp, %ebp
+	mulx	(%rsi), %rax, %rbx
+	adcx	%rax, %r13
+	adox	%rbx, %r14
+	mulx	8(%rsi), %rax, %rbx
+	adcx	%rax, %r14
+	adox	%rbx, %r15
+	mulx	16(%rsi), %rax, %rbx
+	adcx	%rax, %r15
+	adox	%rbx, %r8
+	mulx	24(%rsi), %rax, %rbx
+	adcx	%rax, %r8
+	adox	%rbx, %r9
+	mulx	32(%rsi), %rax, %rbx
+	adcx	%rax, %r9
+	adox	%rbx, %r10
+	mulx	40(%rsi), %rax, %rbx
+	adcx	%rax, %r10
+	adox	%rbx, %r11
+	mulx	48(%rsi), %rax, %rbx
+	adcx	%rax, %r11
+	adox	%rbx, %r12
+	mulx	56(%rsi), %rax, %r13
+	adcx	%rax, %r12
+	adox	%rbp, %r13
+	adcx	%rbp, %r13
+	mov	%r14, %rdx
+	imul	16(%rsp), %rdx
+	mov	%rdx, 128(%rsp)
+	xor	%ebp, %ebp
+	mulx	(%rsi), %rax, %rbx
+	adcx	%rax, %r14
+	adox	%rbx, %r15
+	mulx	8(%rsi), %rax, %rbx
+	adcx	%rax, %r15
+	adox	%rbx, %r8
+	mulx	16(%rsi), %rax, %rbx
+	adcx	%rax, %r8
+	adox	%rbx, %r9
+	mulx	24(%rsi), %rax, %rbx
+	adcx	%rax, %r9
+	adox	%rbx, %r10
+	mulx	32(%rsi), %rax, %rbx
+	adcx	%rax, %r10
+	adox	%rbx, %r11
+	mulx	40(%rsi), %rax, %rbx
+	adcx	%rax, %r11
+	adox	%rbx, %r12
+	mulx	48(%rsi), %rax, %rbx
+	adcx	%rax, %r12
+	adox	%rbx, %r13
+	mulx	56(%rsi), %rax, %r14
+	adcx	%rax, %r13
+	adox	%rbp, %r14
+	adcx	%rbp, %r14
+	mov	%r15, %rdx
+	imul	16(%rsp), %rdx
+	mov	%rdx, 136(%rsp)
+	xor	%ebp, %ebp
+	mulx	(%rsi), %rax, %rbx
+	adcx	%rax, %r15
+	adox	%rbx, %r8
+	mulx	8(%rsi), %rax, %rbx
+	adcx	%rax, %r8
+	adox	%rbx, %r9
+	mulx	16(%rsi), %rax, %rbx
+	adcx	%rax, %r9
+	adox	%rbx, %r10
+	mulx	24(%rsi), %rax, %rbx
+	adcx	%rax, %r10
+	adox	%rbx, %r11
+	mulx	32(%rsi), %rax, %rbx
+	adcx	%rax, %r11
+	adox	%rbx, %r12
+	mulx	40(%rsi), %rax, %rbx
+	adcx	%rax, %r12
+	adox	%rbx, %r13
+	mulx	48(%rsi), %rax, %rbx
+	adcx	%rax, %r13
+	adox	%rbx, %r14
+	mulx	56(%rsi), %rax, %r15
+	adcx	%rax, %r14
+	adox	%rbp, %r15
+	adcx	%rbp, %r15
+	movq	$3, 64(%rsp)
+.Lchunk_21:
+	cmpq	$0, 64(%rsp)
+	je	.Lchunks_done_22
+	lea	64(%rsi), %rsi
+	lea	64(%rdi), %rdi
+	bt	$0, %rcx
+	adc	(%rdi), %r8
+	adc	8(%rdi), %r9
+	adc	16(%rdi), %r10
+	adc	24(%rdi), %r11
+	adc	32(%rdi), %r12
+	adc	40(%rdi), %r13
+	adc	48(%rdi), %r14
+	adc	56(%rdi), %r15
+	mov	$0, %ecx
+	adc	$0, %rcx
+	mov	80(%rsp), %rdx
+	xor	%ebp, %ebp
+	mulx	(%rsi), %rax, %rbx
+	adcx	%rax, %r8
+	mov	%r8, (%rdi)
+	adox	%rbx, %r9
+	mulx	8(%rsi), %rax, %rbx
+	adcx	%rax, %r9
+	adox	%rbx, %r10
+	mulx	16(%rsi), %rax, %rbx
+	adcx	%rax, %r10
+	adox	%rbx, %r11
+	mulx	24(%rsi), %rax, %rbx
+	adcx	%rax, %r11
+	adox	%rbx, %r12
+	mulx	32(%rsi), %rax, %rbx
+	adcx	%rax, %r12
+	adox	%rbx, %r13
+	mulx	40(%rsi), %rax, %rbx
+	adcx	%rax, %r13
+	adox	%rbx, %r14
+	mulx	48(%rsi), %rax, %rbx
+	adcx	%rax, %r14
+	adox	%rbx, %r15
+	mulx	56(%rsi), %rax, %r8
+	adcx	%rax, %r15
+	adox	%rbp, %r8
+	adcx	%rbp, %r8
+	mov	88(%rsp), %rdx
+	xor	%ebp, %ebp
+	mulx	(%rsi), %rax, %rbx
+	adcx	%rax, %r9
+	mov	%r9, 8(%rdi)
+	adox	%rbx, %r10
+	mulx	8(%rsi), %rax, %rbx
+	adcx	%rax, %r10
+	adox	%rbx, %r11
+	mulx	16(%rsi), %rax, %rbx
+	adcx	%rax, %r11
+	adox	%rbx, %r12
+	mulx	24(%rsi), %rax, %rbx
+	adcx	%rax, %r12
+	adox	%rbx, %r13
+	mulx	32(%rsi), %rax, %rbx
+	adcx	%rax, %r13
+	adox	%rbx, %r14
+	mulx	40(%rsi), %rax, %rbx
+	adcx	%rax, %r14
+	adox	%rbx, %r15
+	mulx	48(%rsi), %rax, %rbx
+	adcx	%rax, %r15
+	adox	%rbx, %r8
+	mulx	56(%rsi), %rax, %r9
+	adcx	%rax, %r8
+	adox	%rbp, %r9
+	adcx	%rbp, %r9
+	mov	96(%rsp), %rdx
+	xor	%ebp, %ebp
+	mulx	(%rsi), %rax, %rbx
+	adcx	%rax, %r10
+	mov	%r10, 16(%rdi)
+	adox	%rbx, %r11
+	mulx	8(%rsi), %rax, %rbx
+	adcx	%rax, %r11
+	adox	%rbx, %r12
+	mulx	16(%rsi), %rax, %rbx
+	adcx	%rax, %r12
+	adox	%rbx, %r13
+	mulx	24(%rsi), %rax, %rbx
+	adcx	%rax, %r13
+	adox	%rbx, %r14
+	mulx	32(%rsi), %rax, %rbx
+	adcx	%rax, %r14
+	adox	%rbx, %r15
+	mulx	40(%rsi), %rax, %rbx
+	adcx	%rax, %r15
+	adox	%rbx, %r8
+	mulx	48(%rsi), %rax, %rbx
+	adcx	%rax, %r8
+	adox	%rbx, %r9
+	mulx	56(%rsi), %rax, %r10
+	adcx	%rax, %r9
+	adox	%rbp, %r10
+	adcx	%rbp, %r10
+	mov	104(%rsp), %rdx
+	xor	%ebp, %ebp
+	mulx	(%rsi), %rax, %rbx
+	adcx	%rax, %r11
+	mov	%r11, 24(%rdi)
+	adox	%rbx, %r12
+	mulx	8(%rsi), %rax, %rbx
+	adcx	%rax, %r12
+	adox	%rbx, %r13
+	mulx	16(%rsi), %rax, %rbx
+	adcx	%rax, %r13
+	adox	%rbx, %r14
+	mulx	24(%rsi), %rax, %rbx
+	adcx	%rax, %r14
+	adox	%rbx, %r15
+	mulx	32(%rsi), %rax, %rbx
+	adcx	%rax, %r15
+	adox	%rbx, %r8
+	mulx	40(%rsi), %rax, %rbx
+	adcx	%rax, %r8
+	adox	%rbx, %r9
+	mulx	48(%rsi), %rax, %rbx
+	adcx	%rax, %r9
+	adox	%rbx, %r10
+	mulx	56(%rsi), %rax, %r11
+	adcx	%rax, %r10
+	adox	%rbp, %r11
+	adcx	%rbp, %r11
+	mov	112(%rsp), %rdx
+	xor	%ebp, %ebp
+	mulx	(%rsi), %rax, %rbx
+	adcx	%rax, %r12
+	mov	%r12, 32(%rdi)
+	adox	%rbx, %r13
+	mulx	8(%rsi), %rax, %rbx
+	adcx	%rax, %r13
+	adox	%rbx, %r14
+	mulx	16(%rsi), %rax, %rbx
+	adcx	%rax, %r14
+	adox	%rbx, %r15
+	mulx	24(%rsi), %rax, %rbx
+	adcx	%rax, %r15
+	adox	%rbx, %r8
+	mulx	32(%rsi), %rax, %rbx
+	adcx	%rax, %r8
+	adox	%rbx, %r9
+	mulx	40(%rsi), %rax, %rbx
+	adcx	%rax, %r9
+	adox	%rbx, %r10
+	mulx	48(%rsi), %rax, %rbx
+	adcx	%rax, %r10
+	adox	%rbx, %r11
+	mulx	56(%rsi), %rax, %r12
+	adcx	%rax, %r11
+	adox	%rbp, %r12
+	adcx	%rbp, %r12
+	mov	120(%rsp), %rdx
+	xor	%ebp, %ebp
+	mulx	(%rsi), %rax, %rbx
+	adcx	%rax, %r13
+	mov	%r13, 40(%rdi)
+	adox	%rbx, %r14
+	mulx	8(%rsi), %rax, %rbx
+	adcx	%rax, %r14
+	adox	%rbx, %r15
+	mulx	16(%rsi), %rax, %rbx
+	adcx	%rax, %r15
+	adox	%rbx, %r8
+	mulx	24(%rsi), %rax, %rbx
+	adcx	%rax, %r8
+	adox	%rbx, %r9
+	mulx	32(%rsi), %rax, %rbx
+	adcx	%rax, %r9
+	adox	%rbx, %r10
+	mulx	40(%rsi), %rax, %rbx
+	adcx	%rax, %r10
+	adox	%rbx, %r11
+	mulx	48(%rsi), %rax, %rbx
+	adcx	%rax, %r11
+	adox	%rbx, %r12
+	mulx	56(%rsi), %rax, %r13
+	adcx	%rax, %r12
+	adox	%rbp, %r13
+	adcx	%rbp, %r13
+	mov	128(%rsp), %rdx
+	xor	%ebp, %ebp
+	mulx	(%rsi), %rax, %rbx
+	adcx	%rax, %r14
+	mov	%r14, 48(%rdi)
+	adox	%rbx, %r15
+	mulx	8(%rsi), %rax, %rbx
+	adcx	%rax, %r15
+	adox	%rbx, %r8
+	mulx	16(%rsi), %rax, %rbx
+	adcx	%rax, %r8
+	adox	%rbx, %r9
+	mulx	24(%rsi), %rax, %rbx
+	adcx	%rax, %r9
+	adox	%rbx, %r10
+	mulx	32(%rsi), %rax, %rbx
+	adcx	%rax, %r10
+	adox	%rbx, %r11
+	mulx	40(%rsi), %rax, %rbx
+	adcx	%rax, %r11
+	adox	%rbx, %r12
+	mulx	48(%rsi), %rax, %rbx
+	adcx	%rax, %r12
+	adox	%rbx, %r13
+	mulx	56(%rsi), %rax, %r14
+	adcx	%rax, %r13
+	adox	%rbp, %r14
+	adcx	%rbp, %r14
+	mov	136(%rsp), %rdx
+	xor	%ebp, %ebp
+	mulx	(%rsi), %rax, %rbx
+	adcx	%rax, %r15
+	mov	%r15, 56(%rdi)
+	adox	%rbx, %r8
+	mulx	8(%rsi), %rax, %rbx
+	adcx	%rax, %r8
+	adox	%rbx, %r9
+	mulx	16(%rsi), %rax, %rbx
+	adcx	%rax, %r9
+	adox	%rbx, %r10
+	mulx	24(%rsi), %rax, %rbx
+	adcx	%rax, %r10
+	adox	%rbx, %r11
+	mulx	32(%rsi), %rax, %rbx
+	adcx	%rax, %r11
+	adox	%rbx, %r12
+	mulx	40(%rsi), %rax, %rbx
+	adcx	%rax, %r12
+	adox	%rbx, %r13
+	mulx	48(%rsi), %rax, %rbx
+	adcx	%rax, %r13
+	adox	%rbx, %r14
+	mulx	56(%rsi), %rax, %r15
+	adcx	%rax, %r14
+	adox	%rbp, %r15
+	adcx	%rbp, %r15
+	decq	64(%rsp)
+	jmp	.Lchunk_21
+.Lchunks_done_22:
+	lea	64(%rsi), %rsi
+	lea	64(%rdi), %rdi
+	add	24(%rsp), %rcx
+	xor	%ebp, %ebp
+	adcx	(%rdi), %r8
+	adox	%rcx, %r8
+	adcx	8(%rdi), %r9
+	adox	%rbp, %r9
+	adcx	16(%rdi), %r10
+	adox	%rbp, %r10
+	adcx	24(%rdi), %r11
+	adox	%rbp, %r11
+	adcx	32(%rdi), %r12
+	adox	%rbp, %r12
+	adcx	40(%rdi), %r13
+	adox	%rbp, %r13
+	adcx	48(%rdi), %r14
+	adox	%rbp, %r14
+	adcx	56(%rdi), %r15
+	adox	%rbp, %r15
+	mov	$0, %ecx
+	adcx	%rbp, %rcx
+	adox	%rbp, %rcx
+	mov	%rcx, 24(%rsp)
+	mov	%r8, (%rdi)
+	mov	%r9, 8(%rdi)
+	mov	%r10, 16(%rdi)
+	mov	%r11, 24(%rdi)
+	mov	%r12, 32(%rdi)
+	mov	%r13, 40(%rdi)
+	mov	%r14, 48(%rdi)
+	mov	%r15, 56(%rdi)
+	addq	$64, 48(%rsp)
+	decq	56(%rsp)
+	jnz	.Lstrip_20
+	lea	400(%rsp), %rdi
+	mov	(%rsp), %rdx
+	mov	8(%rsp), %rsi
+	mov	24(%rsp), %rcx
+	mov	(%rdi), %rax
+	sub	(%rsi), %rax
+	mov	%rax, (%rdx)
+	mov	8(%rdi), %rax
+	sbb	8(%rsi), %rax
+	mov	%rax, 8(%rdx)
+	mov	16(%rdi), %rax
+	sbb	16(%rsi), %rax
+	mov	%rax, 16(%rdx)
+	mov	24(%rdi), %rax
+	sbb	24(%rsi), %rax
+	mov	%rax, 24(%rdx)
+	mov	32(%rdi), %rax
+	sbb	32(%rsi), %rax
+	mov	%rax, 32(%rdx)
+	mov	40(%rdi), %rax
+	sbb	40(%rsi), %rax
+	mov	%rax, 40(%rdx)
+	mov	48(%rdi), %rax
+	sbb	48(%rsi), %rax
+	mov	%rax, 48(%rdx)
+	mov	56(%rdi), %rax
+	sbb	56(%rsi), %rax
+	mov	%rax, 56(%rdx)
+	mov	64(%rdi), %rax
+	sbb	64(%rsi), %rax
+	mov	%rax, 64(%rdx)
+	mov	72(%rdi), %rax
+	sbb	72(%rsi), %rax
+	mov	%rax, 72(%rdx)
+	mov	80(%rdi), %rax
+	sbb	80(%rsi), %rax
+	mov	%rax, 80(%rdx)
+	mov	88(%rdi), %rax
+	sbb	88(%rsi), %rax
+	mov	%rax, 88(%rdx)
+	mov	96(%rdi), %rax
+	sbb	96(%rsi), %rax
+	mov	%rax, 96(%rdx)
+	mov	104(%rdi), %rax
+	sbb	104(%rsi), %rax
+	mov	%rax, 104(%rdx)
+	mov	112(%rdi), %rax
+	sbb	112(%rsi), %rax
+	mov	%rax, 112(%rdx)
+	mov	120(%rdi), %rax
+	sbb	120(%rsi), %rax
+	mov	%rax, 120(%rdx)
+	mov	128(%rdi), %rax
+	sbb	128(%rsi), %rax
+	mov	%rax, 128(%rdx)
+	mov	136(%rdi), %rax
+	sbb	136(%rsi), %rax
+	mov	%rax, 136(%rdx)
+	mov	144(%rdi), %rax
+	sbb	144(%rsi), %rax
+	mov	%rax, 144(%rdx)
+	mov	152(%rdi), %rax
+	sbb	152(%rsi), %rax
+	mov	%rax, 152(%rdx)
+	mov	160(%rdi), %rax
+	sbb	160(%rsi), %rax
+	mov	%rax, 160(%rdx)
+	mov	168(%rdi), %rax
+	sbb	168(%rsi), %rax
+	mov	%rax, 168(%rdx)
+	mov	176(%rdi), %rax
+	sbb	176(%rsi), %rax
+	mov	%rax, 176(%rdx)
+	mov	184(%rdi), %rax
+	sbb	184(%rsi), %rax
+	mov	%rax, 184(%rdx)
+	mov	192(%rdi), %rax
+	sbb	192(%rsi), %rax
+	mov	%rax, 192(%rdx)
+	mov	200(%rdi), %rax
+	sbb	200(%rsi), %rax
+	mov	%rax, 200(%rdx)
+	mov	208(%rdi), %rax
+	sbb	208(%rsi), %rax
+	mov	%rax, 208(%rdx)
+	mov	216(%rdi), %rax
+	sbb	216(%rsi), %rax
+	mov	%rax, 216(%rdx)
+	mov	224(%rdi), %rax
+	sbb	224(%rsi), %rax
+	mov	%rax, 224(%rdx)
+	mov	232(%rdi), %rax
+	sbb	232(%rsi), %rax
+	mov	%rax, 232(%rdx)
+	mov	240(%rdi), %rax
+	sbb	240(%rsi), %rax
+	mov	%rax, 240(%rdx)
+	mov	248(%rdi), %rax
+	sbb	248(%rsi), %rax
+	mov	%rax, 248(%rdx)
+	sbb	$0, %rcx
+	mov	(%rdx), %rax
+	cmovc	(%rdi), %rax
+	mov	%rax, (%rdx)
+	mov	8(%rdx), %rax
+	cmovc	8(%rdi), %rax
+	mov	%rax, 8(%rdx)
+	mov	16(%rdx), %rax
+	cmovc	16(%rdi), %rax
+	mov	%rax, 16(%rdx)
+	mov	24(%rdx), %rax
+	cmovc	24(%rdi), %rax
+	mov	%rax, 24(%rdx)
+	mov	32(%rdx), %rax
+	cmovc	32(%rdi), %rax
+	mov	%rax, 32(%rdx)
+	mov	40(%rdx), %rax
+	cmovc	40(%rdi), %rax
+	mov	%rax, 40(%rdx)
+	mov	48(%rdx), %rax
+	cmovc	48(%rdi), %rax
+	mov	%rax, 48(%rdx)
+	mov	56(%rdx), %rax
+	cmovc	56(%rdi), %rax
+	mov	%rax, 56(%rdx)
+	mov	64(%rdx), %rax
+	cmovc	64(%rdi), %rax
+	mov	%rax, 64(%rdx)
+	mov	72(%rdx), %rax
+	cmovc	72(%rdi), %rax
+	mov	%rax, 72(%rdx)
+	mov	80(%rdx), %rax
+	cmovc	80(%rdi), %rax
+	mov	%rax, 80(%rdx)
+	mov	88(%rdx), %rax
+	cmovc	88(%rdi), %rax
+	mov	%rax, 88(%rdx)
+	mov	96(%rdx), %rax
+	cmovc	96(%rdi), %rax
+	mov	%rax, 96(%rdx)
+	mov	104(%rdx), %rax
+	cmovc	104(%rdi), %rax
+	mov	%rax, 104(%rdx)
+	mov	112(%rdx), %rax
+	cmovc	112(%rdi), %rax
+	mov	%rax, 112(%rdx)
+	mov	120(%rdx), %rax
+	cmovc	120(%rdi), %rax
+	mov	%rax, 120(%rdx)
+	mov	128(%rdx), %rax
+	cmovc	128(%rdi), %rax
+	mov	%rax, 128(%rdx)
+	mov	136(%rdx), %rax
+	cmovc	136(%rdi), %rax
+	mov	%rax, 136(%rdx)
+	mov	144(%rdx), %rax
+	cmovc	144(%rdi), %rax
+	mov	%rax, 144(%rdx)
+	mov	152(%rdx), %rax
+	cmovc	152(%rdi), %rax
+	mov	%rax, 152(%rdx)
+	mov	160(%rdx), %rax
+	cmovc	160(%rdi), %rax
+	mov	%rax, 160(%rdx)
+	mov	168(%rdx), %rax
+	cmovc	168(%rdi), %rax
+	mov	%rax, 168(%rdx)
+	mov	176(%rdx), %rax
+	cmovc	176(%rdi), %rax
+	mov	%rax, 176(%rdx)
+	mov	184(%rdx), %rax
+	cmovc	184(%rdi), %rax
+	mov	%rax, 184(%rdx)
+	mov	192(%rdx), %rax
+	cmovc	192(%rdi), %rax
+	mov	%rax, 192(%rdx)
+	mov	200(%rdx), %rax
+	cmovc	200(%rdi), %rax
+	mov	%rax, 200(%rdx)
+	mov	208(%rdx), %rax
+	cmovc	208(%rdi), %rax
+	mov	%rax, 208(%rdx)
+	mov	216(%rdx), %rax
+	cmovc	216(%rdi), %rax
+	mov	%rax, 216(%rdx)
+	mov	224(%rdx), %rax
+	cmovc	224(%rdi), %rax
+	mov	%rax, 224(%rdx)
+	mov	232(%rdx), %rax
+	cmovc	232(%rdi), %rax
+	mov	%rax, 232(%rdx)
+	mov	240(%rdx), %rax
+	cmovc	240(%rdi), %rax
+	mov	%rax, 240(%rdx)
+	mov	248(%rdx), %rax
+	cmovc	248(%rdi), %rax
+	mov	%rax, 248(%rdx)
+	add	$656, %rsp
+	pop	%r15
+	pop	%r14
+	pop	%r13
+	pop	%r12
+	pop	%rbp
+	pop	%rbx
+	ret	
+	.size numora_mont64_mul_adx_32, .-numora_mont64_mul_adx_32
+
+// numora_mont64_sqr_adx_32(r, a, n, n0, limbs, scratch): rdi rsi rdx rcx r8 r9; scratch is
+// not used.
+
+	.globl numora_mont64_sqr_adx_32
+	.hidden numora_mont64_sqr_adx_32
+	.type numora_mont64_sqr_adx_32,@function
+	.p2align 5
+numora_mont64_sqr_adx_32:
+	ENTRY_BRANCH
+	push	%rbx
+	push	%rbp
+	push	%r12
+	push	%r13
+	push	%r14
+	push	%r15
+	sub	$656, %rsp
+	mov	%rdi, (%rsp)
+	mov	%rdx, 8(%rsp)
+	mov	%rcx, 16(%rsp)
+	mov	%rsi, 40(%rsp)
+	lea	144(%rsp), %rdi
+	xor	%eax, %eax
+	mov	%rax, (%rdi)
+	mov	%rax, 8(%rdi)
+	mov	%rax, 16(%rdi)
+	mov	%rax, 24(%rdi)
+	mov	%rax, 32(%rdi)
+	mov	%rax, 40(%rdi)
+	mov	%rax, 48(%rdi)
+	mov	%rax, 56(%rdi)
+	mov	%rax, 64(%rdi)
+	mov	%rax, 72(%rdi)
+	mov	%rax, 80(%rdi)
+	mov	%rax, 88(%rdi)
+	mov	%rax, 96(%rdi)
+	mov	%rax, 104(%rdi)
+	mov	%rax, 112(%rdi)
+	mov	%rax, 120(%rdi)
+	mov	%rax, 128(%rdi)
+	mov	%rax, 136(%rdi)
+	mov	%rax, 144(%rdi)
+	mov	%rax, 152(%rdi)
+	mov	%rax, 160(%rdi)
+	mov	%rax, 168(%rdi)
+	mov	%rax, 176(%rdi)
+	mov	%rax, 184(%rdi)
+	mov	%rax, 192(%rdi)
+	mov	%rax, 200(%rdi)
+	mov	%rax, 208(%rdi)
+	mov	%rax, 216(%rdi)
+	mov	%rax, 224(%rdi)
+	mov	%rax, 232(%rdi)
+	mov	%rax, 240(%rdi)
+	mov	%rax, 248(%rdi)
+	mov	%rax, 256(%rdi)
+	mov	%rax, 264(%rdi)
+	mov	%rax, 272(%rdi)
+	mov	%rax, 280(%rdi)
+	mov	%rax, 288(%rdi)
+	mov	%rax, 296(%rdi)
+	mov	%rax, 304(%rdi)
+	mov	%rax, 312(%rdi)
+	mov	%rax, 320(%rdi)
+	mov	%rax, 328(%rdi)
+	mov	%rax, 336(%rdi)
+	mov	%rax, 344(%rdi)
+	mov	%rax, 352(%rdi)
+	mov	%rax, 360(%rdi)
+	mov	%rax, 368(%rdi)
+	mov	%rax, 376(%rdi)
+	mov	%rax, 384(%rdi)
+	mov	%rax, 392(%rdi)
+	mov	%rax, 400(%rdi)
+	mov	%rax, 408(%rdi)
+	mov	%rax, 416(%rdi)
+	mov	%rax, 424(%rdi)
+	mov	%rax, 432(%rdi)
+	mov	%rax, 440(%rdi)
+	mov	%rax, 448(%rdi)
+	mov	%rax, 456(%rdi)
+	mov	%rax, 464(%rdi)
+	mov	%rax, 472(%rdi)
+	mov	%rax, 480(%rdi)
+	mov	%rax, 488(%rdi)
+	mov	%rax, 496(%rdi)
+	mov	%rax, 504(%rdi)
+	mov	%rdi, 48(%rsp)
+	movq	$3, 72(%rsp)
+	movq	$4, 56(%rsp)
+.Lstrip_23:
+	mov	40(%rsp), %rsi
+	mov	48(%rsp), %rdi
+	mov	(%rsi), %rdx
+	mov	%rdx, 80(%rsp)
+	mov	8(%rsi), %rdx
+	mov	%rdx, 88(%rsp)
+	mov	16(%rsi), %rdx
+	mov	%rdx, 96(%rsp)
+	mov	24(%rsi), %rdx
+	mov	%rdx, 104(%rsp)
+	mov	32(%rsi), %rdx
+	mov	%rdx, 112(%rsp)
+	mov	40(%rsi), %rdx
+	mov	%rdx, 120(%rsp)
+	mov	48(%rsi), %rdx
+	mov	%rdx, 128(%rsp)
+	mov	56(%rsi), %rdx
+	mov	%rdx, 136(%rsp)
+	mov	(%rdi), %r8
+	mov	8(%rdi), %r9
+	mov	16(%rdi), %r10
+	mov	24(%rdi), %r11
+	mov	32(%rdi), %r12
+	mov	40(%rdi), %r13
+	mov	48(%rdi), %r14
+	mov	56(%rdi), %r15
+	xor	%ecx, %ecx
+	mov	%r8, (%rdi)
+	mov	80(%rsp), %rdx
+	xor	%ebp, %ebp
+	mulx	8(%rsi), %rax, %rbx
+	adcx	%rax, %r9
+	adox	%rbx, %r10
+	mulx	16(%rsi), %rax, %rbx
+	adcx	%rax, %r10
+	adox	%rbx, %r11
+	mulx	24(%rsi), %rax, %rbx
+	adcx	%rax, %r11
+	adox	%rbx, %r12
+	mulx	32(%rsi), %rax, %rbx
+	adcx	%rax, %r12
+	adox	%rbx, %r13
+	mulx	40(%rsi), %rax, %rbx
+	adcx	%rax, %r13
+	adox	%rbx, %r14
+	mulx	48(%rsi), %rax, %rbx
+	adcx	%rax, %r14
+	adox	%rbx, %r15
+	mulx	56(%rsi), %rax, %r8
+	adcx	%rax, %r15
+	adox	%rbp, %r8
+	adcx	%rbp, %r8
+	mov	%r9, 8(%rdi)
+	mov	88(%rsp), %rdx
+	xor	%ebp, %ebp
+	mulx	16(%rsi), %rax, %rbx
+	adcx	%rax, %r11
+	adox	%rbx, %r12
+	mulx	24(%rsi), %rax, %rbx
+	adcx	%rax, %r12
+	adox	%rbx, %r13
+	mulx	32(%rsi), %rax, %rbx
+	adcx	%rax, %r13
+	adox	%rbx, %r14
+	mulx	40(%rsi), %rax, %rbx
+	adcx	%rax, %r14
+	adox	%rbx, %r15
+	mulx	48(%rsi), %rax, %rbx
+	adcx	%rax, %r15
+	adox	%rbx, %r8
+	mulx	56(%rsi), %rax, %r9
+	adcx	%rax, %r8
+	adox	%rbp, %r9
+	adcx	%rbp, %r9
+	mov	%r10, 16(%rdi)
+	mov	96(%rsp), %rdx
+	xor	%ebp, %ebp
+	mulx	24(%rsi), %rax, %rbx
+	adcx	%rax, %r13
+	adox	%rbx, %r14
+	mulx	32(%rsi), %rax, %rbx
+	adcx	%rax, %r14
+	adox	%rbx, %r15
+	mulx	40(%rsi), %rax, %rbx
+	adcx	%rax, %r15
+	adox	%rbx, %r8
+	mulx	48(%rsi), %rax, %rbx
+	adcx	%rax, %r8
+	adox	%rbx, %r9
+	mulx	56(%rsi), %rax, %r10
+	adcx	%rax, %r9
+	adox	%rbp, %r10
+	adcx	%rbp, %r10
+	mov	%r11, 24(%rdi)
+	mov	104(%rsp), %rdx
+	xor	%ebp, %ebp
+	mulx	32(%rsi), %rax, %rbx
+	adcx	%rax, %r15
+	adox	%rbx, %r8
+	mulx	40(%rsi), %rax, %rbx
+	adcx	%rax, %r8
+	adox	%rbx, %r9
+	mulx	48(%rsi), %rax, %rbx
+	adcx	%rax, %r9
+	adox	%rbx, %r10
+	mulx	56(%rsi), %rax, %r11
+	adcx	%rax, %r10
+	adox	%rbp, %r11
+	adcx	%rbp, %r11
+	mov	%r12, 32(%rdi)
+	mov	112(%rsp), %rdx
+	xor	%ebp, %ebp
+	mulx	40(%rsi), %rax, %rbx
+	adcx	%rax, %r9
+	adox	%rbx, %r10
+	mulx	48(%rsi), %rax, %rbx
+	adcx	%rax, %r10
+	adox	%rbx, %r11
+	mulx	56(%rsi), %rax, %r12
+	adcx	%rax, %r11
+	adox	%rbp, %r12
+	adcx	%rbp, %r12
+	mov	%r13, 40(%rdi)
+	mov	120(%rsp), %rdx
+	xor	%ebp, %ebp
+	mulx	48(%rsi), %rax, %rbx
+	adcx	%rax, %r11
+	adox	%rbx, %r12
+	mulx	56(%rsi), %rax, %r13
+	adcx	%rax, %r12
+	adox	%rbp, %r13
+	adcx	%rbp, %r13
+	mov	%r14, 48(%rdi)
+	mov	128(%rsp), %rdx
+	xor	%ebp, %ebp
+	mulx	56(%rsi), %rax, %r14
+	adcx	%rax, %r13
+	adox	%rbp, %r14
+	adcx	%rbp, %r14
+	mov	%r15, 56(%rdi)
+	xor	%r15d, %r15d
+	mov	72(%rsp), %rax
+	mov	%rax, 64(%rsp)
+.Lchunk_24:
+	cmpq	$0, 64(%rsp)
+	je	.Lchunks_done_25
+	lea	64(%rsi), %rsi
+	lea	64(%rdi), %rdi
+	bt	$0, %rcx
+	adc	(%rdi), %r8
+	adc	8(%rdi), %r9
+	adc	16(%rdi), %r10
+	adc	24(%rdi), %r11
+	adc	32(%rdi), %r12
+	adc	40(%rdi), %r13
+	adc	48(%rdi), %r14
+	adc	56(%rdi), %r15
+	mov	$0, %ecx
+	adc	$0, %rcx
+	mov	80(%rsp), %rdx
+	xor	%ebp, %ebp
+	mulx	(%rsi), %rax, %rbx
+	adcx	%rax, %r8
+	mov	%r8, (%rdi)
+	adox	%rbx, %r9
+	mulx	8(%rsi), %rax, %rbx
+	adcx	%rax, %r9
+	adox	%rbx, %r10
+	mulx	16(%rsi), %rax, %rbx
+	adcx	%rax, %r10
+	adox	%rbx, %r11
+	mulx	24(%rsi), %rax, %rbx
+	adcx	%rax, %r11
+	adox	%rbx, %r12
+	mulx	32(%rsi), %rax, %rbx
+	adcx	%rax, %r12
+	adox	%rbx, %r13
+	mulx	40(%rsi), %rax, %rbx
+	adcx	%rax, %r13
+	adox	%rbx, %r14
+	mulx	48(%rsi), %rax, %rbx
+	adcx	%rax, %r14
+	adox	%rbx, %r15
+	mulx	56(%rsi), %rax, %r8
+	adcx	%rax, %r15
+	adox	%rbp, %r8
+	adcx	%rbp, %r8
+	mov	88(%rsp), %rdx
+	xor	%ebp, %ebp
+	mulx	(%rsi), %rax, %rbx
+	adcx	%rax, %r9
+	mov	%r9, 8(%rdi)
+	adox	%rbx, %r10
+	mulx	8(%rsi), %rax, %rbx
+	adcx	%rax, %r10
+	adox	%rbx, %r11
+	mulx	16(%rsi), %rax, %rbx
+	adcx	%rax, %r11
+	adox	%rbx, %r12
+	mulx	24(%rsi), %rax, %rbx
+	adcx	%rax, %r12
+	adox	%rbx, %r13
+	mulx	32(%rsi), %rax, %rbx
+	adcx	%rax, %r13
+	adox	%rbx, %r14
+	mulx	40(%rsi), %rax, %rbx
+	adcx	%rax, %r14
+	adox	%rbx, %r15
+	mulx	48(%rsi), %rax, %rbx
+	adcx	%rax, %r15
+	adox	%rbx, %r8
+	mulx	56(%rsi), %rax, %r9
+	adcx	%rax, %r8
+	adox	%rbp, %r9
+	adcx	%rbp, %r9
+	mov	96(%rsp), %rdx
+	xor	%ebp, %ebp
+	mulx	(%rsi), %rax, %rbx
+	adcx	%rax, %r10
+	mov	%r10, 16(%rdi)
+	adox	%rbx, %r11
+	mulx	8(%rsi), %rax, %rbx
+	adcx	%rax, %r11
+	adox	%rbx, %r12
+	mulx	16(%rsi), %rax, %rbx
+	adcx	%rax, %r12
+	adox	%rbx, %r13
+	mulx	24(%rsi), %rax, %rbx
+	adcx	%rax, %r13
+	adox	%rbx, %r14
+	mulx	32(%rsi), %rax, %rbx
+	adcx	%rax, %r14
+	adox	%rbx, %r15
+	mulx	40(%rsi), %rax, %rbx
+	adcx	%rax, %r15
+	adox	%rbx, %r8
+	mulx	48(%rsi), %rax, %rbx
+	adcx	%rax, %r8
+	adox	%rbx, %r9
+	mulx	56(%rsi), %rax, %r10
+	adcx	%rax, %r9
+	adox	%rbp, %r10
+	adcx	%rbp, %r10
+	mov	104(%rsp), %rdx
+	xor	%ebp, %ebp
+	mulx	(%rsi), %rax, %rbx
+	adcx	%rax, %r11
+	mov	%r11, 24(%rdi)
+	adox	%rbx, %r12
+	mulx	8(%rsi), %rax, %rbx
+	adcx	%rax, %r12
+	adox	%rbx, %r13
+	mulx	16(%rsi), %rax, %rbx
+	adcx	%rax, %r13
+	adox	%rbx, %r14
+	mulx	24(%rsi), %rax, %rbx
+	adcx	%rax, %r14
+	adox	%rbx, %r15
+	mulx	32(%rsi), %rax, %rbx
+	adcx	%rax, %r15
+	adox	%rbx, %r8
+	mulx	40(%rsi), %rax, %rbx
+	adcx	%rax, %r8
+	adox	%rbx, %r9
+	mulx	48(%rsi), %rax, %rbx
+	adcx	%rax, %r9
+	adox	%rbx, %r10
+	mulx	56(%rsi), %rax, %r11
+	adcx	%rax, %r10
+	adox	%rbp, %r11
+	adcx	%rbp, %r11
+	mov	112(%rsp), %rdx
+	xor	%ebp, %ebp
+	mulx	(%rsi), %rax, %rbx
+	adcx	%rax, %r12
+	mov	%r12, 32(%rdi)
+	adox	%rbx, %r13
+	mulx	8(%rsi), %rax, %rbx
+	adcx	%rax, %r13
+	adox	%rbx, %r14
+	mulx	16(%rsi), %rax, %rbx
+	adcx	%rax, %r14
+	adox	%rbx, %r15
+	mulx	24(%rsi), %rax, %rbx
+	adcx	%rax, %r15
+	adox	%rbx, %r8
+	mulx	32(%rsi), %rax, %rbx
+	adcx	%rax, %r8
+	adox	%rbx, %r9
+	mulx	40(%rsi), %rax, %rbx
+	adcx	%rax, %r9
+	adox	%rbx, %r10
+	mulx	48(%rsi), %rax, %rbx
+	adcx	%rax, %r10
+	adox	%rbx, %r11
+	mulx	56(%rsi), %rax, %r12
+	adcx	%rax, %r11
+	adox	%rbp, %r12
+	adcx	%rbp, %r12
+	mov	120(%rsp), %rdx
+	xor	%ebp, %ebp
+	mulx	(%rsi), %rax, %rbx
+	adcx	%rax, %r13
+	mov	%r13, 40(%rdi)
+	adox	%rbx, %r14
+	mulx	8(%rsi), %rax, %rbx
+	adcx	%rax, %r14
+	adox	%rbx, %r15
+	mulx	16(%rsi), %rax, %rbx
+	adcx	%rax, %r15
+	adox	%rbx, %r8
+	mulx	24(%rsi), %rax, %rbx
+	adcx	%rax, %r8
+	adox	%rbx, %r9
+	mulx	32(%rsi), %rax, %rbx
+	adcx	%rax, %r9
+	adox	%rbx, %r10
+	mulx	40(%rsi), %rax, %rbx
+	adcx	%rax, %r10
+	adox	%rbx, %r11
+	mulx	48(%rsi), %rax, %rbx
+	adcx	%rax, %r11
+	adox	%rbx, %r12
+	mulx	56(%rsi), %rax, %r13
+	adcx	%rax, %r12
+	adox	%rbp, %r13
+	adcx	%rbp, %r13
+	mov	128(%rsp), %rdx
+	xor	%ebp, %ebp
+	mulx	(%rsi), %rax, %rbx
+	adcx	%rax, %r14
+	mov	%r14, 48(%rdi)
+	adox	%rbx, %r15
+	mulx	8(%rsi), %rax, %rbx
+	adcx	%rax, %r15
+	adox	%rbx, %r8
+	mulx	16(%rsi), %rax, %rbx
+	adcx	%rax, %r8
+	adox	%rbx, %r9
+	mulx	24(%rsi), %rax, %rbx
+	adcx	%rax, %r9
+	adox	%rbx, %r10
+	mulx	32(%rsi), %rax, %rbx
+	adcx	%rax, %r10
+	adox	%rbx, %r11
+	mulx	40(%rsi), %rax, %rbx
+	adcx	%rax, %r11
+	adox	%rbx, %r12
+	mulx	48(%rsi), %rax, %rbx
+	adcx	%rax, %r12
+	adox	%rbx, %r13
+	mulx	56(%rsi), %rax, %r14
+	adcx	%rax, %r13
+	adox	%rbp, %r14
+	adcx	%rbp, %r14
+	mov	136(%rsp), %rdx
+	xor	%ebp, %ebp
+	mulx	(%rsi), %rax, %rbx
+	adcx	%rax, %r15
+	mov	%r15, 56(%rdi)
+	adox	%rbx, %r8
+	mulx	8(%rsi), %rax, %rbx
+	adcx	%rax, %r8
+	adox	%rbx, %r9
+	mulx	16(%rsi), %rax, %rbx
+	adcx	%rax, %r9
+	adox	%rbx, %r10
+	mulx	24(%rsi), %rax, %rbx
+	adcx	%rax, %r10
+	adox	%rbx, %r11
+	mulx	32(%rsi), %rax, %rbx
+	adcx	%rax, %r11
+	adox	%rbx, %r12
+	mulx	40(%rsi), %rax, %rbx
+	adcx	%rax, %r12
+	adox	%rbx, %r13
+	mulx	48(%rsi), %rax, %rbx
+	adcx	%rax, %r13
+	adox	%rbx, %r14
+	mulx	56(%rsi), %rax, %r15
+	adcx	%rax, %r14
+	adox	%rbp, %r15
+	adcx	%rbp, %r15
+	decq	64(%rsp)
+	jmp	.Lchunk_24
+.Lchunks_done_25:
+	lea	64(%rsi), %rsi
+	lea	64(%rdi), %rdi
+	add	%rcx, %r8
+	adc	$0, %r9
+	adc	$0, %r10
+	adc	$0, %r11
+	adc	$0, %r12
+	adc	$0, %r13
+	adc	$0, %r14
+	adc	$0, %r15
+	mov	%r8, (%rdi)
+	mov	%r9, 8(%rdi)
+	mov	%r10, 16(%rdi)
+	mov	%r11, 24(%rdi)
+	mov	%r12, 32(%rdi)
+	mov	%r13, 40(%rdi)
+	mov	%r14, 48(%rdi)
+	mov	%r15, 56(%rdi)
+	addq	$64, 40(%rsp)
+	addq	$128, 48(%rsp)
+	decq	72(%rsp)
+	decq	56(%rsp)
+	jnz	.Lstrip_23
+	lea	144(%rsp), %rdi
+	mov	40(%rsp), %rax
 	lea	-256(%rax), %rsi
 	xor	%r15d, %r15d
 	mov	(%rsi), %rdx
@@ -6658,7 +11018,7 @@ numora_mont64_sqr_adx_32:
 	mov	%rax, 48(%rsp)
 	movq	$0, 24(%rsp)
 	movq	$4, 56(%rsp)
-.Lstrip_12:
+.Lstrip_26:
 	mov	40(%rsp), %rsi
 	mov	48(%rsp), %rdi
 	mov	(%rdi), %r8
@@ -6903,9 +11263,9 @@ numora_mont64_sqr_adx_32:
 	adox	%rbp, %r15
 	adcx	%rbp, %r15
 	movq	$3, 64(%rsp)
-.Lchunk_13:
+.Lchunk_27:
 	cmpq	$0, 64(%rsp)
-	je	.Lchunks_done_14
+	je	.Lchunks_done_28
 	lea	64(%rsi), %rsi
 	lea	64(%rdi), %rdi
 	bt	$0, %rcx
@@ -7144,8 +11504,8 @@ numora_mont64_sqr_adx_32:
 	adox	%rbp, %r15
 	adcx	%rbp, %r15
 	decq	64(%rsp)
-	jmp	.Lchunk_13
-.Lchunks_done_14:
+	jmp	.Lchunk_27
+.Lchunks_done_28:
 	lea	64(%rsi), %rsi
 	lea	64(%rdi), %rdi
 	add	24(%rsp), %rcx
@@ -7180,7 +11540,7 @@ numora_mont64_sqr_adx_32:
 	mov	%r15, 56(%rdi)
 	addq	$64, 48(%rsp)
 	decq	56(%rsp)
-	jnz	.Lstrip_12
+	jnz	.Lstrip_26
 	lea	400(%rsp), %rdi
 	mov	(%rsp), %rdx
 	mov	8(%rsp), %rsi
@@ -7387,6 +11747,3729 @@ numora_mont64_sqr_adx_32:
 	pop	%rbx
 	ret	
 	.size numora_mont64_sqr_adx_32, .-numora_mont64_sqr_adx_32
+
+// numora_mont64_mul_adx_48(r, a, b, n, n0, limbs, scratch): rdi rsi rdx rcx r8 r9 [rsp+8];
+// scratch is not used.
+
+	.globl numora_mont64_mul_adx_48
+	.hidden numora_mont64_mul_adx_48
+	.type numora_mont64_mul_adx_48,@function
+	.p2align 5
+numora_mont64_mul_adx_48:
+	ENTRY_BRANCH
+	push	%rbx
+	push	%rbp
+	push	%r12
+	push	%r13
+	push	%r14
+	push	%r15
+	sub	$912, %rsp
+	mov	%rdi, (%rsp)
+	mov	%rcx, 8(%rsp)
+	mov	%r8, 16(%rsp)
+	mov	%rdx, 32(%rsp)
+	mov	%rsi, 40(%rsp)
+	lea	144(%rsp), %rdi
+	mov	%rdi, 48(%rsp)
+	mov	40(%rsp), %rsi
+	mov	48(%rsp), %rdi
+	mov	32(%rsp), %rax
+	mov	(%rax), %rdx
+	mov	%rdx, 80(%rsp)
+	mov	8(%rax), %rdx
+	mov	%rdx, 88(%rsp)
+	mov	16(%rax), %rdx
+	mov	%rdx, 96(%rsp)
+	mov	24(%rax), %rdx
+	mov	%rdx, 104(%rsp)
+	mov	32(%rax), %rdx
+	mov	%rdx, 112(%rsp)
+	mov	40(%rax), %rdx
+	mov	%rdx, 120(%rsp)
+	mov	48(%rax), %rdx
+	mov	%rdx, 128(%rsp)
+	mov	56(%rax), %rdx
+	mov	%rdx, 136(%rsp)
+	xor	%r8d, %r8d
+	xor	%r9d, %r9d
+	xor	%r10d, %r10d
+	xor	%r11d, %r11d
+	xor	%r12d, %r12d
+	xor	%r13d, %r13d
+	xor	%r14d, %r14d
+	xor	%r15d, %r15d
+	xor	%ecx, %ecx
+	mov	80(%rsp), %rdx
+	xor	%ebp, %ebp
+	mulx	(%rsi), %rax, %rbx
+	adcx	%rax, %r8
+	mov	%r8, (%rdi)
+	adox	%rbx, %r9
+	mulx	8(%rsi), %rax, %rbx
+	adcx	%rax, %r9
+	adox	%rbx, %r10
+	mulx	16(%rsi), %rax, %rbx
+	adcx	%rax, %r10
+	adox	%rbx, %r11
+	mulx	24(%rsi), %rax, %rbx
+	adcx	%rax, %r11
+	adox	%rbx, %r12
+	mulx	32(%rsi), %rax, %rbx
+	adcx	%rax, %r12
+	adox	%rbx, %r13
+	mulx	40(%rsi), %rax, %rbx
+	adcx	%rax, %r13
+	adox	%rbx, %r14
+	mulx	48(%rsi), %rax, %rbx
+	adcx	%rax, %r14
+	adox	%rbx, %r15
+	mulx	56(%rsi), %rax, %r8
+	adcx	%rax, %r15
+	adox	%rbp, %r8
+	adcx	%rbp, %r8
+	mov	88(%rsp), %rdx
+	xor	%ebp, %ebp
+	mulx	(%rsi), %rax, %rbx
+	adcx	%rax, %r9
+	mov	%r9, 8(%rdi)
+	adox	%rbx, %r10
+	mulx	8(%rsi), %rax, %rbx
+	adcx	%rax, %r10
+	adox	%rbx, %r11
+	mulx	16(%rsi), %rax, %rbx
+	adcx	%rax, %r11
+	adox	%rbx, %r12
+	mulx	24(%rsi), %rax, %rbx
+	adcx	%rax, %r12
+	adox	%rbx, %r13
+	mulx	32(%rsi), %rax, %rbx
+	adcx	%rax, %r13
+	adox	%rbx, %r14
+	mulx	40(%rsi), %rax, %rbx
+	adcx	%rax, %r14
+	adox	%rbx, %r15
+	mulx	48(%rsi), %rax, %rbx
+	adcx	%rax, %r15
+	adox	%rbx, %r8
+	mulx	56(%rsi), %rax, %r9
+	adcx	%rax, %r8
+	adox	%rbp, %r9
+	adcx	%rbp, %r9
+	mov	96(%rsp), %rdx
+	xor	%ebp, %ebp
+	mulx	(%rsi), %rax, %rbx
+	adcx	%rax, %r10
+	mov	%r10, 16(%rdi)
+	adox	%rbx, %r11
+	mulx	8(%rsi), %rax, %rbx
+	adcx	%rax, %r11
+	adox	%rbx, %r12
+	mulx	16(%rsi), %rax, %rbx
+	adcx	%rax, %r12
+	adox	%rbx, %r13
+	mulx	24(%rsi), %rax, %rbx
+	adcx	%rax, %r13
+	adox	%rbx, %r14
+	mulx	32(%rsi), %rax, %rbx
+	adcx	%rax, %r14
+	adox	%rbx, %r15
+	mulx	40(%rsi), %rax, %rbx
+	adcx	%rax, %r15
+	adox	%rbx, %r8
+	mulx	48(%rsi), %rax, %rbx
+	adcx	%rax, %r8
+	adox	%rbx, %r9
+	mulx	56(%rsi), %rax, %r10
+	adcx	%rax, %r9
+	adox	%rbp, %r10
+	adcx	%rbp, %r10
+	mov	104(%rsp), %rdx
+	xor	%ebp, %ebp
+	mulx	(%rsi), %rax, %rbx
+	adcx	%rax, %r11
+	mov	%r11, 24(%rdi)
+	adox	%rbx, %r12
+	mulx	8(%rsi), %rax, %rbx
+	adcx	%rax, %r12
+	adox	%rbx, %r13
+	mulx	16(%rsi), %rax, %rbx
+	adcx	%rax, %r13
+	adox	%rbx, %r14
+	mulx	24(%rsi), %rax, %rbx
+	adcx	%rax, %r14
+	adox	%rbx, %r15
+	mulx	32(%rsi), %rax, %rbx
+	adcx	%rax, %r15
+	adox	%rbx, %r8
+	mulx	40(%rsi), %rax, %rbx
+	adcx	%rax, %r8
+	adox	%rbx, %r9
+	mulx	48(%rsi), %rax, %rbx
+	adcx	%rax, %r9
+	adox	%rbx, %r10
+	mulx	56(%rsi), %rax, %r11
+	adcx	%rax, %r10
+	adox	%rbp, %r11
+	adcx	%rbp, %r11
+	mov	112(%rsp), %rdx
+	xor	%ebp, %ebp
+	mulx	(%rsi), %rax, %rbx
+	adcx	%rax, %r12
+	mov	%r12, 32(%rdi)
+	adox	%rbx, %r13
+	mulx	8(%rsi), %rax, %rbx
+	adcx	%rax, %r13
+	adox	%rbx, %r14
+	mulx	16(%rsi), %rax, %rbx
+	adcx	%rax, %r14
+	adox	%rbx, %r15
+	mulx	24(%rsi), %rax, %rbx
+	adcx	%rax, %r15
+	adox	%rbx, %r8
+	mulx	32(%rsi), %rax, %rbx
+	adcx	%rax, %r8
+	adox	%rbx, %r9
+	mulx	40(%rsi), %rax, %rbx
+	adcx	%rax, %r9
+	adox	%rbx, %r10
+	mulx	48(%rsi), %rax, %rbx
+	adcx	%rax, %r10
+	adox	%rbx, %r11
+	mulx	56(%rsi), %rax, %r12
+	adcx	%rax, %r11
+	adox	%rbp, %r12
+	adcx	%rbp, %r12
+	mov	120(%rsp), %rdx
+	xor	%ebp, %ebp
+	mulx	(%rsi), %rax, %rbx
+	adcx	%rax, %r13
+	mov	%r13, 40(%rdi)
+	adox	%rbx, %r14
+	mulx	8(%rsi), %rax, %rbx
+	adcx	%rax, %r14
+	adox	%rbx, %r15
+	mulx	16(%rsi), %rax, %rbx
+	adcx	%rax, %r15
+	adox	%rbx, %r8
+	mulx	24(%rsi), %rax, %rbx
+	adcx	%rax, %r8
+	adox	%rbx, %r9
+	mulx	32(%rsi), %rax, %rbx
+	adcx	%rax, %r9
+	adox	%rbx, %r10
+	mulx	40(%rsi), %rax, %rbx
+	adcx	%rax, %r10
+	adox	%rbx, %r11
+	mulx	48(%rsi), %rax, %rbx
+	adcx	%rax, %r11
+	adox	%rbx, %r12
+	mulx	56(%rsi), %rax, %r13
+	adcx	%rax, %r12
+	adox	%rbp, %r13
+	adcx	%rbp, %r13
+	mov	128(%rsp), %rdx
+	xor	%ebp, %ebp
+	mulx	(%rsi), %rax, %rbx
+	adcx	%rax, %r14
+	mov	%r14, 48(%rdi)
+	adox	%rbx, %r15
+	mulx	8(%rsi), %rax, %rbx
+	adcx	%rax, %r15
+	adox	%rbx, %r8
+	mulx	16(%rsi), %rax, %rbx
+	adcx	%rax, %r8
+	adox	%rbx, %r9
+	mulx	24(%rsi), %rax, %rbx
+	adcx	%rax, %r9
+	adox	%rbx, %r10
+	mulx	32(%rsi), %rax, %rbx
+	adcx	%rax, %r10
+	adox	%rbx, %r11
+	mulx	40(%rsi), %rax, %rbx
+	adcx	%rax, %r11
+	adox	%rbx, %r12
+	mulx	48(%rsi), %rax, %rbx
+	adcx	%rax, %r12
+	adox	%rbx, %r13
+	mulx	56(%rsi), %rax, %r14
+	adcx	%rax, %r13
+	adox	%rbp, %r14
+	adcx	%rbp, %r14
+	mov	136(%rsp), %rdx
+	xor	%ebp, %ebp
+	mulx	(%rsi), %rax, %rbx
+	adcx	%rax, %r15
+	mov	%r15, 56(%rdi)
+	adox	%rbx, %r8
+	mulx	8(%rsi), %rax, %rbx
+	adcx	%rax, %r8
+	adox	%rbx, %r9
+	mulx	16(%rsi), %rax, %rbx
+	adcx	%rax, %r9
+	adox	%rbx, %r10
+	mulx	24(%rsi), %rax, %rbx
+	adcx	%rax, %r10
+	adox	%rbx, %r11
+	mulx	32(%rsi), %rax, %rbx
+	adcx	%rax, %r11
+	adox	%rbx, %r12
+	mulx	40(%rsi), %rax, %rbx
+	adcx	%rax, %r12
+	adox	%rbx, %r13
+	mulx	48(%rsi), %rax, %rbx
+	adcx	%rax, %r13
+	adox	%rbx, %r14
+	mulx	56(%rsi), %rax, %r15
+	adcx	%rax, %r14
+	adox	%rbp, %r15
+	adcx	%rbp, %r15
+	movq	$5, 64(%rsp)
+.Lchunk_29:
+	cmpq	$0, 64(%rsp)
+	je	.Lchunks_done_30
+	lea	64(%rsi), %rsi
+	lea	64(%rdi), %rdi
+	mov	80(%rsp), %rdx
+	xor	%ebp, %ebp
+	mulx	(%rsi), %rax, %rbx
+	adcx	%rax, %r8
+	mov	%r8, (%rdi)
+	adox	%rbx, %r9
+	mulx	8(%rsi), %rax, %rbx
+	adcx	%rax, %r9
+	adox	%rbx, %r10
+	mulx	16(%rsi), %rax, %rbx
+	adcx	%rax, %r10
+	adox	%rbx, %r11
+	mulx	24(%rsi), %rax, %rbx
+	adcx	%rax, %r11
+	adox	%rbx, %r12
+	mulx	32(%rsi), %rax, %rbx
+	adcx	%rax, %r12
+	adox	%rbx, %r13
+	mulx	40(%rsi), %rax, %rbx
+	adcx	%rax, %r13
+	adox	%rbx, %r14
+	mulx	48(%rsi), %rax, %rbx
+	adcx	%rax, %r14
+	adox	%rbx, %r15
+	mulx	56(%rsi), %rax, %r8
+	adcx	%rax, %r15
+	adox	%rbp, %r8
+	adcx	%rbp, %r8
+	mov	88(%rsp), %rdx
+	xor	%ebp, %ebp
+	mulx	(%rsi), %rax, %rbx
+	adcx	%rax, %r9
+	mov	%r9, 8(%rdi)
+	adox	%rbx, %r10
+	mulx	8(%rsi), %rax, %rbx
+	adcx	%rax, %r10
+	adox	%rbx, %r11
+	mulx	16(%rsi), %rax, %rbx
+	adcx	%rax, %r11
+	adox	%rbx, %r12
+	mulx	24(%rsi), %rax, %rbx
+	adcx	%rax, %r12
+	adox	%rbx, %r13
+	mulx	32(%rsi), %rax, %rbx
+	adcx	%rax, %r13
+	adox	%rbx, %r14
+	mulx	40(%rsi), %rax, %rbx
+	adcx	%rax, %r14
+	adox	%rbx, %r15
+	mulx	48(%rsi), %rax, %rbx
+	adcx	%rax, %r15
+	adox	%rbx, %r8
+	mulx	56(%rsi), %rax, %r9
+	adcx	%rax, %r8
+	adox	%rbp, %r9
+	adcx	%rbp, %r9
+	mov	96(%rsp), %rdx
+	xor	%ebp, %ebp
+	mulx	(%rsi), %rax, %rbx
+	adcx	%rax, %r10
+	mov	%r10, 16(%rdi)
+	adox	%rbx, %r11
+	mulx	8(%rsi), %rax, %rbx
+	adcx	%rax, %r11
+	adox	%rbx, %r12
+	mulx	16(%rsi), %rax, %rbx
+	adcx	%rax, %r12
+	adox	%rbx, %r13
+	mulx	24(%rsi), %rax, %rbx
+	adcx	%rax, %r13
+	adox	%rbx, %r14
+	mulx	32(%rsi), %rax, %rbx
+	adcx	%rax, %r14
+	adox	%rbx, %r15
+	mulx	40(%rsi), %rax, %rbx
+	adcx	%rax, %r15
+	adox	%rbx, %r8
+	mulx	48(%rsi), %rax, %rbx
+	adcx	%rax, %r8
+	adox	%rbx, %r9
+	mulx	56(%rsi), %rax, %r10
+	adcx	%rax, %r9
+	adox	%rbp, %r10
+	adcx	%rbp, %r10
+	mov	104(%rsp), %rdx
+	xor	%ebp, %ebp
+	mulx	(%rsi), %rax, %rbx
+	adcx	%rax, %r11
+	mov	%r11, 24(%rdi)
+	adox	%rbx, %r12
+	mulx	8(%rsi), %rax, %rbx
+	adcx	%rax, %r12
+	adox	%rbx, %r13
+	mulx	16(%rsi), %rax, %rbx
+	adcx	%rax, %r13
+	adox	%rbx, %r14
+	mulx	24(%rsi), %rax, %rbx
+	adcx	%rax, %r14
+	adox	%rbx, %r15
+	mulx	32(%rsi), %rax, %rbx
+	adcx	%rax, %r15
+	adox	%rbx, %r8
+	mulx	40(%rsi), %rax, %rbx
+	adcx	%rax, %r8
+	adox	%rbx, %r9
+	mulx	48(%rsi), %rax, %rbx
+	adcx	%rax, %r9
+	adox	%rbx, %r10
+	mulx	56(%rsi), %rax, %r11
+	adcx	%rax, %r10
+	adox	%rbp, %r11
+	adcx	%rbp, %r11
+	mov	112(%rsp), %rdx
+	xor	%ebp, %ebp
+	mulx	(%rsi), %rax, %rbx
+	adcx	%rax, %r12
+	mov	%r12, 32(%rdi)
+	adox	%rbx, %r13
+	mulx	8(%rsi), %rax, %rbx
+	adcx	%rax, %r13
+	adox	%rbx, %r14
+	mulx	16(%rsi), %rax, %rbx
+	adcx	%rax, %r14
+	adox	%rbx, %r15
+	mulx	24(%rsi), %rax, %rbx
+	adcx	%rax, %r15
+	adox	%rbx, %r8
+	mulx	32(%rsi), %rax, %rbx
+	adcx	%rax, %r8
+	adox	%rbx, %r9
+	mulx	40(%rsi), %rax, %rbx
+	adcx	%rax, %r9
+	adox	%rbx, %r10
+	mulx	48(%rsi), %rax, %rbx
+	adcx	%rax, %r10
+	adox	%rbx, %r11
+	mulx	56(%rsi), %rax, %r12
+	adcx	%rax, %r11
+	adox	%rbp, %r12
+	adcx	%rbp, %r12
+	mov	120(%rsp), %rdx
+	xor	%ebp, %ebp
+	mulx	(%rsi), %rax, %rbx
+	adcx	%rax, %r13
+	mov	%r13, 40(%rdi)
+	adox	%rbx, %r14
+	mulx	8(%rsi), %rax, %rbx
+	adcx	%rax, %r14
+	adox	%rbx, %r15
+	mulx	16(%rsi), %rax, %rbx
+	adcx	%rax, %r15
+	adox	%rbx, %r8
+	mulx	24(%rsi), %rax, %rbx
+	adcx	%rax, %r8
+	adox	%rbx, %r9
+	mulx	32(%rsi), %rax, %rbx
+	adcx	%rax, %r9
+	adox	%rbx, %r10
+	mulx	40(%rsi), %rax, %rbx
+	adcx	%rax, %r10
+	adox	%rbx, %r11
+	mulx	48(%rsi), %rax, %rbx
+	adcx	%rax, %r11
+	adox	%rbx, %r12
+	mulx	56(%rsi), %rax, %r13
+	adcx	%rax, %r12
+	adox	%rbp, %r13
+	adcx	%rbp, %r13
+	mov	128(%rsp), %rdx
+	xor	%ebp, %ebp
+	mulx	(%rsi), %rax, %rbx
+	adcx	%rax, %r14
+	mov	%r14, 48(%rdi)
+	adox	%rbx, %r15
+	mulx	8(%rsi), %rax, %rbx
+	adcx	%rax, %r15
+	adox	%rbx, %r8
+	mulx	16(%rsi), %rax, %rbx
+	adcx	%rax, %r8
+	adox	%rbx, %r9
+	mulx	24(%rsi), %rax, %rbx
+	adcx	%rax, %r9
+	adox	%rbx, %r10
+	mulx	32(%rsi), %rax, %rbx
+	adcx	%rax, %r10
+	adox	%rbx, %r11
+	mulx	40(%rsi), %rax, %rbx
+	adcx	%rax, %r11
+	adox	%rbx, %r12
+	mulx	48(%rsi), %rax, %rbx
+	adcx	%rax, %r12
+	adox	%rbx, %r13
+	mulx	56(%rsi), %rax, %r14
+	adcx	%rax, %r13
+	adox	%rbp, %r14
+	adcx	%rbp, %r14
+	mov	136(%rsp), %rdx
+	xor	%ebp, %ebp
+	mulx	(%rsi), %rax, %rbx
+	adcx	%rax, %r15
+	mov	%r15, 56(%rdi)
+	adox	%rbx, %r8
+	mulx	8(%rsi), %rax, %rbx
+	adcx	%rax, %r8
+	adox	%rbx, %r9
+	mulx	16(%rsi), %rax, %rbx
+	adcx	%rax, %r9
+	adox	%rbx, %r10
+	mulx	24(%rsi), %rax, %rbx
+	adcx	%rax, %r10
+	adox	%rbx, %r11
+	mulx	32(%rsi), %rax, %rbx
+	adcx	%rax, %r11
+	adox	%rbx, %r12
+	mulx	40(%rsi), %rax, %rbx
+	adcx	%rax, %r12
+	adox	%rbx, %r13
+	mulx	48(%rsi), %rax, %rbx
+	adcx	%rax, %r13
+	adox	%rbx, %r14
+	mulx	56(%rsi), %rax, %r15
+	adcx	%rax, %r14
+	adox	%rbp, %r15
+	adcx	%rbp, %r15
+	decq	64(%rsp)
+	jmp	.Lchunk_29
+.Lchunks_done_30:
+	lea	64(%rsi), %rsi
+	lea	64(%rdi), %rdi
+	add	%rcx, %r8
+	adc	$0, %r9
+	adc	$0, %r10
+	adc	$0, %r11
+	adc	$0, %r12
+	adc	$0, %r13
+	adc	$0, %r14
+	adc	$0, %r15
+	mov	%r8, (%rdi)
+	mov	%r9, 8(%rdi)
+	mov	%r10, 16(%rdi)
+	mov	%r11, 24(%rdi)
+	mov	%r12, 32(%rdi)
+	mov	%r13, 40(%rdi)
+	mov	%r14, 48(%rdi)
+	mov	%r15, 56(%rdi)
+	addq	$64, 48(%rsp)
+	addq	$64, 32(%rsp)
+	movq	$5, 56(%rsp)
+.Lstrip_31:
+	mov	40(%rsp), %rsi
+	mov	48(%rsp), %rdi
+	mov	32(%rsp), %rax
+	mov	(%rax), %rdx
+	mov	%rdx, 80(%rsp)
+	mov	8(%rax), %rdx
+	mov	%rdx, 88(%rsp)
+	mov	16(%rax), %rdx
+	mov	%rdx, 96(%rsp)
+	mov	24(%rax), %rdx
+	mov	%rdx, 104(%rsp)
+	mov	32(%rax), %rdx
+	mov	%rdx, 112(%rsp)
+	mov	40(%rax), %rdx
+	mov	%rdx, 120(%rsp)
+	mov	48(%rax), %rdx
+	mov	%rdx, 128(%rsp)
+	mov	56(%rax), %rdx
+	mov	%rdx, 136(%rsp)
+	mov	(%rdi), %r8
+	mov	8(%rdi), %r9
+	mov	16(%rdi), %r10
+	mov	24(%rdi), %r11
+	mov	32(%rdi), %r12
+	mov	40(%rdi), %r13
+	mov	48(%rdi), %r14
+	mov	56(%rdi), %r15
+	xor	%ecx, %ecx
+	mov	80(%rsp), %rdx
+	xor	%ebp, %ebp
+	mulx	(%rsi), %rax, %rbx
+	adcx	%rax, %r8
+	mov	%r8, (%rdi)
+	adox	%rbx, %r9
+	mulx	8(%rsi), %rax, %rbx
+	adcx	%rax, %r9
+	adox	%rbx, %r10
+	mulx	16(%rsi), %rax, %rbx
+	adcx	%rax, %r10
+	adox	%rbx, %r11
+	mulx	24(%rsi), %rax, %rbx
+	adcx	%rax, %r11
+	adox	%rbx, %r12
+	mulx	32(%rsi), %rax, %rbx
+	adcx	%rax, %r12
+	adox	%rbx, %r13
+	mulx	40(%rsi), %rax, %rbx
+	adcx	%rax, %r13
+	adox	%rbx, %r14
+	mulx	48(%rsi), %rax, %rbx
+	adcx	%rax, %r14
+	adox	%rbx, %r15
+	mulx	56(%rsi), %rax, %r8
+	adcx	%rax, %r15
+	adox	%rbp, %r8
+	adcx	%rbp, %r8
+	mov	88(%rsp), %rdx
+	xor	%ebp, %ebp
+	mulx	(%rsi), %rax, %rbx
+	adcx	%rax, %r9
+	mov	%r9, 8(%rdi)
+	adox	%rbx, %r10
+	mulx	8(%rsi), %rax, %rbx
+	adcx	%rax, %r10
+	adox	%rbx, %r11
+	mulx	16(%rsi), %rax, %rbx
+	adcx	%rax, %r11
+	adox	%rbx, %r12
+	mulx	24(%rsi), %rax, %rbx
+	adcx	%rax, %r12
+	adox	%rbx, %r13
+	mulx	32(%rsi), %rax, %rbx
+	adcx	%rax, %r13
+	adox	%rbx, %r14
+	mulx	40(%rsi), %rax, %rbx
+	adcx	%rax, %r14
+	adox	%rbx, %r15
+	mulx	48(%rsi), %rax, %rbx
+	adcx	%rax, %r15
+	adox	%rbx, %r8
+	mulx	56(%rsi), %rax, %r9
+	adcx	%rax, %r8
+	adox	%rbp, %r9
+	adcx	%rbp, %r9
+	mov	96(%rsp), %rdx
+	xor	%ebp, %ebp
+	mulx	(%rsi), %rax, %rbx
+	adcx	%rax, %r10
+	mov	%r10, 16(%rdi)
+	adox	%rbx, %r11
+	mulx	8(%rsi), %rax, %rbx
+	adcx	%rax, %r11
+	adox	%rbx, %r12
+	mulx	16(%rsi), %rax, %rbx
+	adcx	%rax, %r12
+	adox	%rbx, %r13
+	mulx	24(%rsi), %rax, %rbx
+	adcx	%rax, %r13
+	adox	%rbx, %r14
+	mulx	32(%rsi), %rax, %rbx
+	adcx	%rax, %r14
+	adox	%rbx, %r15
+	mulx	40(%rsi), %rax, %rbx
+	adcx	%rax, %r15
+	adox	%rbx, %r8
+	mulx	48(%rsi), %rax, %rbx
+	adcx	%rax, %r8
+	adox	%rbx, %r9
+	mulx	56(%rsi), %rax, %r10
+	adcx	%rax, %r9
+	adox	%rbp, %r10
+	adcx	%rbp, %r10
+	mov	104(%rsp), %rdx
+	xor	%ebp, %ebp
+	mulx	(%rsi), %rax, %rbx
+	adcx	%rax, %r11
+	mov	%r11, 24(%rdi)
+	adox	%rbx, %r12
+	mulx	8(%rsi), %rax, %rbx
+	adcx	%rax, %r12
+	adox	%rbx, %r13
+	mulx	16(%rsi), %rax, %rbx
+	adcx	%rax, %r13
+	adox	%rbx, %r14
+	mulx	24(%rsi), %rax, %rbx
+	adcx	%rax, %r14
+	adox	%rbx, %r15
+	mulx	32(%rsi), %rax, %rbx
+	adcx	%rax, %r15
+	adox	%rbx, %r8
+	mulx	40(%rsi), %rax, %rbx
+	adcx	%rax, %r8
+	adox	%rbx, %r9
+	mulx	48(%rsi), %rax, %rbx
+	adcx	%rax, %r9
+	adox	%rbx, %r10
+	mulx	56(%rsi), %rax, %r11
+	adcx	%rax, %r10
+	adox	%rbp, %r11
+	adcx	%rbp, %r11
+	mov	112(%rsp), %rdx
+	xor	%ebp, %ebp
+	mulx	(%rsi), %rax, %rbx
+	adcx	%rax, %r12
+	mov	%r12, 32(%rdi)
+	adox	%rbx, %r13
+	mulx	8(%rsi), %rax, %rbx
+	adcx	%rax, %r13
+	adox	%rbx, %r14
+	mulx	16(%rsi), %rax, %rbx
+	adcx	%rax, %r14
+	adox	%rbx, %r15
+	mulx	24(%rsi), %rax, %rbx
+	adcx	%rax, %r15
+	adox	%rbx, %r8
+	mulx	32(%rsi), %rax, %rbx
+	adcx	%rax, %r8
+	adox	%rbx, %r9
+	mulx	40(%rsi), %rax, %rbx
+	adcx	%rax, %r9
+	adox	%rbx, %r10
+	mulx	48(%rsi), %rax, %rbx
+	adcx	%rax, %r10
+	adox	%rbx, %r11
+	mulx	56(%rsi), %rax, %r12
+	adcx	%rax, %r11
+	adox	%rbp, %r12
+	adcx	%rbp, %r12
+	mov	120(%rsp), %rdx
+	xor	%ebp, %ebp
+	mulx	(%rsi), %rax, %rbx
+	adcx	%rax, %r13
+	mov	%r13, 40(%rdi)
+	adox	%rbx, %r14
+	mulx	8(%rsi), %rax, %rbx
+	adcx	%rax, %r14
+	adox	%rbx, %r15
+	mulx	16(%rsi), %rax, %rbx
+	adcx	%rax, %r15
+	adox	%rbx, %r8
+	mulx	24(%rsi), %rax, %rbx
+	adcx	%rax, %r8
+	adox	%rbx, %r9
+	mulx	32(%rsi), %rax, %rbx
+	adcx	%rax, %r9
+	adox	%rbx, %r10
+	mulx	40(%rsi), %rax, %rbx
+	adcx	%rax, %r10
+	adox	%rbx, %r11
+	mulx	48(%rsi), %rax, %rbx
+	adcx	%rax, %r11
+	adox	%rbx, %r12
+	mulx	56(%rsi), %rax, %r13
+	adcx	%rax, %r12
+	adox	%rbp, %r13
+	adcx	%rbp, %r13
+	mov	128(%rsp), %rdx
+	xor	%ebp, %ebp
+	mulx	(%rsi), %rax, %rbx
+	adcx	%rax, %r14
+	mov	%r14, 48(%rdi)
+	adox	%rbx, %r15
+	mulx	8(%rsi), %rax, %rbx
+	adcx	%rax, %r15
+	adox	%rbx, %r8
+	mulx	16(%rsi), %rax, %rbx
+	adcx	%rax, %r8
+	adox	%rbx, %r9
+	mulx	24(%rsi), %rax, %rbx
+	adcx	%rax, %r9
+	adox	%rbx, %r10
+	mulx	32(%rsi), %rax, %rbx
+	adcx	%rax, %r10
+	adox	%rbx, %r11
+	mulx	40(%rsi), %rax, %rbx
+	adcx	%rax, %r11
+	adox	%rbx, %r12
+	mulx	48(%rsi), %rax, %rbx
+	adcx	%rax, %r12
+	adox	%rbx, %r13
+	mulx	56(%rsi), %rax, %r14
+	adcx	%rax, %r13
+	adox	%rbp, %r14
+	adcx	%rbp, %r14
+	mov	136(%rsp), %rdx
+	xor	%ebp, %ebp
+	mulx	(%rsi), %rax, %rbx
+	adcx	%rax, %r15
+	mov	%r15, 56(%rdi)
+	adox	%rbx, %r8
+	mulx	8(%rsi), %rax, %rbx
+	adcx	%rax, %r8
+	adox	%rbx, %r9
+	mulx	16(%rsi), %rax, %rbx
+	adcx	%rax, %r9
+	adox	%rbx, %r10
+	mulx	24(%rsi), %rax, %rbx
+	adcx	%rax, %r10
+	adox	%rbx, %r11
+	mulx	32(%rsi), %rax, %rbx
+	adcx	%rax, %r11
+	adox	%rbx, %r12
+	mulx	40(%rsi), %rax, %rbx
+	adcx	%rax, %r12
+	adox	%rbx, %r13
+	mulx	48(%rsi), %rax, %rbx
+	adcx	%rax, %r13
+	adox	%rbx, %r14
+	mulx	56(%rsi), %rax, %r15
+	adcx	%rax, %r14
+	adox	%rbp, %r15
+	adcx	%rbp, %r15
+	movq	$5, 64(%rsp)
+.Lchunk_32:
+	cmpq	$0, 64(%rsp)
+	je	.Lchunks_done_33
+	lea	64(%rsi), %rsi
+	lea	64(%rdi), %rdi
+	bt	$0, %rcx
+	adc	(%rdi), %r8
+	adc	8(%rdi), %r9
+	adc	16(%rdi), %r10
+	adc	24(%rdi), %r11
+	adc	32(%rdi), %r12
+	adc	40(%rdi), %r13
+	adc	48(%rdi), %r14
+	adc	56(%rdi), %r15
+	mov	$0, %ecx
+	adc	$0, %rcx
+	mov	80(%rsp), %rdx
+	xor	%ebp, %ebp
+	mulx	(%rsi), %rax, %rbx
+	adcx	%rax, %r8
+	mov	%r8, (%rdi)
+	adox	%rbx, %r9
+	mulx	8(%rsi), %rax, %rbx
+	adcx	%rax, %r9
+	adox	%rbx, %r10
+	mulx	16(%rsi), %rax, %rbx
+	adcx	%rax, %r10
+	adox	%rbx, %r11
+	mulx	24(%rsi), %rax, %rbx
+	adcx	%rax, %r11
+	adox	%rbx, %r12
+	mulx	32(%rsi), %rax, %rbx
+	adcx	%rax, %r12
+	adox	%rbx, %r13
+	mulx	40(%rsi), %rax, %rbx
+	adcx	%rax, %r13
+	adox	%rbx, %r14
+	mulx	48(%rsi), %rax, %rbx
+	adcx	%rax, %r14
+	adox	%rbx, %r15
+	mulx	56(%rsi), %rax, %r8
+	adcx	%rax, %r15
+	adox	%rbp, %r8
+	adcx	%rbp, %r8
+	mov	88(%rsp), %rdx
+	xor	%ebp, %ebp
+	mulx	(%rsi), %rax, %rbx
+	adcx	%rax, %r9
+	mov	%r9, 8(%rdi)
+	adox	%rbx, %r10
+	mulx	8(%rsi), %rax, %rbx
+	adcx	%rax, %r10
+	adox	%rbx, %r11
+	mulx	16(%rsi), %rax, %rbx
+	adcx	%rax, %r11
+	adox	%rbx, %r12
+	mulx	24(%rsi), %rax, %rbx
+	adcx	%rax, %r12
+	adox	%rbx, %r13
+	mulx	32(%rsi), %rax, %rbx
+	adcx	%rax, %r13
+	adox	%rbx, %r14
+	mulx	40(%rsi), %rax, %rbx
+	adcx	%rax, %r14
+	adox	%rbx, %r15
+	mulx	48(%rsi), %rax, %rbx
+	adcx	%rax, %r15
+	adox	%rbx, %r8
+	mulx	56(%rsi), %rax, %r9
+	adcx	%rax, %r8
+	adox	%rbp, %r9
+	adcx	%rbp, %r9
+	mov	96(%rsp), %rdx
+	xor	%ebp, %ebp
+	mulx	(%rsi), %rax, %rbx
+	adcx	%rax, %r10
+	mov	%r10, 16(%rdi)
+	adox	%rbx, %r11
+	mulx	8(%rsi), %rax, %rbx
+	adcx	%rax, %r11
+	adox	%rbx, %r12
+	mulx	16(%rsi), %rax, %rbx
+	adcx	%rax, %r12
+	adox	%rbx, %r13
+	mulx	24(%rsi), %rax, %rbx
+	adcx	%rax, %r13
+	adox	%rbx, %r14
+	mulx	32(%rsi), %rax, %rbx
+	adcx	%rax, %r14
+	adox	%rbx, %r15
+	mulx	40(%rsi), %rax, %rbx
+	adcx	%rax, %r15
+	adox	%rbx, %r8
+	mulx	48(%rsi), %rax, %rbx
+	adcx	%rax, %r8
+	adox	%rbx, %r9
+	mulx	56(%rsi), %rax, %r10
+	adcx	%rax, %r9
+	adox	%rbp, %r10
+	adcx	%rbp, %r10
+	mov	104(%rsp), %rdx
+	xor	%ebp, %ebp
+	mulx	(%rsi), %rax, %rbx
+	adcx	%rax, %r11
+	mov	%r11, 24(%rdi)
+	adox	%rbx, %r12
+	mulx	8(%rsi), %rax, %rbx
+	adcx	%rax, %r12
+	adox	%rbx, %r13
+	mulx	16(%rsi), %rax, %rbx
+	adcx	%rax, %r13
+	adox	%rbx, %r14
+	mulx	24(%rsi), %rax, %rbx
+	adcx	%rax, %r14
+	adox	%rbx, %r15
+	mulx	32(%rsi), %rax, %rbx
+	adcx	%rax, %r15
+	adox	%rbx, %r8
+	mulx	40(%rsi), %rax, %rbx
+	adcx	%rax, %r8
+	adox	%rbx, %r9
+	mulx	48(%rsi), %rax, %rbx
+	adcx	%rax, %r9
+	adox	%rbx, %r10
+	mulx	56(%rsi), %rax, %r11
+	adcx	%rax, %r10
+	adox	%rbp, %r11
+	adcx	%rbp, %r11
+	mov	112(%rsp), %rdx
+	xor	%ebp, %ebp
+	mulx	(%rsi), %rax, %rbx
+	adcx	%rax, %r12
+	mov	%r12, 32(%rdi)
+	adox	%rbx, %r13
+	mulx	8(%rsi), %rax, %rbx
+	adcx	%rax, %r13
+	adox	%rbx, %r14
+	mulx	16(%rsi), %rax, %rbx
+	adcx	%rax, %r14
+	adox	%rbx, %r15
+	mulx	24(%rsi), %rax, %rbx
+	adcx	%rax, %r15
+	adox	%rbx, %r8
+	mulx	32(%rsi), %rax, %rbx
+	adcx	%rax, %r8
+	adox	%rbx, %r9
+	mulx	40(%rsi), %rax, %rbx
+	adcx	%rax, %r9
+	adox	%rbx, %r10
+	mulx	48(%rsi), %rax, %rbx
+	adcx	%rax, %r10
+	adox	%rbx, %r11
+	mulx	56(%rsi), %rax, %r12
+	adcx	%rax, %r11
+	adox	%rbp, %r12
+	adcx	%rbp, %r12
+	mov	120(%rsp), %rdx
+	xor	%ebp, %ebp
+	mulx	(%rsi), %rax, %rbx
+	adcx	%rax, %r13
+	mov	%r13, 40(%rdi)
+	adox	%rbx, %r14
+	mulx	8(%rsi), %rax, %rbx
+	adcx	%rax, %r14
+	adox	%rbx, %r15
+	mulx	16(%rsi), %rax, %rbx
+	adcx	%rax, %r15
+	adox	%rbx, %r8
+	mulx	24(%rsi), %rax, %rbx
+	adcx	%rax, %r8
+	adox	%rbx, %r9
+	mulx	32(%rsi), %rax, %rbx
+	adcx	%rax, %r9
+	adox	%rbx, %r10
+	mulx	40(%rsi), %rax, %rbx
+	adcx	%rax, %r10
+	adox	%rbx, %r11
+	mulx	48(%rsi), %rax, %rbx
+	adcx	%rax, %r11
+	adox	%rbx, %r12
+	mulx	56(%rsi), %rax, %r13
+	adcx	%rax, %r12
+	adox	%rbp, %r13
+	adcx	%rbp, %r13
+	mov	128(%rsp), %rdx
+	xor	%ebp, %ebp
+	mulx	(%rsi), %rax, %rbx
+	adcx	%rax, %r14
+	mov	%r14, 48(%rdi)
+	adox	%rbx, %r15
+	mulx	8(%rsi), %rax, %rbx
+	adcx	%rax, %r15
+	adox	%rbx, %r8
+	mulx	16(%rsi), %rax, %rbx
+	adcx	%rax, %r8
+	adox	%rbx, %r9
+	mulx	24(%rsi), %rax, %rbx
+	adcx	%rax, %r9
+	adox	%rbx, %r10
+	mulx	32(%rsi), %rax, %rbx
+	adcx	%rax, %r10
+	adox	%rbx, %r11
+	mulx	40(%rsi), %rax, %rbx
+	adcx	%rax, %r11
+	adox	%rbx, %r12
+	mulx	48(%rsi), %rax, %rbx
+	adcx	%rax, %r12
+	adox	%rbx, %r13
+	mulx	56(%rsi), %rax, %r14
+	adcx	%rax, %r13
+	adox	%rbp, %r14
+	adcx	%rbp, %r14
+	mov	136(%rsp), %rdx
+	xor	%ebp, %ebp
+	mulx	(%rsi), %rax, %rbx
+	adcx	%rax, %r15
+	mov	%r15, 56(%rdi)
+	adox	%rbx, %r8
+	mulx	8(%rsi), %rax, %rbx
+	adcx	%rax, %r8
+	adox	%rbx, %r9
+	mulx	16(%rsi), %rax, %rbx
+	adcx	%rax, %r9
+	adox	%rbx, %r10
+	mulx	24(%rsi), %rax, %rbx
+	adcx	%rax, %r10
+	adox	%rbx, %r11
+	mulx	32(%rsi), %rax, %rbx
+	adcx	%rax, %r11
+	adox	%rbx, %r12
+	mulx	40(%rsi), %rax, %rbx
+	adcx	%rax, %r12
+	adox	%rbx, %r13
+	mulx	48(%rsi), %rax, %rbx
+	adcx	%rax, %r13
+	adox	%rbx, %r14
+	mulx	56(%rsi), %rax, %r15
+	adcx	%rax, %r14
+	adox	%rbp, %r15
+	adcx	%rbp, %r15
+	decq	64(%rsp)
+	jmp	.Lchunk_32
+.Lchunks_done_33:
+	lea	64(%rsi), %rsi
+	lea	64(%rdi), %rdi
+	add	%rcx, %r8
+	adc	$0, %r9
+	adc	$0, %r10
+	adc	$0, %r11
+	adc	$0, %r12
+	adc	$0, %r13
+	adc	$0, %r14
+	adc	$0, %r15
+	mov	%r8, (%rdi)
+	mov	%r9, 8(%rdi)
+	mov	%r10, 16(%rdi)
+	mov	%r11, 24(%rdi)
+	mov	%r12, 32(%rdi)
+	mov	%r13, 40(%rdi)
+	mov	%r14, 48(%rdi)
+	mov	%r15, 56(%rdi)
+	addq	$64, 48(%rsp)
+	addq	$64, 32(%rsp)
+	decq	56(%rsp)
+	jnz	.Lstrip_31
+	mov	8(%rsp), %rax
+	mov	%rax, 40(%rsp)
+	lea	144(%rsp), %rax
+	mov	%rax, 48(%rsp)
+	movq	$0, 24(%rsp)
+	movq	$6, 56(%rsp)
+.Lstrip_34:
+	mov	40(%rsp), %rsi
+	mov	48(%rsp), %rdi
+	mov	(%rdi), %r8
+	mov	8(%rdi), %r9
+	mov	16(%rdi), %r10
+	mov	24(%rdi), %r11
+	mov	32(%rdi), %r12
+	mov	40(%rdi), %r13
+	mov	48(%rdi), %r14
+	mov	56(%rdi), %r15
+	xor	%ecx, %ecx
+	mov	%r8, %rdx
+	imul	16(%rsp), %rdx
+	mov	%rdx, 80(%rsp)
+	xor	%ebp, %ebp
+	mulx	(%rsi), %rax, %rbx
+	adcx	%rax, %r8
+	adox	%rbx, %r9
+	mulx	8(%rsi), %rax, %rbx
+	adcx	%rax, %r9
+	adox	%rbx, %r10
+	mulx	16(%rsi), %rax, %rbx
+	adcx	%rax, %r10
+	adox	%rbx, %r11
+	mulx	24(%rsi), %rax, %rbx
+	adcx	%rax, %r11
+	adox	%rbx, %r12
+	mulx	32(%rsi), %rax, %rbx
+	adcx	%rax, %r12
+	adox	%rbx, %r13
+	mulx	40(%rsi), %rax, %rbx
+	adcx	%rax, %r13
+	adox	%rbx, %r14
+	mulx	48(%rsi), %rax, %rbx
+	adcx	%rax, %r14
+	adox	%rbx, %r15
+	mulx	56(%rsi), %rax, %r8
+	adcx	%rax, %r15
+	adox	%rbp, %r8
+	adcx	%rbp, %r8
+	mov	%r9, %rdx
+	imul	16(%rsp), %rdx
+	mov	%rdx, 88(%rsp)
+	xor	%ebp, %ebp
+	mulx	(%rsi), %rax, %rbx
+	adcx	%rax, %r9
+	adox	%rbx, %r10
+	mulx	8(%rsi), %rax, %rbx
+	adcx	%rax, %r10
+	adox	%rbx, %r11
+	mulx	16(%rsi), %rax, %rbx
+	adcx	%rax, %r11
+	adox	%rbx, %r12
+	mulx	24(%rsi), %rax, %rbx
+	adcx	%rax, %r12
+	adox	%rbx, %r13
+	mulx	32(%rsi), %rax, %rbx
+	adcx	%rax, %r13
+	adox	%rbx, %r14
+	mulx	40(%rsi), %rax, %rbx
+	adcx	%rax, %r14
+	adox	%rbx, %r15
+	mulx	48(%rsi), %rax, %rbx
+	adcx	%rax, %r15
+	adox	%rbx, %r8
+	mulx	56(%rsi), %rax, %r9
+	adcx	%rax, %r8
+	adox	%rbp, %r9
+	adcx	%rbp, %r9
+	mov	%r10, %rdx
+	imul	16(%rsp), %rdx
+	mov	%rdx, 96(%rsp)
+	xor	%ebp, %ebp
+	mulx	(%rsi), %rax, %rbx
+	adcx	%rax, %r10
+	adox	%rbx, %r11
+	mulx	8(%rsi), %rax, %rbx
+	adcx	%rax, %r11
+	adox	%rbx, %r12
+	mulx	16(%rsi), %rax, %rbx
+	adcx	%rax, %r12
+	adox	%rbx, %r13
+	mulx	24(%rsi), %rax, %rbx
+	adcx	%rax, %r13
+	adox	%rbx, %r14
+	mulx	32(%rsi), %rax, %rbx
+	adcx	%rax, %r14
+	adox	%rbx, %r15
+	mulx	40(%rsi), %rax, %rbx
+	adcx	%rax, %r15
+	adox	%rbx, %r8
+	mulx	48(%rsi), %rax, %rbx
+	adcx	%rax, %r8
+	adox	%rbx, %r9
+	mulx	56(%rsi), %rax, %r10
+	adcx	%rax, %r9
+	adox	%rbp, %r10
+	adcx	%rbp, %r10
+	mov	%r11, %rdx
+	imul	16(%rsp), %rdx
+	mov	%rdx, 104(%rsp)
+	xor	%ebp, %ebp
+	mulx	(%rsi), %rax, %rbx
+	adcx	%rax, %r11
+	adox	%rbx, %r12
+	mulx	8(%rsi), %rax, %rbx
+	adcx	%rax, %r12
+	adox	%rbx, %r13
+	mulx	16(%rsi), %rax, %rbx
+	adcx	%rax, %r13
+	adox	%rbx, %r14
+	mulx	24(%rsi), %rax, %rbx
+	adcx	%rax, %r14
+	adox	%rbx, %r15
+	mulx	32(%rsi), %rax, %rbx
+	adcx	%rax, %r15
+	adox	%rbx, %r8
+	mulx	40(%rsi), %rax, %rbx
+	adcx	%rax, %r8
+	adox	%rbx, %r9
+	mulx	48(%rsi), %rax, %rbx
+	adcx	%rax, %r9
+	adox	%rbx, %r10
+	mulx	56(%rsi), %rax, %r11
+	adcx	%rax, %r10
+	adox	%rbp, %r11
+	adcx	%rbp, %r11
+	mov	%r12, %rdx
+	imul	16(%rsp), %rdx
+	mov	%rdx, 112(%rsp)
+	xor	%ebp, %ebp
+	mulx	(%rsi), %rax, %rbx
+	adcx	%rax, %r12
+	adox	%rbx, %r13
+	mulx	8(%rsi), %rax, %rbx
+	adcx	%rax, %r13
+	adox	%rbx, %r14
+	mulx	16(%rsi), %rax, %rbx
+	adcx	%rax, %r14
+	adox	%rbx, %r15
+	mulx	24(%rsi), %rax, %rbx
+	adcx	%rax, %r15
+	adox	%rbx, %r8
+	mulx	32(%rsi), %rax, %rbx
+	adcx	%rax, %r8
+	adox	%rbx, %r9
+	mulx	40(%rsi), %rax, %rbx
+	adcx	%rax, %r9
+	adox	%rbx, %r10
+	mulx	48(%rsi), %rax, %rbx
+	adcx	%rax, %r10
+	adox	%rbx, %r11
+	mulx	56(%rsi), %rax, %r12
+	adcx	%rax, %r11
+	adox	%rbp, %r12
+	adcx	%rbp, %r12
+	mov	%r13, %rdx
+	imul	16(%rsp), %rdx
+	mov	%rdx, 120(%rsp)
+	xor	%ebp, %ebp
+	mulx	(%rsi), %rax, %rbx
+	adcx	%rax, %r13
+	adox	%rbx, %r14
+	mulx	8(%rsi), %rax, %rbx
+	adcx	%rax, %r14
+	adox	%rbx, %r15
+	mulx	16(%rsi), %rax, %rbx
+	adcx	%rax, %r15
+	adox	%rbx, %r8
+	mulx	24(%rsi), %rax, %rbx
+	adcx	%rax, %r8
+	adox	%rbx, %r9
+	mulx	32(%rsi), %rax, %rbx
+	adcx	%rax, %r9
+	adox	%rbx, %r10
+	mulx	40(%rsi), %rax, %rbx
+	adcx	%rax, %r10
+	adox	%rbx, %r11
+	mulx	48(%rsi), %rax, %rbx
+	adcx	%rax, %r11
+	adox	%rbx, %r12
+	mulx	56(%rsi), %rax, %r13
+	adcx	%rax, %r12
+	adox	%rbp, %r13
+	adcx	%rbp, %r13
+	mov	%r14, %rdx
+	imul	16(%rsp), %rdx
+	mov	%rdx, 128(%rsp)
+	xor	%ebp, %ebp
+	mulx	(%rsi), %rax, %rbx
+	adcx	%rax, %r14
+	adox	%rbx, %r15
+	mulx	8(%rsi), %rax, %rbx
+	adcx	%rax, %r15
+	adox	%rbx, %r8
+	mulx	16(%rsi), %rax, %rbx
+	adcx	%rax, %r8
+	adox	%rbx, %r9
+	mulx	24(%rsi), %rax, %rbx
+	adcx	%rax, %r9
+	adox	%rbx, %r10
+	mulx	32(%rsi), %rax, %rbx
+	adcx	%rax, %r10
+	adox	%rbx, %r11
+	mulx	40(%rsi), %rax, %rbx
+	adcx	%rax, %r11
+	adox	%rbx, %r12
+	mulx	48(%rsi), %rax, %rbx
+	adcx	%rax, %r12
+	adox	%rbx, %r13
+	mulx	56(%rsi), %rax, %r14
+	adcx	%rax, %r13
+	adox	%rbp, %r14
+	adcx	%rbp, %r14
+	mov	%r15, %rdx
+	imul	16(%rsp), %rdx
+	mov	%rdx, 136(%rsp)
+	xor	%ebp, %ebp
+	mulx	(%rsi), %rax, %rbx
+	adcx	%rax, %r15
+	adox	%rbx, %r8
+	mulx	8(%rsi), %rax, %rbx
+	adcx	%rax, %r8
+	adox	%rbx, %r9
+	mulx	16(%rsi), %rax, %rbx
+	adcx	%rax, %r9
+	adox	%rbx, %r10
+	mulx	24(%rsi), %rax, %rbx
+	adcx	%rax, %r10
+	adox	%rbx, %r11
+	mulx	32(%rsi), %rax, %rbx
+	adcx	%rax, %r11
+	adox	%rbx, %r12
+	mulx	40(%rsi), %rax, %rbx
+	adcx	%rax, %r12
+	adox	%rbx, %r13
+	mulx	48(%rsi), %rax, %rbx
+	adcx	%rax, %r13
+	adox	%rbx, %r14
+	mulx	56(%rsi), %rax, %r15
+	adcx	%rax, %r14
+	adox	%rbp, %r15
+	adcx	%rbp, %r15
+	movq	$5, 64(%rsp)
+.Lchunk_35:
+	cmpq	$0, 64(%rsp)
+	je	.Lchunks_done_36
+	lea	64(%rsi), %rsi
+	lea	64(%rdi), %rdi
+	bt	$0, %rcx
+	adc	(%rdi), %r8
+	adc	8(%rdi), %r9
+	adc	16(%rdi), %r10
+	adc	24(%rdi), %r11
+	adc	32(%rdi), %r12
+	adc	40(%rdi), %r13
+	adc	48(%rdi), %r14
+	adc	56(%rdi), %r15
+	mov	$0, %ecx
+	adc	$0, %rcx
+	mov	80(%rsp), %rdx
+	xor	%ebp, %ebp
+	mulx	(%rsi), %rax, %rbx
+	adcx	%rax, %r8
+	mov	%r8, (%rdi)
+	adox	%rbx, %r9
+	mulx	8(%rsi), %rax, %rbx
+	adcx	%rax, %r9
+	adox	%rbx, %r10
+	mulx	16(%rsi), %rax, %rbx
+	adcx	%rax, %r10
+	adox	%rbx, %r11
+	mulx	24(%rsi), %rax, %rbx
+	adcx	%rax, %r11
+	adox	%rbx, %r12
+	mulx	32(%rsi), %rax, %rbx
+	adcx	%rax, %r12
+	adox	%rbx, %r13
+	mulx	40(%rsi), %rax, %rbx
+	adcx	%rax, %r13
+	adox	%rbx, %r14
+	mulx	48(%rsi), %rax, %rbx
+	adcx	%rax, %r14
+	adox	%rbx, %r15
+	mulx	56(%rsi), %rax, %r8
+	adcx	%rax, %r15
+	adox	%rbp, %r8
+	adcx	%rbp, %r8
+	mov	88(%rsp), %rdx
+	xor	%ebp, %ebp
+	mulx	(%rsi), %rax, %rbx
+	adcx	%rax, %r9
+	mov	%r9, 8(%rdi)
+	adox	%rbx, %r10
+	mulx	8(%rsi), %rax, %rbx
+	adcx	%rax, %r10
+	adox	%rbx, %r11
+	mulx	16(%rsi), %rax, %rbx
+	adcx	%rax, %r11
+	adox	%rbx, %r12
+	mulx	24(%rsi), %rax, %rbx
+	adcx	%rax, %r12
+	adox	%rbx, %r13
+	mulx	32(%rsi), %rax, %rbx
+	adcx	%rax, %r13
+	adox	%rbx, %r14
+	mulx	40(%rsi), %rax, %rbx
+	adcx	%rax, %r14
+	adox	%rbx, %r15
+	mulx	48(%rsi), %rax, %rbx
+	adcx	%rax, %r15
+	adox	%rbx, %r8
+	mulx	56(%rsi), %rax, %r9
+	adcx	%rax, %r8
+	adox	%rbp, %r9
+	adcx	%rbp, %r9
+	mov	96(%rsp), %rdx
+	xor	%ebp, %ebp
+	mulx	(%rsi), %rax, %rbx
+	adcx	%rax, %r10
+	mov	%r10, 16(%rdi)
+	adox	%rbx, %r11
+	mulx	8(%rsi), %rax, %rbx
+	adcx	%rax, %r11
+	adox	%rbx, %r12
+	mulx	16(%rsi), %rax, %rbx
+	adcx	%rax, %r12
+	adox	%rbx, %r13
+	mulx	24(%rsi), %rax, %rbx
+	adcx	%rax, %r13
+	adox	%rbx, %r14
+	mulx	32(%rsi), %rax, %rbx
+	adcx	%rax, %r14
+	adox	%rbx, %r15
+	mulx	40(%rsi), %rax, %rbx
+	adcx	%rax, %r15
+	adox	%rbx, %r8
+	mulx	48(%rsi), %rax, %rbx
+	adcx	%rax, %r8
+	adox	%rbx, %r9
+	mulx	56(%rsi), %rax, %r10
+	adcx	%rax, %r9
+	adox	%rbp, %r10
+	adcx	%rbp, %r10
+	mov	104(%rsp), %rdx
+	xor	%ebp, %ebp
+	mulx	(%rsi), %rax, %rbx
+	adcx	%rax, %r11
+	mov	%r11, 24(%rdi)
+	adox	%rbx, %r12
+	mulx	8(%rsi), %rax, %rbx
+	adcx	%rax, %r12
+	adox	%rbx, %r13
+	mulx	16(%rsi), %rax, %rbx
+	adcx	%rax, %r13
+	adox	%rbx, %r14
+	mulx	24(%rsi), %rax, %rbx
+	adcx	%rax, %r14
+	adox	%rbx, %r15
+	mulx	32(%rsi), %rax, %rbx
+	adcx	%rax, %r15
+	adox	%rbx, %r8
+	mulx	40(%rsi), %rax, %rbx
+	adcx	%rax, %r8
+	adox	%rbx, %r9
+	mulx	48(%rsi), %rax, %rbx
+	adcx	%rax, %r9
+	adox	%rbx, %r10
+	mulx	56(%rsi), %rax, %r11
+	adcx	%rax, %r10
+	adox	%rbp, %r11
+	adcx	%rbp, %r11
+	mov	112(%rsp), %rdx
+	xor	%ebp, %ebp
+	mulx	(%rsi), %rax, %rbx
+	adcx	%rax, %r12
+	mov	%r12, 32(%rdi)
+	adox	%rbx, %r13
+	mulx	8(%rsi), %rax, %rbx
+	adcx	%rax, %r13
+	adox	%rbx, %r14
+	mulx	16(%rsi), %rax, %rbx
+	adcx	%rax, %r14
+	adox	%rbx, %r15
+	mulx	24(%rsi), %rax, %rbx
+	adcx	%rax, %r15
+	adox	%rbx, %r8
+	mulx	32(%rsi), %rax, %rbx
+	adcx	%rax, %r8
+	adox	%rbx, %r9
+	mulx	40(%rsi), %rax, %rbx
+	adcx	%rax, %r9
+	adox	%rbx, %r10
+	mulx	48(%rsi), %rax, %rbx
+	adcx	%rax, %r10
+	adox	%rbx, %r11
+	mulx	56(%rsi), %rax, %r12
+	adcx	%rax, %r11
+	adox	%rbp, %r12
+	adcx	%rbp, %r12
+	mov	120(%rsp), %rdx
+	xor	%ebp, %ebp
+	mulx	(%rsi), %rax, %rbx
+	adcx	%rax, %r13
+	mov	%r13, 40(%rdi)
+	adox	%rbx, %r14
+	mulx	8(%rsi), %rax, %rbx
+	adcx	%rax, %r14
+	adox	%rbx, %r15
+	mulx	16(%rsi), %rax, %rbx
+	adcx	%rax, %r15
+	adox	%rbx, %r8
+	mulx	24(%rsi), %rax, %rbx
+	adcx	%rax, %r8
+	adox	%rbx, %r9
+	mulx	32(%rsi), %rax, %rbx
+	adcx	%rax, %r9
+	adox	%rbx, %r10
+	mulx	40(%rsi), %rax, %rbx
+	adcx	%rax, %r10
+	adox	%rbx, %r11
+	mulx	48(%rsi), %rax, %rbx
+	adcx	%rax, %r11
+	adox	%rbx, %r12
+	mulx	56(%rsi), %rax, %r13
+	adcx	%rax, %r12
+	adox	%rbp, %r13
+	adcx	%rbp, %r13
+	mov	128(%rsp), %rdx
+	xor	%ebp, %ebp
+	mulx	(%rsi), %rax, %rbx
+	adcx	%rax, %r14
+	mov	%r14, 48(%rdi)
+	adox	%rbx, %r15
+	mulx	8(%rsi), %rax, %rbx
+	adcx	%rax, %r15
+	adox	%rbx, %r8
+	mulx	16(%rsi), %rax, %rbx
+	adcx	%rax, %r8
+	adox	%rbx, %r9
+	mulx	24(%rsi), %rax, %rbx
+	adcx	%rax, %r9
+	adox	%rbx, %r10
+	mulx	32(%rsi), %rax, %rbx
+	adcx	%rax, %r10
+	adox	%rbx, %r11
+	mulx	40(%rsi), %rax, %rbx
+	adcx	%rax, %r11
+	adox	%rbx, %r12
+	mulx	48(%rsi), %rax, %rbx
+	adcx	%rax, %r12
+	adox	%rbx, %r13
+	mulx	56(%rsi), %rax, %r14
+	adcx	%rax, %r13
+	adox	%rbp, %r14
+	adcx	%rbp, %r14
+	mov	136(%rsp), %rdx
+	xor	%ebp, %ebp
+	mulx	(%rsi), %rax, %rbx
+	adcx	%rax, %r15
+	mov	%r15, 56(%rdi)
+	adox	%rbx, %r8
+	mulx	8(%rsi), %rax, %rbx
+	adcx	%rax, %r8
+	adox	%rbx, %r9
+	mulx	16(%rsi), %rax, %rbx
+	adcx	%rax, %r9
+	adox	%rbx, %r10
+	mulx	24(%rsi), %rax, %rbx
+	adcx	%rax, %r10
+	adox	%rbx, %r11
+	mulx	32(%rsi), %rax, %rbx
+	adcx	%rax, %r11
+	adox	%rbx, %r12
+	mulx	40(%rsi), %rax, %rbx
+	adcx	%rax, %r12
+	adox	%rbx, %r13
+	mulx	48(%rsi), %rax, %rbx
+	adcx	%rax, %r13
+	adox	%rbx, %r14
+	mulx	56(%rsi), %rax, %r15
+	adcx	%rax, %r14
+	adox	%rbp, %r15
+	adcx	%rbp, %r15
+	decq	64(%rsp)
+	jmp	.Lchunk_35
+.Lchunks_done_36:
+	lea	64(%rsi), %rsi
+	lea	64(%rdi), %rdi
+	add	24(%rsp), %rcx
+	xor	%ebp, %ebp
+	adcx	(%rdi), %r8
+	adox	%rcx, %r8
+	adcx	8(%rdi), %r9
+	adox	%rbp, %r9
+	adcx	16(%rdi), %r10
+	adox	%rbp, %r10
+	adcx	24(%rdi), %r11
+	adox	%rbp, %r11
+	adcx	32(%rdi), %r12
+	adox	%rbp, %r12
+	adcx	40(%rdi), %r13
+	adox	%rbp, %r13
+	adcx	48(%rdi), %r14
+	adox	%rbp, %r14
+	adcx	56(%rdi), %r15
+	adox	%rbp, %r15
+	mov	$0, %ecx
+	adcx	%rbp, %rcx
+	adox	%rbp, %rcx
+	mov	%rcx, 24(%rsp)
+	mov	%r8, (%rdi)
+	mov	%r9, 8(%rdi)
+	mov	%r10, 16(%rdi)
+	mov	%r11, 24(%rdi)
+	mov	%r12, 32(%rdi)
+	mov	%r13, 40(%rdi)
+	mov	%r14, 48(%rdi)
+	mov	%r15, 56(%rdi)
+	addq	$64, 48(%rsp)
+	decq	56(%rsp)
+	jnz	.Lstrip_34
+	lea	528(%rsp), %rdi
+	mov	(%rsp), %rdx
+	mov	8(%rsp), %rsi
+	mov	24(%rsp), %rcx
+	mov	(%rdi), %rax
+	sub	(%rsi), %rax
+	mov	%rax, (%rdx)
+	mov	8(%rdi), %rax
+	sbb	8(%rsi), %rax
+	mov	%rax, 8(%rdx)
+	mov	16(%rdi), %rax
+	sbb	16(%rsi), %rax
+	mov	%rax, 16(%rdx)
+	mov	24(%rdi), %rax
+	sbb	24(%rsi), %rax
+	mov	%rax, 24(%rdx)
+	mov	32(%rdi), %rax
+	sbb	32(%rsi), %rax
+	mov	%rax, 32(%rdx)
+	mov	40(%rdi), %rax
+	sbb	40(%rsi), %rax
+	mov	%rax, 40(%rdx)
+	mov	48(%rdi), %rax
+	sbb	48(%rsi), %rax
+	mov	%rax, 48(%rdx)
+	mov	56(%rdi), %rax
+	sbb	56(%rsi), %rax
+	mov	%rax, 56(%rdx)
+	mov	64(%rdi), %rax
+	sbb	64(%rsi), %rax
+	mov	%rax, 64(%rdx)
+	mov	72(%rdi), %rax
+	sbb	72(%rsi), %rax
+	mov	%rax, 72(%rdx)
+	mov	80(%rdi), %rax
+	sbb	80(%rsi), %rax
+	mov	%rax, 80(%rdx)
+	mov	88(%rdi), %rax
+	sbb	88(%rsi), %rax
+	mov	%rax, 88(%rdx)
+	mov	96(%rdi), %rax
+	sbb	96(%rsi), %rax
+	mov	%rax, 96(%rdx)
+	mov	104(%rdi), %rax
+	sbb	104(%rsi), %rax
+	mov	%rax, 104(%rdx)
+	mov	112(%rdi), %rax
+	sbb	112(%rsi), %rax
+	mov	%rax, 112(%rdx)
+	mov	120(%rdi), %rax
+	sbb	120(%rsi), %rax
+	mov	%rax, 120(%rdx)
+	mov	128(%rdi), %rax
+	sbb	128(%rsi), %rax
+	mov	%rax, 128(%rdx)
+	mov	136(%rdi), %rax
+	sbb	136(%rsi), %rax
+	mov	%rax, 136(%rdx)
+	mov	144(%rdi), %rax
+	sbb	144(%rsi), %rax
+	mov	%rax, 144(%rdx)
+	mov	152(%rdi), %rax
+	sbb	152(%rsi), %rax
+	mov	%rax, 152(%rdx)
+	mov	160(%rdi), %rax
+	sbb	160(%rsi), %rax
+	mov	%rax, 160(%rdx)
+	mov	168(%rdi), %rax
+	sbb	168(%rsi), %rax
+	mov	%rax, 168(%rdx)
+	mov	176(%rdi), %rax
+	sbb	176(%rsi), %rax
+	mov	%rax, 176(%rdx)
+	mov	184(%rdi), %rax
+	sbb	184(%rsi), %rax
+	mov	%rax, 184(%rdx)
+	mov	192(%rdi), %rax
+	sbb	192(%rsi), %rax
+	mov	%rax, 192(%rdx)
+	mov	200(%rdi), %rax
+	sbb	200(%rsi), %rax
+	mov	%rax, 200(%rdx)
+	mov	208(%rdi), %rax
+	sbb	208(%rsi), %rax
+	mov	%rax, 208(%rdx)
+	mov	216(%rdi), %rax
+	sbb	216(%rsi), %rax
+	mov	%rax, 216(%rdx)
+	mov	224(%rdi), %rax
+	sbb	224(%rsi), %rax
+	mov	%rax, 224(%rdx)
+	mov	232(%rdi), %rax
+	sbb	232(%rsi), %rax
+	mov	%rax, 232(%rdx)
+	mov	240(%rdi), %rax
+	sbb	240(%rsi), %rax
+	mov	%rax, 240(%rdx)
+	mov	248(%rdi), %rax
+	sbb	248(%rsi), %rax
+	mov	%rax, 248(%rdx)
+	mov	256(%rdi), %rax
+	sbb	256(%rsi), %rax
+	mov	%rax, 256(%rdx)
+	mov	264(%rdi), %rax
+	sbb	264(%rsi), %rax
+	mov	%rax, 264(%rdx)
+	mov	272(%rdi), %rax
+	sbb	272(%rsi), %rax
+	mov	%rax, 272(%rdx)
+	mov	280(%rdi), %rax
+	sbb	280(%rsi), %rax
+	mov	%rax, 280(%rdx)
+	mov	288(%rdi), %rax
+	sbb	288(%rsi), %rax
+	mov	%rax, 288(%rdx)
+	mov	296(%rdi), %rax
+	sbb	296(%rsi), %rax
+	mov	%rax, 296(%rdx)
+	mov	304(%rdi), %rax
+	sbb	304(%rsi), %rax
+	mov	%rax, 304(%rdx)
+	mov	312(%rdi), %rax
+	sbb	312(%rsi), %rax
+	mov	%rax, 312(%rdx)
+	mov	320(%rdi), %rax
+	sbb	320(%rsi), %rax
+	mov	%rax, 320(%rdx)
+	mov	328(%rdi), %rax
+	sbb	328(%rsi), %rax
+	mov	%rax, 328(%rdx)
+	mov	336(%rdi), %rax
+	sbb	336(%rsi), %rax
+	mov	%rax, 336(%rdx)
+	mov	344(%rdi), %rax
+	sbb	344(%rsi), %rax
+	mov	%rax, 344(%rdx)
+	mov	352(%rdi), %rax
+	sbb	352(%rsi), %rax
+	mov	%rax, 352(%rdx)
+	mov	360(%rdi), %rax
+	sbb	360(%rsi), %rax
+	mov	%rax, 360(%rdx)
+	mov	368(%rdi), %rax
+	sbb	368(%rsi), %rax
+	mov	%rax, 368(%rdx)
+	mov	376(%rdi), %rax
+	sbb	376(%rsi), %rax
+	mov	%rax, 376(%rdx)
+	sbb	$0, %rcx
+	mov	(%rdx), %rax
+	cmovc	(%rdi), %rax
+	mov	%rax, (%rdx)
+	mov	8(%rdx), %rax
+	cmovc	8(%rdi), %rax
+	mov	%rax, 8(%rdx)
+	mov	16(%rdx), %rax
+	cmovc	16(%rdi), %rax
+	mov	%rax, 16(%rdx)
+	mov	24(%rdx), %rax
+	cmovc	24(%rdi), %rax
+	mov	%rax, 24(%rdx)
+	mov	32(%rdx), %rax
+	cmovc	32(%rdi), %rax
+	mov	%rax, 32(%rdx)
+	mov	40(%rdx), %rax
+	cmovc	40(%rdi), %rax
+	mov	%rax, 40(%rdx)
+	mov	48(%rdx), %rax
+	cmovc	48(%rdi), %rax
+	mov	%rax, 48(%rdx)
+	mov	56(%rdx), %rax
+	cmovc	56(%rdi), %rax
+	mov	%rax, 56(%rdx)
+	mov	64(%rdx), %rax
+	cmovc	64(%rdi), %rax
+	mov	%rax, 64(%rdx)
+	mov	72(%rdx), %rax
+	cmovc	72(%rdi), %rax
+	mov	%rax, 72(%rdx)
+	mov	80(%rdx), %rax
+	cmovc	80(%rdi), %rax
+	mov	%rax, 80(%rdx)
+	mov	88(%rdx), %rax
+	cmovc	88(%rdi), %rax
+	mov	%rax, 88(%rdx)
+	mov	96(%rdx), %rax
+	cmovc	96(%rdi), %rax
+	mov	%rax, 96(%rdx)
+	mov	104(%rdx), %rax
+	cmovc	104(%rdi), %rax
+	mov	%rax, 104(%rdx)
+	mov	112(%rdx), %rax
+	cmovc	112(%rdi), %rax
+	mov	%rax, 112(%rdx)
+	mov	120(%rdx), %rax
+	cmovc	120(%rdi), %rax
+	mov	%rax, 120(%rdx)
+	mov	128(%rdx), %rax
+	cmovc	128(%rdi), %rax
+	mov	%rax, 128(%rdx)
+	mov	136(%rdx), %rax
+	cmovc	136(%rdi), %rax
+	mov	%rax, 136(%rdx)
+	mov	144(%rdx), %rax
+	cmovc	144(%rdi), %rax
+	mov	%rax, 144(%rdx)
+	mov	152(%rdx), %rax
+	cmovc	152(%rdi), %rax
+	mov	%rax, 152(%rdx)
+	mov	160(%rdx), %rax
+	cmovc	160(%rdi), %rax
+	mov	%rax, 160(%rdx)
+	mov	168(%rdx), %rax
+	cmovc	168(%rdi), %rax
+	mov	%rax, 168(%rdx)
+	mov	176(%rdx), %rax
+	cmovc	176(%rdi), %rax
+	mov	%rax, 176(%rdx)
+	mov	184(%rdx), %rax
+	cmovc	184(%rdi), %rax
+	mov	%rax, 184(%rdx)
+	mov	192(%rdx), %rax
+	cmovc	192(%rdi), %rax
+	mov	%rax, 192(%rdx)
+	mov	200(%rdx), %rax
+	cmovc	200(%rdi), %rax
+	mov	%rax, 200(%rdx)
+	mov	208(%rdx), %rax
+	cmovc	208(%rdi), %rax
+	mov	%rax, 208(%rdx)
+	mov	216(%rdx), %rax
+	cmovc	216(%rdi), %rax
+	mov	%rax, 216(%rdx)
+	mov	224(%rdx), %rax
+	cmovc	224(%rdi), %rax
+	mov	%rax, 224(%rdx)
+	mov	232(%rdx), %rax
+	cmovc	232(%rdi), %rax
+	mov	%rax, 232(%rdx)
+	mov	240(%rdx), %rax
+	cmovc	240(%rdi), %rax
+	mov	%rax, 240(%rdx)
+	mov	248(%rdx), %rax
+	cmovc	248(%rdi), %rax
+	mov	%rax, 248(%rdx)
+	mov	256(%rdx), %rax
+	cmovc	256(%rdi), %rax
+	mov	%rax, 256(%rdx)
+	mov	264(%rdx), %rax
+	cmovc	264(%rdi), %rax
+	mov	%rax, 264(%rdx)
+	mov	272(%rdx), %rax
+	cmovc	272(%rdi), %rax
+	mov	%rax, 272(%rdx)
+	mov	280(%rdx), %rax
+	cmovc	280(%rdi), %rax
+	mov	%rax, 280(%rdx)
+	mov	288(%rdx), %rax
+	cmovc	288(%rdi), %rax
+	mov	%rax, 288(%rdx)
+	mov	296(%rdx), %rax
+	cmovc	296(%rdi), %rax
+	mov	%rax, 296(%rdx)
+	mov	304(%rdx), %rax
+	cmovc	304(%rdi), %rax
+	mov	%rax, 304(%rdx)
+	mov	312(%rdx), %rax
+	cmovc	312(%rdi), %rax
+	mov	%rax, 312(%rdx)
+	mov	320(%rdx), %rax
+	cmovc	320(%rdi), %rax
+	mov	%rax, 320(%rdx)
+	mov	328(%rdx), %rax
+	cmovc	328(%rdi), %rax
+	mov	%rax, 328(%rdx)
+	mov	336(%rdx), %rax
+	cmovc	336(%rdi), %rax
+	mov	%rax, 336(%rdx)
+	mov	344(%rdx), %rax
+	cmovc	344(%rdi), %rax
+	mov	%rax, 344(%rdx)
+	mov	352(%rdx), %rax
+	cmovc	352(%rdi), %rax
+	mov	%rax, 352(%rdx)
+	mov	360(%rdx), %rax
+	cmovc	360(%rdi), %rax
+	mov	%rax, 360(%rdx)
+	mov	368(%rdx), %rax
+	cmovc	368(%rdi), %rax
+	mov	%rax, 368(%rdx)
+	mov	376(%rdx), %rax
+	cmovc	376(%rdi), %rax
+	mov	%rax, 376(%rdx)
+	add	$912, %rsp
+	pop	%r15
+	pop	%r14
+	pop	%r13
+	pop	%r12
+	pop	%rbp
+	pop	%rbx
+	ret	
+	.size numora_mont64_mul_adx_48, .-numora_mont64_mul_adx_48
+
+// numora_mont64_sqr_adx_48(r, a, n, n0, limbs, scratch): rdi rsi rdx rcx r8 r9; scratch is
+// not used.
+
+	.globl numora_mont64_sqr_adx_48
+	.hidden numora_mont64_sqr_adx_48
+	.type numora_mont64_sqr_adx_48,@function
+	.p2align 5
+numora_mont64_sqr_adx_48:
+	ENTRY_BRANCH
+	push	%rbx
+	push	%rbp
+	push	%r12
+	push	%r13
+	push	%r14
+	push	%r15
+	sub	$912, %rsp
+	mov	%rdi, (%rsp)
+	mov	%rdx, 8(%rsp)
+	mov	%rcx, 16(%rsp)
+	mov	%rsi, 40(%rsp)
+	lea	144(%rsp), %rdi
+	xor	%eax, %eax
+	mov	%rax, (%rdi)
+	mov	%rax, 8(%rdi)
+	mov	%rax, 16(%rdi)
+	mov	%rax, 24(%rdi)
+	mov	%rax, 32(%rdi)
+	mov	%rax, 40(%rdi)
+	mov	%rax, 48(%rdi)
+	mov	%rax, 56(%rdi)
+	mov	%rax, 64(%rdi)
+	mov	%rax, 72(%rdi)
+	mov	%rax, 80(%rdi)
+	mov	%rax, 88(%rdi)
+	mov	%rax, 96(%rdi)
+	mov	%rax, 104(%rdi)
+	mov	%rax, 112(%rdi)
+	mov	%rax, 120(%rdi)
+	mov	%rax, 128(%rdi)
+	mov	%rax, 136(%rdi)
+	mov	%rax, 144(%rdi)
+	mov	%rax, 152(%rdi)
+	mov	%rax, 160(%rdi)
+	mov	%rax, 168(%rdi)
+	mov	%rax, 176(%rdi)
+	mov	%rax, 184(%rdi)
+	mov	%rax, 192(%rdi)
+	mov	%rax, 200(%rdi)
+	mov	%rax, 208(%rdi)
+	mov	%rax, 216(%rdi)
+	mov	%rax, 224(%rdi)
+	mov	%rax, 232(%rdi)
+	mov	%rax, 240(%rdi)
+	mov	%rax, 248(%rdi)
+	mov	%rax, 256(%rdi)
+	mov	%rax, 264(%rdi)
+	mov	%rax, 272(%rdi)
+	mov	%rax, 280(%rdi)
+	mov	%rax, 288(%rdi)
+	mov	%rax, 296(%rdi)
+	mov	%rax, 304(%rdi)
+	mov	%rax, 312(%rdi)
+	mov	%rax, 320(%rdi)
+	mov	%rax, 328(%rdi)
+	mov	%rax, 336(%rdi)
+	mov	%rax, 344(%rdi)
+	mov	%rax, 352(%rdi)
+	mov	%rax, 360(%rdi)
+	mov	%rax, 368(%rdi)
+	mov	%rax, 376(%rdi)
+	mov	%rax, 384(%rdi)
+	mov	%rax, 392(%rdi)
+	mov	%rax, 400(%rdi)
+	mov	%rax, 408(%rdi)
+	mov	%rax, 416(%rdi)
+	mov	%rax, 424(%rdi)
+	mov	%rax, 432(%rdi)
+	mov	%rax, 440(%rdi)
+	mov	%rax, 448(%rdi)
+	mov	%rax, 456(%rdi)
+	mov	%rax, 464(%rdi)
+	mov	%rax, 472(%rdi)
+	mov	%rax, 480(%rdi)
+	mov	%rax, 488(%rdi)
+	mov	%rax, 496(%rdi)
+	mov	%rax, 504(%rdi)
+	mov	%rax, 512(%rdi)
+	mov	%rax, 520(%rdi)
+	mov	%rax, 528(%rdi)
+	mov	%rax, 536(%rdi)
+	mov	%rax, 544(%rdi)
+	mov	%rax, 552(%rdi)
+	mov	%rax, 560(%rdi)
+	mov	%rax, 568(%rdi)
+	mov	%rax, 576(%rdi)
+	mov	%rax, 584(%rdi)
+	mov	%rax, 592(%rdi)
+	mov	%rax, 600(%rdi)
+	mov	%rax, 608(%rdi)
+	mov	%rax, 616(%rdi)
+	mov	%rax, 624(%rdi)
+	mov	%rax, 632(%rdi)
+	mov	%rax, 640(%rdi)
+	mov	%rax, 648(%rdi)
+	mov	%rax, 656(%rdi)
+	mov	%rax, 664(%rdi)
+	mov	%rax, 672(%rdi)
+	mov	%rax, 680(%rdi)
+	mov	%rax, 688(%rdi)
+	mov	%rax, 696(%rdi)
+	mov	%rax, 704(%rdi)
+	mov	%rax, 712(%rdi)
+	mov	%rax, 720(%rdi)
+	mov	%rax, 728(%rdi)
+	mov	%rax, 736(%rdi)
+	mov	%rax, 744(%rdi)
+	mov	%rax, 752(%rdi)
+	mov	%rax, 760(%rdi)
+	mov	%rdi, 48(%rsp)
+	movq	$5, 72(%rsp)
+	movq	$6, 56(%rsp)
+.Lstrip_37:
+	mov	40(%rsp), %rsi
+	mov	48(%rsp), %rdi
+	mov	(%rsi), %rdx
+	mov	%rdx, 80(%rsp)
+	mov	8(%rsi), %rdx
+	mov	%rdx, 88(%rsp)
+	mov	16(%rsi), %rdx
+	mov	%rdx, 96(%rsp)
+	mov	24(%rsi), %rdx
+	mov	%rdx, 104(%rsp)
+	mov	32(%rsi), %rdx
+	mov	%rdx, 112(%rsp)
+	mov	40(%rsi), %rdx
+	mov	%rdx, 120(%rsp)
+	mov	48(%rsi), %rdx
+	mov	%rdx, 128(%rsp)
+	mov	56(%rsi), %rdx
+	mov	%rdx, 136(%rsp)
+	mov	(%rdi), %r8
+	mov	8(%rdi), %r9
+	mov	16(%rdi), %r10
+	mov	24(%rdi), %r11
+	mov	32(%rdi), %r12
+	mov	40(%rdi), %r13
+	mov	48(%rdi), %r14
+	mov	56(%rdi), %r15
+	xor	%ecx, %ecx
+	mov	%r8, (%rdi)
+	mov	80(%rsp), %rdx
+	xor	%ebp, %ebp
+	mulx	8(%rsi), %rax, %rbx
+	adcx	%rax, %r9
+	adox	%rbx, %r10
+	mulx	16(%rsi), %rax, %rbx
+	adcx	%rax, %r10
+	adox	%rbx, %r11
+	mulx	24(%rsi), %rax, %rbx
+	adcx	%rax, %r11
+	adox	%rbx, %r12
+	mulx	32(%rsi), %rax, %rbx
+	adcx	%rax, %r12
+	adox	%rbx, %r13
+	mulx	40(%rsi), %rax, %rbx
+	adcx	%rax, %r13
+	adox	%rbx, %r14
+	mulx	48(%rsi), %rax, %rbx
+	adcx	%rax, %r14
+	adox	%rbx, %r15
+	mulx	56(%rsi), %rax, %r8
+	adcx	%rax, %r15
+	adox	%rbp, %r8
+	adcx	%rbp, %r8
+	mov	%r9, 8(%rdi)
+	mov	88(%rsp), %rdx
+	xor	%ebp, %ebp
+	mulx	16(%rsi), %rax, %rbx
+	adcx	%rax, %r11
+	adox	%rbx, %r12
+	mulx	24(%rsi), %rax, %rbx
+	adcx	%rax, %r12
+	adox	%rbx, %r13
+	mulx	32(%rsi), %rax, %rbx
+	adcx	%rax, %r13
+	adox	%rbx, %r14
+	mulx	40(%rsi), %rax, %rbx
+	adcx	%rax, %r14
+	adox	%rbx, %r15
+	mulx	48(%rsi), %rax, %rbx
+	adcx	%rax, %r15
+	adox	%rbx, %r8
+	mulx	56(%rsi), %rax, %r9
+	adcx	%rax, %r8
+	adox	%rbp, %r9
+	adcx	%rbp, %r9
+	mov	%r10, 16(%rdi)
+	mov	96(%rsp), %rdx
+	xor	%ebp, %ebp
+	mulx	24(%rsi), %rax, %rbx
+	adcx	%rax, %r13
+	adox	%rbx, %r14
+	mulx	32(%rsi), %rax, %rbx
+	adcx	%rax, %r14
+	adox	%rbx, %r15
+	mulx	40(%rsi), %rax, %rbx
+	adcx	%rax, %r15
+	adox	%rbx, %r8
+	mulx	48(%rsi), %rax, %rbx
+	adcx	%rax, %r8
+	adox	%rbx, %r9
+	mulx	56(%rsi), %rax, %r10
+	adcx	%rax, %r9
+	adox	%rbp, %r10
+	adcx	%rbp, %r10
+	mov	%r11, 24(%rdi)
+	mov	104(%rsp), %rdx
+	xor	%ebp, %ebp
+	mulx	32(%rsi), %rax, %rbx
+	adcx	%rax, %r15
+	adox	%rbx, %r8
+	mulx	40(%rsi), %rax, %rbx
+	adcx	%rax, %r8
+	adox	%rbx, %r9
+	mulx	48(%rsi), %rax, %rbx
+	adcx	%rax, %r9
+	adox	%rbx, %r10
+	mulx	56(%rsi), %rax, %r11
+	adcx	%rax, %r10
+	adox	%rbp, %r11
+	adcx	%rbp, %r11
+	mov	%r12, 32(%rdi)
+	mov	112(%rsp), %rdx
+	xor	%ebp, %ebp
+	mulx	40(%rsi), %rax, %rbx
+	adcx	%rax, %r9
+	adox	%rbx, %r10
+	mulx	48(%rsi), %rax, %rbx
+	adcx	%rax, %r10
+	adox	%rbx, %r11
+	mulx	56(%rsi), %rax, %r12
+	adcx	%rax, %r11
+	adox	%rbp, %r12
+	adcx	%rbp, %r12
+	mov	%r13, 40(%rdi)
+	mov	120(%rsp), %rdx
+	xor	%ebp, %ebp
+	mulx	48(%rsi), %rax, %rbx
+	adcx	%rax, %r11
+	adox	%rbx, %r12
+	mulx	56(%rsi), %rax, %r13
+	adcx	%rax, %r12
+	adox	%rbp, %r13
+	adcx	%rbp, %r13
+	mov	%r14, 48(%rdi)
+	mov	128(%rsp), %rdx
+	xor	%ebp, %ebp
+	mulx	56(%rsi), %rax, %r14
+	adcx	%rax, %r13
+	adox	%rbp, %r14
+	adcx	%rbp, %r14
+	mov	%r15, 56(%rdi)
+	xor	%r15d, %r15d
+	mov	72(%rsp), %rax
+	mov	%rax, 64(%rsp)
+.Lchunk_38:
+	cmpq	$0, 64(%rsp)
+	je	.Lchunks_done_39
+	lea	64(%rsi), %rsi
+	lea	64(%rdi), %rdi
+	bt	$0, %rcx
+	adc	(%rdi), %r8
+	adc	8(%rdi), %r9
+	adc	16(%rdi), %r10
+	adc	24(%rdi), %r11
+	adc	32(%rdi), %r12
+	adc	40(%rdi), %r13
+	adc	48(%rdi), %r14
+	adc	56(%rdi), %r15
+	mov	$0, %ecx
+	adc	$0, %rcx
+	mov	80(%rsp), %rdx
+	xor	%ebp, %ebp
+	mulx	(%rsi), %rax, %rbx
+	adcx	%rax, %r8
+	mov	%r8, (%rdi)
+	adox	%rbx, %r9
+	mulx	8(%rsi), %rax, %rbx
+	adcx	%rax, %r9
+	adox	%rbx, %r10
+	mulx	16(%rsi), %rax, %rbx
+	adcx	%rax, %r10
+	adox	%rbx, %r11
+	mulx	24(%rsi), %rax, %rbx
+	adcx	%rax, %r11
+	adox	%rbx, %r12
+	mulx	32(%rsi), %rax, %rbx
+	adcx	%rax, %r12
+	adox	%rbx, %r13
+	mulx	40(%rsi), %rax, %rbx
+	adcx	%rax, %r13
+	adox	%rbx, %r14
+	mulx	48(%rsi), %rax, %rbx
+	adcx	%rax, %r14
+	adox	%rbx, %r15
+	mulx	56(%rsi), %rax, %r8
+	adcx	%rax, %r15
+	adox	%rbp, %r8
+	adcx	%rbp, %r8
+	mov	88(%rsp), %rdx
+	xor	%ebp, %ebp
+	mulx	(%rsi), %rax, %rbx
+	adcx	%rax, %r9
+	mov	%r9, 8(%rdi)
+	adox	%rbx, %r10
+	mulx	8(%rsi), %rax, %rbx
+	adcx	%rax, %r10
+	adox	%rbx, %r11
+	mulx	16(%rsi), %rax, %rbx
+	adcx	%rax, %r11
+	adox	%rbx, %r12
+	mulx	24(%rsi), %rax, %rbx
+	adcx	%rax, %r12
+	adox	%rbx, %r13
+	mulx	32(%rsi), %rax, %rbx
+	adcx	%rax, %r13
+	adox	%rbx, %r14
+	mulx	40(%rsi), %rax, %rbx
+	adcx	%rax, %r14
+	adox	%rbx, %r15
+	mulx	48(%rsi), %rax, %rbx
+	adcx	%rax, %r15
+	adox	%rbx, %r8
+	mulx	56(%rsi), %rax, %r9
+	adcx	%rax, %r8
+	adox	%rbp, %r9
+	adcx	%rbp, %r9
+	mov	96(%rsp), %rdx
+	xor	%ebp, %ebp
+	mulx	(%rsi), %rax, %rbx
+	adcx	%rax, %r10
+	mov	%r10, 16(%rdi)
+	adox	%rbx, %r11
+	mulx	8(%rsi), %rax, %rbx
+	adcx	%rax, %r11
+	adox	%rbx, %r12
+	mulx	16(%rsi), %rax, %rbx
+	adcx	%rax, %r12
+	adox	%rbx, %r13
+	mulx	24(%rsi), %rax, %rbx
+	adcx	%rax, %r13
+	adox	%rbx, %r14
+	mulx	32(%rsi), %rax, %rbx
+	adcx	%rax, %r14
+	adox	%rbx, %r15
+	mulx	40(%rsi), %rax, %rbx
+	adcx	%rax, %r15
+	adox	%rbx, %r8
+	mulx	48(%rsi), %rax, %rbx
+	adcx	%rax, %r8
+	adox	%rbx, %r9
+	mulx	56(%rsi), %rax, %r10
+	adcx	%rax, %r9
+	adox	%rbp, %r10
+	adcx	%rbp, %r10
+	mov	104(%rsp), %rdx
+	xor	%ebp, %ebp
+	mulx	(%rsi), %rax, %rbx
+	adcx	%rax, %r11
+	mov	%r11, 24(%rdi)
+	adox	%rbx, %r12
+	mulx	8(%rsi), %rax, %rbx
+	adcx	%rax, %r12
+	adox	%rbx, %r13
+	mulx	16(%rsi), %rax, %rbx
+	adcx	%rax, %r13
+	adox	%rbx, %r14
+	mulx	24(%rsi), %rax, %rbx
+	adcx	%rax, %r14
+	adox	%rbx, %r15
+	mulx	32(%rsi), %rax, %rbx
+	adcx	%rax, %r15
+	adox	%rbx, %r8
+	mulx	40(%rsi), %rax, %rbx
+	adcx	%rax, %r8
+	adox	%rbx, %r9
+	mulx	48(%rsi), %rax, %rbx
+	adcx	%rax, %r9
+	adox	%rbx, %r10
+	mulx	56(%rsi), %rax, %r11
+	adcx	%rax, %r10
+	adox	%rbp, %r11
+	adcx	%rbp, %r11
+	mov	112(%rsp), %rdx
+	xor	%ebp, %ebp
+	mulx	(%rsi), %rax, %rbx
+	adcx	%rax, %r12
+	mov	%r12, 32(%rdi)
+	adox	%rbx, %r13
+	mulx	8(%rsi), %rax, %rbx
+	adcx	%rax, %r13
+	adox	%rbx, %r14
+	mulx	16(%rsi), %rax, %rbx
+	adcx	%rax, %r14
+	adox	%rbx, %r15
+	mulx	24(%rsi), %rax, %rbx
+	adcx	%rax, %r15
+	adox	%rbx, %r8
+	mulx	32(%rsi), %rax, %rbx
+	adcx	%rax, %r8
+	adox	%rbx, %r9
+	mulx	40(%rsi), %rax, %rbx
+	adcx	%rax, %r9
+	adox	%rbx, %r10
+	mulx	48(%rsi), %rax, %rbx
+	adcx	%rax, %r10
+	adox	%rbx, %r11
+	mulx	56(%rsi), %rax, %r12
+	adcx	%rax, %r11
+	adox	%rbp, %r12
+	adcx	%rbp, %r12
+	mov	120(%rsp), %rdx
+	xor	%ebp, %ebp
+	mulx	(%rsi), %rax, %rbx
+	adcx	%rax, %r13
+	mov	%r13, 40(%rdi)
+	adox	%rbx, %r14
+	mulx	8(%rsi), %rax, %rbx
+	adcx	%rax, %r14
+	adox	%rbx, %r15
+	mulx	16(%rsi), %rax, %rbx
+	adcx	%rax, %r15
+	adox	%rbx, %r8
+	mulx	24(%rsi), %rax, %rbx
+	adcx	%rax, %r8
+	adox	%rbx, %r9
+	mulx	32(%rsi), %rax, %rbx
+	adcx	%rax, %r9
+	adox	%rbx, %r10
+	mulx	40(%rsi), %rax, %rbx
+	adcx	%rax, %r10
+	adox	%rbx, %r11
+	mulx	48(%rsi), %rax, %rbx
+	adcx	%rax, %r11
+	adox	%rbx, %r12
+	mulx	56(%rsi), %rax, %r13
+	adcx	%rax, %r12
+	adox	%rbp, %r13
+	adcx	%rbp, %r13
+	mov	128(%rsp), %rdx
+	xor	%ebp, %ebp
+	mulx	(%rsi), %rax, %rbx
+	adcx	%rax, %r14
+	mov	%r14, 48(%rdi)
+	adox	%rbx, %r15
+	mulx	8(%rsi), %rax, %rbx
+	adcx	%rax, %r15
+	adox	%rbx, %r8
+	mulx	16(%rsi), %rax, %rbx
+	adcx	%rax, %r8
+	adox	%rbx, %r9
+	mulx	24(%rsi), %rax, %rbx
+	adcx	%rax, %r9
+	adox	%rbx, %r10
+	mulx	32(%rsi), %rax, %rbx
+	adcx	%rax, %r10
+	adox	%rbx, %r11
+	mulx	40(%rsi), %rax, %rbx
+	adcx	%rax, %r11
+	adox	%rbx, %r12
+	mulx	48(%rsi), %rax, %rbx
+	adcx	%rax, %r12
+	adox	%rbx, %r13
+	mulx	56(%rsi), %rax, %r14
+	adcx	%rax, %r13
+	adox	%rbp, %r14
+	adcx	%rbp, %r14
+	mov	136(%rsp), %rdx
+	xor	%ebp, %ebp
+	mulx	(%rsi), %rax, %rbx
+	adcx	%rax, %r15
+	mov	%r15, 56(%rdi)
+	adox	%rbx, %r8
+	mulx	8(%rsi), %rax, %rbx
+	adcx	%rax, %r8
+	adox	%rbx, %r9
+	mulx	16(%rsi), %rax, %rbx
+	adcx	%rax, %r9
+	adox	%rbx, %r10
+	mulx	24(%rsi), %rax, %rbx
+	adcx	%rax, %r10
+	adox	%rbx, %r11
+	mulx	32(%rsi), %rax, %rbx
+	adcx	%rax, %r11
+	adox	%rbx, %r12
+	mulx	40(%rsi), %rax, %rbx
+	adcx	%rax, %r12
+	adox	%rbx, %r13
+	mulx	48(%rsi), %rax, %rbx
+	adcx	%rax, %r13
+	adox	%rbx, %r14
+	mulx	56(%rsi), %rax, %r15
+	adcx	%rax, %r14
+	adox	%rbp, %r15
+	adcx	%rbp, %r15
+	decq	64(%rsp)
+	jmp	.Lchunk_38
+.Lchunks_done_39:
+	lea	64(%rsi), %rsi
+	lea	64(%rdi), %rdi
+	add	%rcx, %r8
+	adc	$0, %r9
+	adc	$0, %r10
+	adc	$0, %r11
+	adc	$0, %r12
+	adc	$0, %r13
+	adc	$0, %r14
+	adc	$0, %r15
+	mov	%r8, (%rdi)
+	mov	%r9, 8(%rdi)
+	mov	%r10, 16(%rdi)
+	mov	%r11, 24(%rdi)
+	mov	%r12, 32(%rdi)
+	mov	%r13, 40(%rdi)
+	mov	%r14, 48(%rdi)
+	mov	%r15, 56(%rdi)
+	addq	$64, 40(%rsp)
+	addq	$128, 48(%rsp)
+	decq	72(%rsp)
+	decq	56(%rsp)
+	jnz	.Lstrip_37
+	lea	144(%rsp), %rdi
+	mov	40(%rsp), %rax
+	lea	-384(%rax), %rsi
+	xor	%r15d, %r15d
+	mov	(%rsi), %rdx
+	mulx	%rdx, %rax, %rbx
+	mov	%rax, (%rdi)
+	mov	8(%rdi), %r10
+	adcx	%r10, %r10
+	adox	%rbx, %r10
+	mov	%r10, 8(%rdi)
+	mov	8(%rsi), %rdx
+	mulx	%rdx, %rax, %rbx
+	mov	16(%rdi), %r9
+	adcx	%r9, %r9
+	adox	%rax, %r9
+	mov	%r9, 16(%rdi)
+	mov	24(%rdi), %r10
+	adcx	%r10, %r10
+	adox	%rbx, %r10
+	mov	%r10, 24(%rdi)
+	mov	16(%rsi), %rdx
+	mulx	%rdx, %rax, %rbx
+	mov	32(%rdi), %r9
+	adcx	%r9, %r9
+	adox	%rax, %r9
+	mov	%r9, 32(%rdi)
+	mov	40(%rdi), %r10
+	adcx	%r10, %r10
+	adox	%rbx, %r10
+	mov	%r10, 40(%rdi)
+	mov	24(%rsi), %rdx
+	mulx	%rdx, %rax, %rbx
+	mov	48(%rdi), %r9
+	adcx	%r9, %r9
+	adox	%rax, %r9
+	mov	%r9, 48(%rdi)
+	mov	56(%rdi), %r10
+	adcx	%r10, %r10
+	adox	%rbx, %r10
+	mov	%r10, 56(%rdi)
+	mov	32(%rsi), %rdx
+	mulx	%rdx, %rax, %rbx
+	mov	64(%rdi), %r9
+	adcx	%r9, %r9
+	adox	%rax, %r9
+	mov	%r9, 64(%rdi)
+	mov	72(%rdi), %r10
+	adcx	%r10, %r10
+	adox	%rbx, %r10
+	mov	%r10, 72(%rdi)
+	mov	40(%rsi), %rdx
+	mulx	%rdx, %rax, %rbx
+	mov	80(%rdi), %r9
+	adcx	%r9, %r9
+	adox	%rax, %r9
+	mov	%r9, 80(%rdi)
+	mov	88(%rdi), %r10
+	adcx	%r10, %r10
+	adox	%rbx, %r10
+	mov	%r10, 88(%rdi)
+	mov	48(%rsi), %rdx
+	mulx	%rdx, %rax, %rbx
+	mov	96(%rdi), %r9
+	adcx	%r9, %r9
+	adox	%rax, %r9
+	mov	%r9, 96(%rdi)
+	mov	104(%rdi), %r10
+	adcx	%r10, %r10
+	adox	%rbx, %r10
+	mov	%r10, 104(%rdi)
+	mov	56(%rsi), %rdx
+	mulx	%rdx, %rax, %rbx
+	mov	112(%rdi), %r9
+	adcx	%r9, %r9
+	adox	%rax, %r9
+	mov	%r9, 112(%rdi)
+	mov	120(%rdi), %r10
+	adcx	%r10, %r10
+	adox	%rbx, %r10
+	mov	%r10, 120(%rdi)
+	mov	64(%rsi), %rdx
+	mulx	%rdx, %rax, %rbx
+	mov	128(%rdi), %r9
+	adcx	%r9, %r9
+	adox	%rax, %r9
+	mov	%r9, 128(%rdi)
+	mov	136(%rdi), %r10
+	adcx	%r10, %r10
+	adox	%rbx, %r10
+	mov	%r10, 136(%rdi)
+	mov	72(%rsi), %rdx
+	mulx	%rdx, %rax, %rbx
+	mov	144(%rdi), %r9
+	adcx	%r9, %r9
+	adox	%rax, %r9
+	mov	%r9, 144(%rdi)
+	mov	152(%rdi), %r10
+	adcx	%r10, %r10
+	adox	%rbx, %r10
+	mov	%r10, 152(%rdi)
+	mov	80(%rsi), %rdx
+	mulx	%rdx, %rax, %rbx
+	mov	160(%rdi), %r9
+	adcx	%r9, %r9
+	adox	%rax, %r9
+	mov	%r9, 160(%rdi)
+	mov	168(%rdi), %r10
+	adcx	%r10, %r10
+	adox	%rbx, %r10
+	mov	%r10, 168(%rdi)
+	mov	88(%rsi), %rdx
+	mulx	%rdx, %rax, %rbx
+	mov	176(%rdi), %r9
+	adcx	%r9, %r9
+	adox	%rax, %r9
+	mov	%r9, 176(%rdi)
+	mov	184(%rdi), %r10
+	adcx	%r10, %r10
+	adox	%rbx, %r10
+	mov	%r10, 184(%rdi)
+	mov	96(%rsi), %rdx
+	mulx	%rdx, %rax, %rbx
+	mov	192(%rdi), %r9
+	adcx	%r9, %r9
+	adox	%rax, %r9
+	mov	%r9, 192(%rdi)
+	mov	200(%rdi), %r10
+	adcx	%r10, %r10
+	adox	%rbx, %r10
+	mov	%r10, 200(%rdi)
+	mov	104(%rsi), %rdx
+	mulx	%rdx, %rax, %rbx
+	mov	208(%rdi), %r9
+	adcx	%r9, %r9
+	adox	%rax, %r9
+	mov	%r9, 208(%rdi)
+	mov	216(%rdi), %r10
+	adcx	%r10, %r10
+	adox	%rbx, %r10
+	mov	%r10, 216(%rdi)
+	mov	112(%rsi), %rdx
+	mulx	%rdx, %rax, %rbx
+	mov	224(%rdi), %r9
+	adcx	%r9, %r9
+	adox	%rax, %r9
+	mov	%r9, 224(%rdi)
+	mov	232(%rdi), %r10
+	adcx	%r10, %r10
+	adox	%rbx, %r10
+	mov	%r10, 232(%rdi)
+	mov	120(%rsi), %rdx
+	mulx	%rdx, %rax, %rbx
+	mov	240(%rdi), %r9
+	adcx	%r9, %r9
+	adox	%rax, %r9
+	mov	%r9, 240(%rdi)
+	mov	248(%rdi), %r10
+	adcx	%r10, %r10
+	adox	%rbx, %r10
+	mov	%r10, 248(%rdi)
+	mov	128(%rsi), %rdx
+	mulx	%rdx, %rax, %rbx
+	mov	256(%rdi), %r9
+	adcx	%r9, %r9
+	adox	%rax, %r9
+	mov	%r9, 256(%rdi)
+	mov	264(%rdi), %r10
+	adcx	%r10, %r10
+	adox	%rbx, %r10
+	mov	%r10, 264(%rdi)
+	mov	136(%rsi), %rdx
+	mulx	%rdx, %rax, %rbx
+	mov	272(%rdi), %r9
+	adcx	%r9, %r9
+	adox	%rax, %r9
+	mov	%r9, 272(%rdi)
+	mov	280(%rdi), %r10
+	adcx	%r10, %r10
+	adox	%rbx, %r10
+	mov	%r10, 280(%rdi)
+	mov	144(%rsi), %rdx
+	mulx	%rdx, %rax, %rbx
+	mov	288(%rdi), %r9
+	adcx	%r9, %r9
+	adox	%rax, %r9
+	mov	%r9, 288(%rdi)
+	mov	296(%rdi), %r10
+	adcx	%r10, %r10
+	adox	%rbx, %r10
+	mov	%r10, 296(%rdi)
+	mov	152(%rsi), %rdx
+	mulx	%rdx, %rax, %rbx
+	mov	304(%rdi), %r9
+	adcx	%r9, %r9
+	adox	%rax, %r9
+	mov	%r9, 304(%rdi)
+	mov	312(%rdi), %r10
+	adcx	%r10, %r10
+	adox	%rbx, %r10
+	mov	%r10, 312(%rdi)
+	mov	160(%rsi), %rdx
+	mulx	%rdx, %rax, %rbx
+	mov	320(%rdi), %r9
+	adcx	%r9, %r9
+	adox	%rax, %r9
+	mov	%r9, 320(%rdi)
+	mov	328(%rdi), %r10
+	adcx	%r10, %r10
+	adox	%rbx, %r10
+	mov	%r10, 328(%rdi)
+	mov	168(%rsi), %rdx
+	mulx	%rdx, %rax, %rbx
+	mov	336(%rdi), %r9
+	adcx	%r9, %r9
+	adox	%rax, %r9
+	mov	%r9, 336(%rdi)
+	mov	344(%rdi), %r10
+	adcx	%r10, %r10
+	adox	%rbx, %r10
+	mov	%r10, 344(%rdi)
+	mov	176(%rsi), %rdx
+	mulx	%rdx, %rax, %rbx
+	mov	352(%rdi), %r9
+	adcx	%r9, %r9
+	adox	%rax, %r9
+	mov	%r9, 352(%rdi)
+	mov	360(%rdi), %r10
+	adcx	%r10, %r10
+	adox	%rbx, %r10
+	mov	%r10, 360(%rdi)
+	mov	184(%rsi), %rdx
+	mulx	%rdx, %rax, %rbx
+	mov	368(%rdi), %r9
+	adcx	%r9, %r9
+	adox	%rax, %r9
+	mov	%r9, 368(%rdi)
+	mov	376(%rdi), %r10
+	adcx	%r10, %r10
+	adox	%rbx, %r10
+	mov	%r10, 376(%rdi)
+	mov	192(%rsi), %rdx
+	mulx	%rdx, %rax, %rbx
+	mov	384(%rdi), %r9
+	adcx	%r9, %r9
+	adox	%rax, %r9
+	mov	%r9, 384(%rdi)
+	mov	392(%rdi), %r10
+	adcx	%r10, %r10
+	adox	%rbx, %r10
+	mov	%r10, 392(%rdi)
+	mov	200(%rsi), %rdx
+	mulx	%rdx, %rax, %rbx
+	mov	400(%rdi), %r9
+	adcx	%r9, %r9
+	adox	%rax, %r9
+	mov	%r9, 400(%rdi)
+	mov	408(%rdi), %r10
+	adcx	%r10, %r10
+	adox	%rbx, %r10
+	mov	%r10, 408(%rdi)
+	mov	208(%rsi), %rdx
+	mulx	%rdx, %rax, %rbx
+	mov	416(%rdi), %r9
+	adcx	%r9, %r9
+	adox	%rax, %r9
+	mov	%r9, 416(%rdi)
+	mov	424(%rdi), %r10
+	adcx	%r10, %r10
+	adox	%rbx, %r10
+	mov	%r10, 424(%rdi)
+	mov	216(%rsi), %rdx
+	mulx	%rdx, %rax, %rbx
+	mov	432(%rdi), %r9
+	adcx	%r9, %r9
+	adox	%rax, %r9
+	mov	%r9, 432(%rdi)
+	mov	440(%rdi), %r10
+	adcx	%r10, %r10
+	adox	%rbx, %r10
+	mov	%r10, 440(%rdi)
+	mov	224(%rsi), %rdx
+	mulx	%rdx, %rax, %rbx
+	mov	448(%rdi), %r9
+	adcx	%r9, %r9
+	adox	%rax, %r9
+	mov	%r9, 448(%rdi)
+	mov	456(%rdi), %r10
+	adcx	%r10, %r10
+	adox	%rbx, %r10
+	mov	%r10, 456(%rdi)
+	mov	232(%rsi), %rdx
+	mulx	%rdx, %rax, %rbx
+	mov	464(%rdi), %r9
+	adcx	%r9, %r9
+	adox	%rax, %r9
+	mov	%r9, 464(%rdi)
+	mov	472(%rdi), %r10
+	adcx	%r10, %r10
+	adox	%rbx, %r10
+	mov	%r10, 472(%rdi)
+	mov	240(%rsi), %rdx
+	mulx	%rdx, %rax, %rbx
+	mov	480(%rdi), %r9
+	adcx	%r9, %r9
+	adox	%rax, %r9
+	mov	%r9, 480(%rdi)
+	mov	488(%rdi), %r10
+	adcx	%r10, %r10
+	adox	%rbx, %r10
+	mov	%r10, 488(%rdi)
+	mov	248(%rsi), %rdx
+	mulx	%rdx, %rax, %rbx
+	mov	496(%rdi), %r9
+	adcx	%r9, %r9
+	adox	%rax, %r9
+	mov	%r9, 496(%rdi)
+	mov	504(%rdi), %r10
+	adcx	%r10, %r10
+	adox	%rbx, %r10
+	mov	%r10, 504(%rdi)
+	mov	256(%rsi), %rdx
+	mulx	%rdx, %rax, %rbx
+	mov	512(%rdi), %r9
+	adcx	%r9, %r9
+	adox	%rax, %r9
+	mov	%r9, 512(%rdi)
+	mov	520(%rdi), %r10
+	adcx	%r10, %r10
+	adox	%rbx, %r10
+	mov	%r10, 520(%rdi)
+	mov	264(%rsi), %rdx
+	mulx	%rdx, %rax, %rbx
+	mov	528(%rdi), %r9
+	adcx	%r9, %r9
+	adox	%rax, %r9
+	mov	%r9, 528(%rdi)
+	mov	536(%rdi), %r10
+	adcx	%r10, %r10
+	adox	%rbx, %r10
+	mov	%r10, 536(%rdi)
+	mov	272(%rsi), %rdx
+	mulx	%rdx, %rax, %rbx
+	mov	544(%rdi), %r9
+	adcx	%r9, %r9
+	adox	%rax, %r9
+	mov	%r9, 544(%rdi)
+	mov	552(%rdi), %r10
+	adcx	%r10, %r10
+	adox	%rbx, %r10
+	mov	%r10, 552(%rdi)
+	mov	280(%rsi), %rdx
+	mulx	%rdx, %rax, %rbx
+	mov	560(%rdi), %r9
+	adcx	%r9, %r9
+	adox	%rax, %r9
+	mov	%r9, 560(%rdi)
+	mov	568(%rdi), %r10
+	adcx	%r10, %r10
+	adox	%rbx, %r10
+	mov	%r10, 568(%rdi)
+	mov	288(%rsi), %rdx
+	mulx	%rdx, %rax, %rbx
+	mov	576(%rdi), %r9
+	adcx	%r9, %r9
+	adox	%rax, %r9
+	mov	%r9, 576(%rdi)
+	mov	584(%rdi), %r10
+	adcx	%r10, %r10
+	adox	%rbx, %r10
+	mov	%r10, 584(%rdi)
+	mov	296(%rsi), %rdx
+	mulx	%rdx, %rax, %rbx
+	mov	592(%rdi), %r9
+	adcx	%r9, %r9
+	adox	%rax, %r9
+	mov	%r9, 592(%rdi)
+	mov	600(%rdi), %r10
+	adcx	%r10, %r10
+	adox	%rbx, %r10
+	mov	%r10, 600(%rdi)
+	mov	304(%rsi), %rdx
+	mulx	%rdx, %rax, %rbx
+	mov	608(%rdi), %r9
+	adcx	%r9, %r9
+	adox	%rax, %r9
+	mov	%r9, 608(%rdi)
+	mov	616(%rdi), %r10
+	adcx	%r10, %r10
+	adox	%rbx, %r10
+	mov	%r10, 616(%rdi)
+	mov	312(%rsi), %rdx
+	mulx	%rdx, %rax, %rbx
+	mov	624(%rdi), %r9
+	adcx	%r9, %r9
+	adox	%rax, %r9
+	mov	%r9, 624(%rdi)
+	mov	632(%rdi), %r10
+	adcx	%r10, %r10
+	adox	%rbx, %r10
+	mov	%r10, 632(%rdi)
+	mov	320(%rsi), %rdx
+	mulx	%rdx, %rax, %rbx
+	mov	640(%rdi), %r9
+	adcx	%r9, %r9
+	adox	%rax, %r9
+	mov	%r9, 640(%rdi)
+	mov	648(%rdi), %r10
+	adcx	%r10, %r10
+	adox	%rbx, %r10
+	mov	%r10, 648(%rdi)
+	mov	328(%rsi), %rdx
+	mulx	%rdx, %rax, %rbx
+	mov	656(%rdi), %r9
+	adcx	%r9, %r9
+	adox	%rax, %r9
+	mov	%r9, 656(%rdi)
+	mov	664(%rdi), %r10
+	adcx	%r10, %r10
+	adox	%rbx, %r10
+	mov	%r10, 664(%rdi)
+	mov	336(%rsi), %rdx
+	mulx	%rdx, %rax, %rbx
+	mov	672(%rdi), %r9
+	adcx	%r9, %r9
+	adox	%rax, %r9
+	mov	%r9, 672(%rdi)
+	mov	680(%rdi), %r10
+	adcx	%r10, %r10
+	adox	%rbx, %r10
+	mov	%r10, 680(%rdi)
+	mov	344(%rsi), %rdx
+	mulx	%rdx, %rax, %rbx
+	mov	688(%rdi), %r9
+	adcx	%r9, %r9
+	adox	%rax, %r9
+	mov	%r9, 688(%rdi)
+	mov	696(%rdi), %r10
+	adcx	%r10, %r10
+	adox	%rbx, %r10
+	mov	%r10, 696(%rdi)
+	mov	352(%rsi), %rdx
+	mulx	%rdx, %rax, %rbx
+	mov	704(%rdi), %r9
+	adcx	%r9, %r9
+	adox	%rax, %r9
+	mov	%r9, 704(%rdi)
+	mov	712(%rdi), %r10
+	adcx	%r10, %r10
+	adox	%rbx, %r10
+	mov	%r10, 712(%rdi)
+	mov	360(%rsi), %rdx
+	mulx	%rdx, %rax, %rbx
+	mov	720(%rdi), %r9
+	adcx	%r9, %r9
+	adox	%rax, %r9
+	mov	%r9, 720(%rdi)
+	mov	728(%rdi), %r10
+	adcx	%r10, %r10
+	adox	%rbx, %r10
+	mov	%r10, 728(%rdi)
+	mov	368(%rsi), %rdx
+	mulx	%rdx, %rax, %rbx
+	mov	736(%rdi), %r9
+	adcx	%r9, %r9
+	adox	%rax, %r9
+	mov	%r9, 736(%rdi)
+	mov	744(%rdi), %r10
+	adcx	%r10, %r10
+	adox	%rbx, %r10
+	mov	%r10, 744(%rdi)
+	mov	376(%rsi), %rdx
+	mulx	%rdx, %rax, %rbx
+	mov	752(%rdi), %r9
+	adcx	%r9, %r9
+	adox	%rax, %r9
+	mov	%r9, 752(%rdi)
+	adcx	%r15, %rbx
+	adox	%r15, %rbx
+	mov	%rbx, 760(%rdi)
+	mov	8(%rsp), %rax
+	mov	%rax, 40(%rsp)
+	lea	144(%rsp), %rax
+	mov	%rax, 48(%rsp)
+	movq	$0, 24(%rsp)
+	movq	$6, 56(%rsp)
+.Lstrip_40:
+	mov	40(%rsp), %rsi
+	mov	48(%rsp), %rdi
+	mov	(%rdi), %r8
+	mov	8(%rdi), %r9
+	mov	16(%rdi), %r10
+	mov	24(%rdi), %r11
+	mov	32(%rdi), %r12
+	mov	40(%rdi), %r13
+	mov	48(%rdi), %r14
+	mov	56(%rdi), %r15
+	xor	%ecx, %ecx
+	mov	%r8, %rdx
+	imul	16(%rsp), %rdx
+	mov	%rdx, 80(%rsp)
+	xor	%ebp, %ebp
+	mulx	(%rsi), %rax, %rbx
+	adcx	%rax, %r8
+	adox	%rbx, %r9
+	mulx	8(%rsi), %rax, %rbx
+	adcx	%rax, %r9
+	adox	%rbx, %r10
+	mulx	16(%rsi), %rax, %rbx
+	adcx	%rax, %r10
+	adox	%rbx, %r11
+	mulx	24(%rsi), %rax, %rbx
+	adcx	%rax, %r11
+	adox	%rbx, %r12
+	mulx	32(%rsi), %rax, %rbx
+	adcx	%rax, %r12
+	adox	%rbx, %r13
+	mulx	40(%rsi), %rax, %rbx
+	adcx	%rax, %r13
+	adox	%rbx, %r14
+	mulx	48(%rsi), %rax, %rbx
+	adcx	%rax, %r14
+	adox	%rbx, %r15
+	mulx	56(%rsi), %rax, %r8
+	adcx	%rax, %r15
+	adox	%rbp, %r8
+	adcx	%rbp, %r8
+	mov	%r9, %rdx
+	imul	16(%rsp), %rdx
+	mov	%rdx, 88(%rsp)
+	xor	%ebp, %ebp
+	mulx	(%rsi), %rax, %rbx
+	adcx	%rax, %r9
+	adox	%rbx, %r10
+	mulx	8(%rsi), %rax, %rbx
+	adcx	%rax, %r10
+	adox	%rbx, %r11
+	mulx	16(%rsi), %rax, %rbx
+	adcx	%rax, %r11
+	adox	%rbx, %r12
+	mulx	24(%rsi), %rax, %rbx
+	adcx	%rax, %r12
+	adox	%rbx, %r13
+	mulx	32(%rsi), %rax, %rbx
+	adcx	%rax, %r13
+	adox	%rbx, %r14
+	mulx	40(%rsi), %rax, %rbx
+	adcx	%rax, %r14
+	adox	%rbx, %r15
+	mulx	48(%rsi), %rax, %rbx
+	adcx	%rax, %r15
+	adox	%rbx, %r8
+	mulx	56(%rsi), %rax, %r9
+	adcx	%rax, %r8
+	adox	%rbp, %r9
+	adcx	%rbp, %r9
+	mov	%r10, %rdx
+	imul	16(%rsp), %rdx
+	mov	%rdx, 96(%rsp)
+	xor	%ebp, %ebp
+	mulx	(%rsi), %rax, %rbx
+	adcx	%rax, %r10
+	adox	%rbx, %r11
+	mulx	8(%rsi), %rax, %rbx
+	adcx	%rax, %r11
+	adox	%rbx, %r12
+	mulx	16(%rsi), %rax, %rbx
+	adcx	%rax, %r12
+	adox	%rbx, %r13
+	mulx	24(%rsi), %rax, %rbx
+	adcx	%rax, %r13
+	adox	%rbx, %r14
+	mulx	32(%rsi), %rax, %rbx
+	adcx	%rax, %r14
+	adox	%rbx, %r15
+	mulx	40(%rsi), %rax, %rbx
+	adcx	%rax, %r15
+	adox	%rbx, %r8
+	mulx	48(%rsi), %rax, %rbx
+	adcx	%rax, %r8
+	adox	%rbx, %r9
+	mulx	56(%rsi), %rax, %r10
+	adcx	%rax, %r9
+	adox	%rbp, %r10
+	adcx	%rbp, %r10
+	mov	%r11, %rdx
+	imul	16(%rsp), %rdx
+	mov	%rdx, 104(%rsp)
+	xor	%ebp, %ebp
+	mulx	(%rsi), %rax, %rbx
+	adcx	%rax, %r11
+	adox	%rbx, %r12
+	mulx	8(%rsi), %rax, %rbx
+	adcx	%rax, %r12
+	adox	%rbx, %r13
+	mulx	16(%rsi), %rax, %rbx
+	adcx	%rax, %r13
+	adox	%rbx, %r14
+	mulx	24(%rsi), %rax, %rbx
+	adcx	%rax, %r14
+	adox	%rbx, %r15
+	mulx	32(%rsi), %rax, %rbx
+	adcx	%rax, %r15
+	adox	%rbx, %r8
+	mulx	40(%rsi), %rax, %rbx
+	adcx	%rax, %r8
+	adox	%rbx, %r9
+	mulx	48(%rsi), %rax, %rbx
+	adcx	%rax, %r9
+	adox	%rbx, %r10
+	mulx	56(%rsi), %rax, %r11
+	adcx	%rax, %r10
+	adox	%rbp, %r11
+	adcx	%rbp, %r11
+	mov	%r12, %rdx
+	imul	16(%rsp), %rdx
+	mov	%rdx, 112(%rsp)
+	xor	%ebp, %ebp
+	mulx	(%rsi), %rax, %rbx
+	adcx	%rax, %r12
+	adox	%rbx, %r13
+	mulx	8(%rsi), %rax, %rbx
+	adcx	%rax, %r13
+	adox	%rbx, %r14
+	mulx	16(%rsi), %rax, %rbx
+	adcx	%rax, %r14
+	adox	%rbx, %r15
+	mulx	24(%rsi), %rax, %rbx
+	adcx	%rax, %r15
+	adox	%rbx, %r8
+	mulx	32(%rsi), %rax, %rbx
+	adcx	%rax, %r8
+	adox	%rbx, %r9
+	mulx	40(%rsi), %rax, %rbx
+	adcx	%rax, %r9
+	adox	%rbx, %r10
+	mulx	48(%rsi), %rax, %rbx
+	adcx	%rax, %r10
+	adox	%rbx, %r11
+	mulx	56(%rsi), %rax, %r12
+	adcx	%rax, %r11
+	adox	%rbp, %r12
+	adcx	%rbp, %r12
+	mov	%r13, %rdx
+	imul	16(%rsp), %rdx
+	mov	%rdx, 120(%rsp)
+	xor	%ebp, %ebp
+	mulx	(%rsi), %rax, %rbx
+	adcx	%rax, %r13
+	adox	%rbx, %r14
+	mulx	8(%rsi), %rax, %rbx
+	adcx	%rax, %r14
+	adox	%rbx, %r15
+	mulx	16(%rsi), %rax, %rbx
+	adcx	%rax, %r15
+	adox	%rbx, %r8
+	mulx	24(%rsi), %rax, %rbx
+	adcx	%rax, %r8
+	adox	%rbx, %r9
+	mulx	32(%rsi), %rax, %rbx
+	adcx	%rax, %r9
+	adox	%rbx, %r10
+	mulx	40(%rsi), %rax, %rbx
+	adcx	%rax, %r10
+	adox	%rbx, %r11
+	mulx	48(%rsi), %rax, %rbx
+	adcx	%rax, %r11
+	adox	%rbx, %r12
+	mulx	56(%rsi), %rax, %r13
+	adcx	%rax, %r12
+	adox	%rbp, %r13
+	adcx	%rbp, %r13
+	mov	%r14, %rdx
+	imul	16(%rsp), %rdx
+	mov	%rdx, 128(%rsp)
+	xor	%ebp, %ebp
+	mulx	(%rsi), %rax, %rbx
+	adcx	%rax, %r14
+	adox	%rbx, %r15
+	mulx	8(%rsi), %rax, %rbx
+	adcx	%rax, %r15
+	adox	%rbx, %r8
+	mulx	16(%rsi), %rax, %rbx
+	adcx	%rax, %r8
+	adox	%rbx, %r9
+	mulx	24(%rsi), %rax, %rbx
+	adcx	%rax, %r9
+	adox	%rbx, %r10
+	mulx	32(%rsi), %rax, %rbx
+	adcx	%rax, %r10
+	adox	%rbx, %r11
+	mulx	40(%rsi), %rax, %rbx
+	adcx	%rax, %r11
+	adox	%rbx, %r12
+	mulx	48(%rsi), %rax, %rbx
+	adcx	%rax, %r12
+	adox	%rbx, %r13
+	mulx	56(%rsi), %rax, %r14
+	adcx	%rax, %r13
+	adox	%rbp, %r14
+	adcx	%rbp, %r14
+	mov	%r15, %rdx
+	imul	16(%rsp), %rdx
+	mov	%rdx, 136(%rsp)
+	xor	%ebp, %ebp
+	mulx	(%rsi), %rax, %rbx
+	adcx	%rax, %r15
+	adox	%rbx, %r8
+	mulx	8(%rsi), %rax, %rbx
+	adcx	%rax, %r8
+	adox	%rbx, %r9
+	mulx	16(%rsi), %rax, %rbx
+	adcx	%rax, %r9
+	adox	%rbx, %r10
+	mulx	24(%rsi), %rax, %rbx
+	adcx	%rax, %r10
+	adox	%rbx, %r11
+	mulx	32(%rsi), %rax, %rbx
+	adcx	%rax, %r11
+	adox	%rbx, %r12
+	mulx	40(%rsi), %rax, %rbx
+	adcx	%rax, %r12
+	adox	%rbx, %r13
+	mulx	48(%rsi), %rax, %rbx
+	adcx	%rax, %r13
+	adox	%rbx, %r14
+	mulx	56(%rsi), %rax, %r15
+	adcx	%rax, %r14
+	adox	%rbp, %r15
+	adcx	%rbp, %r15
+	movq	$5, 64(%rsp)
+.Lchunk_41:
+	cmpq	$0, 64(%rsp)
+	je	.Lchunks_done_42
+	lea	64(%rsi), %rsi
+	lea	64(%rdi), %rdi
+	bt	$0, %rcx
+	adc	(%rdi), %r8
+	adc	8(%rdi), %r9
+	adc	16(%rdi), %r10
+	adc	24(%rdi), %r11
+	adc	32(%rdi), %r12
+	adc	40(%rdi), %r13
+	adc	48(%rdi), %r14
+	adc	56(%rdi), %r15
+	mov	$0, %ecx
+	adc	$0, %rcx
+	mov	80(%rsp), %rdx
+	xor	%ebp, %ebp
+	mulx	(%rsi), %rax, %rbx
+	adcx	%rax, %r8
+	mov	%r8, (%rdi)
+	adox	%rbx, %r9
+	mulx	8(%rsi), %rax, %rbx
+	adcx	%rax, %r9
+	adox	%rbx, %r10
+	mulx	16(%rsi), %rax, %rbx
+	adcx	%rax, %r10
+	adox	%rbx, %r11
+	mulx	24(%rsi), %rax, %rbx
+	adcx	%rax, %r11
+	adox	%rbx, %r12
+	mulx	32(%rsi), %rax, %rbx
+	adcx	%rax, %r12
+	adox	%rbx, %r13
+	mulx	40(%rsi), %rax, %rbx
+	adcx	%rax, %r13
+	adox	%rbx, %r14
+	mulx	48(%rsi), %rax, %rbx
+	adcx	%rax, %r14
+	adox	%rbx, %r15
+	mulx	56(%rsi), %rax, %r8
+	adcx	%rax, %r15
+	adox	%rbp, %r8
+	adcx	%rbp, %r8
+	mov	88(%rsp), %rdx
+	xor	%ebp, %ebp
+	mulx	(%rsi), %rax, %rbx
+	adcx	%rax, %r9
+	mov	%r9, 8(%rdi)
+	adox	%rbx, %r10
+	mulx	8(%rsi), %rax, %rbx
+	adcx	%rax, %r10
+	adox	%rbx, %r11
+	mulx	16(%rsi), %rax, %rbx
+	adcx	%rax, %r11
+	adox	%rbx, %r12
+	mulx	24(%rsi), %rax, %rbx
+	adcx	%rax, %r12
+	adox	%rbx, %r13
+	mulx	32(%rsi), %rax, %rbx
+	adcx	%rax, %r13
+	adox	%rbx, %r14
+	mulx	40(%rsi), %rax, %rbx
+	adcx	%rax, %r14
+	adox	%rbx, %r15
+	mulx	48(%rsi), %rax, %rbx
+	adcx	%rax, %r15
+	adox	%rbx, %r8
+	mulx	56(%rsi), %rax, %r9
+	adcx	%rax, %r8
+	adox	%rbp, %r9
+	adcx	%rbp, %r9
+	mov	96(%rsp), %rdx
+	xor	%ebp, %ebp
+	mulx	(%rsi), %rax, %rbx
+	adcx	%rax, %r10
+	mov	%r10, 16(%rdi)
+	adox	%rbx, %r11
+	mulx	8(%rsi), %rax, %rbx
+	adcx	%rax, %r11
+	adox	%rbx, %r12
+	mulx	16(%rsi), %rax, %rbx
+	adcx	%rax, %r12
+	adox	%rbx, %r13
+	mulx	24(%rsi), %rax, %rbx
+	adcx	%rax, %r13
+	adox	%rbx, %r14
+	mulx	32(%rsi), %rax, %rbx
+	adcx	%rax, %r14
+	adox	%rbx, %r15
+	mulx	40(%rsi), %rax, %rbx
+	adcx	%rax, %r15
+	adox	%rbx, %r8
+	mulx	48(%rsi), %rax, %rbx
+	adcx	%rax, %r8
+	adox	%rbx, %r9
+	mulx	56(%rsi), %rax, %r10
+	adcx	%rax, %r9
+	adox	%rbp, %r10
+	adcx	%rbp, %r10
+	mov	104(%rsp), %rdx
+	xor	%ebp, %ebp
+	mulx	(%rsi), %rax, %rbx
+	adcx	%rax, %r11
+	mov	%r11, 24(%rdi)
+	adox	%rbx, %r12
+	mulx	8(%rsi), %rax, %rbx
+	adcx	%rax, %r12
+	adox	%rbx, %r13
+	mulx	16(%rsi), %rax, %rbx
+	adcx	%rax, %r13
+	adox	%rbx, %r14
+	mulx	24(%rsi), %rax, %rbx
+	adcx	%rax, %r14
+	adox	%rbx, %r15
+	mulx	32(%rsi), %rax, %rbx
+	adcx	%rax, %r15
+	adox	%rbx, %r8
+	mulx	40(%rsi), %rax, %rbx
+	adcx	%rax, %r8
+	adox	%rbx, %r9
+	mulx	48(%rsi), %rax, %rbx
+	adcx	%rax, %r9
+	adox	%rbx, %r10
+	mulx	56(%rsi), %rax, %r11
+	adcx	%rax, %r10
+	adox	%rbp, %r11
+	adcx	%rbp, %r11
+	mov	112(%rsp), %rdx
+	xor	%ebp, %ebp
+	mulx	(%rsi), %rax, %rbx
+	adcx	%rax, %r12
+	mov	%r12, 32(%rdi)
+	adox	%rbx, %r13
+	mulx	8(%rsi), %rax, %rbx
+	adcx	%rax, %r13
+	adox	%rbx, %r14
+	mulx	16(%rsi), %rax, %rbx
+	adcx	%rax, %r14
+	adox	%rbx, %r15
+	mulx	24(%rsi), %rax, %rbx
+	adcx	%rax, %r15
+	adox	%rbx, %r8
+	mulx	32(%rsi), %rax, %rbx
+	adcx	%rax, %r8
+	adox	%rbx, %r9
+	mulx	40(%rsi), %rax, %rbx
+	adcx	%rax, %r9
+	adox	%rbx, %r10
+	mulx	48(%rsi), %rax, %rbx
+	adcx	%rax, %r10
+	adox	%rbx, %r11
+	mulx	56(%rsi), %rax, %r12
+	adcx	%rax, %r11
+	adox	%rbp, %r12
+	adcx	%rbp, %r12
+	mov	120(%rsp), %rdx
+	xor	%ebp, %ebp
+	mulx	(%rsi), %rax, %rbx
+	adcx	%rax, %r13
+	mov	%r13, 40(%rdi)
+	adox	%rbx, %r14
+	mulx	8(%rsi), %rax, %rbx
+	adcx	%rax, %r14
+	adox	%rbx, %r15
+	mulx	16(%rsi), %rax, %rbx
+	adcx	%rax, %r15
+	adox	%rbx, %r8
+	mulx	24(%rsi), %rax, %rbx
+	adcx	%rax, %r8
+	adox	%rbx, %r9
+	mulx	32(%rsi), %rax, %rbx
+	adcx	%rax, %r9
+	adox	%rbx, %r10
+	mulx	40(%rsi), %rax, %rbx
+	adcx	%rax, %r10
+	adox	%rbx, %r11
+	mulx	48(%rsi), %rax, %rbx
+	adcx	%rax, %r11
+	adox	%rbx, %r12
+	mulx	56(%rsi), %rax, %r13
+	adcx	%rax, %r12
+	adox	%rbp, %r13
+	adcx	%rbp, %r13
+	mov	128(%rsp), %rdx
+	xor	%ebp, %ebp
+	mulx	(%rsi), %rax, %rbx
+	adcx	%rax, %r14
+	mov	%r14, 48(%rdi)
+	adox	%rbx, %r15
+	mulx	8(%rsi), %rax, %rbx
+	adcx	%rax, %r15
+	adox	%rbx, %r8
+	mulx	16(%rsi), %rax, %rbx
+	adcx	%rax, %r8
+	adox	%rbx, %r9
+	mulx	24(%rsi), %rax, %rbx
+	adcx	%rax, %r9
+	adox	%rbx, %r10
+	mulx	32(%rsi), %rax, %rbx
+	adcx	%rax, %r10
+	adox	%rbx, %r11
+	mulx	40(%rsi), %rax, %rbx
+	adcx	%rax, %r11
+	adox	%rbx, %r12
+	mulx	48(%rsi), %rax, %rbx
+	adcx	%rax, %r12
+	adox	%rbx, %r13
+	mulx	56(%rsi), %rax, %r14
+	adcx	%rax, %r13
+	adox	%rbp, %r14
+	adcx	%rbp, %r14
+	mov	136(%rsp), %rdx
+	xor	%ebp, %ebp
+	mulx	(%rsi), %rax, %rbx
+	adcx	%rax, %r15
+	mov	%r15, 56(%rdi)
+	adox	%rbx, %r8
+	mulx	8(%rsi), %rax, %rbx
+	adcx	%rax, %r8
+	adox	%rbx, %r9
+	mulx	16(%rsi), %rax, %rbx
+	adcx	%rax, %r9
+	adox	%rbx, %r10
+	mulx	24(%rsi), %rax, %rbx
+	adcx	%rax, %r10
+	adox	%rbx, %r11
+	mulx	32(%rsi), %rax, %rbx
+	adcx	%rax, %r11
+	adox	%rbx, %r12
+	mulx	40(%rsi), %rax, %rbx
+	adcx	%rax, %r12
+	adox	%rbx, %r13
+	mulx	48(%rsi), %rax, %rbx
+	adcx	%rax, %r13
+	adox	%rbx, %r14
+	mulx	56(%rsi), %rax, %r15
+	adcx	%rax, %r14
+	adox	%rbp, %r15
+	adcx	%rbp, %r15
+	decq	64(%rsp)
+	jmp	.Lchunk_41
+.Lchunks_done_42:
+	lea	64(%rsi), %rsi
+	lea	64(%rdi), %rdi
+	add	24(%rsp), %rcx
+	xor	%ebp, %ebp
+	adcx	(%rdi), %r8
+	adox	%rcx, %r8
+	adcx	8(%rdi), %r9
+	adox	%rbp, %r9
+	adcx	16(%rdi), %r10
+	adox	%rbp, %r10
+	adcx	24(%rdi), %r11
+	adox	%rbp, %r11
+	adcx	32(%rdi), %r12
+	adox	%rbp, %r12
+	adcx	40(%rdi), %r13
+	adox	%rbp, %r13
+	adcx	48(%rdi), %r14
+	adox	%rbp, %r14
+	adcx	56(%rdi), %r15
+	adox	%rbp, %r15
+	mov	$0, %ecx
+	adcx	%rbp, %rcx
+	adox	%rbp, %rcx
+	mov	%rcx, 24(%rsp)
+	mov	%r8, (%rdi)
+	mov	%r9, 8(%rdi)
+	mov	%r10, 16(%rdi)
+	mov	%r11, 24(%rdi)
+	mov	%r12, 32(%rdi)
+	mov	%r13, 40(%rdi)
+	mov	%r14, 48(%rdi)
+	mov	%r15, 56(%rdi)
+	addq	$64, 48(%rsp)
+	decq	56(%rsp)
+	jnz	.Lstrip_40
+	lea	528(%rsp), %rdi
+	mov	(%rsp), %rdx
+	mov	8(%rsp), %rsi
+	mov	24(%rsp), %rcx
+	mov	(%rdi), %rax
+	sub	(%rsi), %rax
+	mov	%rax, (%rdx)
+	mov	8(%rdi), %rax
+	sbb	8(%rsi), %rax
+	mov	%rax, 8(%rdx)
+	mov	16(%rdi), %rax
+	sbb	16(%rsi), %rax
+	mov	%rax, 16(%rdx)
+	mov	24(%rdi), %rax
+	sbb	24(%rsi), %rax
+	mov	%rax, 24(%rdx)
+	mov	32(%rdi), %rax
+	sbb	32(%rsi), %rax
+	mov	%rax, 32(%rdx)
+	mov	40(%rdi), %rax
+	sbb	40(%rsi), %rax
+	mov	%rax, 40(%rdx)
+	mov	48(%rdi), %rax
+	sbb	48(%rsi), %rax
+	mov	%rax, 48(%rdx)
+	mov	56(%rdi), %rax
+	sbb	56(%rsi), %rax
+	mov	%rax, 56(%rdx)
+	mov	64(%rdi), %rax
+	sbb	64(%rsi), %rax
+	mov	%rax, 64(%rdx)
+	mov	72(%rdi), %rax
+	sbb	72(%rsi), %rax
+	mov	%rax, 72(%rdx)
+	mov	80(%rdi), %rax
+	sbb	80(%rsi), %rax
+	mov	%rax, 80(%rdx)
+	mov	88(%rdi), %rax
+	sbb	88(%rsi), %rax
+	mov	%rax, 88(%rdx)
+	mov	96(%rdi), %rax
+	sbb	96(%rsi), %rax
+	mov	%rax, 96(%rdx)
+	mov	104(%rdi), %rax
+	sbb	104(%rsi), %rax
+	mov	%rax, 104(%rdx)
+	mov	112(%rdi), %rax
+	sbb	112(%rsi), %rax
+	mov	%rax, 112(%rdx)
+	mov	120(%rdi), %rax
+	sbb	120(%rsi), %rax
+	mov	%rax, 120(%rdx)
+	mov	128(%rdi), %rax
+	sbb	128(%rsi), %rax
+	mov	%rax, 128(%rdx)
+	mov	136(%rdi), %rax
+	sbb	136(%rsi), %rax
+	mov	%rax, 136(%rdx)
+	mov	144(%rdi), %rax
+	sbb	144(%rsi), %rax
+	mov	%rax, 144(%rdx)
+	mov	152(%rdi), %rax
+	sbb	152(%rsi), %rax
+	mov	%rax, 152(%rdx)
+	mov	160(%rdi), %rax
+	sbb	160(%rsi), %rax
+	mov	%rax, 160(%rdx)
+	mov	168(%rdi), %rax
+	sbb	168(%rsi), %rax
+	mov	%rax, 168(%rdx)
+	mov	176(%rdi), %rax
+	sbb	176(%rsi), %rax
+	mov	%rax, 176(%rdx)
+	mov	184(%rdi), %rax
+	sbb	184(%rsi), %rax
+	mov	%rax, 184(%rdx)
+	mov	192(%rdi), %rax
+	sbb	192(%rsi), %rax
+	mov	%rax, 192(%rdx)
+	mov	200(%rdi), %rax
+	sbb	200(%rsi), %rax
+	mov	%rax, 200(%rdx)
+	mov	208(%rdi), %rax
+	sbb	208(%rsi), %rax
+	mov	%rax, 208(%rdx)
+	mov	216(%rdi), %rax
+	sbb	216(%rsi), %rax
+	mov	%rax, 216(%rdx)
+	mov	224(%rdi), %rax
+	sbb	224(%rsi), %rax
+	mov	%rax, 224(%rdx)
+	mov	232(%rdi), %rax
+	sbb	232(%rsi), %rax
+	mov	%rax, 232(%rdx)
+	mov	240(%rdi), %rax
+	sbb	240(%rsi), %rax
+	mov	%rax, 240(%rdx)
+	mov	248(%rdi), %rax
+	sbb	248(%rsi), %rax
+	mov	%rax, 248(%rdx)
+	mov	256(%rdi), %rax
+	sbb	256(%rsi), %rax
+	mov	%rax, 256(%rdx)
+	mov	264(%rdi), %rax
+	sbb	264(%rsi), %rax
+	mov	%rax, 264(%rdx)
+	mov	272(%rdi), %rax
+	sbb	272(%rsi), %rax
+	mov	%rax, 272(%rdx)
+	mov	280(%rdi), %rax
+	sbb	280(%rsi), %rax
+	mov	%rax, 280(%rdx)
+	mov	288(%rdi), %rax
+	sbb	288(%rsi), %rax
+	mov	%rax, 288(%rdx)
+	mov	296(%rdi), %rax
+	sbb	296(%rsi), %rax
+	mov	%rax, 296(%rdx)
+	mov	304(%rdi), %rax
+	sbb	304(%rsi), %rax
+	mov	%rax, 304(%rdx)
+	mov	312(%rdi), %rax
+	sbb	312(%rsi), %rax
+	mov	%rax, 312(%rdx)
+	mov	320(%rdi), %rax
+	sbb	320(%rsi), %rax
+	mov	%rax, 320(%rdx)
+	mov	328(%rdi), %rax
+	sbb	328(%rsi), %rax
+	mov	%rax, 328(%rdx)
+	mov	336(%rdi), %rax
+	sbb	336(%rsi), %rax
+	mov	%rax, 336(%rdx)
+	mov	344(%rdi), %rax
+	sbb	344(%rsi), %rax
+	mov	%rax, 344(%rdx)
+	mov	352(%rdi), %rax
+	sbb	352(%rsi), %rax
+	mov	%rax, 352(%rdx)
+	mov	360(%rdi), %rax
+	sbb	360(%rsi), %rax
+	mov	%rax, 360(%rdx)
+	mov	368(%rdi), %rax
+	sbb	368(%rsi), %rax
+	mov	%rax, 368(%rdx)
+	mov	376(%rdi), %rax
+	sbb	376(%rsi), %rax
+	mov	%rax, 376(%rdx)
+	sbb	$0, %rcx
+	mov	(%rdx), %rax
+	cmovc	(%rdi), %rax
+	mov	%rax, (%rdx)
+	mov	8(%rdx), %rax
+	cmovc	8(%rdi), %rax
+	mov	%rax, 8(%rdx)
+	mov	16(%rdx), %rax
+	cmovc	16(%rdi), %rax
+	mov	%rax, 16(%rdx)
+	mov	24(%rdx), %rax
+	cmovc	24(%rdi), %rax
+	mov	%rax, 24(%rdx)
+	mov	32(%rdx), %rax
+	cmovc	32(%rdi), %rax
+	mov	%rax, 32(%rdx)
+	mov	40(%rdx), %rax
+	cmovc	40(%rdi), %rax
+	mov	%rax, 40(%rdx)
+	mov	48(%rdx), %rax
+	cmovc	48(%rdi), %rax
+	mov	%rax, 48(%rdx)
+	mov	56(%rdx), %rax
+	cmovc	56(%rdi), %rax
+	mov	%rax, 56(%rdx)
+	mov	64(%rdx), %rax
+	cmovc	64(%rdi), %rax
+	mov	%rax, 64(%rdx)
+	mov	72(%rdx), %rax
+	cmovc	72(%rdi), %rax
+	mov	%rax, 72(%rdx)
+	mov	80(%rdx), %rax
+	cmovc	80(%rdi), %rax
+	mov	%rax, 80(%rdx)
+	mov	88(%rdx), %rax
+	cmovc	88(%rdi), %rax
+	mov	%rax, 88(%rdx)
+	mov	96(%rdx), %rax
+	cmovc	96(%rdi), %rax
+	mov	%rax, 96(%rdx)
+	mov	104(%rdx), %rax
+	cmovc	104(%rdi), %rax
+	mov	%rax, 104(%rdx)
+	mov	112(%rdx), %rax
+	cmovc	112(%rdi), %rax
+	mov	%rax, 112(%rdx)
+	mov	120(%rdx), %rax
+	cmovc	120(%rdi), %rax
+	mov	%rax, 120(%rdx)
+	mov	128(%rdx), %rax
+	cmovc	128(%rdi), %rax
+	mov	%rax, 128(%rdx)
+	mov	136(%rdx), %rax
+	cmovc	136(%rdi), %rax
+	mov	%rax, 136(%rdx)
+	mov	144(%rdx), %rax
+	cmovc	144(%rdi), %rax
+	mov	%rax, 144(%rdx)
+	mov	152(%rdx), %rax
+	cmovc	152(%rdi), %rax
+	mov	%rax, 152(%rdx)
+	mov	160(%rdx), %rax
+	cmovc	160(%rdi), %rax
+	mov	%rax, 160(%rdx)
+	mov	168(%rdx), %rax
+	cmovc	168(%rdi), %rax
+	mov	%rax, 168(%rdx)
+	mov	176(%rdx), %rax
+	cmovc	176(%rdi), %rax
+	mov	%rax, 176(%rdx)
+	mov	184(%rdx), %rax
+	cmovc	184(%rdi), %rax
+	mov	%rax, 184(%rdx)
+	mov	192(%rdx), %rax
+	cmovc	192(%rdi), %rax
+	mov	%rax, 192(%rdx)
+	mov	200(%rdx), %rax
+	cmovc	200(%rdi), %rax
+	mov	%rax, 200(%rdx)
+	mov	208(%rdx), %rax
+	cmovc	208(%rdi), %rax
+	mov	%rax, 208(%rdx)
+	mov	216(%rdx), %rax
+	cmovc	216(%rdi), %rax
+	mov	%rax, 216(%rdx)
+	mov	224(%rdx), %rax
+	cmovc	224(%rdi), %rax
+	mov	%rax, 224(%rdx)
+	mov	232(%rdx), %rax
+	cmovc	232(%rdi), %rax
+	mov	%rax, 232(%rdx)
+	mov	240(%rdx), %rax
+	cmovc	240(%rdi), %rax
+	mov	%rax, 240(%rdx)
+	mov	248(%rdx), %rax
+	cmovc	248(%rdi), %rax
+	mov	%rax, 248(%rdx)
+	mov	256(%rdx), %rax
+	cmovc	256(%rdi), %rax
+	mov	%rax, 256(%rdx)
+	mov	264(%rdx), %rax
+	cmovc	264(%rdi), %rax
+	mov	%rax, 264(%rdx)
+	mov	272(%rdx), %rax
+	cmovc	272(%rdi), %rax
+	mov	%rax, 272(%rdx)
+	mov	280(%rdx), %rax
+	cmovc	280(%rdi), %rax
+	mov	%rax, 280(%rdx)
+	mov	288(%rdx), %rax
+	cmovc	288(%rdi), %rax
+	mov	%rax, 288(%rdx)
+	mov	296(%rdx), %rax
+	cmovc	296(%rdi), %rax
+	mov	%rax, 296(%rdx)
+	mov	304(%rdx), %rax
+	cmovc	304(%rdi), %rax
+	mov	%rax, 304(%rdx)
+	mov	312(%rdx), %rax
+	cmovc	312(%rdi), %rax
+	mov	%rax, 312(%rdx)
+	mov	320(%rdx), %rax
+	cmovc	320(%rdi), %rax
+	mov	%rax, 320(%rdx)
+	mov	328(%rdx), %rax
+	cmovc	328(%rdi), %rax
+	mov	%rax, 328(%rdx)
+	mov	336(%rdx), %rax
+	cmovc	336(%rdi), %rax
+	mov	%rax, 336(%rdx)
+	mov	344(%rdx), %rax
+	cmovc	344(%rdi), %rax
+	mov	%rax, 344(%rdx)
+	mov	352(%rdx), %rax
+	cmovc	352(%rdi), %rax
+	mov	%rax, 352(%rdx)
+	mov	360(%rdx), %rax
+	cmovc	360(%rdi), %rax
+	mov	%rax, 360(%rdx)
+	mov	368(%rdx), %rax
+	cmovc	368(%rdi), %rax
+	mov	%rax, 368(%rdx)
+	mov	376(%rdx), %rax
+	cmovc	376(%rdi), %rax
+	mov	%rax, 376(%rdx)
+	add	$912, %rsp
+	pop	%r15
+	pop	%r14
+	pop	%r13
+	pop	%r12
+	pop	%rbp
+	pop	%rbx
+	ret	
+	.size numora_mont64_sqr_adx_48, .-numora_mont64_sqr_adx_48
 
 // numora_mont64_mul_adx_64(r, a, b, n, n0, limbs, scratch): rdi rsi rdx rcx r8 r9 [rsp+8];
 // scratch is not used.
@@ -7664,9 +15747,9 @@ numora_mont64_mul_adx_64:
 	adox	%rbp, %r15
 	adcx	%rbp, %r15
 	movq	$7, 64(%rsp)
-.Lchunk_15:
+.Lchunk_43:
 	cmpq	$0, 64(%rsp)
-	je	.Lchunks_done_16
+	je	.Lchunks_done_44
 	lea	64(%rsi), %rsi
 	lea	64(%rdi), %rdi
 	mov	80(%rsp), %rdx
@@ -7894,8 +15977,8 @@ numora_mont64_mul_adx_64:
 	adox	%rbp, %r15
 	adcx	%rbp, %r15
 	decq	64(%rsp)
-	jmp	.Lchunk_15
-.Lchunks_done_16:
+	jmp	.Lchunk_43
+.Lchunks_done_44:
 	lea	64(%rsi), %rsi
 	lea	64(%rdi), %rdi
 	add	%rcx, %r8
@@ -7917,7 +16000,7 @@ numora_mont64_mul_adx_64:
 	addq	$64, 48(%rsp)
 	addq	$64, 32(%rsp)
 	movq	$7, 56(%rsp)
-.Lstrip_17:
+.Lstrip_45:
 	mov	40(%rsp), %rsi
 	mov	48(%rsp), %rdi
 	mov	32(%rsp), %rax
@@ -8171,9 +16254,9 @@ numora_mont64_mul_adx_64:
 	adox	%rbp, %r15
 	adcx	%rbp, %r15
 	movq	$7, 64(%rsp)
-.Lchunk_18:
+.Lchunk_46:
 	cmpq	$0, 64(%rsp)
-	je	.Lchunks_done_19
+	je	.Lchunks_done_47
 	lea	64(%rsi), %rsi
 	lea	64(%rdi), %rdi
 	bt	$0, %rcx
@@ -8412,8 +16495,8 @@ numora_mont64_mul_adx_64:
 	adox	%rbp, %r15
 	adcx	%rbp, %r15
 	decq	64(%rsp)
-	jmp	.Lchunk_18
-.Lchunks_done_19:
+	jmp	.Lchunk_46
+.Lchunks_done_47:
 	lea	64(%rsi), %rsi
 	lea	64(%rdi), %rdi
 	add	%rcx, %r8
@@ -8435,14 +16518,14 @@ numora_mont64_mul_adx_64:
 	addq	$64, 48(%rsp)
 	addq	$64, 32(%rsp)
 	decq	56(%rsp)
-	jnz	.Lstrip_17
+	jnz	.Lstrip_45
 	mov	8(%rsp), %rax
 	mov	%rax, 40(%rsp)
 	lea	144(%rsp), %rax
 	mov	%rax, 48(%rsp)
 	movq	$0, 24(%rsp)
 	movq	$8, 56(%rsp)
-.Lstrip_20:
+.Lstrip_48:
 	mov	40(%rsp), %rsi
 	mov	48(%rsp), %rdi
 	mov	(%rdi), %r8
@@ -8687,9 +16770,9 @@ numora_mont64_mul_adx_64:
 	adox	%rbp, %r15
 	adcx	%rbp, %r15
 	movq	$7, 64(%rsp)
-.Lchunk_21:
+.Lchunk_49:
 	cmpq	$0, 64(%rsp)
-	je	.Lchunks_done_22
+	je	.Lchunks_done_50
 	lea	64(%rsi), %rsi
 	lea	64(%rdi), %rdi
 	bt	$0, %rcx
@@ -8928,8 +17011,8 @@ numora_mont64_mul_adx_64:
 	adox	%rbp, %r15
 	adcx	%rbp, %r15
 	decq	64(%rsp)
-	jmp	.Lchunk_21
-.Lchunks_done_22:
+	jmp	.Lchunk_49
+.Lchunks_done_50:
 	lea	64(%rsi), %rsi
 	lea	64(%rdi), %rdi
 	add	24(%rsp), %rcx
@@ -8964,7 +17047,7 @@ numora_mont64_mul_adx_64:
 	mov	%r15, 56(%rdi)
 	addq	$64, 48(%rsp)
 	decq	56(%rsp)
-	jnz	.Lstrip_20
+	jnz	.Lstrip_48
 	lea	656(%rsp), %rdi
 	mov	(%rsp), %rdx
 	mov	8(%rsp), %rsi
@@ -9517,7 +17600,7 @@ numora_mont64_sqr_adx_64:
 	mov	%rdi, 48(%rsp)
 	movq	$7, 72(%rsp)
 	movq	$8, 56(%rsp)
-.Lstrip_23:
+.Lstrip_51:
 	mov	40(%rsp), %rsi
 	mov	48(%rsp), %rdi
 	mov	(%rsi), %rdx
@@ -9661,9 +17744,9 @@ numora_mont64_sqr_adx_64:
 	xor	%r15d, %r15d
 	mov	72(%rsp), %rax
 	mov	%rax, 64(%rsp)
-.Lchunk_24:
+.Lchunk_52:
 	cmpq	$0, 64(%rsp)
-	je	.Lchunks_done_25
+	je	.Lchunks_done_53
 	lea	64(%rsi), %rsi
 	lea	64(%rdi), %rdi
 	bt	$0, %rcx
@@ -9902,8 +17985,8 @@ numora_mont64_sqr_adx_64:
 	adox	%rbp, %r15
 	adcx	%rbp, %r15
 	decq	64(%rsp)
-	jmp	.Lchunk_24
-.Lchunks_done_25:
+	jmp	.Lchunk_52
+.Lchunks_done_53:
 	lea	64(%rsi), %rsi
 	lea	64(%rdi), %rdi
 	add	%rcx, %r8
@@ -9926,7 +18009,7 @@ numora_mont64_sqr_adx_64:
 	addq	$128, 48(%rsp)
 	decq	72(%rsp)
 	decq	56(%rsp)
-	jnz	.Lstrip_23
+	jnz	.Lstrip_51
 	lea	144(%rsp), %rdi
 	mov	40(%rsp), %rax
 	lea	-512(%rax), %rsi
@@ -10573,7 +18656,7 @@ numora_mont64_sqr_adx_64:
 	mov	%rax, 48(%rsp)
 	movq	$0, 24(%rsp)
 	movq	$8, 56(%rsp)
-.Lstrip_26:
+.Lstrip_54:
 	mov	40(%rsp), %rsi
 	mov	48(%rsp), %rdi
 	mov	(%rdi), %r8
@@ -10818,9 +18901,9 @@ numora_mont64_sqr_adx_64:
 	adox	%rbp, %r15
 	adcx	%rbp, %r15
 	movq	$7, 64(%rsp)
-.Lchunk_27:
+.Lchunk_55:
 	cmpq	$0, 64(%rsp)
-	je	.Lchunks_done_28
+	je	.Lchunks_done_56
 	lea	64(%rsi), %rsi
 	lea	64(%rdi), %rdi
 	bt	$0, %rcx
@@ -11059,8 +19142,8 @@ numora_mont64_sqr_adx_64:
 	adox	%rbp, %r15
 	adcx	%rbp, %r15
 	decq	64(%rsp)
-	jmp	.Lchunk_27
-.Lchunks_done_28:
+	jmp	.Lchunk_55
+.Lchunks_done_56:
 	lea	64(%rsi), %rsi
 	lea	64(%rdi), %rdi
 	add	24(%rsp), %rcx
@@ -11095,7 +19178,7 @@ numora_mont64_sqr_adx_64:
 	mov	%r15, 56(%rdi)
 	addq	$64, 48(%rsp)
 	decq	56(%rsp)
-	jnz	.Lstrip_26
+	jnz	.Lstrip_54
 	lea	656(%rsp), %rdi
 	mov	(%rsp), %rdx
 	mov	8(%rsp), %rsi
