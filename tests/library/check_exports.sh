@@ -1,6 +1,7 @@
 #!/usr/bin/env bash
 # The shared library exports exactly the names of its version script, each at
-# version QAVOprivate_1.1, and carries the SONAME libnumora.so.1.
+# version QAVOprivate_1.1, carries the SONAME libnumora.so.1, and needs no
+# library but libnumora_random.so.1 and libc.
 set -euo pipefail
 lib=$1 map=$2
 fail=0
@@ -26,6 +27,11 @@ fi
 bad=$(printf '%s\n' "$exported" | grep -v '@@QAVOprivate_1.1$' || true)
 if [ -n "$bad" ]; then
   echo "names not at version QAVOprivate_1.1:"; printf '%s\n' "$bad"; fail=1
+fi
+needed=$(readelf -d -W "$lib" | sed -n 's/.*(NEEDED).*\[\(.*\)\]/\1/p' |
+         grep -v -x -e libnumora_random.so.1 -e libc.so.6 || true)
+if [ -n "$needed" ]; then
+  echo "needs libraries beyond libnumora_random.so.1 and libc:"; printf '%s\n' "$needed"; fail=1
 fi
 count=$(printf '%s\n' "$names" | grep -c . || true)
 [ $fail -eq 0 ] && echo "exports: $count names at QAVOprivate_1.1, SONAME $soname"

@@ -1,10 +1,10 @@
 // The rows of the limb products: plain C++ over unsigned __int128, and mulx
 // with two carry chains for processors with BMI2 and ADX.
-#include <cpuid.h>
 
 #include <atomic>
 #include <cstring>
 
+#include "cpu_features.h"
 #include "limbs64.h"
 
 namespace numora::amd64 {
@@ -353,14 +353,6 @@ constexpr LimbRows kPortable{portable_mul_1,      portable_addmul_1,    portable
 constexpr LimbRows kAdx{adx_mul_1,   adx_addmul_1, adx_submul_1, adx_basecase,
                         adx_window8, adx_window4,  false,        "bmi2-adx"};
 
-// BMI2 (mulx) and ADX (adcx, adox): leaf 7 of cpuid, EBX bits 8 and 19,
-// asked of cpuid itself (clang 14's __builtin_cpu_supports knows no "adx").
-bool has_adx() {
-    unsigned eax = 0, ebx = 0, ecx = 0, edx = 0;
-    if (!__get_cpuid_count(7, 0, &eax, &ebx, &ecx, &edx)) return false;
-    return (ebx & (1u << 8)) != 0 && (ebx & (1u << 19)) != 0;
-}
-
 // Every thread that races to the first call stores the same pointer.
 std::atomic<const LimbRows *> chosen{nullptr};
 
@@ -368,7 +360,7 @@ std::atomic<const LimbRows *> chosen{nullptr};
 
 const LimbRows &limb_rows_portable() { return kPortable; }
 
-const LimbRows *limb_rows_adx() { return has_adx() ? &kAdx : nullptr; }
+const LimbRows *limb_rows_adx() { return cpu_has_bmi2_adx() ? &kAdx : nullptr; }
 
 const LimbRows &limb_rows() {
     const LimbRows *rows = chosen.load(std::memory_order_relaxed);
@@ -376,7 +368,7 @@ const LimbRows &limb_rows() {
 #if defined(NUMORA_MONT_KERNEL_PORTABLE)
         rows = &kPortable;
 #else
-        rows = has_adx() ? &kAdx : &kPortable;
+        rows = cpu_has_bmi2_adx() ? &kAdx : &kPortable;
 #endif
         chosen.store(rows, std::memory_order_relaxed);
     }

@@ -1,7 +1,6 @@
 // Entries of the BMI2/ADX kernel: the fixed sizes by limb count, the looped
 // code otherwise (mont64_adx.S).
-#include <cpuid.h>
-
+#include "cpu_features.h"
 #include "mont64.h"
 
 extern "C" {
@@ -27,18 +26,6 @@ NUMORA_FIXED(64)
 namespace numora::amd64 {
 
 namespace {
-
-// BMI2 (mulx) and ADX (adcx, adox): leaf 7 of cpuid, EBX bits 8 and 19.
-// Asked of cpuid itself, since clang 14's __builtin_cpu_supports knows
-// no "adx".
-bool has_adx() {
-    static const bool has = [] {
-        unsigned eax = 0, ebx = 0, ecx = 0, edx = 0;
-        if (!__get_cpuid_count(7, 0, &eax, &ebx, &ecx, &edx)) return false;
-        return (ebx & (1u << 8)) != 0 && (ebx & (1u << 19)) != 0;
-    }();
-    return has;
-}
 
 void adx_mul(uint64_t *r, const uint64_t *a, const uint64_t *b, const uint64_t *n, uint64_t n0,
              int32_t limbs, uint64_t *scratch) {
@@ -69,13 +56,13 @@ void adx_sqr(uint64_t *r, const uint64_t *a, const uint64_t *n, uint64_t n0, int
 }  // namespace
 
 const MontKernel *mont_kernel_adx() {
-    static const MontKernel kernel{adx_mul, adx_sqr, "adx"};
-    return has_adx() ? &kernel : nullptr;
+    static constexpr MontKernel kernel{adx_mul, adx_sqr, "adx"};
+    return cpu_has_bmi2_adx() ? &kernel : nullptr;
 }
 
 const MontKernel *mont_kernel_adx_looped() {
-    static const MontKernel kernel{numora_mont64_mul_adx, numora_mont64_sqr_adx, "adx looped"};
-    return has_adx() ? &kernel : nullptr;
+    static constexpr MontKernel kernel{numora_mont64_mul_adx, numora_mont64_sqr_adx, "adx looped"};
+    return cpu_has_bmi2_adx() ? &kernel : nullptr;
 }
 
 }  // namespace numora::amd64

@@ -120,7 +120,7 @@ void portable_sqr(uint64_t *r, const uint64_t *a, const uint64_t *n, uint64_t n0
 }  // namespace
 
 const MontKernel &mont_kernel_portable() {
-    static const MontKernel kernel{portable_mul, portable_sqr, "portable"};
+    static constexpr MontKernel kernel{portable_mul, portable_sqr, "portable"};
     return kernel;
 }
 
