@@ -223,6 +223,21 @@ TEST(MulLimbs64, AgreesWithWordRows) {
         }
 }
 
+// Beyond the sizes Karatsuba takes (and the windows' longest factor) the
+// products stay schoolbook with no frame scratch: a few such lengths.
+TEST(MulLimbs64, BeyondTheKaratsubaSizes) {
+    WordRng rng(6466);
+    const int32_t most = 2 * amd64::kKaratsubaMaxLimbs;  // in words
+    for (const amd64::LimbRows *rows : limb_row_sets())
+        for (auto [lx, ly] : {std::pair{most + 1, most + 1}, std::pair{most + 2, most + 2},
+                              std::pair{2 * most + 3, 9}, std::pair{4 * most + 5, most + 3}}) {
+            Words x = row_pattern(0, lx, rng), y = row_pattern(2, ly, rng);
+            Words got(size_t(lx + ly), 0x5A5A5A5Au);
+            amd64::mul_words(*rows, got.data(), x.data(), lx, y.data(), ly);
+            ASSERT_EQ(got, word_rows_product(x, y)) << rows->name << " " << lx << "x" << ly;
+        }
+}
+
 // Whole-limb division over each set of rows against the half-word method:
 // every divisor length 1..140 words, dividends of the same length up to
 // twice it plus one (odd and even counts on both sides), divisor top words

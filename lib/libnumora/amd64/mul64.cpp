@@ -100,28 +100,32 @@ constexpr int32_t kWindowMaxLimbs = 2 * kKaratsubaMaxLimbs;
 // pieces before it left (the first is written in place); a last 1 .. 3
 // limbs of v go row by row, as does all of a product with a shorter v or a
 // longer u.
+// The pieces of v from limb k on, the first piece written already; the
+// scratch for their products is in this frame, apart from basecase's, so
+// that products of one piece need none.
+__attribute__((noinline)) void later_pieces(const LimbRows &rows, uint32_t *r, const uint32_t *u,
+                                            int32_t un, const uint32_t *v, int32_t vn, int32_t k) {
+    alignas(16) uint32_t piece[2 * (kWindowMaxLimbs + 8)];
+    while (vn - k >= 4) {
+        const int32_t w = vn - k >= 8 ? 8 : 4;
+        (w == 8 ? rows.window8 : rows.window4)(piece, u, un, limb(v, k));
+        uint64_t c = add_n(limb(r, k), limb(r, k), piece, un);
+        copy_limbs(limb(r, k + un), limb(piece, un), w);
+        add_1(limb(r, k + un), w, c);
+        k += w;
+    }
+    for (; k < vn; ++k) store(limb(r, un + k), rows.addmul_1(limb(r, k), u, un, load(limb(v, k))));
+}
+
 void basecase(const LimbRows &rows, uint32_t *r, const uint32_t *u, int32_t un, const uint32_t *v,
               int32_t vn) {
     if (vn < 4 || un > kWindowMaxLimbs) {
         rows.basecase(r, u, un, v, vn);
         return;
     }
-    alignas(16) uint32_t piece[2 * (kWindowMaxLimbs + 8)];
-    int32_t k = 0;
-    while (vn - k >= 4) {
-        const int32_t w = vn - k >= 8 ? 8 : 4;
-        const Window window = w == 8 ? rows.window8 : rows.window4;
-        if (k == 0) {
-            window(r, u, un, v);
-        } else {
-            window(piece, u, un, limb(v, k));
-            uint64_t c = add_n(limb(r, k), limb(r, k), piece, un);
-            copy_limbs(limb(r, k + un), limb(piece, un), w);
-            add_1(limb(r, k + un), w, c);
-        }
-        k += w;
-    }
-    for (; k < vn; ++k) store(limb(r, un + k), rows.addmul_1(limb(r, k), u, un, load(limb(v, k))));
+    const int32_t w = vn >= 8 ? 8 : 4;
+    (w == 8 ? rows.window8 : rows.window4)(r, u, un, v);
+    if (vn > w) later_pieces(rows, r, u, un, v, vn, w);
 }
 
 // r[0 .. 2n) = u u: the cross products u_i u_j, i < j, once, doubled, and
@@ -227,24 +231,18 @@ void kmul(const LimbRows &rows, uint32_t *r, const uint32_t *x, const uint32_t *
 
 }  // namespace
 
-void limbs_mul(const LimbRows &rows, uint32_t *r, const uint32_t *u, int32_t un, const uint32_t *v,
-               int32_t vn) {
-    const bool square = u == v && un == vn;
-    if (vn < kKaratsubaLimbs || vn > kKaratsubaMaxLimbs) {
-        if (square && rows.square_by_rows)
-            sqr_basecase(rows, r, u, un);
-        else
-            basecase(rows, r, u, un, v, vn);
-        return;
-    }
+namespace {
+
+// limbs_mul from the Karatsuba split on, with its scratch in this frame.
+__attribute__((noinline)) void karatsuba_mul(const LimbRows &rows, uint32_t *r, const uint32_t *u,
+                                             int32_t un, const uint32_t *v, int32_t vn) {
     alignas(16) uint32_t scratch[kKmulScratchWords + 4 * kKaratsubaMaxLimbs];
     kmul(rows, r, u, v, vn, scratch);
     // A longer u in pieces of vn limbs; each piece's product is added onto
     // the high half its predecessor left, and the last, shorter piece is a
     // schoolbook product.
     uint32_t *piece = scratch + kKmulScratchWords;
-    int32_t k = vn;
-    for (; k < un; k += vn) {
+    for (int32_t k = vn; k < un; k += vn) {
         const int32_t len = un - k < vn ? un - k : vn;
         if (len == vn)
             kmul(rows, piece, limb(u, k), v, vn, scratch);
@@ -253,6 +251,19 @@ void limbs_mul(const LimbRows &rows, uint32_t *r, const uint32_t *u, int32_t un,
         uint64_t c = add_n(limb(r, k), limb(r, k), piece, vn);
         copy_limbs(limb(r, k + vn), limb(piece, vn), len);
         add_1(limb(r, k + vn), len, c);
+    }
+}
+
+}  // namespace
+
+void limbs_mul(const LimbRows &rows, uint32_t *r, const uint32_t *u, int32_t un, const uint32_t *v,
+               int32_t vn) {
+    if (vn >= kKaratsubaLimbs && vn <= kKaratsubaMaxLimbs) {
+        karatsuba_mul(rows, r, u, un, v, vn);
+    } else if (u == v && un == vn && rows.square_by_rows) {
+        sqr_basecase(rows, r, u, un);
+    } else {
+        basecase(rows, r, u, un, v, vn);
     }
 }
 
