@@ -52,10 +52,11 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t *data, size_t size) {
     }
 
 #if defined(__x86_64__)
-    // The limb product alone: t = x y for lx, ly >= 2 significant words.
+    // The limb product alone: t = x y for lx >= ly >= 2 significant words.
     Words x = aw, y = bw;
     while (x.size() > 1 && x.back() == 0) x.pop_back();
     while (y.size() > 1 && y.back() == 0) y.pop_back();
+    if (x.size() < y.size()) std::swap(x, y);
     if (x.size() >= 2 && y.size() >= 2) {
         Words t(x.size() + y.size(), 0);
         big_mul_limbs64(t.data(), x.data(), int32_t(x.size()), y.data(), int32_t(y.size()));
