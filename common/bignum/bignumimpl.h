@@ -232,9 +232,14 @@ int big_Lucas_divisions(bignum *v_prev, bignum *v_k, bignum *P, bignum *k, bignu
 int big_isprime_pos(bignum *n);
 // Odd candidates in one run of the next-prime search.
 constexpr int32_t BIG_SIEVE_RUN = 1000;
+// The sieve's bound for candidates of len words: 2^16, or 2^18 from 24
+// words on, where the tests of the survivors cost the most.
+constexpr uint32_t big_sieve_bound(int32_t len) {
+    return len >= 24 ? uint32_t(1) << 18 : uint32_t(1) << 16;
+}
 // struck[j], j < BIG_SIEVE_RUN, is set when c0 + 2j (c0 odd, len >= 1) has an
-// odd prime divisor below 2^16 other than itself; struck[0] never is, so a
-// run's first candidate is always tested. (sieve.cpp)
+// odd prime divisor below big_sieve_bound(len(c0)) other than itself;
+// struck[0] never is, so a run's first candidate is always tested. (sieve.cpp)
 void big_sieve_run(bool *struck, const bignum *c0);
 
 }  // namespace numora

@@ -2,12 +2,14 @@
 // small divisor and so need no probable-prime test.
 //
 // A run is struck first with the 26 entries of `smallprimes`, then with every
-// prime from 101 to 65521, so that about 10% of the candidates reach the
-// probable-prime test instead of 24%. A candidate is struck only when it has
-// a divisor p below itself: it is composite, and the search returns what it
-// returns with the first table alone unless the test would have accepted a
-// composite with a prime factor from 101 to 65521 (no Baillie-PSW
-// pseudoprime is known, and none exists below 2^64).
+// prime from 101 to 65521, and for candidates of 24 words and more with the
+// primes up to 2^18, where a probable-prime test costs far more than the
+// remainders: about 10% of the candidates (9% from 24 words) reach the test
+// instead of 24%. A candidate is struck only when it
+// has a divisor p below itself: it is composite, and the search returns what
+// it returns with the first table alone unless the test would have accepted
+// a composite with a prime factor from 101 up (no Baillie-PSW pseudoprime is
+// known, and none exists below 2^64).
 #include <array>
 
 #include "bignumimpl.h"
@@ -42,11 +44,12 @@ constexpr std::array<bool, kBound> composite_below_bound() {
     return composite;
 }
 
+constexpr std::array<bool, kBound> composite_small = composite_below_bound();
+
 template <typename Visit>
 constexpr void each_extra_prime(Visit visit) {
-    constexpr auto composite = composite_below_bound();
     for (uint32_t p = kFirstExtra; p < kBound; p += 2)
-        if (!composite[p]) visit(p);
+        if (!composite_small[p]) visit(p);
 }
 
 constexpr uint32_t count_extra_primes() {
@@ -110,6 +113,74 @@ constexpr std::array<PrimeGroup, kGroupCount> make_groups() {
 }
 
 constexpr std::array<PrimeGroup, kGroupCount> groups = make_groups();
+
+// The third table: the primes from 65537 to 2^18, as halves of the gaps
+// between neighbours (every gap below 2^18 is at most 86), from 65521 on.
+constexpr uint32_t kLargeBound = uint32_t(1) << 18;
+
+// Odd numbers from 65537 up to kLargeBound: flag i stands for 65537 + 2i,
+// struck by the odd primes up to 2^9.
+constexpr uint32_t kLargeOdd = (kLargeBound - kBound) / 2;
+
+constexpr std::array<bool, kLargeOdd> composite_above_bound() {
+    std::array<bool, kLargeOdd> composite{};
+    for (uint32_t p = 3; p * p < kLargeBound; p += 2) {
+        if (composite_small[p]) continue;
+        uint32_t first = (kBound + 1 + p - 1) / p * p;  // the least multiple above 2^16
+        if (first % 2 == 0) first += p;
+        for (uint32_t m = first; m < kLargeBound; m += 2 * p) composite[(m - kBound - 1) / 2] = true;
+    }
+    return composite;
+}
+
+constexpr std::array<bool, kLargeOdd> composite_large = composite_above_bound();
+
+constexpr uint32_t count_large_primes() {
+    uint32_t count = 0;
+    for (uint32_t i = 0; i < kLargeOdd; ++i) count += !composite_large[i];
+    return count;
+}
+
+constexpr uint32_t kLargeCount = count_large_primes();
+
+constexpr std::array<uint8_t, kLargeCount> make_large_half_gaps() {
+    std::array<uint8_t, kLargeCount> gaps{};
+    uint32_t count = 0, last = 65521;
+    for (uint32_t i = 0; i < kLargeOdd; ++i) {
+        if (composite_large[i]) continue;
+        uint32_t p = kBound + 1 + 2 * i;
+        gaps[count++] = uint8_t((p - last) / 2);
+        last = p;
+    }
+    return gaps;
+}
+
+constexpr std::array<uint8_t, kLargeCount> large_half_gaps = make_large_half_gaps();
+
+// The third table's groups: three primes each (their product is below
+// 2^54), divisors and reciprocals as for the second table.
+struct LargeGroup {
+    uint64_t divisor, reciprocal;
+};
+
+constexpr uint32_t kLargeGroupCount = (kLargeCount + 2) / 3;
+
+constexpr std::array<LargeGroup, kLargeGroupCount> make_large_groups() {
+    std::array<LargeGroup, kLargeGroupCount> groups{};
+    uint32_t prime = 65521;
+    for (uint32_t g = 0; g < kLargeGroupCount; ++g) {
+        uint64_t product = 1;
+        for (uint32_t i = 3 * g; i < 3 * g + 3 && i < kLargeCount; ++i) {
+            prime += 2 * large_half_gaps[i];
+            product *= prime;
+        }
+        uint64_t divisor = ~uint64_t(0) / product * product;
+        groups[g] = LargeGroup{divisor, uint64_t(~(unsigned __int128)0 / divisor)};
+    }
+    return groups;
+}
+
+constexpr std::array<LargeGroup, kLargeGroupCount> large_groups = make_large_groups();
 
 // (high 2^64 + low) mod d for high < d, d with bit 63 set and v its
 // reciprocal: Moller and Granlund, "Improved division by invariant
@@ -190,6 +261,29 @@ void big_sieve_run(bool *struck, const bignum *c0) {
             for (uint32_t i = x.first; i < x.first + x.count; ++i)
                 strike(struck, extra_primes[i], remainder64(rests[k], extra_primes[i], prime_reciprocals[i]),
                        small, small_c0);
+        }
+    }
+
+    // The third table, four groups of three primes at a time.
+    uint32_t large = big_sieve_bound(c0->len) > kBound ? kLargeCount : 0;
+    uint32_t prime = 65521;
+    for (uint32_t i = 0; i < large; i += 12) {
+        const LargeGroup *group = &large_groups[i / 3];
+        uint32_t lanes = (large - i + 2) / 3 < 4 ? (large - i + 2) / 3 : 4;
+        const LargeGroup &a = group[0], &b = group[lanes > 1], &c = group[lanes > 2 ? 2 : 0];
+        const LargeGroup &d = group[lanes > 3 ? 3 : 0];
+        uint64_t ra = start, rb = start, rc = start, rd = start;
+        for (int32_t j = full_limbs - 1; j >= 0; --j) {
+            uint64_t limb = w[2 * j] | uint64_t(w[2 * j + 1]) << 32;
+            ra = remainder128(ra, limb, a.divisor, a.reciprocal);
+            rb = remainder128(rb, limb, b.divisor, b.reciprocal);
+            rc = remainder128(rc, limb, c.divisor, c.reciprocal);
+            rd = remainder128(rd, limb, d.divisor, d.reciprocal);
+        }
+        const uint64_t rests[4] = {ra, rb, rc, rd};
+        for (uint32_t k = 0; k < 12 && i + k < large; ++k) {
+            prime += 2 * large_half_gaps[i + k];
+            strike(struck, prime, uint32_t(rests[k / 3] % prime), false, 0);
         }
     }
 }

@@ -446,18 +446,17 @@ TEST(NextPrimeGmp, GapLongerThanOneSieveRun) {
 // ---- Sieve -----------------------------------------------------------------
 
 // A run's flags against GMP: c0 + 2j is struck exactly when j >= 1 and it is
-// a composite with an odd prime factor below 2^16 (a gcd with the product of
-// those primes). So no prime is struck, not even one of the sieve's own, and
-// the first candidate is always left to the full test.
+// a composite with an odd prime factor below the sieve's bound for its size
+// (a gcd with the product of those primes). So no prime is struck, not even
+// one of the sieve's own, and the first candidate is always left to the
+// full test.
 TEST(SieveGmp, StrikesExactlyTheCompositesWithSmallFactors) {
-    Mpz odd_primes, c, g;
-    mpz_primorial_ui(odd_primes, 65535);
-    mpz_fdiv_q_2exp(odd_primes, odd_primes, 1);
+    Mpz c, g;
     WordRng words_rng(test_seed());
     std::vector<Num> starts;
     for (uint32_t small : {1u, 3u, 97u, 99u, 9999u, 63001u, 65521u, 0xFFFFFC2Fu})
         starts.push_back(Num(std::vector<uint32_t>{small}));
-    for (int32_t words : {2, 3, 16, 33, 64})
+    for (int32_t words : {2, 3, 16, 23, 24, 33, 64})
         starts.push_back(pattern_num(Pattern::Random, words, words_rng));
     for (int32_t words : {3, 33}) starts.push_back(pattern_num(Pattern::AllOnes, words, words_rng));
     Mpz product;  // 3 * 65521 * (2^32 + 15): the first candidate has a factor of both tables
@@ -466,7 +465,9 @@ TEST(SieveGmp, StrikesExactlyTheCompositesWithSmallFactors) {
     starts.push_back(num_from_mpz(product));
     for (Num &start : starts) {
         start.rec.words[0] |= 1;
-        Mpz c0(start.get());
+        Mpz c0(start.get()), odd_primes;
+        mpz_primorial_ui(odd_primes, big_sieve_bound(start.rec.len) - 1);
+        mpz_fdiv_q_2exp(odd_primes, odd_primes, 1);
         bool struck[BIG_SIEVE_RUN];
         big_sieve_run(struck, start.get());
         for (int32_t j = 0; j < BIG_SIEVE_RUN; ++j) {
