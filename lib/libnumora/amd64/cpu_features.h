@@ -13,7 +13,12 @@ namespace numora::amd64 {
 // cpuid is slow where a hypervisor traps it, so the answer is kept; threads
 // that race to the first call store the same value, and the plain atomic
 // needs no guard from the C++ runtime (libnumora links libc only).
+// A build for valgrind (NUMORA_MONT_KERNEL=adx) does not ask: valgrind runs
+// mulx, adcx and adox but hides ADX from cpuid.
 inline bool cpu_has_bmi2_adx() {
+#if defined(NUMORA_MONT_KERNEL_ADX)
+    return true;
+#else
     static std::atomic<int> known{0};  // 0 not asked yet, 1 no, 2 yes
     int k = known.load(std::memory_order_relaxed);
     if (k == 0) {
@@ -24,6 +29,7 @@ inline bool cpu_has_bmi2_adx() {
         known.store(k, std::memory_order_relaxed);
     }
     return k == 2;
+#endif
 }
 
 }  // namespace numora::amd64
