@@ -2,6 +2,7 @@
 // products, every product inside the loop made by one kernel: the
 // floating-point kernel, or on x86-64 the 64-bit integer kernel (unless the
 // build asks for the floating-point one there as well).
+#include <bit>
 #include <cstdint>
 #include <cstring>
 
@@ -215,41 +216,34 @@ private:
 };
 #endif
 
-// Left-to-right scan of the exponent over the running power. An open window
-// holds k bits of value v; p of them reach up to its last 1 bit, z zeros
-// follow. Windows open on a 1 bit, so v >> z is odd and entry v >> (z + 1)
-// holds base^(v >> z).
+// Bits lo .. lo + count - 1 of the exponent words (count <= 6), as a number.
+uint32_t exponent_bits(const uint32_t *words, int32_t lo, int32_t count) {
+    uint64_t pair = words[lo >> 5];
+    if ((lo & 31) + count > 32) pair |= uint64_t(words[(lo >> 5) + 1]) << 32;
+    return uint32_t(pair >> (lo & 31)) & ((1u << count) - 1);
+}
+
+// Left-to-right scan of the exponent over the running power. A 0 bit outside
+// a window is one squaring. A window opens on a 1 bit and takes `width` bits
+// (or those that are left, at the end): of its value v, the bits up to the
+// last 1 are p = k - z squarings, then entry v >> (z + 1) holds
+// base^(v >> z) (v >> z is odd), then the z trailing zeros are squarings.
 template <class Kernel>
 void scan_exponent(Kernel &kernel, const bignum *exponent, int32_t ebits, int32_t width) {
-    auto square_times = [&kernel](int32_t count) {
-        for (int32_t i = 0; i < count; ++i) kernel.square();
-    };
-    int32_t k = 0, v = 0, p = 0, z = 0;
-    for (int32_t bit = ebits - 1; bit >= 0; --bit) {
-        int32_t b = int32_t((exponent->words[bit >> 5] >> (bit & 31)) & 1);
-        if (k == 0 && b == 0) {
+    const uint32_t *words = exponent->words;
+    for (int32_t bit = ebits - 1; bit >= 0;) {
+        if (((words[bit >> 5] >> (bit & 31)) & 1) == 0) {
             kernel.square();
+            --bit;
             continue;
         }
-        ++k;
-        v = 2 * v + b;
-        if (b == 1) {
-            p += z + 1;
-            z = 0;
-        } else {
-            ++z;
-        }
-        if (k == width) {
-            square_times(p);
-            kernel.multiply(v >> (z + 1));
-            square_times(z);
-            k = v = p = z = 0;
-        }
-    }
-    square_times(p);
-    if (v != 0) {
-        kernel.multiply(v >> (z + 1));
-        square_times(z);
+        const int32_t k = bit + 1 < width ? bit + 1 : width;
+        const uint32_t v = exponent_bits(words, bit - k + 1, k);
+        const int32_t z = std::countr_zero(v);
+        for (int32_t i = z; i < k; ++i) kernel.square();
+        kernel.multiply(int32_t(v >> (z + 1)));
+        for (int32_t i = 0; i < z; ++i) kernel.square();
+        bit -= k;
     }
 }
 
