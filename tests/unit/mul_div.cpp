@@ -27,25 +27,9 @@ Words trimmed(Words w) {
     return w;
 }
 
-// Caller storage: a record over `room` words of a vector that outlives it,
-// guard words behind.
-struct Foreign {
-    Words storage;
-    bignum rec;
-    Foreign(int32_t room, const Words &value, int32_t sign = 1)
-        : storage(size_t(room) + 4, kGuard) {
-        std::copy(value.begin(), value.end(), storage.begin());
-        rec = bignum{room, int32_t(value.size()), sign, 0, storage.data()};
-    }
-    Foreign(const Foreign &) = delete;
-    Foreign &operator=(const Foreign &) = delete;
-    ~Foreign() { big_finish(&rec); }
-    bool guards_intact() const {
-        for (size_t i = storage.size() - 4; i < storage.size(); ++i)
-            if (storage[i] != kGuard) return false;
-        return true;
-    }
-};
+// Caller storage: a record over `room` words with guard words on both
+// sides (owned 0).
+using Foreign = testsupport::CallerRecord;
 
 // ---- the multiply-accumulate kernel ---------------------------------------
 
@@ -345,15 +329,16 @@ TEST(Mul, GrowsResultToFullProductLength) {
         ASSERT_EQ(big_mul(&r.rec, a.get(), b.get()), BIG_SUCCESS);
         EXPECT_EQ(r.rec.capacity, c.capacity) << words_hex(c.a) << " times " << words_hex(c.b);
         EXPECT_EQ(r.rec.owned, 1);
-        EXPECT_EQ(r.storage[0], 42u) << "caller storage written after the move";
+        EXPECT_EQ(r.own_words()[0], 42u) << "caller storage written after the move";
+        EXPECT_TRUE(r.intact()) << r.damage();
 
         // Capacity enough: storage kept.
         Foreign roomy(c.capacity, {42});
         ASSERT_EQ(big_mul(&roomy.rec, a.get(), b.get()), BIG_SUCCESS);
-        EXPECT_EQ(roomy.rec.words, roomy.storage.data());
+        EXPECT_EQ(roomy.rec.words, roomy.own_words());
         EXPECT_EQ(roomy.rec.capacity, c.capacity);
         EXPECT_EQ(used(&roomy.rec), used(&r.rec));
-        EXPECT_TRUE(roomy.guards_intact());
+        EXPECT_TRUE(roomy.intact());
     }
 }
 
@@ -375,16 +360,19 @@ TEST(Mul, ResultMayBeEitherOrBothFactors) {
                     EXPECT_EQ(used(&ra.rec), want.words()) << "result = a, " << words_hex(aw)
                                                            << " times " << words_hex(bw);
                     EXPECT_EQ(ra.rec.sign, -1);
+                    EXPECT_TRUE(ra.intact()) << ra.damage();
                     Foreign rb(m + extra, bw, 1);
                     ASSERT_EQ(big_mul(&rb.rec, a.get(), &rb.rec), BIG_SUCCESS);
                     EXPECT_EQ(used(&rb.rec), want.words()) << "result = b, " << words_hex(aw)
                                                            << " times " << words_hex(bw);
                     EXPECT_EQ(rb.rec.sign, -1);
+                    EXPECT_TRUE(rb.intact()) << rb.damage();
                     Foreign rr(n + extra, aw, -1);
                     ASSERT_EQ(big_mul(&rr.rec, &rr.rec, &rr.rec), BIG_SUCCESS);
                     EXPECT_EQ(used(&rr.rec), square.words()) << "squaring in place "
                                                              << words_hex(aw);
                     EXPECT_EQ(rr.rec.sign, 1);
+                    EXPECT_TRUE(rr.intact()) << rr.damage();
                 }
             }
 }
@@ -446,6 +434,9 @@ TEST(Mul, AllocationFailures) {
             EXPECT_EQ(used(r), want.words());
         };
         sweep.teardown = [&] {
+            if (foreign_result) {
+                EXPECT_TRUE(foreign_result->intact()) << foreign_result->damage();
+            }
             delete a;
             delete b;
             delete owned_result;
@@ -537,6 +528,7 @@ TEST(Div, ZeroDivisorWritesNothing) {
             << "divisor " << words_hex(zero);
         EXPECT_EQ(used(&q.rec), (Words{7}));
         EXPECT_EQ(used(&r.rec), (Words{8}));
+        EXPECT_TRUE(q.intact() && r.intact()) << q.damage() << r.damage();
         EXPECT_EQ(a.rec.len, 1) << "dividend trimmed before the divisor is looked at";
         EXPECT_EQ(b.rec.len, 1);
     }
@@ -549,8 +541,9 @@ TEST(Div, ZeroQuotientNeedsOneWord) {
     ASSERT_EQ(big_div_pos(&q.rec, nullptr, a.get(), b.get()), BIG_SUCCESS);
     EXPECT_EQ(used(&q.rec), (Words{0}));
     EXPECT_EQ(q.rec.sign, 1);
-    EXPECT_EQ(q.rec.words, q.storage.data());
+    EXPECT_EQ(q.rec.words, q.own_words());
     EXPECT_EQ(q.rec.owned, 0);
+    EXPECT_TRUE(q.intact()) << q.damage();
 }
 
 // Divisor top words at every edge of the normalisation (1, 2^15, 2^16, 2^31,
@@ -757,6 +750,7 @@ TEST(Div, AllocationFailures) {
             }
         };
         sweep.teardown = [&] {
+            EXPECT_TRUE(q->intact() && r->intact()) << q->damage() << r->damage();
             delete a;
             delete b;
             delete q;

@@ -16,24 +16,11 @@ using Words = std::vector<uint32_t>;
 
 namespace {
 
-constexpr uint32_t kGuard = 0xA5A5A5A5u;
-
-// Caller storage of `room` words followed by guard words, with `sign`;
-// `a` is loaded into it when given.
-struct Guarded {
-    Words storage;
-    bignum rec;
-    int32_t room;
+// Caller storage of `room` words with guard words on both sides (owned 0),
+// with `sign`; `a` is loaded into it when given.
+struct Guarded : testsupport::CallerRecord {
     Guarded(int32_t room_words, int32_t sign, const Words &a = {})
-        : storage(size_t(room_words) + 4, kGuard), room(room_words) {
-        std::copy(a.begin(), a.end(), storage.begin());
-        rec = bignum{room_words, int32_t(a.size()), sign, 0, storage.data()};
-    }
-    bool guards_intact() const {
-        for (size_t i = size_t(room); i < storage.size(); ++i)
-            if (storage[i] != kGuard) return false;
-        return true;
-    }
+        : CallerRecord(room_words, a, sign) {}
 };
 
 // The helpers that write a result record without growing it, with their
@@ -99,9 +86,9 @@ TEST(WordHelpers, ShiftsAndSixteenBitProducts) {
                 << (in_place ? " in place" : "") << ": expected " << words_hex(c.want)
                 << ", got " << words_hex(used(result));
             EXPECT_EQ(result->sign, -1) << op_name(c.op) << " did not copy a's sign";
-            EXPECT_TRUE(holder.guards_intact()) << op_name(c.op) << " wrote past its room for "
+            EXPECT_TRUE(holder.intact()) << op_name(c.op) << " wrote past its room for "
                                                 << words_hex(c.a);
-            EXPECT_EQ(result->words, holder.storage.data()) << "result storage moved";
+            EXPECT_EQ(result->words, holder.own_words()) << "result storage moved";
             if (!in_place) {
                 EXPECT_EQ(used(&a.rec), c.a) << op_name(c.op) << " changed a";
             }
@@ -159,7 +146,7 @@ TEST(WordHelpers, HalveAndDouble) {
         EXPECT_EQ(used(&r.rec), c.want) << name << "(" << words_hex(c.a) << "): expected "
                                         << words_hex(c.want) << ", got " << words_hex(used(&r.rec));
         EXPECT_EQ(r.rec.sign, -1) << name << " changed the result's sign";
-        EXPECT_TRUE(r.guards_intact()) << name;
+        EXPECT_TRUE(r.intact()) << name;
 
         Guarded self(int32_t(c.a.size()) + 1, -1, c.a);
         ASSERT_EQ(run(&self.rec, &self.rec), BIG_SUCCESS) << name;
@@ -172,7 +159,6 @@ TEST(WordHelpers, HalveAndDouble) {
         EXPECT_EQ(small.rec.owned, 1) << name;
         EXPECT_EQ(used(&small.rec), c.want) << name << " after growth";
         EXPECT_EQ(small.storage, before) << name << " wrote into foreign storage it outgrew";
-        big_finish(&small.rec);
     }
 }
 
@@ -188,7 +174,7 @@ TEST(WordHelpers, HalveAndDoubleReportFailedGrowth) {
         EXPECT_EQ(used(&r.rec), (Words{9}));
         EXPECT_EQ(r.rec.capacity, 1);
         EXPECT_EQ(r.rec.owned, 0);
-        EXPECT_EQ(r.rec.words, r.storage.data());
+        EXPECT_EQ(r.rec.words, r.own_words());
     }
 }
 
@@ -265,7 +251,7 @@ TEST(WordHelpers, TopAlignedSubtractAndCompare) {
                                             << words_hex(c.b) << ")" << (in_place ? " in place" : "")
                                             << ": got " << words_hex(used(result));
             EXPECT_EQ(result->sign, -1) << "big_sub_pos_high changed the sign";
-            EXPECT_TRUE((in_place ? a : separate).guards_intact());
+            EXPECT_TRUE((in_place ? a : separate).intact());
         }
         Num a(c.a);
         EXPECT_EQ(big_cmp_abs_high(a.get(), b.get()), c.cmp)

@@ -13,7 +13,7 @@ using Bytes = std::vector<uint8_t>;
 
 namespace {
 
-constexpr uint32_t kGuard = 0xA5A5A5A5u;
+constexpr uint32_t kGuard = testsupport::CallerRecord::kGuard;  // every word unwritten
 constexpr uint8_t kGuardByte = 0xEE;
 
 std::string bytes_hex(const Bytes &b) {
@@ -28,11 +28,10 @@ std::string bytes_hex(const Bytes &b) {
 
 // Loads bytes into caller storage of `room` words, every word pre-set to a
 // guard, with sign, capacity and owned set to values the load must keep.
-struct Loaded {
-    std::vector<uint32_t> storage;
-    bignum rec;
-    Loaded(const Bytes &bytes, size_t room) : storage(room, kGuard) {
-        rec = bignum{int32_t(room), 77, -1, 0, storage.data()};
+struct Loaded : testsupport::CallerRecord {
+    Loaded(const Bytes &bytes, size_t room) : CallerRecord(int32_t(room)) {
+        rec.len = 77;
+        rec.sign = -1;
         zel2bignum(&rec, bytes.data(), bytes.size());
     }
 };
@@ -59,20 +58,21 @@ TEST(Zel2Bignum, WordsAndLen) {
         std::vector<uint32_t> got(l.rec.words, l.rec.words + l.rec.len);
         EXPECT_EQ(got, c.words) << "bytes " << bytes_hex(c.bytes) << ": expected "
                                 << words_hex(c.words) << ", got " << words_hex(got);
-        EXPECT_EQ(l.storage[room], kGuard) << "word past ceil(length/4) written for "
+        EXPECT_EQ(l.own_words()[room], kGuard) << "word past ceil(length/4) written for "
                                            << bytes_hex(c.bytes);
         EXPECT_EQ(l.rec.sign, -1) << "sign changed for " << bytes_hex(c.bytes);
         EXPECT_EQ(l.rec.capacity, int32_t(room + 1)) << bytes_hex(c.bytes);
         EXPECT_EQ(l.rec.owned, 0) << bytes_hex(c.bytes);
-        EXPECT_EQ(l.rec.words, l.storage.data()) << bytes_hex(c.bytes);
+        EXPECT_TRUE(l.intact()) << bytes_hex(c.bytes) << ": " << l.damage();
+        EXPECT_EQ(l.rec.words, l.own_words()) << bytes_hex(c.bytes);
     }
 }
 
 TEST(Zel2Bignum, EmptyStringGivesLenZeroAndWritesNothing) {
     Loaded l(Bytes{}, 2);
     EXPECT_EQ(l.rec.len, 0);
-    EXPECT_EQ(l.storage[0], kGuard);
-    EXPECT_EQ(l.storage[1], kGuard);
+    EXPECT_EQ(l.own_words()[0], kGuard);
+    EXPECT_EQ(l.own_words()[1], kGuard);
 }
 
 // Writes `n` into a field of `length` bytes with guard bytes around it.
