@@ -11,11 +11,26 @@ namespace numora {
 
 namespace {
 
-// out = (x y + n - c) mod n, for x y + n >= c; out must differ from product.
+// product += n - c in one pass, for c <= n (so the sum stays >= 0); product
+// needs room for max(len(product), len(n)) + 1 words. Not trimmed.
+void add_difference(bignum *product, const bignum *n, const bignum *c) {
+    int32_t len = product->len > n->len ? product->len : n->len;
+    for (int32_t i = product->len; i < len; ++i) product->words[i] = 0;
+    int64_t carry = 0;  // -1, 0 or 1
+    for (int32_t i = 0; i < len; ++i) {
+        int64_t t = int64_t(product->words[i]) + (i < n->len ? n->words[i] : 0) -
+                    (i < c->len ? c->words[i] : 0) + carry;
+        product->words[i] = uint32_t(t);
+        carry = t >> 32;
+    }
+    if (carry != 0) product->words[len++] = 1;
+    product->len = len;
+}
+
+// out = (x y + n - c) mod n, for c <= n; out must differ from product.
 int mul_sub_mod(bignum *out, bignum *product, bignum *x, bignum *y, bignum *c, bignum *n) {
     if (int s = big_mul(product, x, y); s != BIG_SUCCESS) return s;
-    big_add_abs(product, product, n);
-    big_sub_pos(product, product, c);
+    add_difference(product, n, c);
     return big_div_pos(nullptr, out, product, n);
 }
 
