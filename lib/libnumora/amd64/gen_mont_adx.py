@@ -38,7 +38,7 @@ SIZES = (8, 16, 24, 32, 48, 64)
 STRAIGHT = (8, 16)
 # Sizes whose square forms its cross products a row at a time over t in
 # memory (the rows are short; the strips' triangles cost more there).
-CROSS_BY_ROWS = (8, 16)
+CROSS_BY_ROWS = (16,)
 
 WIN = ("%r8", "%r9", "%r10", "%r11", "%r12", "%r13", "%r14", "%r15")
 CARRY = "%rcx"  # the told sum's carry, waiting for the next chunk
@@ -167,7 +167,7 @@ def next_chunk(out, win):
     out.op("adc", "$0", CARRY)
 
 
-def strip(out, L, kind, straight, fresh=False):
+def strip(out, L, kind, straight, fresh=False, chunks=None):
     """One strip. kind: "product" (q = b[8I ..]), "reduce" (q = m, formed
     from the bottom limbs of the first chunk), "square" (q = a[8I ..],
     v = a[8I ..], first chunk a triangle). The strip's v and t start at
@@ -206,7 +206,10 @@ def strip(out, L, kind, straight, fresh=False):
         for k in range(8):
             win = step_full(out, win, k, store_bottom=True, form_m=False)
 
-    if kind == "square" or not straight:
+    if chunks is not None:
+        for _ in range(chunks):
+            chunk()
+    elif kind == "square" or not straight:
         top, done = out.label("chunk"), out.label("chunks_done")
         if kind == "square":
             out.op("mov", slot("REM"), "%rax")
@@ -251,6 +254,13 @@ def strip(out, L, kind, straight, fresh=False):
 
 def strips(out, L, kind, straight):
     count = L // 8
+    if kind == "square" and straight:
+        # Strip I: its triangle and L/8 - 1 - I full chunks; the first finds
+        # t empty, and no strip finds anything above its own top limbs.
+        for I in range(count):
+            strip(out, L, kind, straight, fresh=(I == 0), chunks=count - 1 - I)
+            advance(out, kind)
+        return
     if kind == "product":
         # The first finds t empty.
         strip(out, L, kind, straight, fresh=True)
@@ -375,7 +385,10 @@ def gen_sqr(out, L):
             row(out, i + 1, L - 1 - i, 2 * i + 1, fresh=(i == 0), store_w=i + L)
     else:
         out.op("mov", "%rsi", slot("VSTART"))
-        zero_t(out, 2 * L)
+        if straight:
+            out.op("lea", "%d(%%rsp)" % T_AREA, T)
+        else:
+            zero_t(out, 2 * L)
         out.op("mov", T, slot("TSTART"))
         out.op("movq", "$%d" % (L // 8 - 1), slot("REM"))
         # Strip I: a[8I + k] times a[j], j > 8I + k, at limb 16I.

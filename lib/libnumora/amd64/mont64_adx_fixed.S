@@ -693,139 +693,175 @@ numora_mont64_sqr_adx_8:
 	mov	%rdi, (%rsp)
 	mov	%rdx, 8(%rsp)
 	mov	%rcx, 16(%rsp)
+	mov	%rsi, 40(%rsp)
 	lea	144(%rsp), %rdi
+	mov	%rdi, 48(%rsp)
+	movq	$0, 72(%rsp)
+	mov	40(%rsp), %rsi
+	mov	48(%rsp), %rdi
 	mov	(%rsi), %rdx
-	xor	%r15d, %r15d
-	mulx	8(%rsi), %rax, %r10
-	mov	%rax, 8(%rdi)
-	mulx	16(%rsi), %rbx, %r11
-	adcx	%r10, %rbx
-	mov	%rbx, 16(%rdi)
-	mulx	24(%rsi), %r9, %r10
-	adcx	%r11, %r9
-	mov	%r9, 24(%rdi)
-	mulx	32(%rsi), %rax, %r11
-	adcx	%r10, %rax
-	mov	%rax, 32(%rdi)
-	mulx	40(%rsi), %rbx, %r10
-	adcx	%r11, %rbx
-	mov	%rbx, 40(%rdi)
-	mulx	48(%rsi), %r9, %r11
-	adcx	%r10, %r9
-	mov	%r9, 48(%rdi)
-	mulx	56(%rsi), %rax, %r10
-	adcx	%r11, %rax
-	mov	%rax, 56(%rdi)
-	adcx	%r15, %r10
-	mov	%r10, 64(%rdi)
+	mov	%rdx, 80(%rsp)
 	mov	8(%rsi), %rdx
-	xor	%r15d, %r15d
-	mulx	16(%rsi), %rax, %r10
-	adcx	24(%rdi), %rax
-	mov	%rax, 24(%rdi)
-	mulx	24(%rsi), %rbx, %r11
-	adox	%r10, %rbx
-	adcx	32(%rdi), %rbx
-	mov	%rbx, 32(%rdi)
-	mulx	32(%rsi), %r9, %r10
-	adox	%r11, %r9
-	adcx	40(%rdi), %r9
-	mov	%r9, 40(%rdi)
-	mulx	40(%rsi), %rax, %r11
-	adox	%r10, %rax
-	adcx	48(%rdi), %rax
-	mov	%rax, 48(%rdi)
-	mulx	48(%rsi), %rbx, %r10
-	adox	%r11, %rbx
-	adcx	56(%rdi), %rbx
-	mov	%rbx, 56(%rdi)
-	mulx	56(%rsi), %r9, %r11
-	adox	%r10, %r9
-	adcx	64(%rdi), %r9
-	mov	%r9, 64(%rdi)
-	adox	%r15, %r11
-	adcx	%r15, %r11
-	mov	%r11, 72(%rdi)
+	mov	%rdx, 88(%rsp)
 	mov	16(%rsi), %rdx
-	xor	%r15d, %r15d
-	mulx	24(%rsi), %rax, %r10
-	adcx	40(%rdi), %rax
-	mov	%rax, 40(%rdi)
-	mulx	32(%rsi), %rbx, %r11
-	adox	%r10, %rbx
-	adcx	48(%rdi), %rbx
-	mov	%rbx, 48(%rdi)
-	mulx	40(%rsi), %r9, %r10
-	adox	%r11, %r9
-	adcx	56(%rdi), %r9
-	mov	%r9, 56(%rdi)
-	mulx	48(%rsi), %rax, %r11
-	adox	%r10, %rax
-	adcx	64(%rdi), %rax
-	mov	%rax, 64(%rdi)
-	mulx	56(%rsi), %rbx, %r10
-	adox	%r11, %rbx
-	adcx	72(%rdi), %rbx
-	mov	%rbx, 72(%rdi)
-	adox	%r15, %r10
-	adcx	%r15, %r10
-	mov	%r10, 80(%rdi)
+	mov	%rdx, 96(%rsp)
 	mov	24(%rsi), %rdx
-	xor	%r15d, %r15d
-	mulx	32(%rsi), %rax, %r10
-	adcx	56(%rdi), %rax
-	mov	%rax, 56(%rdi)
-	mulx	40(%rsi), %rbx, %r11
-	adox	%r10, %rbx
-	adcx	64(%rdi), %rbx
-	mov	%rbx, 64(%rdi)
-	mulx	48(%rsi), %r9, %r10
-	adox	%r11, %r9
-	adcx	72(%rdi), %r9
-	mov	%r9, 72(%rdi)
-	mulx	56(%rsi), %rax, %r11
-	adox	%r10, %rax
-	adcx	80(%rdi), %rax
-	mov	%rax, 80(%rdi)
-	adox	%r15, %r11
-	adcx	%r15, %r11
-	mov	%r11, 88(%rdi)
+	mov	%rdx, 104(%rsp)
 	mov	32(%rsi), %rdx
-	xor	%r15d, %r15d
-	mulx	40(%rsi), %rax, %r10
-	adcx	72(%rdi), %rax
-	mov	%rax, 72(%rdi)
-	mulx	48(%rsi), %rbx, %r11
-	adox	%r10, %rbx
-	adcx	80(%rdi), %rbx
-	mov	%rbx, 80(%rdi)
-	mulx	56(%rsi), %r9, %r10
-	adox	%r11, %r9
-	adcx	88(%rdi), %r9
-	mov	%r9, 88(%rdi)
-	adox	%r15, %r10
-	adcx	%r15, %r10
-	mov	%r10, 96(%rdi)
+	mov	%rdx, 112(%rsp)
 	mov	40(%rsi), %rdx
-	xor	%r15d, %r15d
-	mulx	48(%rsi), %rax, %r10
-	adcx	88(%rdi), %rax
-	mov	%rax, 88(%rdi)
-	mulx	56(%rsi), %rbx, %r11
-	adox	%r10, %rbx
-	adcx	96(%rdi), %rbx
-	mov	%rbx, 96(%rdi)
-	adox	%r15, %r11
-	adcx	%r15, %r11
-	mov	%r11, 104(%rdi)
+	mov	%rdx, 120(%rsp)
 	mov	48(%rsi), %rdx
+	mov	%rdx, 128(%rsp)
+	mov	56(%rsi), %rdx
+	mov	%rdx, 136(%rsp)
+	xor	%r8d, %r8d
+	xor	%r9d, %r9d
+	xor	%r10d, %r10d
+	xor	%r11d, %r11d
+	xor	%r12d, %r12d
+	xor	%r13d, %r13d
+	xor	%r14d, %r14d
 	xor	%r15d, %r15d
+	xor	%ecx, %ecx
+	mov	%r8, (%rdi)
+	mov	80(%rsp), %rdx
+	xor	%ebp, %ebp
+	mulx	8(%rsi), %rax, %rbx
+	adcx	%rax, %r9
+	adox	%rbx, %r10
+	mulx	16(%rsi), %rax, %rbx
+	adcx	%rax, %r10
+	adox	%rbx, %r11
+	mulx	24(%rsi), %rax, %rbx
+	adcx	%rax, %r11
+	adox	%rbx, %r12
+	mulx	32(%rsi), %rax, %rbx
+	adcx	%rax, %r12
+	adox	%rbx, %r13
+	mulx	40(%rsi), %rax, %rbx
+	adcx	%rax, %r13
+	adox	%rbx, %r14
+	mulx	48(%rsi), %rax, %rbx
+	adcx	%rax, %r14
+	adox	%rbx, %r15
+	mulx	56(%rsi), %rax, %r8
+	adcx	%rax, %r15
+	adox	%rbp, %r8
+	adcx	%rbp, %r8
+	mov	%r9, 8(%rdi)
+	mov	88(%rsp), %rdx
+	xor	%ebp, %ebp
+	mulx	16(%rsi), %rax, %rbx
+	adcx	%rax, %r11
+	adox	%rbx, %r12
+	mulx	24(%rsi), %rax, %rbx
+	adcx	%rax, %r12
+	adox	%rbx, %r13
+	mulx	32(%rsi), %rax, %rbx
+	adcx	%rax, %r13
+	adox	%rbx, %r14
+	mulx	40(%rsi), %rax, %rbx
+	adcx	%rax, %r14
+	adox	%rbx, %r15
+	mulx	48(%rsi), %rax, %rbx
+	adcx	%rax, %r15
+	adox	%rbx, %r8
+	mulx	56(%rsi), %rax, %r9
+	adcx	%rax, %r8
+	adox	%rbp, %r9
+	adcx	%rbp, %r9
+	mov	%r10, 16(%rdi)
+	mov	96(%rsp), %rdx
+	xor	%ebp, %ebp
+	mulx	24(%rsi), %rax, %rbx
+	adcx	%rax, %r13
+	adox	%rbx, %r14
+	mulx	32(%rsi), %rax, %rbx
+	adcx	%rax, %r14
+	adox	%rbx, %r15
+	mulx	40(%rsi), %rax, %rbx
+	adcx	%rax, %r15
+	adox	%rbx, %r8
+	mulx	48(%rsi), %rax, %rbx
+	adcx	%rax, %r8
+	adox	%rbx, %r9
 	mulx	56(%rsi), %rax, %r10
-	adcx	104(%rdi), %rax
-	mov	%rax, 104(%rdi)
-	adox	%r15, %r10
-	adcx	%r15, %r10
-	mov	%r10, 112(%rdi)
+	adcx	%rax, %r9
+	adox	%rbp, %r10
+	adcx	%rbp, %r10
+	mov	%r11, 24(%rdi)
+	mov	104(%rsp), %rdx
+	xor	%ebp, %ebp
+	mulx	32(%rsi), %rax, %rbx
+	adcx	%rax, %r15
+	adox	%rbx, %r8
+	mulx	40(%rsi), %rax, %rbx
+	adcx	%rax, %r8
+	adox	%rbx, %r9
+	mulx	48(%rsi), %rax, %rbx
+	adcx	%rax, %r9
+	adox	%rbx, %r10
+	mulx	56(%rsi), %rax, %r11
+	adcx	%rax, %r10
+	adox	%rbp, %r11
+	adcx	%rbp, %r11
+	mov	%r12, 32(%rdi)
+	mov	112(%rsp), %rdx
+	xor	%ebp, %ebp
+	mulx	40(%rsi), %rax, %rbx
+	adcx	%rax, %r9
+	adox	%rbx, %r10
+	mulx	48(%rsi), %rax, %rbx
+	adcx	%rax, %r10
+	adox	%rbx, %r11
+	mulx	56(%rsi), %rax, %r12
+	adcx	%rax, %r11
+	adox	%rbp, %r12
+	adcx	%rbp, %r12
+	mov	%r13, 40(%rdi)
+	mov	120(%rsp), %rdx
+	xor	%ebp, %ebp
+	mulx	48(%rsi), %rax, %rbx
+	adcx	%rax, %r11
+	adox	%rbx, %r12
+	mulx	56(%rsi), %rax, %r13
+	adcx	%rax, %r12
+	adox	%rbp, %r13
+	adcx	%rbp, %r13
+	mov	%r14, 48(%rdi)
+	mov	128(%rsp), %rdx
+	xor	%ebp, %ebp
+	mulx	56(%rsi), %rax, %r14
+	adcx	%rax, %r13
+	adox	%rbp, %r14
+	adcx	%rbp, %r14
+	mov	%r15, 56(%rdi)
+	xor	%r15d, %r15d
+	lea	64(%rsi), %rsi
+	lea	64(%rdi), %rdi
+	add	%rcx, %r8
+	adc	$0, %r9
+	adc	$0, %r10
+	adc	$0, %r11
+	adc	$0, %r12
+	adc	$0, %r13
+	adc	$0, %r14
+	adc	$0, %r15
+	mov	%r8, (%rdi)
+	mov	%r9, 8(%rdi)
+	mov	%r10, 16(%rdi)
+	mov	%r11, 24(%rdi)
+	mov	%r12, 32(%rdi)
+	mov	%r13, 40(%rdi)
+	mov	%r14, 48(%rdi)
+	mov	%r15, 56(%rdi)
+	addq	$64, 40(%rsp)
+	addq	$128, 48(%rsp)
+	decq	72(%rsp)
+	lea	144(%rsp), %rdi
+	mov	40(%rsp), %rax
+	lea	-64(%rax), %rsi
 	xor	%r15d, %r15d
 	mov	(%rsi), %rdx
 	mulx	%rdx, %rax, %rbx
