@@ -1,8 +1,76 @@
 // Montgomery arithmetic on records: the constant n0, the word-serial
 // product, R^2 mod n and the move into Montgomery form.
 #include "bignumimpl.h"
+#if defined(__x86_64__)
+#include <cstring>
+
+#include "limbs64.h"
+#include "mont64.h"
+#endif
 
 namespace numora {
+
+namespace {
+
+// t[0 .. 2L] += M n, M < R = 2^(32 L) the multiplier that clears words
+// 0 .. L - 1 (M = -t n^-1 mod R), carries beyond word 2L dropped.
+// Word-serial: one word of M per pass.
+void reduce_words(uint32_t *t, const uint32_t *nw, int32_t L, uint32_t n0, int32_t first) {
+    for (int32_t i = first; i < L; ++i) {
+        uint32_t m = t[i] * n0;
+        uint32_t carry = big_mul_add_vec(t + i, nw, L, m);
+        int32_t k = i + L;
+        uint32_t before = t[k];
+        t[k] += carry;
+        if (t[k] < before) {
+            // Ripple upward while the incremented word wraps to zero; the
+            // bound only matters for operands outside the contract.
+            do ++t[++k];
+            while (t[k] == 0 && k < 2 * L);
+        }
+    }
+}
+
+#if defined(__x86_64__)
+// t[k ..] += v, rippling up to word top at most.
+void add_at(uint32_t *t, int32_t k, int32_t top, unsigned __int128 v) {
+    for (; v != 0 && k <= top; ++k) {
+        v += t[k];
+        t[k] = uint32_t(v);
+        v >>= 32;
+    }
+}
+
+// The same sum t + M n, with M found a limb (two words) at a time over the
+// 64-bit rows and a last word-serial pass when L is odd. M is the one
+// multiplier below R with t + M n = 0 mod R either way, so every word of t
+// ends as the word-serial passes leave it.
+void reduce(uint32_t *t, const uint32_t *nw, int32_t L, uint32_t n0) {
+    const int32_t limbs = L / 2;  // whole limbs of n; an odd top word apart
+    if (limbs == 0) return reduce_words(t, nw, L, n0, 0);
+    const amd64::LimbRows &rows = amd64::limb_rows();
+    uint64_t n_low;
+    std::memcpy(&n_low, nw, sizeof n_low);
+    const uint64_t n0_64 = amd64::mont_n0_64(n0, n_low);
+    for (int32_t i = 0; i < limbs; ++i) {
+        uint32_t *row = t + 2 * i;
+        uint64_t low;
+        std::memcpy(&low, row, sizeof low);
+        const uint64_t m = low * n0_64;
+        // m n's words above n's whole limbs start at word 2 limbs of the row.
+        unsigned __int128 above = rows.addmul_1(row, nw, limbs, m);
+        if (L % 2 == 1) above += (unsigned __int128)m * nw[L - 1];
+        add_at(t, 2 * i + 2 * limbs, 2 * L, above);
+    }
+    if (L % 2 == 1) reduce_words(t, nw, L, n0, L - 1);
+}
+#else
+void reduce(uint32_t *t, const uint32_t *nw, int32_t L, uint32_t n0) {
+    reduce_words(t, nw, L, n0, 0);
+}
+#endif
+
+}  // namespace
 
 uint32_t big_n0(uint32_t w) {
     // Bit i of x is chosen so that (-1 - x w) becomes divisible by 2^(i+1);
@@ -27,22 +95,10 @@ int big_mont_mul(bignum *result, bignum *a, bignum *b, bignum *n, uint32_t n0) {
     uint32_t *t = result->words;
     for (int32_t i = result->len; i <= 2 * L; ++i) t[i] = 0;
 
-    // Each pass clears word i; with a b < n R the running value stays below
-    // 2 n R < 2^(32 (2L + 1)), so the carries never leave word 2L.
+    // Words 0 .. L - 1 are cleared; with a b < n R the running value stays
+    // below 2 n R < 2^(32 (2L + 1)), so the carries never leave word 2L.
     const uint32_t *nw = n->words;
-    for (int32_t i = 0; i < L; ++i) {
-        uint32_t m = t[i] * n0;
-        uint32_t carry = big_mul_add_vec(t + i, nw, L, m);
-        int32_t k = i + L;
-        uint32_t before = t[k];
-        t[k] += carry;
-        if (t[k] < before) {
-            // Ripple upward while the incremented word wraps to zero; the
-            // bound only matters for operands outside the contract.
-            do ++t[++k];
-            while (t[k] == 0 && k < 2 * L);
-        }
-    }
+    reduce(t, nw, L, n0);
 
     // U = t[L .. 2L] < 2n: one subtraction at most; its borrow cancels t[2L].
     const uint32_t *u = t + L;
