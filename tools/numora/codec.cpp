@@ -129,6 +129,9 @@ std::vector<uint8_t> pem_decode(const std::string &text, const std::vector<std::
     }
     std::string want = "'" + labels.at(0) + "'";
     for (size_t i = 1; i < labels.size(); ++i) want += " or '" + labels[i] + "'";
+    if (other == "PRIVATE KEY" || other == "ENCRYPTED PRIVATE KEY")
+        fail(file + ": expected a PEM block " + want + ", found '" + other +
+             "' (PKCS#8; 'openssl pkey -traditional' writes the form numora reads)");
     if (!other.empty()) fail(file + ": expected a PEM block " + want + ", found '" + other + "'");
     fail(file + ": not a PEM file (no " + want + " block)");
 }
