@@ -267,6 +267,7 @@ BAD_INPUTS = [
     (["rsa", "check", "short-seq.pem"], 1, "malformed DER RSAPrivateKey"),
     (["rsa", "check", "garbage.pem"], 1, "not a DER SEQUENCE"),
     (["rsa", "check", "small.pem"], 1, "numora takes 512 to 16384 bits"),
+    (["rsa", "check", "huge-d.pem"], 1, "privateExponent has 16385 bits; numora reads numbers of at most 16384 bits"),
     (["rsa", "sign", "--raw", "pq-not-n.pem", "12"], 1, "inconsistent RSA key: p*q is not n"),
     (["rsa", "pub", "pq-not-n.pem"], 1, "inconsistent RSA key: p*q is not n"),
     (["rsa", "sign", "--raw", "no-inverse.pem", "12"], 1, "e has no inverse mod lcm(p - 1, q - 1)"),
@@ -333,6 +334,7 @@ def make_bad_files(tool):
     write("garbage.pem", pem("RSA PRIVATE KEY", bytes(rng.getrandbits(8) | 1 for _ in range(40))))
     p, q = prime_with(rng, 128, lambda p: True), prime_with(rng, 128, lambda p: True)
     write("small.pem", pem("RSA PRIVATE KEY", der_seq(*rsa_numbers(p, q, 65537))))
+    write("huge-d.pem", pem("RSA PRIVATE KEY", der_seq(0, numbers[1], numbers[2], 1 << 16384, *numbers[4:])))
     write("pq-not-n.pem", pem("RSA PRIVATE KEY", der_seq(0, numbers[1] + 2, *numbers[2:])))
     p3 = prime_with(rng, 256, lambda p: (p - 1) % 3 == 0)
     q = prime_with(rng, 256, lambda q: True)

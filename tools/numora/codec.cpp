@@ -204,6 +204,11 @@ std::vector<Num> der_decode(const char *type, const std::vector<const char *> &f
         if (bytes.size() > 1 && bytes[0] == 0 && !(bytes[1] & 0x80))
             fail(what + ": not DER (" + field + " has a superfluous leading zero byte)");
         values.push_back(Num::from_bytes(bytes));
+        // Bounded before any arithmetic, so that no number read from a file
+        // can make a check run for minutes.
+        if (values.back().bits() > max_key_bits)
+            fail(what + ": " + field + " has " + std::to_string(values.back().bits()) +
+                 " bits; numora reads numbers of at most " + std::to_string(max_key_bits) + " bits");
     }
     return values;
 }

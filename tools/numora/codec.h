@@ -23,7 +23,9 @@ std::vector<uint8_t> pem_decode(const std::string &text, const std::vector<std::
 std::vector<uint8_t> der_encode(const char *type, const std::vector<const char *> &fields,
                                 const std::vector<const Num *> &values);
 // Decodes exactly one such SEQUENCE filling `der` entirely; every INTEGER
-// must be non-negative. `what` names the source in messages.
+// must be non-negative and of at most max_key_bits bits. `what` names the
+// source in messages.
+constexpr int32_t max_key_bits = 16384;
 std::vector<Num> der_decode(const char *type, const std::vector<const char *> &fields,
                             const std::vector<uint8_t> &der, const std::string &what);
 
