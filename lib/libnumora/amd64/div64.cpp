@@ -131,16 +131,20 @@ void limbs_divide(const LimbRows &rows, uint32_t *q, int32_t q_words, uint32_t *
     const uint64_t inverse = reciprocal_3by2(vtop, vnext);
     // At the start of step j the limbs from j up, with top above them, are
     // below v 2^(64 (j + 1)), so (top, u0) <= (vtop, vnext).
-    uint64_t top = utop;
+    // The top two limbs of the running remainder ride in registers from one
+    // step to the next (they are stored too, for the rows and the result).
+    uint64_t top = utop, u1 = load(u + 2 * (ul - 1));
     for (int32_t j = ul - n; j >= 0; --j) {
         uint32_t *uj = u + 2 * j;
-        const uint64_t u1 = load(uj + 2 * (n - 1)), u0 = load(uj + 2 * (n - 2));
+        const uint64_t u0 = load(uj + 2 * (n - 2));
         uint64_t digit;
         if (top == vtop && u1 == vnext) {
             // The 3-by-2 quotient would be 2^64 or more; the digit is then
             // exactly 2^64 - 1, and the row leaves a zero top.
             digit = ~uint64_t(0);
             rows.submul_1(uj, v, n, digit);
+            top = load(uj + 2 * (n - 1));
+            u1 = load(uj + 2 * (n - 2));
         } else {
             uint64_t r1, r0;
             digit = div_3by2(top, u1, u0, vtop, vnext, inverse, &r1, &r0);
@@ -151,13 +155,16 @@ void limbs_divide(const LimbRows &rows, uint32_t *q, int32_t q_words, uint32_t *
             r1 -= b1;
             store(uj + 2 * (n - 2), r0);
             store(uj + 2 * (n - 1), r1);
+            top = r1;
+            u1 = r0;
             if (negative) {
                 --digit;
                 add_back(uj, v, n);
+                top = load(uj + 2 * (n - 1));
+                u1 = load(uj + 2 * (n - 2));
             }
         }
         put(j, digit);
-        top = load(uj + 2 * (n - 1));
     }
 }
 
