@@ -191,6 +191,8 @@ BAD_INPUTS = [
     # command line
     ([], 2, "subcommand is required"),
     (["frobnicate"], 2, "unknown command 'frobnicate'"),
+    (["frob\nnicate"], 2, "unknown command 'frob nicate'"),
+    (["x" * 5000], 2, "unknown command 'xxxx"),
     (["--frobnicate"], 2, "--frobnicate"),
     (["powmod", "--frobnicate", "1", "2", "3"], 2, "--frobnicate"),
     (["powmod", "1", "2"], 2, "M is required"),
@@ -249,6 +251,7 @@ BAD_INPUTS = [
     (["rsa", "verify", "--raw", "k.pem", "12", "12 "], 2, "SIGHEX is not hexadecimal"),
     # rsa: key files
     (["rsa", "sign", "--raw", "missing.pem", "12"], 1, "missing.pem: No such file or directory"),
+    (["rsa", "sign", "--raw", "miss\ning\x1b.pem", "12"], 1, "miss ing?.pem: No such file or directory"),
     (["rsa", "sign", "--raw", "adir", "12"], 1, "adir: Is a directory"),
     (["rsa", "sign", "--raw", "", "12"], 2, "empty argument for FILE"),
     (["rsa", "pub", "notpem.txt"], 1, "notpem.txt: not a PEM file"),

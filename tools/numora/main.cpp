@@ -95,10 +95,13 @@ void write_output(const std::string &path, const std::string &text, bool is_priv
 
 namespace {
 
+// Every message is one line: control characters (from an argument or a file
+// name) become '?', and a very long message is cut.
 std::string one_line(std::string s) {
     while (!s.empty() && (s.back() == '\n' || s.back() == ' ')) s.pop_back();
     for (char &c : s)
-        if (c == '\n') c = ' ';
+        if (static_cast<unsigned char>(c) < 32 || c == 127) c = c == '\n' ? ' ' : '?';
+    if (s.size() > 400) s = s.substr(0, 400) + "...";
     return s;
 }
 
@@ -155,7 +158,7 @@ int main(int argc, char **argv) {
         std::cerr << "numora: " << one_line(e.what()) << '\n';
         return 2;
     } catch (const tool::Failure &f) {
-        std::cerr << "numora: " << f.message << '\n';
+        std::cerr << "numora: " << one_line(f.message) << '\n';
         return f.status;
     }
 
@@ -169,7 +172,7 @@ int main(int argc, char **argv) {
         }
         return status;
     } catch (const tool::Failure &f) {
-        std::cerr << "numora: " << f.message << '\n';
+        std::cerr << "numora: " << one_line(f.message) << '\n';
         return f.status;
     } catch (const std::bad_alloc &) {
         std::cerr << "numora: out of memory\n";
