@@ -3,13 +3,13 @@
 //
 // A run is struck first with the 26 entries of `smallprimes`, then with every
 // prime from 101 to 65521, and for candidates of 24 words and more with the
-// primes up to 2^18, where a probable-prime test costs far more than the
-// remainders: about 10% of the candidates (9% from 24 words) reach the test
-// instead of 24%. A candidate is struck only when it
-// has a divisor p below itself: it is composite, and the search returns what
-// it returns with the first table alone unless the test would have accepted
-// a composite with a prime factor from 101 up (no Baillie-PSW pseudoprime is
-// known, and none exists below 2^64).
+// primes up to 2^18 as well, where a probable-prime test costs far more than
+// the remainders: about 10% of the candidates (9% from 24 words) reach the
+// test instead of 24%. A candidate is struck only when it has a divisor p
+// below itself: it is composite, and the search returns what it returns with
+// the first table alone unless the test would have accepted a composite with
+// a prime factor from 101 up (no Baillie-PSW pseudoprime is known, and none
+// exists below 2^64).
 #include <array>
 
 #include "bignumimpl.h"
@@ -118,8 +118,8 @@ constexpr std::array<PrimeGroup, kGroupCount> groups = make_groups();
 // between neighbours (every gap below 2^18 is at most 86), from 65521 on.
 constexpr uint32_t kLargeBound = uint32_t(1) << 18;
 
-// Odd numbers from 65537 up to kLargeBound: flag i stands for 65537 + 2i,
-// struck by the odd primes up to 2^9.
+// The odd numbers from 65537 up to kLargeBound: flag i, for 65537 + 2i, is
+// set by the odd primes below 2^9 = sqrt(kLargeBound) that divide it.
 constexpr uint32_t kLargeOdd = (kLargeBound - kBound) / 2;
 
 constexpr std::array<bool, kLargeOdd> composite_above_bound() {
@@ -202,6 +202,25 @@ inline uint32_t remainder64(uint64_t x, uint32_t p, uint64_t v) {
     return uint32_t(r >= p ? r - p : r);
 }
 
+// rest[k] = c0 mod divisor[k] for four divisors with bit 63 set, by Horner
+// over c0's 64-bit limbs (limb i is words 2i and 2i + 1) from the top down;
+// a lone top word is a remainder as it stands. The four chains are
+// independent, so that their multiplications overlap.
+inline void remainders4(uint64_t *rest, const bignum *c0, const uint64_t *divisor,
+                        const uint64_t *reciprocal) {
+    const uint32_t *w = c0->words;
+    uint64_t r0, r1, r2, r3;
+    r0 = r1 = r2 = r3 = c0->len % 2 ? w[c0->len - 1] : 0;
+    for (int32_t i = c0->len / 2 - 1; i >= 0; --i) {
+        uint64_t limb = w[2 * i] | uint64_t(w[2 * i + 1]) << 32;
+        r0 = remainder128(r0, limb, divisor[0], reciprocal[0]);
+        r1 = remainder128(r1, limb, divisor[1], reciprocal[1]);
+        r2 = remainder128(r2, limb, divisor[2], reciprocal[2]);
+        r3 = remainder128(r3, limb, divisor[3], reciprocal[3]);
+    }
+    rest[0] = r0, rest[1] = r1, rest[2] = r2, rest[3] = r3;
+}
+
 // Strikes c0 + 2h, c0 + 2(h + p), ... below the run's end, where h >= 1 is
 // the first index whose candidate p divides (c0 mod p = r); the candidate
 // equal to p itself is left (it can only be met when c0 < p, small_c0 then
@@ -227,63 +246,50 @@ void big_sieve_run(bool *struck, const bignum *c0) {
     uint32_t small_c0 = c0->words[0];
     for (uint32_t p : smallprimes) strike(struck, p, big_mod16_pos(c0, p), small, small_c0);
 
-    // Horner over the 64-bit limbs of c0 (limb i is words 2i and 2i + 1),
-    // from the top down; a lone top word is a remainder as it stands. Four
-    // groups at a time, so that their multiplications overlap.
-    const uint32_t *w = c0->words;
-    int32_t full_limbs = c0->len / 2;
-    uint64_t start = c0->len % 2 ? w[c0->len - 1] : 0;
     // A composite candidate has a prime factor no larger than its square
     // root, so for one-word runs the groups past that strike nothing new.
     uint32_t group_count = kGroupCount;
     if (small) {
         uint64_t largest = uint64_t(small_c0) + 2 * (BIG_SIEVE_RUN - 1);
         group_count = 0;
-        while (group_count < kGroupCount &&
-               uint64_t(extra_primes[groups[group_count].first]) * extra_primes[groups[group_count].first] <= largest)
+        while (group_count < kGroupCount) {
+            uint64_t p = extra_primes[groups[group_count].first];
+            if (p * p > largest) break;
             ++group_count;
+        }
     }
+    // Four groups at a time; a short last round repeats a group.
     for (uint32_t g = 0; g < group_count; g += 4) {
         uint32_t lanes = group_count - g < 4 ? group_count - g : 4;
-        const PrimeGroup &a = groups[g], &b = groups[g + (lanes > 1)];
-        const PrimeGroup &c = groups[g + (lanes > 2 ? 2 : 0)], &d = groups[g + (lanes > 3 ? 3 : 0)];
-        uint64_t ra = start, rb = start, rc = start, rd = start;
-        for (int32_t i = full_limbs - 1; i >= 0; --i) {
-            uint64_t limb = w[2 * i] | uint64_t(w[2 * i + 1]) << 32;
-            ra = remainder128(ra, limb, a.divisor, a.reciprocal);
-            rb = remainder128(rb, limb, b.divisor, b.reciprocal);
-            rc = remainder128(rc, limb, c.divisor, c.reciprocal);
-            rd = remainder128(rd, limb, d.divisor, d.reciprocal);
+        uint64_t divisor[4], reciprocal[4], rest[4];
+        for (uint32_t k = 0; k < 4; ++k) {
+            const PrimeGroup &x = groups[g + (k < lanes ? k : 0)];
+            divisor[k] = x.divisor, reciprocal[k] = x.reciprocal;
         }
-        const uint64_t rests[4] = {ra, rb, rc, rd};
+        remainders4(rest, c0, divisor, reciprocal);
         for (uint32_t k = 0; k < lanes; ++k) {
             const PrimeGroup &x = groups[g + k];
             for (uint32_t i = x.first; i < x.first + x.count; ++i)
-                strike(struck, extra_primes[i], remainder64(rests[k], extra_primes[i], prime_reciprocals[i]),
+                strike(struck, extra_primes[i], remainder64(rest[k], extra_primes[i], prime_reciprocals[i]),
                        small, small_c0);
         }
     }
 
-    // The third table, four groups of three primes at a time.
+    // The third table, for long candidates only: four groups of three
+    // primes at a time.
     uint32_t large = big_sieve_bound(c0->len) > kBound ? kLargeCount : 0;
     uint32_t prime = 65521;
     for (uint32_t i = 0; i < large; i += 12) {
-        const LargeGroup *group = &large_groups[i / 3];
         uint32_t lanes = (large - i + 2) / 3 < 4 ? (large - i + 2) / 3 : 4;
-        const LargeGroup &a = group[0], &b = group[lanes > 1], &c = group[lanes > 2 ? 2 : 0];
-        const LargeGroup &d = group[lanes > 3 ? 3 : 0];
-        uint64_t ra = start, rb = start, rc = start, rd = start;
-        for (int32_t j = full_limbs - 1; j >= 0; --j) {
-            uint64_t limb = w[2 * j] | uint64_t(w[2 * j + 1]) << 32;
-            ra = remainder128(ra, limb, a.divisor, a.reciprocal);
-            rb = remainder128(rb, limb, b.divisor, b.reciprocal);
-            rc = remainder128(rc, limb, c.divisor, c.reciprocal);
-            rd = remainder128(rd, limb, d.divisor, d.reciprocal);
+        uint64_t divisor[4], reciprocal[4], rest[4];
+        for (uint32_t k = 0; k < 4; ++k) {
+            const LargeGroup &x = large_groups[i / 3 + (k < lanes ? k : 0)];
+            divisor[k] = x.divisor, reciprocal[k] = x.reciprocal;
         }
-        const uint64_t rests[4] = {ra, rb, rc, rd};
+        remainders4(rest, c0, divisor, reciprocal);
         for (uint32_t k = 0; k < 12 && i + k < large; ++k) {
             prime += 2 * large_half_gaps[i + k];
-            strike(struck, prime, uint32_t(rests[k / 3] % prime), false, 0);
+            strike(struck, prime, uint32_t(rest[k / 3] % prime), false, 0);
         }
     }
 }
