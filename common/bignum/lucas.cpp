@@ -215,7 +215,9 @@ int lucas(bignum *v_prev, bignum *v_k, bignum *P, bignum *k, bignum *n, bool mon
     // 2j + 1, so after bits m .. 0 j = (2^(m+1) - 1) - t = k - 1.
 #if defined(__x86_64__)
     big_trim(n);  // as the ladder's first division would
-    if (montgomery && (n->words[0] & 1) != 0 && n->len <= kMontWords && big_cmp_abs(n, &One) > 0)
+    // (A P above n, outside the contract, stays with the divisions.)
+    if (montgomery && (n->words[0] & 1) != 0 && n->len <= kMontWords && big_cmp_abs(n, &One) > 0 &&
+        big_cmp_abs(P, n) <= 0)
         return lucas_montgomery(v_prev, v_k, P, n, t, m);
 #else
     (void)montgomery;
