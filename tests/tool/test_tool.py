@@ -277,6 +277,8 @@ BAD_INPUTS = [
     (["rsa", "sign", "--raw", "composite.pem", "12"], 1, "does not verify"),
     (["rsa", "verify", "--raw", "even-pub.pem", "12", "34"], 1, "unusable RSA key: the modulus n is even"),
     (["rsa", "sign", "--raw", "dk.pem", "12"], 1, "found 'DSA PRIVATE KEY'"),
+    (["rsa", "verify", "--raw", "dsa-spki.pem", "12", "34"], 1, "not an RSA public key (algorithm 1.2.840.10040.4.1)"),
+    (["rsa", "verify", "--raw", "spki-trailing.pem", "12", "34"], 1, "1 bytes after the DER structure"),
     # dsa
     (["dsa"], 2, "subcommand is required"),
     (["dsa", "keygen"], 2, "--bits is required"),
@@ -353,6 +355,11 @@ def make_bad_files(tool):
     write("dk.pem", tool.ok("dsa", "keygen", "--bits", "1024"))
     dsa_der = pem_der(open("dk.pem").read())
     _, p, q, g, y, x = der_read_ints(dsa_der)
+
+    openssl("pkey", "-in", "dk.pem", "-pubout", "-out", "dsa-spki.pem")
+    openssl("rsa", "-in", "k.pem", "-pubout", "-out", "spki.pem")
+    spki = pem_der(open("spki.pem").read())
+    write("spki-trailing.pem", pem("PUBLIC KEY", spki + b"\0"))
 
     def dsa_file(name, *numbers):
         write(name, pem("DSA PRIVATE KEY", der_seq(*numbers)))
@@ -537,6 +544,7 @@ def check_rsa_key(tool, rng, key, bits, public_pem=None):
     if pub.encode() != want:
         fail(f"numora rsa pub {key} differs from openssl's RSAPublicKey:\n{pub}")
     write("pub.pem", pub)
+    openssl("rsa", "-in", key, "-pubout", "-out", "spki.pem")   # X.509 SubjectPublicKeyInfo
     n = der_read_ints(pem_der(open(key).read()))[1]
     k = (n.bit_length() + 7) // 8
     for m in [0, 1, 2, n - 1, n - 2, rng.randrange(n), rng.randrange(n), rng.getrandbits(64)]:
@@ -549,7 +557,7 @@ def check_rsa_key(tool, rng, key, bits, public_pem=None):
             continue
         if len(sig) != 2 * k:
             fail(f"signature of {len(sig)} hex digits for a {k}-byte modulus")
-        for f in (key, "pub.pem"):
+        for f in (key, "pub.pem", "spki.pem"):
             if tool.ok("rsa", "verify", "--raw", f, digits, sig) != "ok\n":
                 fail(f"numora rsa verify --raw {f} {digits} rejects its signature")
         wrong = format((int(sig, 16) ^ (1 << rng.randrange(n.bit_length() - 1))) % n, "x")

@@ -86,6 +86,28 @@ struct Node {
     Node &operator=(const Node &) = delete;
 };
 
+// The outer SEQUENCE's length against the data, for the messages that
+// matter most: truncated data and bytes after the structure.
+void check_outer(const std::vector<uint8_t> &der, const std::string &what) {
+    if (der.size() < 2 || der[0] != 0x30) fail(what + ": not a DER SEQUENCE");
+    size_t header = 2, length = der[1];
+    if (der[1] == 0x80) fail(what + ": not DER (indefinite length)");
+    if (der[1] > 0x80) {
+        const size_t n = der[1] & 0x7f;
+        if (n > 4) fail(what + ": DER length of " + std::to_string(n) + " bytes is too large");
+        if (der.size() < 2 + n) fail(what + ": truncated DER (the length runs past the data)");
+        length = 0;
+        for (size_t i = 0; i < n; ++i) length = (length << 8) | der[2 + i];
+        header += n;
+    }
+    if (length > der.size() - header)
+        fail(what + ": truncated DER (the length runs past the data by " +
+             std::to_string(length - (der.size() - header)) + " bytes)");
+    if (length < der.size() - header)
+        fail(what + ": " + std::to_string(der.size() - header - length) +
+             " bytes after the DER structure");
+}
+
 }  // namespace
 
 std::string pem_encode(const std::string &label, const std::vector<uint8_t> &der) {
@@ -161,25 +183,7 @@ std::vector<uint8_t> der_encode(const char *type, const std::vector<const char *
 
 std::vector<Num> der_decode(const char *type, const std::vector<const char *> &fields,
                             const std::vector<uint8_t> &der, const std::string &what) {
-    // The outer SEQUENCE's length against the data, for the messages that
-    // matter most: truncated data and bytes after the structure.
-    if (der.size() < 2 || der[0] != 0x30) fail(what + ": not a DER SEQUENCE");
-    size_t header = 2, length = der[1];
-    if (der[1] == 0x80) fail(what + ": not DER (indefinite length)");
-    if (der[1] > 0x80) {
-        const size_t n = der[1] & 0x7f;
-        if (n > 4) fail(what + ": DER length of " + std::to_string(n) + " bytes is too large");
-        if (der.size() < 2 + n) fail(what + ": truncated DER (the length runs past the data)");
-        length = 0;
-        for (size_t i = 0; i < n; ++i) length = (length << 8) | der[2 + i];
-        header += n;
-    }
-    if (length > der.size() - header)
-        fail(what + ": truncated DER (the length runs past the data by " +
-             std::to_string(length - (der.size() - header)) + " bytes)");
-    if (length < der.size() - header)
-        fail(what + ": " + std::to_string(der.size() - header - length) +
-             " bytes after the DER structure");
+    check_outer(der, what);
 
     Node n(type);
     char err[ASN1_MAX_ERROR_DESCRIPTION_SIZE] = "";
@@ -211,6 +215,33 @@ std::vector<Num> der_decode(const char *type, const std::vector<const char *> &f
                  " bits; numora reads numbers of at most " + std::to_string(max_key_bits) + " bits");
     }
     return values;
+}
+
+std::vector<uint8_t> spki_rsa_key(const std::vector<uint8_t> &der, const std::string &what) {
+    check_outer(der, what);
+    Node n("SubjectPublicKeyInfo");
+    char err[ASN1_MAX_ERROR_DESCRIPTION_SIZE] = "";
+    int consumed = static_cast<int>(der.size());
+    int rc = asn1_der_decoding2(&n.node, der.data(), &consumed, ASN1_DECODE_FLAG_STRICT_DER, err);
+    if (rc != ASN1_SUCCESS)
+        fail(what + ": malformed DER SubjectPublicKeyInfo (" + asn1_strerror(rc) +
+             (err[0] ? std::string(": ") + err : "") + ")");
+    if (static_cast<size_t>(consumed) != der.size())
+        fail(what + ": " + std::to_string(der.size() - static_cast<size_t>(consumed)) +
+             " bytes after the DER structure");
+    char oid[128] = "";
+    int len = sizeof oid;
+    rc = asn1_read_value(n.node, "algorithm.algorithm", oid, &len);
+    if (rc != ASN1_SUCCESS || std::string(oid) != "1.2.840.113549.1.1.1")
+        fail(what + ": not an RSA public key (algorithm " + (rc == ASN1_SUCCESS ? oid : "unreadable") + ")");
+    int bits = 0;
+    rc = asn1_read_value(n.node, "subjectPublicKey", nullptr, &bits);
+    if (rc != ASN1_MEM_ERROR || bits <= 0 || bits % 8 != 0)
+        fail(what + ": malformed DER SubjectPublicKeyInfo (the key bit string)");
+    std::vector<uint8_t> key(static_cast<size_t>(bits / 8));
+    rc = asn1_read_value(n.node, "subjectPublicKey", key.data(), &bits);
+    if (rc != ASN1_SUCCESS) fail(what + ": malformed DER SubjectPublicKeyInfo (the key bit string)");
+    return key;
 }
 
 }  // namespace tool

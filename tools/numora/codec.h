@@ -29,6 +29,9 @@ constexpr int32_t max_key_bits = 16384;
 std::vector<Num> der_decode(const char *type, const std::vector<const char *> &fields,
                             const std::vector<uint8_t> &der, const std::string &what);
 
+// The RSAPublicKey inside an X.509 SubjectPublicKeyInfo of an RSA key.
+std::vector<uint8_t> spki_rsa_key(const std::vector<uint8_t> &der, const std::string &what);
+
 }  // namespace tool
 
 #endif

@@ -229,10 +229,11 @@ struct PublicKey {
 PublicKey read_public(const std::string &file) {
     std::string label;
     const std::vector<uint8_t> der =
-        pem_decode(read_file(file), {"RSA PRIVATE KEY", "RSA PUBLIC KEY"}, file, &label);
+        pem_decode(read_file(file), {"RSA PRIVATE KEY", "RSA PUBLIC KEY", "PUBLIC KEY"}, file, &label);
     PublicKey pk;
-    if (label == "RSA PUBLIC KEY") {
-        std::vector<Num> v = der_decode("RSAPublicKey", public_fields, der, file);
+    if (label == "RSA PUBLIC KEY" || label == "PUBLIC KEY") {
+        std::vector<Num> v = der_decode("RSAPublicKey", public_fields,
+                                        label == "PUBLIC KEY" ? spki_rsa_key(der, file) : der, file);
         pk = {v[0], v[1]};
     } else {
         RsaKey k = rsa_read_private(file);
@@ -322,7 +323,7 @@ void add_rsa_commands(CLI::App &app, Action &action) {
         auto a = std::make_shared<Args>();
         auto *cmd = rsa->add_subcommand("verify", "check a raw RSA signature: prints 'ok' (exit 0) or 'bad signature' (exit 1)");
         cmd->add_flag("--raw", a->raw, "unpadded RSA (the only kind supported)");
-        cmd->add_option("FILE", a->file, "RSA private or public key (PEM)")->required();
+        cmd->add_option("FILE", a->file, "RSA private key or public key (PKCS#1 or X.509 PEM)")->required();
         cmd->add_option("HEX", a->hex, "the signed number, big-endian hex below n")->required();
         cmd->add_option("SIGHEX", a->sig, "the signature, big-endian hex below n")->required();
         cmd->callback([a, &action] {
