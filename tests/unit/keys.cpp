@@ -209,12 +209,14 @@ void finish_follows_owned(Key *key, Init init, Finish finish) {
 
 TEST(RsaKey, FinishReleasesByOwnedAsItStands) {
     rsa_key key;
+    std::memset(&key, 0, sizeof key);  // the padding too: the test compares whole records
     finish_follows_owned(&key, [](rsa_key *k) { return RSA_key_init(k, 512, 512); },
                          RSA_key_finish);
 }
 
 TEST(DsaKey, FinishReleasesByOwnedAsItStands) {
     dsa_key key;
+    std::memset(&key, 0, sizeof key);
     finish_follows_owned(&key, [](dsa_key *k) { return DSA_key_init(k, 1024); }, DSA_key_finish);
 }
 
