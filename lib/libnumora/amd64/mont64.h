@@ -34,9 +34,11 @@ const MontKernel &mont_kernel();
 // reference the others are checked against.
 const MontKernel &mont_kernel_portable();
 // The BMI2/ADX kernel (assembly): code for 8, 16, 24, 32, 48 and 64 limbs
-// from gen_mont_adx.py, a looped product and square for every other count. nullptr where
-// the processor lacks BMI2 or ADX. The looped code alone, at every count,
-// is there for tests and benchmarks.
+// from gen_mont_adx.py (their double-length value lives in their own stack
+// frame, at most 1.2 KB; scratch stays untouched), a looped product and
+// square for every other count. nullptr where the processor lacks BMI2 or
+// ADX. The looped code alone, at every count, is there for tests and
+// benchmarks.
 const MontKernel *mont_kernel_adx();
 const MontKernel *mont_kernel_adx_looped();
 

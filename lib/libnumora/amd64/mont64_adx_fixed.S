@@ -13,8 +13,11 @@
 // (separated operand scanning), and r = t / R' - n if that does not borrow,
 // else t / R', selected by cmov on the borrow.
 //
-// All three are strips of eight rows: t[s ..] += sum_k q_k v 2^(64 k) for
-// eight multipliers q_k (eight limbs of b, of a, or of m). A window of eight
+// The product, the reduction and the square's cross products (but at 16
+// limbs, where rows over t in memory do better) are strips of eight rows:
+// t[s ..] += sum_k q_k v 2^(64 k) for eight multipliers q_k (eight limbs of
+// b, of m, or of a; the square's strip I starts with the triangle of
+// a[8I + k] a[8I + j], j > k). A window of eight
 // limbs of t stays in registers (r8-r15) while the strip runs over v a chunk
 // of eight limbs at a time; step k of a chunk adds q_k v[chunk] at the
 // window's bottom with mulx and two carry chains (adcx for the low halves,
