@@ -255,7 +255,12 @@ BAD_INPUTS = [
     (["rsa", "sign", "--raw", "adir", "12"], 1, "adir: Is a directory"),
     (["rsa", "sign", "--raw", "", "12"], 2, "empty argument for FILE"),
     (["rsa", "pub", "notpem.txt"], 1, "notpem.txt: not a PEM file"),
-    (["rsa", "pub", "pkcs8.pem"], 1, "found 'PRIVATE KEY'"),
+    (["rsa", "pub", "pkcs8.pem"], 1, "pkcs8.pem: not a DER SEQUENCE"),
+    (["rsa", "sign", "--raw", "dsa-pkcs8.pem", "12"], 1, "not an RSA private key (algorithm 1.2.840.10040.4.1)"),
+    (["dsa", "sign", "rsa-pkcs8.pem", "00"], 1, "not a DSA private key (algorithm 1.2.840.113549.1.1.1)"),
+    (["rsa", "check", "encrypted-pkcs8.pem"], 1, "encrypted keys are not supported"),
+    (["rsa", "check", "pkcs8-v1.pem"], 1, "PKCS#8 version other than 0 is not supported"),
+    (["dsa", "sign", "dsa-pkcs8-bad-x.pem", "00"], 1, "inconsistent DSA key: x is not in [1, q - 1]"),
     (["rsa", "sign", "--raw", "pub.pem", "12"], 1, "found 'RSA PUBLIC KEY'"),
     (["rsa", "check", "truncated-pem.pem"], 1, "truncated PEM block"),
     (["rsa", "check", "truncated-der.pem"], 1, "truncated DER"),
@@ -357,6 +362,18 @@ def make_bad_files(tool):
     _, p, q, g, y, x = der_read_ints(dsa_der)
 
     openssl("pkey", "-in", "dk.pem", "-pubout", "-out", "dsa-spki.pem")
+    openssl("pkey", "-in", "dk.pem", "-out", "dsa-pkcs8.pem")
+    openssl("pkey", "-in", "k.pem", "-out", "rsa-pkcs8.pem")
+    openssl("pkey", "-in", "k.pem", "-aes128", "-passout", "pass:x", "-out", "encrypted-pkcs8.pem")
+    p8 = pem_der(open("rsa-pkcs8.pem").read())
+    # 30 len 02 01 00 ...: the version byte made 1 (the lengths stay).
+    at = p8.index(b"\x02\x01\x00")
+    write("pkcs8-v1.pem", pem("PRIVATE KEY", p8[:at + 2] + b"\x01" + p8[at + 3:]))
+    # PKCS#8 for DSA: version, the algorithm with Dss-Parms, x in an octet string.
+    def tlv(tag, body):
+        return bytes([tag]) + der_length(len(body)) + body
+    algorithm = tlv(0x30, bytes.fromhex("06072a8648ce380401") + der_seq(p, q, g))
+    write("dsa-pkcs8-bad-x.pem", pem("PRIVATE KEY", tlv(0x30, der_int(0) + algorithm + tlv(0x04, der_int(q)))))
     openssl("rsa", "-in", "k.pem", "-pubout", "-out", "spki.pem")
     spki = pem_der(open("spki.pem").read())
     write("spki-trailing.pem", pem("PUBLIC KEY", spki + b"\0"))
@@ -469,6 +486,12 @@ def pem(label, der):
     return "-----BEGIN %s-----\n%s\n-----END %s-----\n" % (label, "\n".join(lines), label)
 
 
+def key_numbers(path):
+    """The INTEGERs of a key file in OpenSSL's traditional form (PKCS#8 converted)."""
+    rc, out, err = openssl("pkey", "-traditional", "-in", path)
+    return der_read_ints(pem_der(out.decode()))
+
+
 def pem_der(text):
     import base64
     lines = text.splitlines()
@@ -545,7 +568,7 @@ def check_rsa_key(tool, rng, key, bits, public_pem=None):
         fail(f"numora rsa pub {key} differs from openssl's RSAPublicKey:\n{pub}")
     write("pub.pem", pub)
     openssl("rsa", "-in", key, "-pubout", "-out", "spki.pem")   # X.509 SubjectPublicKeyInfo
-    n = der_read_ints(pem_der(open(key).read()))[1]
+    n = key_numbers(key)[1]
     k = (n.bit_length() + 7) // 8
     for m in [0, 1, 2, n - 1, n - 2, rng.randrange(n), rng.randrange(n), rng.getrandbits(64)]:
         digits = format(m, "x")
@@ -586,10 +609,12 @@ def test_rsa(tool, oracle):
     # The key on standard output is the same kind of file.
     write("stdout.pem", tool.ok("rsa", "keygen", "--bits", "512"))
     check_rsa_key(tool, rng, "stdout.pem", 512)
-    # OpenSSL's keys, e = 65537 and e = 3.
-    for bits, e in ((1024, "65537"), (1024, "3"), (512, "65537")):
-        key = f"openssl{bits}-{e}.pem"
-        rc, _, err = openssl("genrsa", "-traditional", "-out", key, *(["-3"] if e == "3" else []), str(bits))
+    # OpenSSL's keys, e = 65537 and e = 3, PKCS#1 and PKCS#8 (OpenSSL's default).
+    for bits, e, form in ((1024, "65537", "-traditional"), (1024, "3", "-traditional"),
+                          (512, "65537", "-traditional"), (1024, "65537", None)):
+        key = f"openssl{bits}-{e}-{form}.pem"
+        rc, _, err = openssl("genrsa", *([form] if form else []), "-out", key,
+                             *(["-3"] if e == "3" else []), str(bits))
         if rc != 0:
             fail(f"openssl genrsa: {err.decode()}")
             continue
@@ -637,7 +662,7 @@ def check_dsa_key(tool, rng, key, qbits):
     rc, _, err = openssl("pkey", "-check", "-noout", "-in", key)
     if rc != 0:
         fail(f"openssl pkey -check rejects {key}: {err.decode().strip()}")
-    numbers = der_read_ints(pem_der(open(key).read()))
+    numbers = key_numbers(key)
     if numbers[2].bit_length() != qbits:
         fail(f"{key}: q of {numbers[2].bit_length()} bits, expected {qbits}")
     # Digests shorter than q, as long, and longer (their leftmost bits count).
@@ -670,7 +695,7 @@ def check_dsa_key(tool, rng, key, qbits):
         if rc == 0:
             fail("openssl accepts numora's signature for another digest")
     # Signatures out of range are refused, not errors.
-    q = der_read_ints(pem_der(open(key).read()))[2]
+    q = key_numbers(key)[2]
     for r, s in ((0, 1), (1, 0), (q, 1), (1, q)):
         rc, out, err = tool.run("dsa", "verify", key, "00" * 20, der_seq(r, s).hex())
         if (rc, out, err) != (1, "bad signature\n", ""):
@@ -699,6 +724,7 @@ def test_dsa(tool, oracle):
         fail(f"openssl could not make a DSA key: {err.decode()}")
     else:
         check_dsa_key(tool, rng, "openssl.pem", 256)
+        check_dsa_key(tool, rng, "pkcs8.pem", 256)
 
 
 # ---------------------------------------------------------------- demo, speed

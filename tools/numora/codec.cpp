@@ -151,9 +151,8 @@ std::vector<uint8_t> pem_decode(const std::string &text, const std::vector<std::
     }
     std::string want = "'" + labels.at(0) + "'";
     for (size_t i = 1; i < labels.size(); ++i) want += " or '" + labels[i] + "'";
-    if (other == "PRIVATE KEY" || other == "ENCRYPTED PRIVATE KEY")
-        fail(file + ": expected a PEM block " + want + ", found '" + other +
-             "' (PKCS#8; 'openssl pkey -traditional' writes the form numora reads)");
+    if (other == "ENCRYPTED PRIVATE KEY")
+        fail(file + ": encrypted keys are not supported ('openssl pkey -in FILE' decrypts it)");
     if (!other.empty()) fail(file + ": expected a PEM block " + want + ", found '" + other + "'");
     fail(file + ": not a PEM file (no " + want + " block)");
 }
@@ -215,6 +214,77 @@ std::vector<Num> der_decode(const char *type, const std::vector<const char *> &f
                  " bits; numora reads numbers of at most " + std::to_string(max_key_bits) + " bits");
     }
     return values;
+}
+
+namespace {
+
+// The value of a field: the contents for OCTET STRING and INTEGER, the
+// whole encoding for ANY; empty when the field is absent.
+std::vector<uint8_t> read_field(asn1_node node, const char *field, const std::string &what) {
+    int len = 0;
+    int rc = asn1_read_value(node, field, nullptr, &len);
+    if (rc == ASN1_ELEMENT_NOT_FOUND || rc == ASN1_VALUE_NOT_FOUND || (rc == ASN1_SUCCESS && len == 0))
+        return {};
+    if (rc != ASN1_MEM_ERROR) fail(what + ": unreadable " + field + " (" + asn1_strerror(rc) + ")");
+    std::vector<uint8_t> value(static_cast<size_t>(len));
+    rc = asn1_read_value(node, field, value.data(), &len);
+    if (rc != ASN1_SUCCESS) fail(what + ": unreadable " + field + " (" + asn1_strerror(rc) + ")");
+    value.resize(static_cast<size_t>(len));
+    return value;
+}
+
+void decode_whole(Node &n, const std::vector<uint8_t> &der, const char *type, const std::string &what) {
+    check_outer(der, what);
+    char err[ASN1_MAX_ERROR_DESCRIPTION_SIZE] = "";
+    int consumed = static_cast<int>(der.size());
+    const int rc = asn1_der_decoding2(&n.node, der.data(), &consumed, ASN1_DECODE_FLAG_STRICT_DER, err);
+    if (rc != ASN1_SUCCESS)
+        fail(what + ": malformed DER " + type + " (" + asn1_strerror(rc) + (err[0] ? std::string(": ") + err : "") + ")");
+    if (static_cast<size_t>(consumed) != der.size())
+        fail(what + ": " + std::to_string(der.size() - static_cast<size_t>(consumed)) + " bytes after the DER structure");
+}
+
+std::string read_oid(asn1_node node, const char *field, const std::string &what) {
+    char oid[128] = "";
+    int len = sizeof oid;
+    if (asn1_read_value(node, field, oid, &len) != ASN1_SUCCESS) fail(what + ": unreadable algorithm identifier");
+    return oid;
+}
+
+}  // namespace
+
+Pkcs8 pkcs8_decode(const std::vector<uint8_t> &der, const std::string &what) {
+    Node n("PrivateKeyInfo");
+    decode_whole(n, der, "PrivateKeyInfo", what);
+    const std::vector<uint8_t> version = read_field(n.node, "version", what);
+    if (version.size() != 1 || version[0] != 0) fail(what + ": PKCS#8 version other than 0 is not supported");
+    Pkcs8 p;
+    p.algorithm = read_oid(n.node, "privateKeyAlgorithm.algorithm", what);
+    p.parameters = read_field(n.node, "privateKeyAlgorithm.parameters", what);
+    p.key = read_field(n.node, "privateKey", what);
+    if (p.key.empty()) fail(what + ": malformed DER PrivateKeyInfo (no private key)");
+    return p;
+}
+
+Num der_integer(const std::vector<uint8_t> &der, const std::string &what) {
+    // 02, a short or long length, and exactly that many content bytes.
+    if (der.size() < 3 || der[0] != 0x02) fail(what + ": not a DER INTEGER");
+    size_t header = 2, length = der[1];
+    if (der[1] & 0x80) {
+        const size_t n = der[1] & 0x7f;
+        if (n == 0 || n > 4 || der.size() < 2 + n) fail(what + ": malformed DER INTEGER length");
+        length = 0;
+        for (size_t i = 0; i < n; ++i) length = (length << 8) | der[2 + i];
+        header += n;
+    }
+    if (length == 0 || length != der.size() - header) fail(what + ": malformed DER INTEGER length");
+    const std::vector<uint8_t> bytes(der.begin() + static_cast<long>(header), der.end());
+    if (bytes[0] & 0x80) fail(what + ": negative private key");
+    if (bytes.size() > 1 && bytes[0] == 0 && !(bytes[1] & 0x80))
+        fail(what + ": not DER (a superfluous leading zero byte)");
+    Num v = Num::from_bytes(bytes);
+    if (v.bits() > max_key_bits) fail(what + ": the private key has more than " + std::to_string(max_key_bits) + " bits");
+    return v;
 }
 
 std::vector<uint8_t> spki_rsa_key(const std::vector<uint8_t> &der, const std::string &what) {

@@ -29,6 +29,20 @@ constexpr int32_t max_key_bits = 16384;
 std::vector<Num> der_decode(const char *type, const std::vector<const char *> &fields,
                             const std::vector<uint8_t> &der, const std::string &what);
 
+// An unencrypted PKCS#8 PrivateKeyInfo: the algorithm's object identifier
+// (dotted), the DER of its parameters (empty when absent) and the contents
+// of the private key's octet string.
+struct Pkcs8 {
+    std::string algorithm;
+    std::vector<uint8_t> parameters, key;
+};
+Pkcs8 pkcs8_decode(const std::vector<uint8_t> &der, const std::string &what);
+// A lone DER INTEGER, non-negative, filling `der`.
+Num der_integer(const std::vector<uint8_t> &der, const std::string &what);
+
+constexpr const char *rsa_oid = "1.2.840.113549.1.1.1";
+constexpr const char *dsa_oid = "1.2.840.10040.4.1";
+
 // The RSAPublicKey inside an X.509 SubjectPublicKeyInfo of an RSA key.
 std::vector<uint8_t> spki_rsa_key(const std::vector<uint8_t> &der, const std::string &what);
 

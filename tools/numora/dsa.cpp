@@ -97,10 +97,27 @@ std::string dsa_private_pem(const DsaKey &k) {
 }
 
 DsaKey dsa_read_private(const std::string &file) {
-    const std::vector<uint8_t> der = pem_decode(read_file(file), {"DSA PRIVATE KEY"}, file);
-    std::vector<Num> v = der_decode("DSAPrivateKey", key_fields, der, file);
-    if (!v[0].is_zero()) fail(file + ": DSA key version " + to_decimal(v[0]) + " is not supported (only 0)");
-    DsaKey k{v[1], v[2], v[3], v[4], v[5]};
+    std::string label;
+    const std::vector<uint8_t> der =
+        pem_decode(read_file(file), {"DSA PRIVATE KEY", "PRIVATE KEY"}, file, &label);
+    DsaKey k;
+    if (label == "PRIVATE KEY") {
+        // PKCS#8: p, q, g in the parameters, x alone; y follows from them.
+        const Pkcs8 p8 = pkcs8_decode(der, file);
+        if (p8.algorithm != dsa_oid) fail(file + ": not a DSA private key (algorithm " + p8.algorithm + ")");
+        if (p8.parameters.empty()) fail(file + ": the DSA key has no parameters");
+        std::vector<Num> v = der_decode("DssParms", {"p", "q", "g"}, p8.parameters, file);
+        k = {v[0], v[1], v[2], Num(), der_integer(p8.key, file)};
+        // y only where the checks before it hold (dsa_problem names the first
+        // that fails): g^q = 1 makes the blinded power right.
+        if (k.p.is_odd() && compare(k.g, k.p) < 0 && !k.x.is_zero() && compare(k.x, k.q) < 0 &&
+            k.p.bits() <= 16384 && modexp_odd(k.g, k.q, k.p) == Num(1))
+            k.y = blinded_power(k.g, k.x, k.q, k.p);
+    } else {
+        std::vector<Num> v = der_decode("DSAPrivateKey", key_fields, der, file);
+        if (!v[0].is_zero()) fail(file + ": DSA key version " + to_decimal(v[0]) + " is not supported (only 0)");
+        k = {v[1], v[2], v[3], v[4], v[5]};
+    }
     if (std::string p = dsa_problem(k); !p.empty()) fail(file + ": inconsistent DSA key: " + p);
     return k;
 }
@@ -194,7 +211,7 @@ void add_dsa_commands(CLI::App &app, Action &action) {
         };
         auto a = std::make_shared<Args>();
         auto *cmd = dsa->add_subcommand("sign", "sign a digest: prints the DER signature in hex");
-        cmd->add_option("FILE", a->file, "DSA private key (PEM)")->required();
+        cmd->add_option("FILE", a->file, "DSA private key (OpenSSL or PKCS#8 PEM)")->required();
         cmd->add_option("DIGESTHEX", a->digest, "the digest in hex (its leftmost bits are used)")->required();
         cmd->callback([a, &action] {
             action = [a](Output &out) {
@@ -213,7 +230,7 @@ void add_dsa_commands(CLI::App &app, Action &action) {
         };
         auto a = std::make_shared<Args>();
         auto *cmd = dsa->add_subcommand("verify", "check a DER signature: prints 'ok' (exit 0) or 'bad signature' (exit 1)");
-        cmd->add_option("FILE", a->file, "DSA private key (PEM)")->required();
+        cmd->add_option("FILE", a->file, "DSA private key (OpenSSL or PKCS#8 PEM)")->required();
         cmd->add_option("DIGESTHEX", a->digest, "the digest in hex")->required();
         cmd->add_option("SIGHEX", a->sig, "the DER signature in hex")->required();
         cmd->callback([a, &action] {

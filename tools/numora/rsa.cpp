@@ -134,7 +134,14 @@ std::string rsa_public_pem(const Num &n, const Num &e) {
 }
 
 RsaKey rsa_read_private(const std::string &file) {
-    const std::vector<uint8_t> der = pem_decode(read_file(file), {"RSA PRIVATE KEY"}, file);
+    // PKCS#1, or PKCS#8 around an RSAPrivateKey.
+    std::string label;
+    std::vector<uint8_t> der = pem_decode(read_file(file), {"RSA PRIVATE KEY", "PRIVATE KEY"}, file, &label);
+    if (label == "PRIVATE KEY") {
+        Pkcs8 p = pkcs8_decode(der, file);
+        if (p.algorithm != rsa_oid) fail(file + ": not an RSA private key (algorithm " + p.algorithm + ")");
+        der = p.key;
+    }
     std::vector<Num> v = der_decode("RSAPrivateKey", private_fields, der, file);
     if (!v[0].is_zero()) fail(file + ": RSA key version " + to_decimal(v[0]) + " is not supported (only 0, two primes)");
     RsaKey k{v[1], v[2], v[3], v[4], v[5], v[6], v[7], v[8]};
@@ -229,7 +236,7 @@ struct PublicKey {
 PublicKey read_public(const std::string &file) {
     std::string label;
     const std::vector<uint8_t> der =
-        pem_decode(read_file(file), {"RSA PRIVATE KEY", "RSA PUBLIC KEY", "PUBLIC KEY"}, file, &label);
+        pem_decode(read_file(file), {"RSA PRIVATE KEY", "PRIVATE KEY", "RSA PUBLIC KEY", "PUBLIC KEY"}, file, &label);
     PublicKey pk;
     if (label == "RSA PUBLIC KEY" || label == "PUBLIC KEY") {
         std::vector<Num> v = der_decode("RSAPublicKey", public_fields,
@@ -286,7 +293,7 @@ void add_rsa_commands(CLI::App &app, Action &action) {
     {
         auto file = std::make_shared<std::string>();
         auto *cmd = rsa->add_subcommand("pub", "the public key of a private key file (PKCS#1 PEM)");
-        cmd->add_option("FILE", *file, "RSA private key (PEM)")->required();
+        cmd->add_option("FILE", *file, "RSA private key (PKCS#1 or PKCS#8 PEM)")->required();
         cmd->callback([file, &action] {
             action = [file](Output &out) {
                 const RsaKey k = read_consistent(*file);
@@ -303,7 +310,7 @@ void add_rsa_commands(CLI::App &app, Action &action) {
         auto a = std::make_shared<Args>();
         auto *cmd = rsa->add_subcommand("sign", "raw RSA signature: HEX^d mod n, blinded");
         cmd->add_flag("--raw", a->raw, "unpadded RSA (the only kind supported)");
-        cmd->add_option("FILE", a->file, "RSA private key (PEM)")->required();
+        cmd->add_option("FILE", a->file, "RSA private key (PKCS#1 or PKCS#8 PEM)")->required();
         cmd->add_option("HEX", a->hex, "the number to sign, big-endian hex below n")->required();
         cmd->callback([a, &action] {
             action = [a](Output &out) {
@@ -323,7 +330,7 @@ void add_rsa_commands(CLI::App &app, Action &action) {
         auto a = std::make_shared<Args>();
         auto *cmd = rsa->add_subcommand("verify", "check a raw RSA signature: prints 'ok' (exit 0) or 'bad signature' (exit 1)");
         cmd->add_flag("--raw", a->raw, "unpadded RSA (the only kind supported)");
-        cmd->add_option("FILE", a->file, "RSA private key or public key (PKCS#1 or X.509 PEM)")->required();
+        cmd->add_option("FILE", a->file, "RSA private or public key (PKCS#1, PKCS#8 or X.509 PEM)")->required();
         cmd->add_option("HEX", a->hex, "the signed number, big-endian hex below n")->required();
         cmd->add_option("SIGHEX", a->sig, "the signature, big-endian hex below n")->required();
         cmd->callback([a, &action] {
@@ -341,7 +348,7 @@ void add_rsa_commands(CLI::App &app, Action &action) {
     {
         auto file = std::make_shared<std::string>();
         auto *cmd = rsa->add_subcommand("check", "check an RSA private key: prints 'ok' or the check that failed (exit 1)");
-        cmd->add_option("FILE", *file, "RSA private key (PEM)")->required();
+        cmd->add_option("FILE", *file, "RSA private key (PKCS#1 or PKCS#8 PEM)")->required();
         cmd->callback([file, &action] {
             action = [file](Output &out) {
                 const RsaKey k = rsa_read_private(*file);
