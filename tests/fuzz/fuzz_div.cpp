@@ -1,9 +1,13 @@
 // big_div_pos against GMP: quotient (sign +1) and remainder (the dividend's
 // sign), both trimmed, for every aliasing the interface allows: either
 // output the dividend or the divisor, either output absent. The half-word
-// method that x86-64 keeps for comparison runs on the same operands.
+// method that x86-64 keeps for comparison, and there the whole-limb method
+// over every set of rows the machine runs, see the same operands.
 #include "bignumimpl.h"
 #include "fuzz.h"
+#if defined(__x86_64__)
+#include "limbs64.h"
+#endif
 
 using namespace fuzz;
 using namespace numora;
@@ -84,5 +88,19 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t *data, size_t size) {
     const int32_t bs = in.flag() ? -1 : 1;
     run("big_div_pos", big_div_pos, aw, as, bw, bs, pair, in);
     run("big_div_pos_halves", big_div_pos_halves, aw, as, bw, bs, pair, in);
+#if defined(__x86_64__)
+    // The whole-limb division over each set of rows the machine runs.
+    run("div_pos_with(portable rows)",
+        [](bignum *q, bignum *r, bignum *a, bignum *b) {
+            return amd64::div_pos_with(amd64::limb_rows_portable(), q, r, a, b);
+        },
+        aw, as, bw, bs, pair, in);
+    if (amd64::limb_rows_adx())
+        run("div_pos_with(BMI2/ADX rows)",
+            [](bignum *q, bignum *r, bignum *a, bignum *b) {
+                return amd64::div_pos_with(*amd64::limb_rows_adx(), q, r, a, b);
+            },
+            aw, as, bw, bs, pair, in);
+#endif
     return 0;
 }

@@ -1,9 +1,15 @@
 // big_mul against GMP: value, sign (a zero product is +1), a trimmed result,
 // factors trimmed but unchanged, every aliasing (into either factor, squares
-// in place and from one record). On x86-64 the 64-bit-limb schoolbook
-// product is compared on its own as well.
+// in place and from one record). On x86-64 the 64-bit-limb products are
+// compared on their own as well, over every set of rows the machine runs
+// (portable, BMI2/ADX): schoolbook, Karatsuba and the squares.
+#include <utility>
+
 #include "bignumimpl.h"
 #include "fuzz.h"
+#if defined(__x86_64__)
+#include "limbs64.h"
+#endif
 
 using namespace fuzz;
 using namespace numora;
@@ -64,6 +70,24 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t *data, size_t size) {
         Mpz abs_want;
         mpz_abs(abs_want, want);
         expect_value("big_mul_limbs64", tr.get(), abs_want, context);
+        for (const amd64::LimbRows *rows : {&amd64::limb_rows_portable(), amd64::limb_rows_adx()}) {
+            if (!rows) continue;
+            Words u(x.size() + y.size(), 0x5A5A5A5Au);
+            amd64::mul_words(*rows, u.data(), x.data(), int32_t(x.size()), y.data(), int32_t(y.size()));
+            Record ur(u, 1, Record::Exact);
+            expect_value((std::string("mul_words, rows ") + rows->name).c_str(), ur.get(), abs_want,
+                         context);
+            // The square of x's even-length low part, every cross product once.
+            const int32_t limbs = int32_t(x.size() / 2);
+            Words sq(4 * size_t(limbs), 0x5A5A5A5Au);
+            amd64::limbs_mul(*rows, sq.data(), x.data(), limbs, x.data(), limbs);
+            Record sr(sq, 1, Record::Exact);
+            Record low(Words(x.begin(), x.begin() + 2 * limbs), 1, Record::Exact);
+            Mpz square_want(low.get());
+            mpz_mul(square_want, square_want, square_want);
+            expect_value((std::string("limbs_mul square, rows ") + rows->name).c_str(), sr.get(),
+                         square_want, context);
+        }
     }
 #endif
     return 0;
