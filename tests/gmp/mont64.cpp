@@ -56,9 +56,9 @@ Limbs random_limbs(WordRng &rng, int32_t limbs) {
 }
 
 // Moduli of `limbs` limbs, all odd.
-enum class Modulus { Random, AllOnes, TwoPowMinusOne, TopLimbOne, PowerPlusOne };
-const Modulus kModuli[] = {Modulus::Random, Modulus::AllOnes, Modulus::TwoPowMinusOne,
-                           Modulus::TopLimbOne, Modulus::PowerPlusOne};
+enum class Modulus { Random, AllOnes, TwoPowMinusOne, TopLimbOne, TopLimbZero, PowerPlusOne };
+const Modulus kModuli[] = {Modulus::Random,     Modulus::AllOnes,     Modulus::TwoPowMinusOne,
+                           Modulus::TopLimbOne, Modulus::TopLimbZero, Modulus::PowerPlusOne};
 
 Limbs make_modulus(Modulus kind, int32_t limbs, WordRng &rng) {
     Limbs n = random_limbs(rng, limbs);
@@ -70,6 +70,10 @@ Limbs make_modulus(Modulus kind, int32_t limbs, WordRng &rng) {
         n.back() >>= 5;
         break;
     case Modulus::TopLimbOne: n.back() = 1; break;
+    case Modulus::TopLimbZero:  // n far below R': the radix still has every limb
+        n.back() = 0;
+        if (limbs == 1) n[0] = 0xFFFF;
+        break;
     case Modulus::PowerPlusOne:
         n.assign(n.size(), 0);
         n[0] = 1;
