@@ -262,7 +262,9 @@ void adx_basecase(uint32_t *r, const uint32_t *u, int32_t un, const uint32_t *v,
     "adcx %%rax, %%rdx\n\t"
 
 void adx_window8(uint32_t *r, const uint32_t *u, int32_t un, const uint32_t *v) {
-    int64_t rows = un;
+    // The rows end where u does; the bound is read from memory, since
+    // every spare register holds the window.
+    const uint32_t *const end = u + 2 * un;
     asm volatile(
         "xor %%r8d, %%r8d\n\t"
         "xor %%r9d, %%r9d\n\t"
@@ -294,8 +296,8 @@ void adx_window8(uint32_t *r, const uint32_t *u, int32_t un, const uint32_t *v) 
         "mov %%rdx, %%r15\n\t"
         "lea 8(%[r]), %[r]\n\t"
         "lea 8(%[u]), %[u]\n\t"
-        "decq %[rows]\n\t"
-        "jnz 1b\n\t"
+        "cmp %[end], %[u]\n\t"
+        "jne 1b\n\t"
         "mov %%r8, (%[r])\n\t"
         "mov %%r9, 8(%[r])\n\t"
         "mov %%r10, 16(%[r])\n\t"
@@ -304,14 +306,16 @@ void adx_window8(uint32_t *r, const uint32_t *u, int32_t un, const uint32_t *v) 
         "mov %%r13, 40(%[r])\n\t"
         "mov %%r14, 48(%[r])\n\t"
         "mov %%r15, 56(%[r])\n\t"
-        : [r] "+r"(r), [u] "+r"(u), [rows] "+m"(rows)
-        : [v] "r"(v)
+        : [r] "+r"(r), [u] "+r"(u)
+        : [v] "r"(v), [end] "m"(end)
         : "rax", "rcx", "rdx", "r8", "r9", "r10", "r11", "r12", "r13", "r14", "r15", "cc",
           "memory");
 }
 
 void adx_window4(uint32_t *r, const uint32_t *u, int32_t un, const uint32_t *v) {
-    int64_t rows = un;
+    // The rows end where u does; the bound is read from memory, since
+    // every spare register holds the window.
+    const uint32_t *const end = u + 2 * un;
     asm volatile(
         "xor %%r8d, %%r8d\n\t"
         "xor %%r9d, %%r9d\n\t"
@@ -331,14 +335,14 @@ void adx_window4(uint32_t *r, const uint32_t *u, int32_t un, const uint32_t *v) 
         "mov %%rdx, %%r11\n\t"
         "lea 8(%[r]), %[r]\n\t"
         "lea 8(%[u]), %[u]\n\t"
-        "decq %[rows]\n\t"
-        "jnz 1b\n\t"
+        "cmp %[end], %[u]\n\t"
+        "jne 1b\n\t"
         "mov %%r8, (%[r])\n\t"
         "mov %%r9, 8(%[r])\n\t"
         "mov %%r10, 16(%[r])\n\t"
         "mov %%r11, 24(%[r])\n\t"
-        : [r] "+r"(r), [u] "+r"(u), [rows] "+m"(rows)
-        : [v] "r"(v)
+        : [r] "+r"(r), [u] "+r"(u)
+        : [v] "r"(v), [end] "m"(end)
         : "rax", "rcx", "rdx", "r8", "r9", "r10", "r11", "cc", "memory");
 }
 
