@@ -23,50 +23,109 @@
 
 	.text
 
+// Stack frame of both entries.
+#define F_R 0
+#define F_N 8
+#define F_N0 16
+#define F_L 24
+#define F_T 32
+#define F_END 40
+#define F_S 48
+#define F_4 56
+#define FRAME 64
+
 // ROW: t[j] += rdx v[j] for the len limbs before tend; in: rdx, r12 = v
 // + len limbs, r13 = len >= 1, rdi = tend; out: r10 = the word carried
-// out. Uses rax, rbx, rcx, r8, r9 (zero), r11, r15.
+// out. Blocks of eight limbs, then one of four, then single limbs. Uses
+// rax, rbx, rcx, r8 (t), r9 (zero), r11, r15 (v), F_4 and F_S.
 .macro ROW
 	mov	%r13, %r8
-	neg	%r8				// limb index - len
-	mov	%r13, %r15
-	and	$3, %r15			// single limbs after the blocks
+	neg	%r8
+	lea	(%r12,%r8,8), %r15		// v
+	lea	(%rdi,%r8,8), %r8		// t
 	mov	%r13, %rcx
-	shr	$2, %rcx			// blocks of four
+	and	$3, %ecx
+	mov	%rcx, F_S(%rsp)
+	mov	%r13, %rcx
+	shr	$2, %rcx
+	and	$1, %ecx
+	mov	%rcx, F_4(%rsp)
+	mov	%r13, %rcx
+	shr	$3, %rcx
 	xor	%r9d, %r9d			// zero; CF = OF = 0
 	xor	%r10d, %r10d			// the high half before limb 0
 	jrcxz	5f
 	jmp	3f
-5:	jmp	2f
+5:	jmp	6f
 	.p2align 4
-3:	mulx	(%r12,%r8,8), %rax, %r11
+3:	mulx	(%r15), %rax, %r11
 	adox	%r10, %rax
-	adcx	(%rdi,%r8,8), %rax
-	mov	%rax, (%rdi,%r8,8)
-	mulx	8(%r12,%r8,8), %rbx, %r10
+	adcx	(%r8), %rax
+	mov	%rax, (%r8)
+	mulx	8(%r15), %rbx, %r10
 	adox	%r11, %rbx
-	adcx	8(%rdi,%r8,8), %rbx
-	mov	%rbx, 8(%rdi,%r8,8)
-	mulx	16(%r12,%r8,8), %rax, %r11
+	adcx	8(%r8), %rbx
+	mov	%rbx, 8(%r8)
+	mulx	16(%r15), %rax, %r11
 	adox	%r10, %rax
-	adcx	16(%rdi,%r8,8), %rax
-	mov	%rax, 16(%rdi,%r8,8)
-	mulx	24(%r12,%r8,8), %rbx, %r10
+	adcx	16(%r8), %rax
+	mov	%rax, 16(%r8)
+	mulx	24(%r15), %rbx, %r10
 	adox	%r11, %rbx
-	adcx	24(%rdi,%r8,8), %rbx
-	mov	%rbx, 24(%rdi,%r8,8)
-	lea	4(%r8), %r8
+	adcx	24(%r8), %rbx
+	mov	%rbx, 24(%r8)
+	mulx	32(%r15), %rax, %r11
+	adox	%r10, %rax
+	adcx	32(%r8), %rax
+	mov	%rax, 32(%r8)
+	mulx	40(%r15), %rbx, %r10
+	adox	%r11, %rbx
+	adcx	40(%r8), %rbx
+	mov	%rbx, 40(%r8)
+	mulx	48(%r15), %rax, %r11
+	adox	%r10, %rax
+	adcx	48(%r8), %rax
+	mov	%rax, 48(%r8)
+	mulx	56(%r15), %rbx, %r10
+	adox	%r11, %rbx
+	adcx	56(%r8), %rbx
+	mov	%rbx, 56(%r8)
+	lea	64(%r8), %r8
+	lea	64(%r15), %r15
 	lea	-1(%rcx), %rcx
-	jrcxz	2f
+	jrcxz	6f
 	jmp	3b
-2:	mov	%r15, %rcx
-	jrcxz	4f
-1:	mulx	(%r12,%r8,8), %rax, %r11
+6:	mov	F_4(%rsp), %rcx
+	jrcxz	7f
+	jmp	8f
+7:	jmp	2f
+8:	mulx	(%r15), %rax, %r11
 	adox	%r10, %rax
-	adcx	(%rdi,%r8,8), %rax
-	mov	%rax, (%rdi,%r8,8)
+	adcx	(%r8), %rax
+	mov	%rax, (%r8)
+	mulx	8(%r15), %rbx, %r10
+	adox	%r11, %rbx
+	adcx	8(%r8), %rbx
+	mov	%rbx, 8(%r8)
+	mulx	16(%r15), %rax, %r11
+	adox	%r10, %rax
+	adcx	16(%r8), %rax
+	mov	%rax, 16(%r8)
+	mulx	24(%r15), %rbx, %r10
+	adox	%r11, %rbx
+	adcx	24(%r8), %rbx
+	mov	%rbx, 24(%r8)
+	lea	32(%r8), %r8
+	lea	32(%r15), %r15
+2:	mov	F_S(%rsp), %rcx
+	jrcxz	4f
+1:	mulx	(%r15), %rax, %r11
+	adox	%r10, %rax
+	adcx	(%r8), %rax
+	mov	%rax, (%r8)
 	mov	%r11, %r10
-	lea	1(%r8), %r8
+	lea	8(%r8), %r8
+	lea	8(%r15), %r15
 	lea	-1(%rcx), %rcx
 	jrcxz	4f
 	jmp	1b
@@ -112,14 +171,6 @@ numora_mont64_finish:
 	ret
 	.size numora_mont64_finish, .-numora_mont64_finish
 
-// Stack frame of both entries.
-#define F_R 0
-#define F_N 8
-#define F_N0 16
-#define F_L 24
-#define F_T 32
-#define F_END 40
-#define FRAME 48
 
 // REDUCE: t[0 .. 2L) += m n row by row, then r from the finish.
 .macro REDUCE
@@ -131,13 +182,13 @@ numora_mont64_finish:
 	mov	%r13, %r14
 	neg	%r14
 	mov	%r13, %rsi			// rows to go
-6:	mov	(%rdi,%r14,8), %rdx		// t[i]
+24:	mov	(%rdi,%r14,8), %rdx		// t[i]
 	imul	F_N0(%rsp), %rdx
 	ROW
 	mov	%r10, (%rdi,%r14,8)		// the carried word, in limb i
 	add	$8, %rdi
 	dec	%rsi
-	jnz	6b
+	jnz	24b
 	mov	F_T(%rsp), %rdi
 	mov	F_N(%rsp), %rsi
 	mov	F_R(%rsp), %rdx
@@ -179,13 +230,13 @@ numora_mont64_mul_adx:
 	dec	%rcx
 	jnz	1b
 	lea	(%rdi,%r13,8), %rdi		// t + i + L
-7:	mov	(%rbp), %rdx
+20:	mov	(%rbp), %rdx
 	ROW
 	mov	%r10, (%rdi)
 	add	$8, %rdi
 	add	$8, %rbp
 	cmp	F_END(%rsp), %rbp
-	jne	7b
+	jne	20b
 	REDUCE
 	add	$FRAME, %rsp
 	pop	%r15
@@ -230,21 +281,21 @@ numora_mont64_sqr_adx:
 	lea	(%rsi,%r13,8), %r12		// a + L
 	lea	(%r9,%r13,8), %rdi		// t + i + L
 	dec	%r13				// row length
-	jz	8f
-7:	mov	(%rbp), %rdx
+	jz	21f
+20:	mov	(%rbp), %rdx
 	ROW
 	mov	%r10, (%rdi)
 	add	$8, %rdi
 	add	$8, %rbp
 	dec	%r13
-	jnz	7b
-8:	// Twice the cross products plus the squares (CF doubles, OF adds);
+	jnz	20b
+21:	// Twice the cross products plus the squares (CF doubles, OF adds);
 	// a^2 < 2^(128 L) leaves no carry.
 	mov	F_T(%rsp), %rdi
 	mov	F_L(%rsp), %rcx
 	neg	%rcx
 	xor	%eax, %eax			// CF = OF = 0
-9:	jrcxz	10f
+22:	jrcxz	23f
 	mov	(%r12,%rcx,8), %rdx
 	mulx	%rdx, %rax, %rbx
 	mov	(%rdi), %r11
@@ -257,8 +308,8 @@ numora_mont64_sqr_adx:
 	mov	%r14, 8(%rdi)
 	lea	16(%rdi), %rdi
 	lea	1(%rcx), %rcx
-	jmp	9b
-10:	REDUCE
+	jmp	22b
+23:	REDUCE
 	add	$FRAME, %rsp
 	pop	%r15
 	pop	%r14
