@@ -3,7 +3,8 @@
 // x86-64 every 64-bit-limb kernel the machine can run (portable, the one
 // big_modexp chose, BMI2/ADX unrolled and looped), product and square, with
 // the result in its own array or in either factor's. Moduli are odd, of 1
-// to 70 words; factors below the modulus, often at its edge (n - 1, 1).
+// to 70 words (for the 64-bit kernels also with a zero top limb); factors
+// below the modulus, often at its edge (n - 1, 1).
 #include <cstring>
 #include <vector>
 
@@ -54,10 +55,10 @@ void expect_words(const char *what, const Words &got, mpz_srcptr want, const std
 }
 
 #if defined(__x86_64__)
+// limbs: ceil(L / 2), or one more (a modulus whose top limb is zero).
 void run_kernel(const amd64::MontKernel &k, const Words &aw, const Words &bw, const Words &nw,
-                uint32_t n0, mpz_srcptr want_mul, mpz_srcptr want_sqr, int alias,
+                int32_t limbs, uint32_t n0, mpz_srcptr want_mul, mpz_srcptr want_sqr, int alias,
                 const std::string &context) {
-    const int32_t limbs = int32_t((nw.size() + 1) / 2);
     auto limbs_of = [&](const Words &w) {
         std::vector<uint64_t> out(size_t(limbs), 0);
         std::memcpy(out.data(), w.data(), w.size() * sizeof(uint32_t));
@@ -72,7 +73,7 @@ void run_kernel(const amd64::MontKernel &k, const Words &aw, const Words &bw, co
     Words got(size_t(2 * limbs));
     std::memcpy(got.data(), out, got.size() * sizeof(uint32_t));
     expect_words((std::string(k.name) + " mul").c_str(), got, want_mul,
-                 context + ", alias " + std::to_string(alias));
+                 context + ", limbs " + std::to_string(limbs) + ", alias " + std::to_string(alias));
 
     std::vector<uint64_t> s = limbs_of(aw), sr(size_t(limbs), 0x5A5A5A5A5A5A5A5Aull);
     out = alias == 0 ? sr.data() : s.data();
@@ -80,7 +81,7 @@ void run_kernel(const amd64::MontKernel &k, const Words &aw, const Words &bw, co
     k.sqr(out, s.data(), n.data(), n0_64, limbs, scratch.data());
     std::memcpy(got.data(), out, got.size() * sizeof(uint32_t));
     expect_words((std::string(k.name) + " sqr").c_str(), got, want_sqr,
-                 context + ", alias " + std::to_string(alias));
+                 context + ", limbs " + std::to_string(limbs) + ", alias " + std::to_string(alias));
 }
 #endif
 
@@ -137,17 +138,19 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t *data, size_t size) {
     }
 
 #if defined(__x86_64__)
-    const unsigned long kernel_bits = 64ul * unsigned((L + 1) / 2);
+    const int32_t limbs = (L + 1) / 2 + (in.byte() & 1);
+    const unsigned long kernel_bits = 64ul * unsigned(limbs);
     Mpz want_mul, want_sqr;
     montgomery(want_mul, A, B, N, kernel_bits);
     montgomery(want_sqr, A, A, N, kernel_bits);
     const int alias = (mode >> 5) % 3;
-    run_kernel(amd64::mont_kernel_portable(), aw, bw, nw, n0, want_mul, want_sqr, alias, context);
-    run_kernel(amd64::mont_kernel(), aw, bw, nw, n0, want_mul, want_sqr, alias, context);
+    run_kernel(amd64::mont_kernel_portable(), aw, bw, nw, limbs, n0, want_mul, want_sqr, alias,
+               context);
+    run_kernel(amd64::mont_kernel(), aw, bw, nw, limbs, n0, want_mul, want_sqr, alias, context);
     if (const amd64::MontKernel *k = amd64::mont_kernel_adx())
-        run_kernel(*k, aw, bw, nw, n0, want_mul, want_sqr, alias, context);
+        run_kernel(*k, aw, bw, nw, limbs, n0, want_mul, want_sqr, alias, context);
     if (const amd64::MontKernel *k = amd64::mont_kernel_adx_looped())
-        run_kernel(*k, aw, bw, nw, n0, want_mul, want_sqr, alias, context);
+        run_kernel(*k, aw, bw, nw, limbs, n0, want_mul, want_sqr, alias, context);
 #endif
     return 0;
 }
