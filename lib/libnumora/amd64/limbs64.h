@@ -26,7 +26,8 @@ using Basecase = void (*)(uint32_t *r, const uint32_t *u, int32_t un, const uint
                           int32_t vn);
 
 // r[0 .. un + w) = u v[0 .. w), un >= 1, for a short factor of w = 8 or 4
-// limbs; r disjoint from u and v.
+// limbs; r disjoint from u and v. Null where the rows have no such kernel
+// (the basecase then takes every product whole).
 using Window = void (*)(uint32_t *r, const uint32_t *u, int32_t un, const uint32_t *v);
 
 struct LimbRows {

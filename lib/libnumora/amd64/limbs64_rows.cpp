@@ -154,10 +154,27 @@ uint64_t adx_submul_1(uint32_t *r, const uint32_t *u, int32_t n, uint64_t v) {
     return b;
 }
 
+// Column by column (product scanning, Comba): limb k is the sum of the
+// limb products u_i v_(k-i) plus what carried out of limb k - 1, held in
+// 192 bits: at most 2^31 products below 2^128 each, so top stays below 2^31.
+// Plain C++ keeps the column sum in registers, where rows would store and
+// reload every limb.
 void portable_basecase(uint32_t *r, const uint32_t *u, int32_t un, const uint32_t *v, int32_t vn) {
-    store(r + 2 * un, portable_mul_1(r, u, un, load(v)));
-    for (int32_t i = 1; i < vn; ++i)
-        store(r + 2 * (un + i), portable_addmul_1(r + 2 * i, u, un, load(v + 2 * i)));
+    u128 acc = 0;
+    uint64_t top = 0;
+    for (int32_t k = 0; k < un + vn - 1; ++k) {
+        const int32_t first = k < vn ? 0 : k - vn + 1, last = k < un ? k : un - 1;
+        const uint32_t *ui = u + 2 * first, *vj = v + 2 * (k - first);
+        for (int32_t i = first; i <= last; ++i, ui += 2, vj -= 2) {
+            u128 p = u128(load(ui)) * load(vj);
+            acc += p;
+            top += acc < p;
+        }
+        store(r + 2 * k, uint64_t(acc));
+        acc = (acc >> 64) | (u128(top) << 64);
+        top = 0;
+    }
+    store(r + 2 * (un + vn - 1), uint64_t(acc));
 }
 
 // The rows of one product in one block: the first row is mul_1, every
@@ -346,13 +363,9 @@ void adx_window4(uint32_t *r, const uint32_t *u, int32_t un, const uint32_t *v) 
         : "rax", "rcx", "rdx", "r8", "r9", "r10", "r11", "cc", "memory");
 }
 
-template <int32_t w>
-void portable_window(uint32_t *r, const uint32_t *u, int32_t un, const uint32_t *v) {
-    portable_basecase(r, u, un, v, w);
-}
 
 constexpr LimbRows kPortable{portable_mul_1,      portable_addmul_1,    portable_submul_1,
-                             portable_basecase,   portable_window<8>,   portable_window<4>,
+                             portable_basecase,   nullptr,              nullptr,
                              true,                "portable"};
 constexpr LimbRows kAdx{adx_mul_1,   adx_addmul_1, adx_submul_1, adx_basecase,
                         adx_window8, adx_window4,  false,        "bmi2-adx"};

@@ -143,7 +143,7 @@ __attribute__((noinline)) void later_pieces(const LimbRows &rows, uint32_t *r, c
 
 void basecase(const LimbRows &rows, uint32_t *r, const uint32_t *u, int32_t un, const uint32_t *v,
               int32_t vn) {
-    if (vn < 4 || un > kWindowMaxLimbs) {
+    if (vn < 4 || un > kWindowMaxLimbs || rows.window8 == nullptr) {
         rows.basecase(r, u, un, v, vn);
         return;
     }
