@@ -5,7 +5,10 @@
 // the result in its own array or in either factor's. Moduli are odd, of 1
 // to 70 words (for the 64-bit kernels also with a zero top limb); factors
 // below the modulus, often at its edge (n - 1, 1).
+#include <algorithm>
 #include <cstring>
+#include <initializer_list>
+#include <utility>
 #include <vector>
 
 #include "bignumimpl.h"
@@ -55,33 +58,77 @@ void expect_words(const char *what, const Words &got, mpz_srcptr want, const std
 }
 
 #if defined(__x86_64__)
+// An array of limbs between guard limbs. ASan does not see the assembly
+// kernels' loads and stores (nor does valgrind run them: it hides ADX), so
+// the guards are what catches a kernel writing outside its arrays; inputs
+// that are not the result must come back unchanged.
+class Limbs {
+public:
+    static constexpr size_t kGuards = 4;
+    static constexpr uint64_t kGuard = 0xD1CEB0A7C0DEF00Dull;
+    Limbs(size_t count, const Words &value, uint64_t fill = 0)
+        : v_(count + 2 * kGuards, kGuard), count_(count) {
+        std::fill(data(), data() + count, fill);
+        if (!value.empty()) std::memcpy(data(), value.data(), value.size() * sizeof(uint32_t));
+    }
+    uint64_t *data() { return v_.data() + kGuards; }
+    bool guards_intact() const {
+        for (size_t i = 0; i < kGuards; ++i)
+            if (v_[i] != kGuard || v_[kGuards + count_ + i] != kGuard) return false;
+        return true;
+    }
+    std::vector<uint64_t> inner() const {
+        return std::vector<uint64_t>(v_.begin() + kGuards, v_.end() - kGuards);
+    }
+
+private:
+    std::vector<uint64_t> v_;
+    size_t count_;
+};
+
 // limbs: ceil(L / 2), or one more (a modulus whose top limb is zero).
 void run_kernel(const amd64::MontKernel &k, const Words &aw, const Words &bw, const Words &nw,
                 int32_t limbs, uint32_t n0, mpz_srcptr want_mul, mpz_srcptr want_sqr, int alias,
                 const std::string &context) {
-    auto limbs_of = [&](const Words &w) {
-        std::vector<uint64_t> out(size_t(limbs), 0);
-        std::memcpy(out.data(), w.data(), w.size() * sizeof(uint32_t));
-        return out;
+    const size_t count = size_t(limbs);
+    const std::string where = context + ", limbs " + std::to_string(limbs) + ", alias " +
+                              std::to_string(alias);
+    Limbs n(count, nw);
+    const uint64_t n0_64 = amd64::mont_n0_64(n0, n.data()[0]);
+    auto check_arrays = [&](const char *op, std::initializer_list<const Limbs *> arrays,
+                            std::initializer_list<std::pair<const Limbs *, Words>> unchanged) {
+        for (const Limbs *x : arrays)
+            check(x->guards_intact(), std::string(k.name) + " " + op +
+                                          " wrote outside its arrays; " + where);
+        for (const auto &[x, w] : unchanged) {
+            Limbs original(count, w);
+            check(x->inner() == original.inner(),
+                  std::string(k.name) + " " + op + " changed an input; " + where);
+        }
     };
-    const std::vector<uint64_t> n = limbs_of(nw);
-    const uint64_t n0_64 = amd64::mont_n0_64(n0, n[0]);
-    std::vector<uint64_t> a = limbs_of(aw), b = limbs_of(bw), r(size_t(limbs), 0x5A5A5A5A5A5A5A5Aull);
-    std::vector<uint64_t> scratch(2 * size_t(limbs) + 2, 0xA5A5A5A5A5A5A5A5ull);
-    uint64_t *out = alias == 1 ? a.data() : alias == 2 ? b.data() : r.data();
-    k.mul(out, a.data(), b.data(), n.data(), n0_64, limbs, scratch.data());
-    Words got(size_t(2 * limbs));
-    std::memcpy(got.data(), out, got.size() * sizeof(uint32_t));
-    expect_words((std::string(k.name) + " mul").c_str(), got, want_mul,
-                 context + ", limbs " + std::to_string(limbs) + ", alias " + std::to_string(alias));
-
-    std::vector<uint64_t> s = limbs_of(aw), sr(size_t(limbs), 0x5A5A5A5A5A5A5A5Aull);
-    out = alias == 0 ? sr.data() : s.data();
-    std::fill(scratch.begin(), scratch.end(), 0xA5A5A5A5A5A5A5A5ull);
-    k.sqr(out, s.data(), n.data(), n0_64, limbs, scratch.data());
-    std::memcpy(got.data(), out, got.size() * sizeof(uint32_t));
-    expect_words((std::string(k.name) + " sqr").c_str(), got, want_sqr,
-                 context + ", limbs " + std::to_string(limbs) + ", alias " + std::to_string(alias));
+    {
+        Limbs a(count, aw), b(count, bw), r(count, {}, 0x5A5A5A5A5A5A5A5Aull);
+        Limbs scratch(2 * count + 2, {}, 0xA5A5A5A5A5A5A5A5ull);
+        Limbs &out = alias == 1 ? a : alias == 2 ? b : r;
+        k.mul(out.data(), a.data(), b.data(), n.data(), n0_64, limbs, scratch.data());
+        Words got(2 * count);
+        std::memcpy(got.data(), out.data(), got.size() * sizeof(uint32_t));
+        expect_words((std::string(k.name) + " mul").c_str(), got, want_mul, where);
+        check_arrays("mul", {&a, &b, &r, &n, &scratch}, {{&n, nw}});
+        if (alias != 1) check_arrays("mul", {}, {{&a, aw}});
+        if (alias != 2) check_arrays("mul", {}, {{&b, bw}});
+    }
+    {
+        Limbs s(count, aw), r(count, {}, 0x5A5A5A5A5A5A5A5Aull);
+        Limbs scratch(2 * count + 2, {}, 0xA5A5A5A5A5A5A5A5ull);
+        Limbs &out = alias == 0 ? r : s;
+        k.sqr(out.data(), s.data(), n.data(), n0_64, limbs, scratch.data());
+        Words got(2 * count);
+        std::memcpy(got.data(), out.data(), got.size() * sizeof(uint32_t));
+        expect_words((std::string(k.name) + " sqr").c_str(), got, want_sqr, where);
+        check_arrays("sqr", {&s, &r, &n, &scratch}, {{&n, nw}});
+        if (alias == 0) check_arrays("sqr", {}, {{&s, aw}});
+    }
 }
 #endif
 

@@ -16,6 +16,13 @@ using namespace numora;
 using testsupport::Mpz;
 
 namespace {
+constexpr size_t kGuards = 4;
+constexpr uint32_t kGuard = 0x5A5A5A5Au;
+bool guards_intact(const Words &w) {
+    for (size_t i = 0; i < kGuards; ++i)
+        if (w[i] != kGuard || w[w.size() - 1 - i] != kGuard) return false;
+    return true;
+}
 enum Alias { Separate, IntoA, IntoB, SquareSeparate, SquareInPlace };
 const char *kAliases[] = {"(r, a, b)", "(a, a, b)", "(b, a, b)", "(r, a, a)", "(a, a, a)"};
 }  // namespace
@@ -72,16 +79,23 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t *data, size_t size) {
         expect_value("big_mul_limbs64", tr.get(), abs_want, context);
         for (const amd64::LimbRows *rows : {&amd64::limb_rows_portable(), amd64::limb_rows_adx()}) {
             if (!rows) continue;
-            Words u(x.size() + y.size(), 0x5A5A5A5Au);
-            amd64::mul_words(*rows, u.data(), x.data(), int32_t(x.size()), y.data(), int32_t(y.size()));
-            Record ur(u, 1, Record::Exact);
+            // Guard words around the product: ASan does not see the rows'
+            // assembly.
+            Words u(x.size() + y.size() + 2 * kGuards, kGuard);
+            amd64::mul_words(*rows, u.data() + kGuards, x.data(), int32_t(x.size()), y.data(),
+                             int32_t(y.size()));
+            check(guards_intact(u), std::string("mul_words wrote outside its product, rows ") +
+                                        rows->name + "; " + context);
+            Record ur(Words(u.begin() + kGuards, u.end() - kGuards), 1, Record::Exact);
             expect_value((std::string("mul_words, rows ") + rows->name).c_str(), ur.get(), abs_want,
                          context);
             // The square of x's even-length low part, every cross product once.
             const int32_t limbs = int32_t(x.size() / 2);
-            Words sq(4 * size_t(limbs), 0x5A5A5A5Au);
-            amd64::limbs_mul(*rows, sq.data(), x.data(), limbs, x.data(), limbs);
-            Record sr(sq, 1, Record::Exact);
+            Words sq(4 * size_t(limbs) + 2 * kGuards, kGuard);
+            amd64::limbs_mul(*rows, sq.data() + kGuards, x.data(), limbs, x.data(), limbs);
+            check(guards_intact(sq), std::string("limbs_mul wrote outside its square, rows ") +
+                                         rows->name + "; " + context);
+            Record sr(Words(sq.begin() + kGuards, sq.end() - kGuards), 1, Record::Exact);
             Record low(Words(x.begin(), x.begin() + 2 * limbs), 1, Record::Exact);
             Mpz square_want(low.get());
             mpz_mul(square_want, square_want, square_want);
