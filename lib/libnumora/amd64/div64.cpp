@@ -9,15 +9,6 @@ namespace numora::amd64 {
 
 namespace {
 
-using u128 = unsigned __int128;
-
-inline uint64_t load(const uint32_t *p) {
-    uint64_t v;
-    std::memcpy(&v, p, sizeof v);
-    return v;
-}
-inline void store(uint32_t *p, uint64_t v) { std::memcpy(p, &v, sizeof v); }
-
 // (hi 2^64 + lo) / d for hi < d, which keeps the quotient below 2^64.
 inline uint64_t divide_2by1(uint64_t hi, uint64_t lo, uint64_t d, uint64_t *rem) {
     uint64_t q, r;

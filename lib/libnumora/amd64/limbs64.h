@@ -8,11 +8,21 @@
 #define NUMORA_LIMBS64_H
 
 #include <cstdint>
+#include <cstring>
 
 #include "bignumimpl.h"
 
-
 namespace numora::amd64 {
+
+using u128 = unsigned __int128;
+
+// Limb k of a word array: words 2k and 2k + 1.
+inline uint64_t load(const uint32_t *p) {
+    uint64_t v;
+    std::memcpy(&v, p, sizeof v);
+    return v;
+}
+inline void store(uint32_t *p, uint64_t v) { std::memcpy(p, &v, sizeof v); }
 
 // One row of a schoolbook product, n >= 1 limbs; r and u are the same
 // array or disjoint.

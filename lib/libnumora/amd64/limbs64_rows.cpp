@@ -11,15 +11,6 @@ namespace numora::amd64 {
 
 namespace {
 
-using u128 = unsigned __int128;
-
-inline uint64_t load(const uint32_t *p) {
-    uint64_t v;
-    std::memcpy(&v, p, sizeof v);
-    return v;
-}
-inline void store(uint32_t *p, uint64_t v) { std::memcpy(p, &v, sizeof v); }
-
 // (2^64 - 1)^2 + 2 (2^64 - 1) = 2^128 - 1: product, limb and carry fit.
 uint64_t portable_mul_1(uint32_t *r, const uint32_t *u, int32_t n, uint64_t v) {
     uint64_t carry = 0;

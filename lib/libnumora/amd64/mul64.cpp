@@ -12,14 +12,6 @@ namespace numora::amd64 {
 
 namespace {
 
-using u128 = unsigned __int128;
-
-inline uint64_t load(const uint32_t *p) {
-    uint64_t v;
-    std::memcpy(&v, p, sizeof v);
-    return v;
-}
-inline void store(uint32_t *p, uint64_t v) { std::memcpy(p, &v, sizeof v); }
 // Word offset of limb i.
 inline uint32_t *limb(uint32_t *p, int32_t i) { return p + 2 * i; }
 inline const uint32_t *limb(const uint32_t *p, int32_t i) { return p + 2 * i; }
