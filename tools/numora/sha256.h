@@ -1,4 +1,4 @@
-// SHA-256 (FIPS 180-4), for the digests the demo signs.
+// SHA-256 (FIPS 180-4, from libmd), for the digests the demo signs.
 #ifndef NUMORA_TOOL_SHA256_H
 #define NUMORA_TOOL_SHA256_H
 
