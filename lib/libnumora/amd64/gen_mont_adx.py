@@ -38,7 +38,7 @@ import sys
 SIZES = (8, 16, 24, 32, 48, 64)
 # Sizes written out straight; the others loop over strips and chunks of
 # unrolled code, which stays small enough for the instruction caches.
-STRAIGHT = (8, 16)
+STRAIGHT = (8, 16, 24, 32)
 # Sizes whose square forms its cross products a row at a time over t in
 # memory (the rows are short; the strips' triangles cost more there).
 CROSS_BY_ROWS = (16,)
@@ -264,8 +264,9 @@ def strips(out, L, kind, straight):
             strip(out, L, kind, straight, fresh=(I == 0), chunks=count - 1 - I)
             advance(out, kind)
         return
-    if kind == "product":
-        # The first finds t empty.
+    if kind in ("product", "square"):
+        # The first finds t empty (the square's later strips read only
+        # limbs the one before wrote, so t is never cleared).
         strip(out, L, kind, straight, fresh=True)
         advance(out, kind)
         count -= 1
@@ -274,6 +275,7 @@ def strips(out, L, kind, straight):
             strip(out, L, kind, straight)
             advance(out, kind)
         return
+    assert count > 0
     top = out.label("strip")
     out.op("movq", "$%d" % count, slot("STRIPS"))
     out("%s:" % top)
@@ -313,13 +315,6 @@ def epilogue(out, name, L):
         out.op("pop", reg)
     out.op("ret")
     out("\t.size %s, .-%s" % (name, name))
-
-
-def zero_t(out, limbs):
-    out.op("lea", "%d(%%rsp)" % T_AREA, T)
-    out.op("xor", "%eax", "%eax")
-    for j in range(limbs):
-        out.op("mov", "%rax", mem(T, j))
 
 
 def reduce(out, L, straight):
@@ -388,10 +383,7 @@ def gen_sqr(out, L):
             row(out, i + 1, L - 1 - i, 2 * i + 1, fresh=(i == 0), store_w=i + L)
     else:
         out.op("mov", "%rsi", slot("VSTART"))
-        if straight:
-            out.op("lea", "%d(%%rsp)" % T_AREA, T)
-        else:
-            zero_t(out, 2 * L)
+        out.op("lea", "%d(%%rsp)" % T_AREA, T)
         out.op("mov", T, slot("TSTART"))
         out.op("movq", "$%d" % (L // 8 - 1), slot("REM"))
         # Strip I: a[8I + k] times a[j], j > 8I + k, at limb 16I.
