@@ -328,20 +328,31 @@ def reduce(out, L, straight):
 
 
 def finish(out, L):
-    """r = u - n if u >= n else u, for u = t[L .. 2L) + 2^(64L) LEFT < 2n."""
+    """r = u - n if u >= n else u, for u = t[L .. 2L) + 2^(64L) LEFT < 2n.
+    The reduction's last strip leaves u's top eight limbs in the window
+    (and in t): their differences stay in the window registers."""
+    low = L - 8
     out.op("lea", "%d(%%rsp)" % (T_AREA + 8 * L), T)
     out.op("mov", slot("R"), "%rdx")
     out.op("mov", slot("N"), "%rsi")
     out.op("mov", slot("LEFT"), "%rcx")
     for j in range(L):
-        out.op("mov", mem(T, j), "%rax")
-        out.op("sub" if j == 0 else "sbb", mem("%rsi", j), "%rax")
-        out.op("mov", "%rax", mem("%rdx", j))
+        op = "sub" if j == 0 else "sbb"
+        if j < low:
+            out.op("mov", mem(T, j), "%rax")
+            out.op(op, mem("%rsi", j), "%rax")
+            out.op("mov", "%rax", mem("%rdx", j))
+        else:
+            out.op(op, mem("%rsi", j), WIN[j - low])
     out.op("sbb", "$0", "%rcx")  # CF: u < n, keep u
     for j in range(L):
-        out.op("mov", mem("%rdx", j), "%rax")
-        out.op("cmovc", mem(T, j), "%rax")
-        out.op("mov", "%rax", mem("%rdx", j))
+        if j < low:
+            out.op("mov", mem("%rdx", j), "%rax")
+            out.op("cmovc", mem(T, j), "%rax")
+            out.op("mov", "%rax", mem("%rdx", j))
+        else:
+            out.op("cmovc", mem(T, j), WIN[j - low])
+            out.op("mov", WIN[j - low], mem("%rdx", j))
 
 
 def gen_mul(out, L):

@@ -618,55 +618,31 @@ numora_mont64_mul_adx_8:
 	mov	(%rsp), %rdx
 	mov	8(%rsp), %rsi
 	mov	24(%rsp), %rcx
-	mov	(%rdi), %rax
-	sub	(%rsi), %rax
-	mov	%rax, (%rdx)
-	mov	8(%rdi), %rax
-	sbb	8(%rsi), %rax
-	mov	%rax, 8(%rdx)
-	mov	16(%rdi), %rax
-	sbb	16(%rsi), %rax
-	mov	%rax, 16(%rdx)
-	mov	24(%rdi), %rax
-	sbb	24(%rsi), %rax
-	mov	%rax, 24(%rdx)
-	mov	32(%rdi), %rax
-	sbb	32(%rsi), %rax
-	mov	%rax, 32(%rdx)
-	mov	40(%rdi), %rax
-	sbb	40(%rsi), %rax
-	mov	%rax, 40(%rdx)
-	mov	48(%rdi), %rax
-	sbb	48(%rsi), %rax
-	mov	%rax, 48(%rdx)
-	mov	56(%rdi), %rax
-	sbb	56(%rsi), %rax
-	mov	%rax, 56(%rdx)
+	sub	(%rsi), %r8
+	sbb	8(%rsi), %r9
+	sbb	16(%rsi), %r10
+	sbb	24(%rsi), %r11
+	sbb	32(%rsi), %r12
+	sbb	40(%rsi), %r13
+	sbb	48(%rsi), %r14
+	sbb	56(%rsi), %r15
 	sbb	$0, %rcx
-	mov	(%rdx), %rax
-	cmovc	(%rdi), %rax
-	mov	%rax, (%rdx)
-	mov	8(%rdx), %rax
-	cmovc	8(%rdi), %rax
-	mov	%rax, 8(%rdx)
-	mov	16(%rdx), %rax
-	cmovc	16(%rdi), %rax
-	mov	%rax, 16(%rdx)
-	mov	24(%rdx), %rax
-	cmovc	24(%rdi), %rax
-	mov	%rax, 24(%rdx)
-	mov	32(%rdx), %rax
-	cmovc	32(%rdi), %rax
-	mov	%rax, 32(%rdx)
-	mov	40(%rdx), %rax
-	cmovc	40(%rdi), %rax
-	mov	%rax, 40(%rdx)
-	mov	48(%rdx), %rax
-	cmovc	48(%rdi), %rax
-	mov	%rax, 48(%rdx)
-	mov	56(%rdx), %rax
-	cmovc	56(%rdi), %rax
-	mov	%rax, 56(%rdx)
+	cmovc	(%rdi), %r8
+	mov	%r8, (%rdx)
+	cmovc	8(%rdi), %r9
+	mov	%r9, 8(%rdx)
+	cmovc	16(%rdi), %r10
+	mov	%r10, 16(%rdx)
+	cmovc	24(%rdi), %r11
+	mov	%r11, 24(%rdx)
+	cmovc	32(%rdi), %r12
+	mov	%r12, 32(%rdx)
+	cmovc	40(%rdi), %r13
+	mov	%r13, 40(%rdx)
+	cmovc	48(%rdi), %r14
+	mov	%r14, 48(%rdx)
+	cmovc	56(%rdi), %r15
+	mov	%r15, 56(%rdx)
 	add	$272, %rsp
 	pop	%r15
 	pop	%r14
@@ -1227,55 +1203,31 @@ numora_mont64_sqr_adx_8:
 	mov	(%rsp), %rdx
 	mov	8(%rsp), %rsi
 	mov	24(%rsp), %rcx
-	mov	(%rdi), %rax
-	sub	(%rsi), %rax
-	mov	%rax, (%rdx)
-	mov	8(%rdi), %rax
-	sbb	8(%rsi), %rax
-	mov	%rax, 8(%rdx)
-	mov	16(%rdi), %rax
-	sbb	16(%rsi), %rax
-	mov	%rax, 16(%rdx)
-	mov	24(%rdi), %rax
-	sbb	24(%rsi), %rax
-	mov	%rax, 24(%rdx)
-	mov	32(%rdi), %rax
-	sbb	32(%rsi), %rax
-	mov	%rax, 32(%rdx)
-	mov	40(%rdi), %rax
-	sbb	40(%rsi), %rax
-	mov	%rax, 40(%rdx)
-	mov	48(%rdi), %rax
-	sbb	48(%rsi), %rax
-	mov	%rax, 48(%rdx)
-	mov	56(%rdi), %rax
-	sbb	56(%rsi), %rax
-	mov	%rax, 56(%rdx)
+	sub	(%rsi), %r8
+	sbb	8(%rsi), %r9
+	sbb	16(%rsi), %r10
+	sbb	24(%rsi), %r11
+	sbb	32(%rsi), %r12
+	sbb	40(%rsi), %r13
+	sbb	48(%rsi), %r14
+	sbb	56(%rsi), %r15
 	sbb	$0, %rcx
-	mov	(%rdx), %rax
-	cmovc	(%rdi), %rax
-	mov	%rax, (%rdx)
-	mov	8(%rdx), %rax
-	cmovc	8(%rdi), %rax
-	mov	%rax, 8(%rdx)
-	mov	16(%rdx), %rax
-	cmovc	16(%rdi), %rax
-	mov	%rax, 16(%rdx)
-	mov	24(%rdx), %rax
-	cmovc	24(%rdi), %rax
-	mov	%rax, 24(%rdx)
-	mov	32(%rdx), %rax
-	cmovc	32(%rdi), %rax
-	mov	%rax, 32(%rdx)
-	mov	40(%rdx), %rax
-	cmovc	40(%rdi), %rax
-	mov	%rax, 40(%rdx)
-	mov	48(%rdx), %rax
-	cmovc	48(%rdi), %rax
-	mov	%rax, 48(%rdx)
-	mov	56(%rdx), %rax
-	cmovc	56(%rdi), %rax
-	mov	%rax, 56(%rdx)
+	cmovc	(%rdi), %r8
+	mov	%r8, (%rdx)
+	cmovc	8(%rdi), %r9
+	mov	%r9, 8(%rdx)
+	cmovc	16(%rdi), %r10
+	mov	%r10, 16(%rdx)
+	cmovc	24(%rdi), %r11
+	mov	%r11, 24(%rdx)
+	cmovc	32(%rdi), %r12
+	mov	%r12, 32(%rdx)
+	cmovc	40(%rdi), %r13
+	mov	%r13, 40(%rdx)
+	cmovc	48(%rdi), %r14
+	mov	%r14, 48(%rdx)
+	cmovc	56(%rdi), %r15
+	mov	%r15, 56(%rdx)
 	add	$272, %rsp
 	pop	%r15
 	pop	%r14
@@ -3375,30 +3327,14 @@ numora_mont64_mul_adx_16:
 	mov	56(%rdi), %rax
 	sbb	56(%rsi), %rax
 	mov	%rax, 56(%rdx)
-	mov	64(%rdi), %rax
-	sbb	64(%rsi), %rax
-	mov	%rax, 64(%rdx)
-	mov	72(%rdi), %rax
-	sbb	72(%rsi), %rax
-	mov	%rax, 72(%rdx)
-	mov	80(%rdi), %rax
-	sbb	80(%rsi), %rax
-	mov	%rax, 80(%rdx)
-	mov	88(%rdi), %rax
-	sbb	88(%rsi), %rax
-	mov	%rax, 88(%rdx)
-	mov	96(%rdi), %rax
-	sbb	96(%rsi), %rax
-	mov	%rax, 96(%rdx)
-	mov	104(%rdi), %rax
-	sbb	104(%rsi), %rax
-	mov	%rax, 104(%rdx)
-	mov	112(%rdi), %rax
-	sbb	112(%rsi), %rax
-	mov	%rax, 112(%rdx)
-	mov	120(%rdi), %rax
-	sbb	120(%rsi), %rax
-	mov	%rax, 120(%rdx)
+	sbb	64(%rsi), %r8
+	sbb	72(%rsi), %r9
+	sbb	80(%rsi), %r10
+	sbb	88(%rsi), %r11
+	sbb	96(%rsi), %r12
+	sbb	104(%rsi), %r13
+	sbb	112(%rsi), %r14
+	sbb	120(%rsi), %r15
 	sbb	$0, %rcx
 	mov	(%rdx), %rax
 	cmovc	(%rdi), %rax
@@ -3424,30 +3360,22 @@ numora_mont64_mul_adx_16:
 	mov	56(%rdx), %rax
 	cmovc	56(%rdi), %rax
 	mov	%rax, 56(%rdx)
-	mov	64(%rdx), %rax
-	cmovc	64(%rdi), %rax
-	mov	%rax, 64(%rdx)
-	mov	72(%rdx), %rax
-	cmovc	72(%rdi), %rax
-	mov	%rax, 72(%rdx)
-	mov	80(%rdx), %rax
-	cmovc	80(%rdi), %rax
-	mov	%rax, 80(%rdx)
-	mov	88(%rdx), %rax
-	cmovc	88(%rdi), %rax
-	mov	%rax, 88(%rdx)
-	mov	96(%rdx), %rax
-	cmovc	96(%rdi), %rax
-	mov	%rax, 96(%rdx)
-	mov	104(%rdx), %rax
-	cmovc	104(%rdi), %rax
-	mov	%rax, 104(%rdx)
-	mov	112(%rdx), %rax
-	cmovc	112(%rdi), %rax
-	mov	%rax, 112(%rdx)
-	mov	120(%rdx), %rax
-	cmovc	120(%rdi), %rax
-	mov	%rax, 120(%rdx)
+	cmovc	64(%rdi), %r8
+	mov	%r8, 64(%rdx)
+	cmovc	72(%rdi), %r9
+	mov	%r9, 72(%rdx)
+	cmovc	80(%rdi), %r10
+	mov	%r10, 80(%rdx)
+	cmovc	88(%rdi), %r11
+	mov	%r11, 88(%rdx)
+	cmovc	96(%rdi), %r12
+	mov	%r12, 96(%rdx)
+	cmovc	104(%rdi), %r13
+	mov	%r13, 104(%rdx)
+	cmovc	112(%rdi), %r14
+	mov	%r14, 112(%rdx)
+	cmovc	120(%rdi), %r15
+	mov	%r15, 120(%rdx)
 	add	$400, %rsp
 	pop	%r15
 	pop	%r14
@@ -5218,30 +5146,14 @@ numora_mont64_sqr_adx_16:
 	mov	56(%rdi), %rax
 	sbb	56(%rsi), %rax
 	mov	%rax, 56(%rdx)
-	mov	64(%rdi), %rax
-	sbb	64(%rsi), %rax
-	mov	%rax, 64(%rdx)
-	mov	72(%rdi), %rax
-	sbb	72(%rsi), %rax
-	mov	%rax, 72(%rdx)
-	mov	80(%rdi), %rax
-	sbb	80(%rsi), %rax
-	mov	%rax, 80(%rdx)
-	mov	88(%rdi), %rax
-	sbb	88(%rsi), %rax
-	mov	%rax, 88(%rdx)
-	mov	96(%rdi), %rax
-	sbb	96(%rsi), %rax
-	mov	%rax, 96(%rdx)
-	mov	104(%rdi), %rax
-	sbb	104(%rsi), %rax
-	mov	%rax, 104(%rdx)
-	mov	112(%rdi), %rax
-	sbb	112(%rsi), %rax
-	mov	%rax, 112(%rdx)
-	mov	120(%rdi), %rax
-	sbb	120(%rsi), %rax
-	mov	%rax, 120(%rdx)
+	sbb	64(%rsi), %r8
+	sbb	72(%rsi), %r9
+	sbb	80(%rsi), %r10
+	sbb	88(%rsi), %r11
+	sbb	96(%rsi), %r12
+	sbb	104(%rsi), %r13
+	sbb	112(%rsi), %r14
+	sbb	120(%rsi), %r15
 	sbb	$0, %rcx
 	mov	(%rdx), %rax
 	cmovc	(%rdi), %rax
@@ -5267,30 +5179,22 @@ numora_mont64_sqr_adx_16:
 	mov	56(%rdx), %rax
 	cmovc	56(%rdi), %rax
 	mov	%rax, 56(%rdx)
-	mov	64(%rdx), %rax
-	cmovc	64(%rdi), %rax
-	mov	%rax, 64(%rdx)
-	mov	72(%rdx), %rax
-	cmovc	72(%rdi), %rax
-	mov	%rax, 72(%rdx)
-	mov	80(%rdx), %rax
-	cmovc	80(%rdi), %rax
-	mov	%rax, 80(%rdx)
-	mov	88(%rdx), %rax
-	cmovc	88(%rdi), %rax
-	mov	%rax, 88(%rdx)
-	mov	96(%rdx), %rax
-	cmovc	96(%rdi), %rax
-	mov	%rax, 96(%rdx)
-	mov	104(%rdx), %rax
-	cmovc	104(%rdi), %rax
-	mov	%rax, 104(%rdx)
-	mov	112(%rdx), %rax
-	cmovc	112(%rdi), %rax
-	mov	%rax, 112(%rdx)
-	mov	120(%rdx), %rax
-	cmovc	120(%rdi), %rax
-	mov	%rax, 120(%rdx)
+	cmovc	64(%rdi), %r8
+	mov	%r8, 64(%rdx)
+	cmovc	72(%rdi), %r9
+	mov	%r9, 72(%rdx)
+	cmovc	80(%rdi), %r10
+	mov	%r10, 80(%rdx)
+	cmovc	88(%rdi), %r11
+	mov	%r11, 88(%rdx)
+	cmovc	96(%rdi), %r12
+	mov	%r12, 96(%rdx)
+	cmovc	104(%rdi), %r13
+	mov	%r13, 104(%rdx)
+	cmovc	112(%rdi), %r14
+	mov	%r14, 112(%rdx)
+	cmovc	120(%rdi), %r15
+	mov	%r15, 120(%rdx)
 	add	$400, %rsp
 	pop	%r15
 	pop	%r14
@@ -9847,30 +9751,14 @@ numora_mont64_mul_adx_24:
 	mov	120(%rdi), %rax
 	sbb	120(%rsi), %rax
 	mov	%rax, 120(%rdx)
-	mov	128(%rdi), %rax
-	sbb	128(%rsi), %rax
-	mov	%rax, 128(%rdx)
-	mov	136(%rdi), %rax
-	sbb	136(%rsi), %rax
-	mov	%rax, 136(%rdx)
-	mov	144(%rdi), %rax
-	sbb	144(%rsi), %rax
-	mov	%rax, 144(%rdx)
-	mov	152(%rdi), %rax
-	sbb	152(%rsi), %rax
-	mov	%rax, 152(%rdx)
-	mov	160(%rdi), %rax
-	sbb	160(%rsi), %rax
-	mov	%rax, 160(%rdx)
-	mov	168(%rdi), %rax
-	sbb	168(%rsi), %rax
-	mov	%rax, 168(%rdx)
-	mov	176(%rdi), %rax
-	sbb	176(%rsi), %rax
-	mov	%rax, 176(%rdx)
-	mov	184(%rdi), %rax
-	sbb	184(%rsi), %rax
-	mov	%rax, 184(%rdx)
+	sbb	128(%rsi), %r8
+	sbb	136(%rsi), %r9
+	sbb	144(%rsi), %r10
+	sbb	152(%rsi), %r11
+	sbb	160(%rsi), %r12
+	sbb	168(%rsi), %r13
+	sbb	176(%rsi), %r14
+	sbb	184(%rsi), %r15
 	sbb	$0, %rcx
 	mov	(%rdx), %rax
 	cmovc	(%rdi), %rax
@@ -9920,30 +9808,22 @@ numora_mont64_mul_adx_24:
 	mov	120(%rdx), %rax
 	cmovc	120(%rdi), %rax
 	mov	%rax, 120(%rdx)
-	mov	128(%rdx), %rax
-	cmovc	128(%rdi), %rax
-	mov	%rax, 128(%rdx)
-	mov	136(%rdx), %rax
-	cmovc	136(%rdi), %rax
-	mov	%rax, 136(%rdx)
-	mov	144(%rdx), %rax
-	cmovc	144(%rdi), %rax
-	mov	%rax, 144(%rdx)
-	mov	152(%rdx), %rax
-	cmovc	152(%rdi), %rax
-	mov	%rax, 152(%rdx)
-	mov	160(%rdx), %rax
-	cmovc	160(%rdi), %rax
-	mov	%rax, 160(%rdx)
-	mov	168(%rdx), %rax
-	cmovc	168(%rdi), %rax
-	mov	%rax, 168(%rdx)
-	mov	176(%rdx), %rax
-	cmovc	176(%rdi), %rax
-	mov	%rax, 176(%rdx)
-	mov	184(%rdx), %rax
-	cmovc	184(%rdi), %rax
-	mov	%rax, 184(%rdx)
+	cmovc	128(%rdi), %r8
+	mov	%r8, 128(%rdx)
+	cmovc	136(%rdi), %r9
+	mov	%r9, 136(%rdx)
+	cmovc	144(%rdi), %r10
+	mov	%r10, 144(%rdx)
+	cmovc	152(%rdi), %r11
+	mov	%r11, 152(%rdx)
+	cmovc	160(%rdi), %r12
+	mov	%r12, 160(%rdx)
+	cmovc	168(%rdi), %r13
+	mov	%r13, 168(%rdx)
+	cmovc	176(%rdi), %r14
+	mov	%r14, 176(%rdx)
+	cmovc	184(%rdi), %r15
+	mov	%r15, 184(%rdx)
 	add	$528, %rsp
 	pop	%r15
 	pop	%r14
@@ -13699,30 +13579,14 @@ numora_mont64_sqr_adx_24:
 	mov	120(%rdi), %rax
 	sbb	120(%rsi), %rax
 	mov	%rax, 120(%rdx)
-	mov	128(%rdi), %rax
-	sbb	128(%rsi), %rax
-	mov	%rax, 128(%rdx)
-	mov	136(%rdi), %rax
-	sbb	136(%rsi), %rax
-	mov	%rax, 136(%rdx)
-	mov	144(%rdi), %rax
-	sbb	144(%rsi), %rax
-	mov	%rax, 144(%rdx)
-	mov	152(%rdi), %rax
-	sbb	152(%rsi), %rax
-	mov	%rax, 152(%rdx)
-	mov	160(%rdi), %rax
-	sbb	160(%rsi), %rax
-	mov	%rax, 160(%rdx)
-	mov	168(%rdi), %rax
-	sbb	168(%rsi), %rax
-	mov	%rax, 168(%rdx)
-	mov	176(%rdi), %rax
-	sbb	176(%rsi), %rax
-	mov	%rax, 176(%rdx)
-	mov	184(%rdi), %rax
-	sbb	184(%rsi), %rax
-	mov	%rax, 184(%rdx)
+	sbb	128(%rsi), %r8
+	sbb	136(%rsi), %r9
+	sbb	144(%rsi), %r10
+	sbb	152(%rsi), %r11
+	sbb	160(%rsi), %r12
+	sbb	168(%rsi), %r13
+	sbb	176(%rsi), %r14
+	sbb	184(%rsi), %r15
 	sbb	$0, %rcx
 	mov	(%rdx), %rax
 	cmovc	(%rdi), %rax
@@ -13772,30 +13636,22 @@ numora_mont64_sqr_adx_24:
 	mov	120(%rdx), %rax
 	cmovc	120(%rdi), %rax
 	mov	%rax, 120(%rdx)
-	mov	128(%rdx), %rax
-	cmovc	128(%rdi), %rax
-	mov	%rax, 128(%rdx)
-	mov	136(%rdx), %rax
-	cmovc	136(%rdi), %rax
-	mov	%rax, 136(%rdx)
-	mov	144(%rdx), %rax
-	cmovc	144(%rdi), %rax
-	mov	%rax, 144(%rdx)
-	mov	152(%rdx), %rax
-	cmovc	152(%rdi), %rax
-	mov	%rax, 152(%rdx)
-	mov	160(%rdx), %rax
-	cmovc	160(%rdi), %rax
-	mov	%rax, 160(%rdx)
-	mov	168(%rdx), %rax
-	cmovc	168(%rdi), %rax
-	mov	%rax, 168(%rdx)
-	mov	176(%rdx), %rax
-	cmovc	176(%rdi), %rax
-	mov	%rax, 176(%rdx)
-	mov	184(%rdx), %rax
-	cmovc	184(%rdi), %rax
-	mov	%rax, 184(%rdx)
+	cmovc	128(%rdi), %r8
+	mov	%r8, 128(%rdx)
+	cmovc	136(%rdi), %r9
+	mov	%r9, 136(%rdx)
+	cmovc	144(%rdi), %r10
+	mov	%r10, 144(%rdx)
+	cmovc	152(%rdi), %r11
+	mov	%r11, 152(%rdx)
+	cmovc	160(%rdi), %r12
+	mov	%r12, 160(%rdx)
+	cmovc	168(%rdi), %r13
+	mov	%r13, 168(%rdx)
+	cmovc	176(%rdi), %r14
+	mov	%r14, 176(%rdx)
+	cmovc	184(%rdi), %r15
+	mov	%r15, 184(%rdx)
 	add	$528, %rsp
 	pop	%r15
 	pop	%r14
@@ -21757,30 +21613,14 @@ numora_mont64_mul_adx_32:
 	mov	184(%rdi), %rax
 	sbb	184(%rsi), %rax
 	mov	%rax, 184(%rdx)
-	mov	192(%rdi), %rax
-	sbb	192(%rsi), %rax
-	mov	%rax, 192(%rdx)
-	mov	200(%rdi), %rax
-	sbb	200(%rsi), %rax
-	mov	%rax, 200(%rdx)
-	mov	208(%rdi), %rax
-	sbb	208(%rsi), %rax
-	mov	%rax, 208(%rdx)
-	mov	216(%rdi), %rax
-	sbb	216(%rsi), %rax
-	mov	%rax, 216(%rdx)
-	mov	224(%rdi), %rax
-	sbb	224(%rsi), %rax
-	mov	%rax, 224(%rdx)
-	mov	232(%rdi), %rax
-	sbb	232(%rsi), %rax
-	mov	%rax, 232(%rdx)
-	mov	240(%rdi), %rax
-	sbb	240(%rsi), %rax
-	mov	%rax, 240(%rdx)
-	mov	248(%rdi), %rax
-	sbb	248(%rsi), %rax
-	mov	%rax, 248(%rdx)
+	sbb	192(%rsi), %r8
+	sbb	200(%rsi), %r9
+	sbb	208(%rsi), %r10
+	sbb	216(%rsi), %r11
+	sbb	224(%rsi), %r12
+	sbb	232(%rsi), %r13
+	sbb	240(%rsi), %r14
+	sbb	248(%rsi), %r15
 	sbb	$0, %rcx
 	mov	(%rdx), %rax
 	cmovc	(%rdi), %rax
@@ -21854,30 +21694,22 @@ numora_mont64_mul_adx_32:
 	mov	184(%rdx), %rax
 	cmovc	184(%rdi), %rax
 	mov	%rax, 184(%rdx)
-	mov	192(%rdx), %rax
-	cmovc	192(%rdi), %rax
-	mov	%rax, 192(%rdx)
-	mov	200(%rdx), %rax
-	cmovc	200(%rdi), %rax
-	mov	%rax, 200(%rdx)
-	mov	208(%rdx), %rax
-	cmovc	208(%rdi), %rax
-	mov	%rax, 208(%rdx)
-	mov	216(%rdx), %rax
-	cmovc	216(%rdi), %rax
-	mov	%rax, 216(%rdx)
-	mov	224(%rdx), %rax
-	cmovc	224(%rdi), %rax
-	mov	%rax, 224(%rdx)
-	mov	232(%rdx), %rax
-	cmovc	232(%rdi), %rax
-	mov	%rax, 232(%rdx)
-	mov	240(%rdx), %rax
-	cmovc	240(%rdi), %rax
-	mov	%rax, 240(%rdx)
-	mov	248(%rdx), %rax
-	cmovc	248(%rdi), %rax
-	mov	%rax, 248(%rdx)
+	cmovc	192(%rdi), %r8
+	mov	%r8, 192(%rdx)
+	cmovc	200(%rdi), %r9
+	mov	%r9, 200(%rdx)
+	cmovc	208(%rdi), %r10
+	mov	%r10, 208(%rdx)
+	cmovc	216(%rdi), %r11
+	mov	%r11, 216(%rdx)
+	cmovc	224(%rdi), %r12
+	mov	%r12, 224(%rdx)
+	cmovc	232(%rdi), %r13
+	mov	%r13, 232(%rdx)
+	cmovc	240(%rdi), %r14
+	mov	%r14, 240(%rdx)
+	cmovc	248(%rdi), %r15
+	mov	%r15, 248(%rdx)
 	add	$656, %rsp
 	pop	%r15
 	pop	%r14
@@ -28297,30 +28129,14 @@ numora_mont64_sqr_adx_32:
 	mov	184(%rdi), %rax
 	sbb	184(%rsi), %rax
 	mov	%rax, 184(%rdx)
-	mov	192(%rdi), %rax
-	sbb	192(%rsi), %rax
-	mov	%rax, 192(%rdx)
-	mov	200(%rdi), %rax
-	sbb	200(%rsi), %rax
-	mov	%rax, 200(%rdx)
-	mov	208(%rdi), %rax
-	sbb	208(%rsi), %rax
-	mov	%rax, 208(%rdx)
-	mov	216(%rdi), %rax
-	sbb	216(%rsi), %rax
-	mov	%rax, 216(%rdx)
-	mov	224(%rdi), %rax
-	sbb	224(%rsi), %rax
-	mov	%rax, 224(%rdx)
-	mov	232(%rdi), %rax
-	sbb	232(%rsi), %rax
-	mov	%rax, 232(%rdx)
-	mov	240(%rdi), %rax
-	sbb	240(%rsi), %rax
-	mov	%rax, 240(%rdx)
-	mov	248(%rdi), %rax
-	sbb	248(%rsi), %rax
-	mov	%rax, 248(%rdx)
+	sbb	192(%rsi), %r8
+	sbb	200(%rsi), %r9
+	sbb	208(%rsi), %r10
+	sbb	216(%rsi), %r11
+	sbb	224(%rsi), %r12
+	sbb	232(%rsi), %r13
+	sbb	240(%rsi), %r14
+	sbb	248(%rsi), %r15
 	sbb	$0, %rcx
 	mov	(%rdx), %rax
 	cmovc	(%rdi), %rax
@@ -28394,30 +28210,22 @@ numora_mont64_sqr_adx_32:
 	mov	184(%rdx), %rax
 	cmovc	184(%rdi), %rax
 	mov	%rax, 184(%rdx)
-	mov	192(%rdx), %rax
-	cmovc	192(%rdi), %rax
-	mov	%rax, 192(%rdx)
-	mov	200(%rdx), %rax
-	cmovc	200(%rdi), %rax
-	mov	%rax, 200(%rdx)
-	mov	208(%rdx), %rax
-	cmovc	208(%rdi), %rax
-	mov	%rax, 208(%rdx)
-	mov	216(%rdx), %rax
-	cmovc	216(%rdi), %rax
-	mov	%rax, 216(%rdx)
-	mov	224(%rdx), %rax
-	cmovc	224(%rdi), %rax
-	mov	%rax, 224(%rdx)
-	mov	232(%rdx), %rax
-	cmovc	232(%rdi), %rax
-	mov	%rax, 232(%rdx)
-	mov	240(%rdx), %rax
-	cmovc	240(%rdi), %rax
-	mov	%rax, 240(%rdx)
-	mov	248(%rdx), %rax
-	cmovc	248(%rdi), %rax
-	mov	%rax, 248(%rdx)
+	cmovc	192(%rdi), %r8
+	mov	%r8, 192(%rdx)
+	cmovc	200(%rdi), %r9
+	mov	%r9, 200(%rdx)
+	cmovc	208(%rdi), %r10
+	mov	%r10, 208(%rdx)
+	cmovc	216(%rdi), %r11
+	mov	%r11, 216(%rdx)
+	cmovc	224(%rdi), %r12
+	mov	%r12, 224(%rdx)
+	cmovc	232(%rdi), %r13
+	mov	%r13, 232(%rdx)
+	cmovc	240(%rdi), %r14
+	mov	%r14, 240(%rdx)
+	cmovc	248(%rdi), %r15
+	mov	%r15, 248(%rdx)
 	add	$656, %rsp
 	pop	%r15
 	pop	%r14
@@ -30129,30 +29937,14 @@ numora_mont64_mul_adx_48:
 	mov	312(%rdi), %rax
 	sbb	312(%rsi), %rax
 	mov	%rax, 312(%rdx)
-	mov	320(%rdi), %rax
-	sbb	320(%rsi), %rax
-	mov	%rax, 320(%rdx)
-	mov	328(%rdi), %rax
-	sbb	328(%rsi), %rax
-	mov	%rax, 328(%rdx)
-	mov	336(%rdi), %rax
-	sbb	336(%rsi), %rax
-	mov	%rax, 336(%rdx)
-	mov	344(%rdi), %rax
-	sbb	344(%rsi), %rax
-	mov	%rax, 344(%rdx)
-	mov	352(%rdi), %rax
-	sbb	352(%rsi), %rax
-	mov	%rax, 352(%rdx)
-	mov	360(%rdi), %rax
-	sbb	360(%rsi), %rax
-	mov	%rax, 360(%rdx)
-	mov	368(%rdi), %rax
-	sbb	368(%rsi), %rax
-	mov	%rax, 368(%rdx)
-	mov	376(%rdi), %rax
-	sbb	376(%rsi), %rax
-	mov	%rax, 376(%rdx)
+	sbb	320(%rsi), %r8
+	sbb	328(%rsi), %r9
+	sbb	336(%rsi), %r10
+	sbb	344(%rsi), %r11
+	sbb	352(%rsi), %r12
+	sbb	360(%rsi), %r13
+	sbb	368(%rsi), %r14
+	sbb	376(%rsi), %r15
 	sbb	$0, %rcx
 	mov	(%rdx), %rax
 	cmovc	(%rdi), %rax
@@ -30274,30 +30066,22 @@ numora_mont64_mul_adx_48:
 	mov	312(%rdx), %rax
 	cmovc	312(%rdi), %rax
 	mov	%rax, 312(%rdx)
-	mov	320(%rdx), %rax
-	cmovc	320(%rdi), %rax
-	mov	%rax, 320(%rdx)
-	mov	328(%rdx), %rax
-	cmovc	328(%rdi), %rax
-	mov	%rax, 328(%rdx)
-	mov	336(%rdx), %rax
-	cmovc	336(%rdi), %rax
-	mov	%rax, 336(%rdx)
-	mov	344(%rdx), %rax
-	cmovc	344(%rdi), %rax
-	mov	%rax, 344(%rdx)
-	mov	352(%rdx), %rax
-	cmovc	352(%rdi), %rax
-	mov	%rax, 352(%rdx)
-	mov	360(%rdx), %rax
-	cmovc	360(%rdi), %rax
-	mov	%rax, 360(%rdx)
-	mov	368(%rdx), %rax
-	cmovc	368(%rdi), %rax
-	mov	%rax, 368(%rdx)
-	mov	376(%rdx), %rax
-	cmovc	376(%rdi), %rax
-	mov	%rax, 376(%rdx)
+	cmovc	320(%rdi), %r8
+	mov	%r8, 320(%rdx)
+	cmovc	328(%rdi), %r9
+	mov	%r9, 328(%rdx)
+	cmovc	336(%rdi), %r10
+	mov	%r10, 336(%rdx)
+	cmovc	344(%rdi), %r11
+	mov	%r11, 344(%rdx)
+	cmovc	352(%rdi), %r12
+	mov	%r12, 352(%rdx)
+	cmovc	360(%rdi), %r13
+	mov	%r13, 360(%rdx)
+	cmovc	368(%rdi), %r14
+	mov	%r14, 368(%rdx)
+	cmovc	376(%rdi), %r15
+	mov	%r15, 376(%rdx)
 	add	$912, %rsp
 	pop	%r15
 	pop	%r14
@@ -32271,30 +32055,14 @@ numora_mont64_sqr_adx_48:
 	mov	312(%rdi), %rax
 	sbb	312(%rsi), %rax
 	mov	%rax, 312(%rdx)
-	mov	320(%rdi), %rax
-	sbb	320(%rsi), %rax
-	mov	%rax, 320(%rdx)
-	mov	328(%rdi), %rax
-	sbb	328(%rsi), %rax
-	mov	%rax, 328(%rdx)
-	mov	336(%rdi), %rax
-	sbb	336(%rsi), %rax
-	mov	%rax, 336(%rdx)
-	mov	344(%rdi), %rax
-	sbb	344(%rsi), %rax
-	mov	%rax, 344(%rdx)
-	mov	352(%rdi), %rax
-	sbb	352(%rsi), %rax
-	mov	%rax, 352(%rdx)
-	mov	360(%rdi), %rax
-	sbb	360(%rsi), %rax
-	mov	%rax, 360(%rdx)
-	mov	368(%rdi), %rax
-	sbb	368(%rsi), %rax
-	mov	%rax, 368(%rdx)
-	mov	376(%rdi), %rax
-	sbb	376(%rsi), %rax
-	mov	%rax, 376(%rdx)
+	sbb	320(%rsi), %r8
+	sbb	328(%rsi), %r9
+	sbb	336(%rsi), %r10
+	sbb	344(%rsi), %r11
+	sbb	352(%rsi), %r12
+	sbb	360(%rsi), %r13
+	sbb	368(%rsi), %r14
+	sbb	376(%rsi), %r15
 	sbb	$0, %rcx
 	mov	(%rdx), %rax
 	cmovc	(%rdi), %rax
@@ -32416,30 +32184,22 @@ numora_mont64_sqr_adx_48:
 	mov	312(%rdx), %rax
 	cmovc	312(%rdi), %rax
 	mov	%rax, 312(%rdx)
-	mov	320(%rdx), %rax
-	cmovc	320(%rdi), %rax
-	mov	%rax, 320(%rdx)
-	mov	328(%rdx), %rax
-	cmovc	328(%rdi), %rax
-	mov	%rax, 328(%rdx)
-	mov	336(%rdx), %rax
-	cmovc	336(%rdi), %rax
-	mov	%rax, 336(%rdx)
-	mov	344(%rdx), %rax
-	cmovc	344(%rdi), %rax
-	mov	%rax, 344(%rdx)
-	mov	352(%rdx), %rax
-	cmovc	352(%rdi), %rax
-	mov	%rax, 352(%rdx)
-	mov	360(%rdx), %rax
-	cmovc	360(%rdi), %rax
-	mov	%rax, 360(%rdx)
-	mov	368(%rdx), %rax
-	cmovc	368(%rdi), %rax
-	mov	%rax, 368(%rdx)
-	mov	376(%rdx), %rax
-	cmovc	376(%rdi), %rax
-	mov	%rax, 376(%rdx)
+	cmovc	320(%rdi), %r8
+	mov	%r8, 320(%rdx)
+	cmovc	328(%rdi), %r9
+	mov	%r9, 328(%rdx)
+	cmovc	336(%rdi), %r10
+	mov	%r10, 336(%rdx)
+	cmovc	344(%rdi), %r11
+	mov	%r11, 344(%rdx)
+	cmovc	352(%rdi), %r12
+	mov	%r12, 352(%rdx)
+	cmovc	360(%rdi), %r13
+	mov	%r13, 360(%rdx)
+	cmovc	368(%rdi), %r14
+	mov	%r14, 368(%rdx)
+	cmovc	376(%rdi), %r15
+	mov	%r15, 376(%rdx)
 	add	$912, %rsp
 	pop	%r15
 	pop	%r14
@@ -34199,30 +33959,14 @@ numora_mont64_mul_adx_64:
 	mov	440(%rdi), %rax
 	sbb	440(%rsi), %rax
 	mov	%rax, 440(%rdx)
-	mov	448(%rdi), %rax
-	sbb	448(%rsi), %rax
-	mov	%rax, 448(%rdx)
-	mov	456(%rdi), %rax
-	sbb	456(%rsi), %rax
-	mov	%rax, 456(%rdx)
-	mov	464(%rdi), %rax
-	sbb	464(%rsi), %rax
-	mov	%rax, 464(%rdx)
-	mov	472(%rdi), %rax
-	sbb	472(%rsi), %rax
-	mov	%rax, 472(%rdx)
-	mov	480(%rdi), %rax
-	sbb	480(%rsi), %rax
-	mov	%rax, 480(%rdx)
-	mov	488(%rdi), %rax
-	sbb	488(%rsi), %rax
-	mov	%rax, 488(%rdx)
-	mov	496(%rdi), %rax
-	sbb	496(%rsi), %rax
-	mov	%rax, 496(%rdx)
-	mov	504(%rdi), %rax
-	sbb	504(%rsi), %rax
-	mov	%rax, 504(%rdx)
+	sbb	448(%rsi), %r8
+	sbb	456(%rsi), %r9
+	sbb	464(%rsi), %r10
+	sbb	472(%rsi), %r11
+	sbb	480(%rsi), %r12
+	sbb	488(%rsi), %r13
+	sbb	496(%rsi), %r14
+	sbb	504(%rsi), %r15
 	sbb	$0, %rcx
 	mov	(%rdx), %rax
 	cmovc	(%rdi), %rax
@@ -34392,30 +34136,22 @@ numora_mont64_mul_adx_64:
 	mov	440(%rdx), %rax
 	cmovc	440(%rdi), %rax
 	mov	%rax, 440(%rdx)
-	mov	448(%rdx), %rax
-	cmovc	448(%rdi), %rax
-	mov	%rax, 448(%rdx)
-	mov	456(%rdx), %rax
-	cmovc	456(%rdi), %rax
-	mov	%rax, 456(%rdx)
-	mov	464(%rdx), %rax
-	cmovc	464(%rdi), %rax
-	mov	%rax, 464(%rdx)
-	mov	472(%rdx), %rax
-	cmovc	472(%rdi), %rax
-	mov	%rax, 472(%rdx)
-	mov	480(%rdx), %rax
-	cmovc	480(%rdi), %rax
-	mov	%rax, 480(%rdx)
-	mov	488(%rdx), %rax
-	cmovc	488(%rdi), %rax
-	mov	%rax, 488(%rdx)
-	mov	496(%rdx), %rax
-	cmovc	496(%rdi), %rax
-	mov	%rax, 496(%rdx)
-	mov	504(%rdx), %rax
-	cmovc	504(%rdi), %rax
-	mov	%rax, 504(%rdx)
+	cmovc	448(%rdi), %r8
+	mov	%r8, 448(%rdx)
+	cmovc	456(%rdi), %r9
+	mov	%r9, 456(%rdx)
+	cmovc	464(%rdi), %r10
+	mov	%r10, 464(%rdx)
+	cmovc	472(%rdi), %r11
+	mov	%r11, 472(%rdx)
+	cmovc	480(%rdi), %r12
+	mov	%r12, 480(%rdx)
+	cmovc	488(%rdi), %r13
+	mov	%r13, 488(%rdx)
+	cmovc	496(%rdi), %r14
+	mov	%r14, 496(%rdx)
+	cmovc	504(%rdi), %r15
+	mov	%r15, 504(%rdx)
 	add	$1168, %rsp
 	pop	%r15
 	pop	%r14
@@ -36597,30 +36333,14 @@ numora_mont64_sqr_adx_64:
 	mov	440(%rdi), %rax
 	sbb	440(%rsi), %rax
 	mov	%rax, 440(%rdx)
-	mov	448(%rdi), %rax
-	sbb	448(%rsi), %rax
-	mov	%rax, 448(%rdx)
-	mov	456(%rdi), %rax
-	sbb	456(%rsi), %rax
-	mov	%rax, 456(%rdx)
-	mov	464(%rdi), %rax
-	sbb	464(%rsi), %rax
-	mov	%rax, 464(%rdx)
-	mov	472(%rdi), %rax
-	sbb	472(%rsi), %rax
-	mov	%rax, 472(%rdx)
-	mov	480(%rdi), %rax
-	sbb	480(%rsi), %rax
-	mov	%rax, 480(%rdx)
-	mov	488(%rdi), %rax
-	sbb	488(%rsi), %rax
-	mov	%rax, 488(%rdx)
-	mov	496(%rdi), %rax
-	sbb	496(%rsi), %rax
-	mov	%rax, 496(%rdx)
-	mov	504(%rdi), %rax
-	sbb	504(%rsi), %rax
-	mov	%rax, 504(%rdx)
+	sbb	448(%rsi), %r8
+	sbb	456(%rsi), %r9
+	sbb	464(%rsi), %r10
+	sbb	472(%rsi), %r11
+	sbb	480(%rsi), %r12
+	sbb	488(%rsi), %r13
+	sbb	496(%rsi), %r14
+	sbb	504(%rsi), %r15
 	sbb	$0, %rcx
 	mov	(%rdx), %rax
 	cmovc	(%rdi), %rax
@@ -36790,30 +36510,22 @@ numora_mont64_sqr_adx_64:
 	mov	440(%rdx), %rax
 	cmovc	440(%rdi), %rax
 	mov	%rax, 440(%rdx)
-	mov	448(%rdx), %rax
-	cmovc	448(%rdi), %rax
-	mov	%rax, 448(%rdx)
-	mov	456(%rdx), %rax
-	cmovc	456(%rdi), %rax
-	mov	%rax, 456(%rdx)
-	mov	464(%rdx), %rax
-	cmovc	464(%rdi), %rax
-	mov	%rax, 464(%rdx)
-	mov	472(%rdx), %rax
-	cmovc	472(%rdi), %rax
-	mov	%rax, 472(%rdx)
-	mov	480(%rdx), %rax
-	cmovc	480(%rdi), %rax
-	mov	%rax, 480(%rdx)
-	mov	488(%rdx), %rax
-	cmovc	488(%rdi), %rax
-	mov	%rax, 488(%rdx)
-	mov	496(%rdx), %rax
-	cmovc	496(%rdi), %rax
-	mov	%rax, 496(%rdx)
-	mov	504(%rdx), %rax
-	cmovc	504(%rdi), %rax
-	mov	%rax, 504(%rdx)
+	cmovc	448(%rdi), %r8
+	mov	%r8, 448(%rdx)
+	cmovc	456(%rdi), %r9
+	mov	%r9, 456(%rdx)
+	cmovc	464(%rdi), %r10
+	mov	%r10, 464(%rdx)
+	cmovc	472(%rdi), %r11
+	mov	%r11, 472(%rdx)
+	cmovc	480(%rdi), %r12
+	mov	%r12, 480(%rdx)
+	cmovc	488(%rdi), %r13
+	mov	%r13, 488(%rdx)
+	cmovc	496(%rdi), %r14
+	mov	%r14, 496(%rdx)
+	cmovc	504(%rdi), %r15
+	mov	%r15, 504(%rdx)
 	add	$1168, %rsp
 	pop	%r15
 	pop	%r14
