@@ -219,6 +219,7 @@ def strip(out, L, kind, straight, fresh=False, chunks=None):
             out.op("mov", "%rax", slot("CHUNKS"))
         else:
             out.op("movq", "$%d" % (L // 8 - 1), slot("CHUNKS"))
+        out("\t.p2align 4")
         out("%s:" % top)
         out.op("cmpq", "$0", slot("CHUNKS"))
         out.op("je", done)
@@ -278,6 +279,7 @@ def strips(out, L, kind, straight):
     assert count > 0
     top = out.label("strip")
     out.op("movq", "$%d" % count, slot("STRIPS"))
+    out("\t.p2align 4")
     out("%s:" % top)
     strip(out, L, kind, straight)
     advance(out, kind)

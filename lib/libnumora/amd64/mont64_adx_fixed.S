@@ -28512,6 +28512,7 @@ numora_mont64_mul_adx_48:
 	adox	%rbp, %r15
 	adcx	%rbp, %r15
 	movq	$5, 64(%rsp)
+	.p2align 4
 .Lchunk_1:
 	cmpq	$0, 64(%rsp)
 	je	.Lchunks_done_2
@@ -28765,6 +28766,7 @@ numora_mont64_mul_adx_48:
 	addq	$64, 48(%rsp)
 	addq	$64, 32(%rsp)
 	movq	$5, 56(%rsp)
+	.p2align 4
 .Lstrip_3:
 	mov	40(%rsp), %rsi
 	mov	48(%rsp), %rdi
@@ -29019,6 +29021,7 @@ numora_mont64_mul_adx_48:
 	adox	%rbp, %r15
 	adcx	%rbp, %r15
 	movq	$5, 64(%rsp)
+	.p2align 4
 .Lchunk_4:
 	cmpq	$0, 64(%rsp)
 	je	.Lchunks_done_5
@@ -29290,6 +29293,7 @@ numora_mont64_mul_adx_48:
 	mov	%rax, 48(%rsp)
 	movq	$0, 24(%rsp)
 	movq	$6, 56(%rsp)
+	.p2align 4
 .Lstrip_6:
 	mov	40(%rsp), %rsi
 	mov	48(%rsp), %rdi
@@ -29535,6 +29539,7 @@ numora_mont64_mul_adx_48:
 	adox	%rbp, %r15
 	adcx	%rbp, %r15
 	movq	$5, 64(%rsp)
+	.p2align 4
 .Lchunk_7:
 	cmpq	$0, 64(%rsp)
 	je	.Lchunks_done_8
@@ -30258,6 +30263,7 @@ numora_mont64_sqr_adx_48:
 	xor	%r15d, %r15d
 	mov	72(%rsp), %rax
 	mov	%rax, 64(%rsp)
+	.p2align 4
 .Lchunk_9:
 	cmpq	$0, 64(%rsp)
 	je	.Lchunks_done_10
@@ -30512,6 +30518,7 @@ numora_mont64_sqr_adx_48:
 	addq	$128, 48(%rsp)
 	decq	72(%rsp)
 	movq	$5, 56(%rsp)
+	.p2align 4
 .Lstrip_11:
 	mov	40(%rsp), %rsi
 	mov	48(%rsp), %rdi
@@ -30656,6 +30663,7 @@ numora_mont64_sqr_adx_48:
 	xor	%r15d, %r15d
 	mov	72(%rsp), %rax
 	mov	%rax, 64(%rsp)
+	.p2align 4
 .Lchunk_12:
 	cmpq	$0, 64(%rsp)
 	je	.Lchunks_done_13
@@ -31408,6 +31416,7 @@ numora_mont64_sqr_adx_48:
 	mov	%rax, 48(%rsp)
 	movq	$0, 24(%rsp)
 	movq	$6, 56(%rsp)
+	.p2align 4
 .Lstrip_14:
 	mov	40(%rsp), %rsi
 	mov	48(%rsp), %rdi
@@ -31653,6 +31662,7 @@ numora_mont64_sqr_adx_48:
 	adox	%rbp, %r15
 	adcx	%rbp, %r15
 	movq	$5, 64(%rsp)
+	.p2align 4
 .Lchunk_15:
 	cmpq	$0, 64(%rsp)
 	je	.Lchunks_done_16
@@ -32486,6 +32496,7 @@ numora_mont64_mul_adx_64:
 	adox	%rbp, %r15
 	adcx	%rbp, %r15
 	movq	$7, 64(%rsp)
+	.p2align 4
 .Lchunk_17:
 	cmpq	$0, 64(%rsp)
 	je	.Lchunks_done_18
@@ -32739,6 +32750,7 @@ numora_mont64_mul_adx_64:
 	addq	$64, 48(%rsp)
 	addq	$64, 32(%rsp)
 	movq	$7, 56(%rsp)
+	.p2align 4
 .Lstrip_19:
 	mov	40(%rsp), %rsi
 	mov	48(%rsp), %rdi
@@ -32993,6 +33005,7 @@ numora_mont64_mul_adx_64:
 	adox	%rbp, %r15
 	adcx	%rbp, %r15
 	movq	$7, 64(%rsp)
+	.p2align 4
 .Lchunk_20:
 	cmpq	$0, 64(%rsp)
 	je	.Lchunks_done_21
@@ -33264,6 +33277,7 @@ numora_mont64_mul_adx_64:
 	mov	%rax, 48(%rsp)
 	movq	$0, 24(%rsp)
 	movq	$8, 56(%rsp)
+	.p2align 4
 .Lstrip_22:
 	mov	40(%rsp), %rsi
 	mov	48(%rsp), %rdi
@@ -33509,6 +33523,7 @@ numora_mont64_mul_adx_64:
 	adox	%rbp, %r15
 	adcx	%rbp, %r15
 	movq	$7, 64(%rsp)
+	.p2align 4
 .Lchunk_23:
 	cmpq	$0, 64(%rsp)
 	je	.Lchunks_done_24
@@ -34328,6 +34343,7 @@ numora_mont64_sqr_adx_64:
 	xor	%r15d, %r15d
 	mov	72(%rsp), %rax
 	mov	%rax, 64(%rsp)
+	.p2align 4
 .Lchunk_25:
 	cmpq	$0, 64(%rsp)
 	je	.Lchunks_done_26
@@ -34582,6 +34598,7 @@ numora_mont64_sqr_adx_64:
 	addq	$128, 48(%rsp)
 	decq	72(%rsp)
 	movq	$7, 56(%rsp)
+	.p2align 4
 .Lstrip_27:
 	mov	40(%rsp), %rsi
 	mov	48(%rsp), %rdi
@@ -34726,6 +34743,7 @@ numora_mont64_sqr_adx_64:
 	xor	%r15d, %r15d
 	mov	72(%rsp), %rax
 	mov	%rax, 64(%rsp)
+	.p2align 4
 .Lchunk_28:
 	cmpq	$0, 64(%rsp)
 	je	.Lchunks_done_29
@@ -35638,6 +35656,7 @@ numora_mont64_sqr_adx_64:
 	mov	%rax, 48(%rsp)
 	movq	$0, 24(%rsp)
 	movq	$8, 56(%rsp)
+	.p2align 4
 .Lstrip_30:
 	mov	40(%rsp), %rsi
 	mov	48(%rsp), %rdi
@@ -35883,6 +35902,7 @@ numora_mont64_sqr_adx_64:
 	adox	%rbp, %r15
 	adcx	%rbp, %r15
 	movq	$7, 64(%rsp)
+	.p2align 4
 .Lchunk_31:
 	cmpq	$0, 64(%rsp)
 	je	.Lchunks_done_32
