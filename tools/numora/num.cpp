@@ -418,7 +418,11 @@ Num parse_number(std::string_view text, const char *what, Parsed *format) {
     return negative ? n.negated() : n;
 }
 
-std::vector<uint8_t> parse_hex_bytes(std::string_view text, const char *what) {
+namespace {
+
+// The digits of a hexadecimal argument (0x optional) as bytes; *digits gets
+// their count.
+std::vector<uint8_t> hex_argument(std::string_view text, const char *what, std::size_t *digits) {
     if (text.empty()) usage(std::string("empty argument for ") + what);
     std::string_view body = text;
     if (has_hex_prefix(body)) body.remove_prefix(2);
@@ -426,20 +430,23 @@ std::vector<uint8_t> parse_hex_bytes(std::string_view text, const char *what) {
     std::vector<uint8_t> bytes;
     if (!hex_to_bytes(body, &bytes))
         usage(std::string(what) + " is not hexadecimal: " + quoted(text));
-    if (body.size() % 2)
+    *digits = body.size();
+    return bytes;
+}
+
+}  // namespace
+
+std::vector<uint8_t> parse_hex_bytes(std::string_view text, const char *what) {
+    std::size_t digits;
+    std::vector<uint8_t> bytes = hex_argument(text, what, &digits);
+    if (digits % 2)
         usage(std::string(what) + " must have an even number of hex digits: " + quoted(text));
     return bytes;
 }
 
 Num parse_hex(std::string_view text, const char *what) {
-    if (text.empty()) usage(std::string("empty argument for ") + what);
-    std::string_view body = text;
-    if (has_hex_prefix(body)) body.remove_prefix(2);
-    check_size(text, body.size(), 4, what);
-    std::vector<uint8_t> bytes;
-    if (!hex_to_bytes(body, &bytes))
-        usage(std::string(what) + " is not hexadecimal: " + quoted(text));
-    return Num::from_bytes(bytes);
+    std::size_t digits;
+    return Num::from_bytes(hex_argument(text, what, &digits));
 }
 
 std::string hex_bytes(const std::vector<uint8_t> &bytes) {
