@@ -1,0 +1,72 @@
+// The radix-2^52 kernels on AVX-512 IFMA: the arithmetic of
+// digit52/mont52_kernel.h over the real instructions. Only this file is
+// compiled for AVX-512 (the pragma below, after every header), so one
+// library build runs on every x86-64 processor; the kernels are handed out
+// only where the processor and the operating system support them.
+#include <immintrin.h>
+
+#include <cstdint>
+
+#include "mont52.h"
+
+#if defined(__clang__)
+#pragma clang attribute push(__attribute__((target("avx512f,avx512ifma,bmi2"))), apply_to = function)
+#else
+#pragma GCC push_options
+#pragma GCC target("avx512f,avx512ifma,bmi2")
+#endif
+
+#include "mont52_kernel.h"
+
+namespace numora::digit52 {
+
+namespace {
+
+struct IfmaOps {
+    using V = __m512i;
+    static inline V zero() { return _mm512_setzero_si512(); }
+    static inline V load(const uint64_t *p) { return _mm512_loadu_si512(p); }
+    static inline void store(uint64_t *p, V v) { _mm512_storeu_si512(p, v); }
+    static inline V broadcast(uint64_t x) { return _mm512_set1_epi64(int64_t(x)); }
+    static inline V add(V u, V v) { return _mm512_add_epi64(u, v); }
+    static inline V madd_lo(V acc, V x, V y) { return _mm512_madd52lo_epu64(acc, x, y); }
+    static inline V madd_hi(V acc, V x, V y) { return _mm512_madd52hi_epu64(acc, x, y); }
+    static inline V next(V lo, V hi) { return _mm512_alignr_epi64(hi, lo, 1); }
+    template <int l>
+    static inline uint64_t lane(V v) {
+        if constexpr (l == 0) {
+            return uint64_t(_mm_cvtsi128_si64(_mm512_castsi512_si128(v)));
+        } else {
+            const __m512i moved = _mm512_alignr_epi64(v, v, l);
+            return uint64_t(_mm_cvtsi128_si64(_mm512_castsi512_si128(moved)));
+        }
+    }
+};
+
+constexpr MontKernel kIfma[] = {
+    {Mont52<IfmaOps, 20>::mul, Mont52<IfmaOps, 20>::sqr, 20, "ifma"},
+    {Mont52<IfmaOps, 30>::mul, Mont52<IfmaOps, 30>::sqr, 30, "ifma"},
+    {Mont52<IfmaOps, 40>::mul, Mont52<IfmaOps, 40>::sqr, 40, "ifma"},
+    {Mont52<IfmaOps, 60>::mul, Mont52<IfmaOps, 60>::sqr, 60, "ifma"},
+    {Mont52<IfmaOps, 79>::mul, Mont52<IfmaOps, 79>::sqr, 79, "ifma"},
+};
+
+}  // namespace
+
+}  // namespace numora::digit52
+
+#if defined(__clang__)
+#pragma clang attribute pop
+#else
+#pragma GCC pop_options
+#endif
+
+namespace numora::digit52 {
+
+const MontKernel *mont_kernel_ifma_table(int32_t digits) {
+    for (const MontKernel &k : kIfma)
+        if (k.digits == digits) return &k;
+    return nullptr;
+}
+
+}  // namespace numora::digit52
