@@ -7,6 +7,7 @@
 #include <cstring>
 
 #include "bignumimpl.h"
+#include "mont52.h"
 
 #if defined(__x86_64__) && !defined(NUMORA_MONT_KERNEL_FLOAT)
 #define NUMORA_LIMB_KERNEL 1
@@ -109,7 +110,6 @@ private:
     double n0_low16_;
 };
 
-#if NUMORA_LIMB_KERNEL
 using u128 = unsigned __int128;
 
 uint64_t *limbs_of(void *storage) { return static_cast<uint64_t *>(storage); }
@@ -119,6 +119,129 @@ void to_limbs(uint64_t *out, const bignum *from, int32_t limbs) {
     auto word = [from](int32_t j) -> uint64_t { return j < from->len ? from->words[j] : 0; };
     for (int32_t i = 0; i < limbs; ++i) out[i] = word(2 * i) | word(2 * i + 1) << 32;
 }
+
+// x := x 2^bits mod n over limbs (x < n), by doublings. doubled has room
+// for limbs.
+void double_mod(uint64_t *x, const uint64_t *n, int32_t limbs, int32_t bits, uint64_t *doubled) {
+    for (int32_t step = 0; step < bits; ++step) {
+        uint64_t carry = 0;
+        for (int32_t i = 0; i < limbs; ++i) {
+            doubled[i] = x[i] << 1 | carry;
+            carry = x[i] >> 63;
+        }
+        // 2x < 2n: subtract n unless that borrows from a doubled value that
+        // stayed within the limbs.
+        uint64_t borrow = 0;
+        for (int32_t i = 0; i < limbs; ++i) {
+            u128 d = u128(doubled[i]) - n[i] - borrow;
+            x[i] = uint64_t(d);
+            borrow = uint64_t(d >> 64) & 1;
+        }
+        const uint64_t keep = uint64_t(0) - (borrow & ~carry);
+        for (int32_t i = 0; i < limbs; ++i) x[i] = (doubled[i] & keep) | (x[i] & ~keep);
+    }
+}
+
+// -n^-1 mod 2^64 from n0 = -n^-1 mod 2^32 and n's low limb: one Newton step
+// x <- x (2 - n x) doubles the correct low bits of an inverse.
+uint64_t n0_64(uint32_t n0, uint64_t n_low) {
+    uint64_t inv = uint32_t(uint64_t(0) - uint64_t(n0));  // n^-1 mod 2^32
+    inv *= 2 - n_low * inv;
+    return uint64_t(0) - inv;
+}
+
+// The radix-2^52 kernel (AVX-512 IFMA, or its model), for the sizes it has:
+// D digits of 52 bits a number, each number lanes(D) lanes in an array the
+// floating-point kernel would use, from its first 64-byte boundary:
+//   work, 4L + 2 doubles       the modulus's digits, then L' + 1 limbs of
+//                              scratch for the conversions (L' = L / 2)
+//   power16, 2L + 1 doubles    the running power
+//   power32, L doubles         base^2 while the table is built
+//   table[k], 2L + 1 doubles   base^(2k + 1)
+//   mod32, L doubles           the modulus as L' limbs
+// Each holds lanes(D) + 7 lanes for every size with a kernel (1024 bits and
+// up); the other arrays stay unused. Values stay below 2n inside the scan
+// and are reduced in store. The radix R52 = 2^(52 D) is R 2^e, e = 52 D -
+// 32 L bits: values take the factor 2^e on the way in (build_table, load)
+// and drop it in store, so R^2 and the conversions around the scan stay
+// those of radix R.
+class DigitKernel {
+public:
+    DigitKernel(KernelArrays &arrays, int32_t L, uint32_t n0, const digit52::MontKernel &kernel)
+        : a_(arrays), kernel_(kernel), L_(L), limbs_(L / 2), D_(kernel.digits),
+          extra_(52 * kernel.digits - 32 * L), n0_(n0),
+          modulus_limbs_(limbs_of(arrays.mod32.get())),
+          modulus_(digit52::aligned_digits(arrays.work.get())),
+          scratch_(modulus_ + digit52::lanes(kernel.digits)),
+          power_(digit52::aligned_digits(arrays.power16.get())) {}
+
+    void build_table(const bignum *base_m, const bignum *modulus, int32_t entries) {
+        to_limbs(modulus_limbs_, modulus, limbs_);
+        n0_64_ = n0_64(n0_, modulus_limbs_[0]);
+        k0_ = n0_64_ & digit52::kDigitMask;
+        digit52::to_digits(modulus_, D_, modulus_limbs_, limbs_);
+        enter(entry(0), base_m);
+        if (entries == 1) return;
+        uint64_t *base2 = digit52::aligned_digits(a_.power32.get());
+        kernel_.sqr(base2, entry(0), modulus_, k0_);
+        for (int32_t j = 1; j < entries; ++j)
+            kernel_.mul(entry(j), entry(j - 1), base2, modulus_, k0_);
+    }
+    void load(const bignum *one) { enter(power_, one); }
+    void square() { kernel_.sqr(power_, power_, modulus_, k0_); }
+    void multiply(int32_t k) { kernel_.mul(power_, power_, entry(k), modulus_, k0_); }
+    // out[0 .. L) := the running power in Montgomery form of radix R: below
+    // n after one conditional subtraction (it was below 2n), then divided
+    // by 2^e in one step of Montgomery reduction, (x + m n) / 2^e with m =
+    // x (-n^-1) mod 2^e; x < n and m < 2^e keep that below n.
+    void store(uint32_t *out) {
+        uint64_t *x = scratch_;
+        digit52::from_digits(x, limbs_ + 1, power_, D_);
+        uint64_t borrow = 0;
+        uint64_t *less = x + limbs_ + 1;
+        for (int32_t i = 0; i < limbs_; ++i) {
+            u128 d = u128(x[i]) - modulus_limbs_[i] - borrow;
+            less[i] = uint64_t(d);
+            borrow = uint64_t(d >> 64) & 1;
+        }
+        const uint64_t keep = uint64_t(0) - uint64_t(x[limbs_] < borrow);  // x < n
+        for (int32_t i = 0; i < limbs_; ++i) x[i] = (x[i] & keep) | (less[i] & ~keep);
+        const uint64_t mask = (uint64_t(1) << extra_) - 1;  // e < 64
+        const uint64_t m = (x[0] * n0_64_) & mask;
+        uint64_t carry = 0;
+        for (int32_t i = 0; i < limbs_; ++i) {
+            u128 s = u128(m) * modulus_limbs_[i] + x[i] + carry;
+            x[i] = uint64_t(s);
+            carry = uint64_t(s >> 64);
+        }
+        for (int32_t i = 0; i < limbs_; ++i) {
+            const uint64_t above = i + 1 < limbs_ ? x[i + 1] : carry;
+            const uint64_t limb = x[i] >> extra_ | above << (64 - extra_);
+            out[2 * i] = uint32_t(limb);
+            out[2 * i + 1] = uint32_t(limb >> 32);
+        }
+    }
+
+private:
+    uint64_t *entry(int32_t k) { return digit52::aligned_digits(a_.table[k].get()); }
+
+    // to := from 2^e mod n as digits (from < n, in the caller's form).
+    void enter(uint64_t *to, const bignum *from) {
+        uint64_t *x = scratch_;
+        to_limbs(x, from, limbs_);
+        double_mod(x, modulus_limbs_, limbs_, extra_, x + limbs_);
+        digit52::to_digits(to, D_, x, limbs_);
+    }
+
+    KernelArrays &a_;
+    const digit52::MontKernel &kernel_;
+    int32_t L_, limbs_, D_, extra_;
+    uint32_t n0_;
+    uint64_t n0_64_ = 0, k0_ = 0;
+    uint64_t *modulus_limbs_, *modulus_, *scratch_, *power_;
+};
+
+#if NUMORA_LIMB_KERNEL
 
 // The 64-bit integer kernel of x86-64. Its limbs, L' = ceil(L / 2) per
 // number, live in the floating-point kernel's arrays, each large enough:
@@ -184,27 +307,10 @@ public:
 private:
     uint64_t *entry(int32_t k) { return limbs_of(a_.table[k].get()); }
 
-    // x := x 2^32 mod n for odd L (x < n), by 32 doublings. n < 2^(32 L)
-    // leaves the top half of the top limb free for a doubled value.
+    // x := x 2^32 mod n for odd L (x < n). n < 2^(32 L) leaves the top
+    // half of the top limb free for a doubled value.
     void shift_in(uint64_t *x) {
-        if (L_ % 2 == 0) return;
-        uint64_t *doubled = scratch_;
-        for (int32_t step = 0; step < 32; ++step) {
-            uint64_t carry = 0;
-            for (int32_t i = 0; i < limbs_; ++i) {
-                doubled[i] = x[i] << 1 | carry;
-                carry = x[i] >> 63;
-            }
-            // doubled < 2n: subtract n unless that borrows.
-            uint64_t borrow = 0;
-            for (int32_t i = 0; i < limbs_; ++i) {
-                u128 d = u128(doubled[i]) - modulus_[i] - borrow;
-                x[i] = uint64_t(d);
-                borrow = uint64_t(d >> 64) & 1;
-            }
-            const uint64_t keep = uint64_t(0) - borrow;
-            for (int32_t i = 0; i < limbs_; ++i) x[i] = (doubled[i] & keep) | (x[i] & ~keep);
-        }
+        if (L_ % 2 == 1) double_mod(x, modulus_, limbs_, 32, scratch_);
     }
 
     KernelArrays &a_;
@@ -245,6 +351,16 @@ void scan_exponent(Kernel &kernel, const bignum *exponent, int32_t ebits, int32_
         for (int32_t i = 0; i < z; ++i) kernel.square();
         bit -= k;
     }
+}
+
+// The table, the scan, and the running power into running's words.
+template <class Kernel>
+void run_scan(Kernel &kernel, const bignum *base_m, bignum *running, const bignum *modulus,
+              const bignum *exponent, int32_t ebits, int32_t width, int32_t entries) {
+    kernel.build_table(base_m, modulus, entries);
+    kernel.load(running);
+    scan_exponent(kernel, exponent, ebits, width);
+    kernel.store(running->words);
 }
 
 // base_m := base R mod n. A negative base is first brought into [0, n), so
@@ -309,19 +425,21 @@ int big_modexp(bignum *result, bignum *base, bignum *exponent, bignum *modulus, 
 
     KernelArrays arrays;
     if (int s = arrays.init(L, entries); s != BIG_SUCCESS) return s;
+    if (const digit52::MontKernel *digits = digit52::mont_kernel(digit52::digits_for_words(L))) {
+        DigitKernel kernel(arrays, L, n0, *digits);
+        run_scan(kernel, base_m.get(), running.get(), modulus, exponent, ebits, width, entries);
+    } else {
 #if NUMORA_LIMB_KERNEL
-    LimbKernel kernel(arrays, L, n0, amd64::mont_kernel());
+        LimbKernel kernel(arrays, L, n0, amd64::mont_kernel());
 #else
-    FloatKernel kernel(arrays, L, n0);
+        FloatKernel kernel(arrays, L, n0);
 #endif
-    kernel.build_table(base_m.get(), modulus, entries);
-    kernel.load(running.get());
-    scan_exponent(kernel, exponent, ebits, width);
+        run_scan(kernel, base_m.get(), running.get(), modulus, exponent, ebits, width, entries);
+    }
 
     // Out of Montgomery form: one integer product with 1.
     base_m->words[0] = 1;
     base_m->len = 1;
-    kernel.store(running->words);
     int32_t len = L;
     while (len > 1 && running->words[len - 1] == 0) --len;
     running->len = len;

@@ -7,7 +7,15 @@
 
 #include <cstdint>
 
+#include "cpu_features.h"
 #include "mont52.h"
+
+// GCC 12's own intrinsics fill unused lanes from a self-initialised
+// "undefined" vector, which its -Wuninitialized reports once inlined.
+#if defined(__GNUC__) && !defined(__clang__)
+#pragma GCC diagnostic ignored "-Wuninitialized"
+#pragma GCC diagnostic ignored "-Wmaybe-uninitialized"
+#endif
 
 #if defined(__clang__)
 #pragma clang attribute push(__attribute__((target("avx512f,avx512ifma,bmi2"))), apply_to = function)
@@ -63,7 +71,10 @@ constexpr MontKernel kIfma[] = {
 
 namespace numora::digit52 {
 
-const MontKernel *mont_kernel_ifma_table(int32_t digits) {
+const MontKernel *mont_kernel_ifma(int32_t digits) {
+#if !defined(NUMORA_MONT_KERNEL_IFMA)
+    if (!amd64::cpu_has_ifma()) return nullptr;
+#endif
     for (const MontKernel &k : kIfma)
         if (k.digits == digits) return &k;
     return nullptr;

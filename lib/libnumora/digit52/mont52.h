@@ -47,13 +47,23 @@ struct MontKernel {
 // The digit counts that have kernels, one for each modulus size the
 // exponentiation gives them to: 1024, 1536, 2048, 3072 and 4096 bits.
 constexpr int32_t kSizes[] = {20, 30, 40, 60, 79};
-// D for a modulus of L 32-bit words: the least D with 2^(32 L + 2) <=
-// 2^(52 D), or 0 where no kernel has that size.
+// D for a modulus of L 32-bit words, L a multiple of 16: the least D with
+// 2^(32 L + 2) <= 2^(52 D); 0 for the other L and where no kernel has
+// that size.
 int32_t digits_for_words(int32_t L);
 
 // The kernel of D digits on the exact scalar model of the instructions (any
 // processor), or null for a D without a kernel.
 const MontKernel *mont_kernel_model(int32_t digits);
+
+// The kernel on AVX-512 IFMA, or null where the processor or the operating
+// system lacks it, or for a D without a kernel. (amd64/mont52_ifma.cpp)
+const MontKernel *mont_kernel_ifma(int32_t digits);
+// The kernel big_modexp runs for D digits, or null where it uses another
+// kind for them: the IFMA kernel where there is one, unless the build
+// chooses another kernel (NUMORA_MONT_KERNEL), or the model when the build
+// asks for it (ifma-model).
+const MontKernel *mont_kernel(int32_t digits);
 
 // Conversions between 64-bit limbs and digits. to_digits writes all lanes(D)
 // lanes from limbs[0 .. count), whose value must fit in D digits;

@@ -6,9 +6,11 @@
 namespace numora::digit52 {
 
 int32_t digits_for_words(int32_t L) {
+    // Whole 1024, 1536, 2048, 3072 and 4096-bit moduli only: the moduli of
+    // RSA and DSA keys, and the halves of RSA keys.
     const int32_t digits = (32 * L + 2 + kDigitBits - 1) / kDigitBits;
     for (int32_t d : kSizes)
-        if (d == digits) return digits;
+        if (d == digits && L % 16 == 0) return digits;
     return 0;
 }
 
@@ -23,6 +25,18 @@ const MontKernel *mont_kernel_model(int32_t digits) {
     for (const MontKernel &k : kernels)
         if (k.digits == digits) return &k;
     return nullptr;
+}
+
+const MontKernel *mont_kernel(int32_t digits) {
+#if defined(NUMORA_MONT_KERNEL_IFMA_MODEL)
+    return mont_kernel_model(digits);
+#elif defined(NUMORA_HAVE_IFMA) && !defined(NUMORA_MONT_KERNEL_PORTABLE) && \
+    !defined(NUMORA_MONT_KERNEL_ADX) && !defined(NUMORA_MONT_KERNEL_FLOAT)
+    return mont_kernel_ifma(digits);
+#else
+    (void)digits;
+    return nullptr;
+#endif
 }
 
 void to_digits(uint64_t *d, int32_t digits, const uint64_t *limbs, int32_t count) {
