@@ -164,7 +164,7 @@ uint64_t n0_64(uint32_t n0, uint64_t n_low) {
 // and are reduced in store. The radix R52 = 2^(52 D) is R 2^e, e = 52 D -
 // 32 L bits: values take the factor 2^e on the way in (build_table, load)
 // and drop it in store, so R^2 and the conversions around the scan stay
-// those of radix R.
+// those of radix R. (e is 12 to 64 for the sizes with a kernel.)
 class DigitKernel {
 public:
     DigitKernel(KernelArrays &arrays, int32_t L, uint32_t n0, const digit52::MontKernel &kernel)
@@ -206,7 +206,7 @@ public:
         }
         const uint64_t keep = uint64_t(0) - uint64_t(x[limbs_] < borrow);  // x < n
         for (int32_t i = 0; i < limbs_; ++i) x[i] = (x[i] & keep) | (less[i] & ~keep);
-        const uint64_t mask = (uint64_t(1) << extra_) - 1;  // e < 64
+        const uint64_t mask = extra_ < 64 ? (uint64_t(1) << extra_) - 1 : ~uint64_t(0);
         const uint64_t m = (x[0] * n0_64_) & mask;
         uint64_t carry = 0;
         for (int32_t i = 0; i < limbs_; ++i) {
@@ -216,7 +216,7 @@ public:
         }
         for (int32_t i = 0; i < limbs_; ++i) {
             const uint64_t above = i + 1 < limbs_ ? x[i + 1] : carry;
-            const uint64_t limb = x[i] >> extra_ | above << (64 - extra_);
+            const uint64_t limb = extra_ < 64 ? x[i] >> extra_ | above << (64 - extra_) : above;
             out[2 * i] = uint32_t(limb);
             out[2 * i + 1] = uint32_t(limb >> 32);
         }

@@ -39,7 +39,10 @@ struct IfmaOps {
     static inline V add(V u, V v) { return _mm512_add_epi64(u, v); }
     static inline V madd_lo(V acc, V x, V y) { return _mm512_madd52lo_epu64(acc, x, y); }
     static inline V madd_hi(V acc, V x, V y) { return _mm512_madd52hi_epu64(acc, x, y); }
-    static inline V next(V lo, V hi) { return _mm512_alignr_epi64(hi, lo, 1); }
+    template <int k>
+    static inline V align(V lo, V hi) {
+        return _mm512_alignr_epi64(hi, lo, k);
+    }
     template <int l>
     static inline uint64_t lane(V v) {
         if constexpr (l == 0) {
@@ -56,7 +59,7 @@ constexpr MontKernel kIfma[] = {
     {Mont52<IfmaOps, 30>::mul, Mont52<IfmaOps, 30>::sqr, 30, "ifma"},
     {Mont52<IfmaOps, 40>::mul, Mont52<IfmaOps, 40>::sqr, 40, "ifma"},
     {Mont52<IfmaOps, 60>::mul, Mont52<IfmaOps, 60>::sqr, 60, "ifma"},
-    {Mont52<IfmaOps, 79>::mul, Mont52<IfmaOps, 79>::sqr, 79, "ifma"},
+    {Mont52<IfmaOps, 80>::mul, Mont52<IfmaOps, 80>::sqr, 80, "ifma"},
 };
 
 }  // namespace

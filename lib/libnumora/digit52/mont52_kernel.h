@@ -4,7 +4,7 @@
 //   zero(), load(p), store(p, v), broadcast(x), add(u, v)
 //   madd_lo(acc, x, y)          acc + bits 0 .. 51 of x[51:0] y[51:0], per lane
 //   madd_hi(acc, x, y)          acc + bits 52 .. 103 of the same product
-//   next(lo, hi)                lanes 1 .. 7 of lo, then lane 0 of hi
+//   align<k>(lo, hi)            lanes k .. 7 of lo, then lanes 0 .. k - 1 of hi
 //   lane<l>(v)                  lane l as a scalar
 //
 // Almost Montgomery multiplication by operand scanning (one digit b_i a
@@ -15,7 +15,7 @@
 // <= 2 n R52, so the result is below 2n and fits in D digits; no final
 // subtraction is needed, and such results may be fed back in. A lane takes
 // at most four 52-bit terms a row (the low and high halves of a_j b_i and
-// of n_j y_i), so after D <= 79 rows it stays below 4 D 2^52 < 2^61:
+// of n_j y_i), so after D <= 80 rows it stays below 4 D 2^52 < 2^61:
 // carries are propagated once, at the end.
 //
 // Layout of a row. The accumulators hold digit i + k in lane k: the low
@@ -92,8 +92,8 @@ struct Mont52 {
         for (int t = 0; t < Z; ++t) {
             const V above_a = t + 1 < Z ? st.pa[t + 1] : Ops::zero();
             const V above_n = t + 1 < Z ? st.pn[t + 1] : Ops::zero();
-            st.pa[t] = Ops::madd_hi(Ops::next(st.pa[t], above_a), an[t], b);
-            st.pn[t] = Ops::madd_hi(Ops::next(st.pn[t], above_n), nn[t], y);
+            st.pa[t] = Ops::madd_hi(Ops::template align<1>(st.pa[t], above_a), an[t], b);
+            st.pn[t] = Ops::madd_hi(Ops::template align<1>(st.pn[t], above_n), nn[t], y);
         }
     }
 

@@ -55,10 +55,10 @@ struct ModelOps {
         }
         return r;
     }
-    static V next(const V &lo, const V &hi) {
+    template <int k>
+    static V align(const V &lo, const V &hi) {
         V r;
-        for (int l = 0; l < 7; ++l) r.lane[l] = lo.lane[l + 1];
-        r.lane[7] = hi.lane[0];
+        for (int l = 0; l < 8; ++l) r.lane[l] = l + k < 8 ? lo.lane[l + k] : hi.lane[l + k - 8];
         return r;
     }
     template <int l>
