@@ -118,7 +118,9 @@ inline BIGNUM *to_bn(mpz_srcptr x) {
 // exponent of `bits` bits.
 struct ModexpOperands {
     mpz_t n, base, e;
-    explicit ModexpOperands(int bits) {
+    // An exponent of exponent_bits bits (the modulus's length when 0).
+    explicit ModexpOperands(int bits, int exponent_bits = 0) {
+        if (exponent_bits == 0) exponent_bits = bits;
         gmp_randstate_t state;
         gmp_randinit_default(state);
         gmp_randseed_ui(state, unsigned(bits));
@@ -127,8 +129,8 @@ struct ModexpOperands {
         mpz_setbit(n, mp_bitcnt_t(bits - 1));
         mpz_setbit(n, 0);
         mpz_urandomm(base, state, n);
-        mpz_urandomb(e, state, mp_bitcnt_t(bits));
-        mpz_setbit(e, mp_bitcnt_t(bits - 1));
+        mpz_urandomb(e, state, mp_bitcnt_t(exponent_bits));
+        mpz_setbit(e, mp_bitcnt_t(exponent_bits - 1));
         gmp_randclear(state);
     }
     ~ModexpOperands() { mpz_clears(n, base, e, nullptr); }

@@ -1,4 +1,5 @@
-// Modular exponentiation with full-length exponents, and the RSA private
+// Modular exponentiation with full-length exponents and with the 256-bit
+// exponents of DSA (modexp_short: 2048- and 3072-bit moduli), and the RSA private
 // operation by the Chinese remainder theorem. numora gets R^2 precomputed as
 // OpenSSL gets its BN_MONT_CTX (BN_mod_exp_mont); the RSA rival is OpenSSL's
 // private operation without padding and with blinding off, and GMP's is two
@@ -39,7 +40,7 @@ struct Record {
 };
 
 void numora_modexp(benchmark::State &state) {
-    ModexpOperands op(int(state.range(0)));
+    ModexpOperands op(int(state.range(0)), int(state.range(1)));
     Record n(op.n), base(op.base), e(op.e);
     bignum rr, result;
     big_init(&rr, 1);
@@ -55,7 +56,7 @@ void numora_modexp(benchmark::State &state) {
 }
 
 void openssl_modexp(benchmark::State &state) {
-    ModexpOperands op(int(state.range(0)));
+    ModexpOperands op(int(state.range(0)), int(state.range(1)));
     BN_CTX *ctx = BN_CTX_new();
     BN_MONT_CTX *mont = BN_MONT_CTX_new();
     BIGNUM *n = to_bn(op.n), *base = to_bn(op.base), *e = to_bn(op.e), *r = BN_new();
@@ -70,7 +71,7 @@ void openssl_modexp(benchmark::State &state) {
 }
 
 void gmp_modexp(benchmark::State &state) {
-    ModexpOperands op(int(state.range(0)));
+    ModexpOperands op(int(state.range(0)), int(state.range(1)));
     mpz_t r;
     mpz_init(r);
     for (auto _ : state) {
@@ -210,11 +211,16 @@ bool rsa_results_agree(int bits) {
 
 void register_all() {
     for (int bits : {512, 1024, 2048, 3072, 4096}) {
-        benchmark::RegisterBenchmark("numora/modexp", numora_modexp)->Arg(bits)->Unit(benchmark::kMicrosecond);
-        benchmark::RegisterBenchmark("gmp/modexp", gmp_modexp)->Arg(bits)->Unit(benchmark::kMicrosecond);
-        benchmark::RegisterBenchmark("openssl/modexp", openssl_modexp)->Arg(bits)->Unit(benchmark::kMicrosecond);
+        benchmark::RegisterBenchmark("numora/modexp", numora_modexp)->Args({bits, 0})->Unit(benchmark::kMicrosecond);
+        benchmark::RegisterBenchmark("gmp/modexp", gmp_modexp)->Args({bits, 0})->Unit(benchmark::kMicrosecond);
+        benchmark::RegisterBenchmark("openssl/modexp", openssl_modexp)->Args({bits, 0})->Unit(benchmark::kMicrosecond);
     }
-    for (int bits : {2048, 4096}) {
+    for (int bits : {2048, 3072}) {
+        benchmark::RegisterBenchmark("numora/modexp_short", numora_modexp)->Args({bits, 256})->Unit(benchmark::kMicrosecond);
+        benchmark::RegisterBenchmark("gmp/modexp_short", gmp_modexp)->Args({bits, 256})->Unit(benchmark::kMicrosecond);
+        benchmark::RegisterBenchmark("openssl/modexp_short", openssl_modexp)->Args({bits, 256})->Unit(benchmark::kMicrosecond);
+    }
+    for (int bits : {2048, 3072, 4096}) {
         benchmark::RegisterBenchmark("numora/rsa_private_crt", numora_rsa_private)->Arg(bits)->Unit(benchmark::kMicrosecond);
         benchmark::RegisterBenchmark("gmp/rsa_private_crt", gmp_rsa_private)->Arg(bits)->Unit(benchmark::kMicrosecond);
         benchmark::RegisterBenchmark("openssl/rsa_private_crt", openssl_rsa_private)->Arg(bits)->Unit(benchmark::kMicrosecond);
@@ -247,7 +253,7 @@ bool results_agree() {
         big_finish(&result);
         if (!ok) return false;
     }
-    return rsa_results_agree(2048) && rsa_results_agree(4096);
+    return rsa_results_agree(2048) && rsa_results_agree(3072) && rsa_results_agree(4096);
 }
 
 }  // namespace

@@ -37,6 +37,7 @@
 
 #include "bench_common.h"
 #include "bignum.h"
+#include "mont52.h"
 #if defined(__x86_64__)
 #include <x86intrin.h>
 
@@ -59,17 +60,31 @@ struct Target {
     bool openssl_comparable;  // false: OpenSSL has no such operation
 };
 
+// Whether numora runs its AVX-512 IFMA kernels here: the targets are set
+// against the processor's best, so they differ with and without it.
+bool ifma_chosen() { return numora::digit52::mont_kernel(20) != nullptr; }
+
 const std::vector<Target> &targets() {
-    static const std::vector<Target> all = {
+    static const std::vector<Target> with_ifma = {
+        {"modexp", "big_modexp", {1024, 2048, 4096}, 0.5, 0, true},
+        {"modexp_short", "big_modexp, 256-bit exponent", {2048, 3072}, 0.6, 0, true},
+        {"rsa_private_crt", "big_modexp_crt", {2048}, 0.75, 0, true},
+        {"rsa_private_crt", "big_modexp_crt", {3072, 4096}, 0.5, 0, true},
+        {"nextprime", "big_nextprime_pos", {512, 1024, 2048}, 0, 1.0, false},
+        {"mul", "big_mul", {512, 1024, 2048, 4096}, 0, 1.0, true},
+        {"div", "big_div_pos", {512, 1024, 2048, 4096}, 0, 1.5, true},
+    };
+    static const std::vector<Target> without = {
         {"modexp", "big_modexp", {1024, 2048, 4096}, 0.75, 0.75, true},
-        {"rsa_private_crt", "big_modexp_crt", {2048, 4096}, 0.75, 0, true},
+        {"modexp_short", "big_modexp, 256-bit exponent", {2048, 3072}, 0, 0, true},
+        {"rsa_private_crt", "big_modexp_crt", {2048, 3072, 4096}, 0.75, 0, true},
         // OpenSSL searches from random starts of its own (BN_generate_prime_ex),
         // not from a given one: no OpenSSL column.
         {"nextprime", "big_nextprime_pos", {512, 1024, 2048}, 0, 1.0, false},
         {"mul", "big_mul", {512, 1024, 2048, 4096}, 0, 1.0, true},
         {"div", "big_div_pos", {512, 1024, 2048, 4096}, 0, 1.5, true},
     };
-    return all;
+    return ifma_chosen() ? with_ifma : without;
 }
 
 std::string size_label(const Target &t, int bits) {
@@ -112,6 +127,7 @@ std::string cpu_features() {
     if (__builtin_cpu_supports("adx")) features += " adx";
     if (__builtin_cpu_supports("avx2")) features += " avx2";
     if (__builtin_cpu_supports("avx512f")) features += " avx512f";
+    if (__builtin_cpu_supports("avx512ifma")) features += " avx512ifma";
 #endif
     return features.empty() ? "" : features.substr(1);
 }
@@ -119,7 +135,11 @@ std::string cpu_features() {
 std::string kernel_choice() {
     std::string choice = NUMORA_BENCH_KERNEL;
 #if defined(__x86_64__)
-    if (choice != "float") choice += std::string(" (") + numora::amd64::mont_kernel().name + ")";
+    if (choice != "float") {
+        choice += std::string(" (") + numora::amd64::mont_kernel().name;
+        if (ifma_chosen()) choice += "; radix 2^52 on AVX-512 IFMA for 1024 to 4096 bits";
+        choice += ")";
+    }
 #endif
     return choice;
 }

@@ -213,6 +213,18 @@ int big_mont_mul(bignum *result, bignum *a, bignum *b, bignum *n, uint32_t n0);
 // result may be a; written only by the final copy.
 int big_mont_conv(bignum *result, bignum *a, bignum *n, uint32_t n0, bignum *rr);
 
+// ---- Modular exponentiation (modexp.cpp) --------------------------------
+
+namespace digit52 {
+struct MontKernel;
+}
+// big_modexp with the scan on the given radix-2^52 kernel where it has the
+// modulus's size (null, or another size: the kernel big_modexp would choose
+// otherwise); modulus trimmed. big_modexp passes its own choice; the tests
+// pass the model of the IFMA kernel, on any processor.
+int big_modexp_on(bignum *result, bignum *base, bignum *exponent, bignum *modulus, bignum *rr,
+                  const digit52::MontKernel *digits);
+
 // ---- Number theory ------------------------------------------------------
 
 // result = floor(sqrt(n)), n >= 0 (0 for 0). (sqrt.cpp)

@@ -387,6 +387,13 @@ int base_into_montgomery(bignum *base_m, bignum *base, bignum *modulus, uint32_t
 }  // namespace
 
 int big_modexp(bignum *result, bignum *base, bignum *exponent, bignum *modulus, bignum *rr) {
+    big_trim(modulus);
+    return numora::big_modexp_on(result, base, exponent, modulus, rr,
+                                 digit52::mont_kernel(digit52::digits_for_words(modulus->len)));
+}
+
+int numora::big_modexp_on(bignum *result, bignum *base, bignum *exponent, bignum *modulus,
+                          bignum *rr, const digit52::MontKernel *digits) {
     // R = 2^(32 L) over the significant words: a modulus carried with leading
     // zero words (a fixed-size byte string) would otherwise get R^2 for one
     // radix and its products for another.
@@ -425,7 +432,7 @@ int big_modexp(bignum *result, bignum *base, bignum *exponent, bignum *modulus, 
 
     KernelArrays arrays;
     if (int s = arrays.init(L, entries); s != BIG_SUCCESS) return s;
-    if (const digit52::MontKernel *digits = digit52::mont_kernel(digit52::digits_for_words(L))) {
+    if (digits != nullptr && digits->digits == digit52::digits_for_words(L)) {
         DigitKernel kernel(arrays, L, n0, *digits);
         run_scan(kernel, base_m.get(), running.get(), modulus, exponent, ebits, width, entries);
     } else {

@@ -1,0 +1,219 @@
+// The radix-2^52 Montgomery kernels against the library's own products and
+// divisions, on every processor: the scalar model of the IFMA instructions
+// everywhere, the real instructions where the processor has them (and then
+// bit for bit the model's results), at every size with a kernel, with
+// adversarial moduli and operands up to 2n - 1 (the kernels' domain), and
+// big_modexp on the model against big_modexp on the kernel the build
+// chooses.
+#include <gtest/gtest.h>
+
+#include <cstdio>
+#include <string>
+#include <vector>
+
+#include "bignumimpl.h"
+#include "mont52.h"
+#include "numtest.h"
+
+using namespace testsupport;
+using namespace numora::digit52;
+using Lanes = std::vector<uint64_t>;
+
+namespace {
+
+// The word counts of the moduli that have kernels.
+std::vector<int32_t> kernel_word_counts() {
+    std::vector<int32_t> counts;
+    for (int32_t L = 16; L <= 128; L += 16)
+        if (digits_for_words(L) != 0) counts.push_back(L);
+    return counts;
+}
+
+// Whole vectors of lanes, 64-byte aligned inside the storage, zero above the
+// digits; the storage keeps guard lanes after them.
+struct Digits {
+    static constexpr uint64_t kGuard = 0x5A5A5A5A5A5A5A5Aull;
+    Lanes storage;
+    uint64_t *d;
+    int32_t digits;
+    explicit Digits(int32_t D) : storage(lanes(D) + 16, kGuard), digits(D) {
+        d = aligned_digits(storage.data());
+        for (size_t k = 0; k < lanes(D); ++k) d[k] = 0;
+    }
+    bool guards_intact() const {
+        for (size_t k = lanes(digits); k < lanes(digits) + 8; ++k)
+            if (d[k] != kGuard) return false;
+        return true;
+    }
+};
+
+// Words of a number given as digits, and back.
+std::vector<uint32_t> words_of(const uint64_t *d, int32_t D) {
+    std::vector<uint64_t> limbs(size_t(D * 52 / 64 + 2));
+    from_digits(limbs.data(), int32_t(limbs.size()), d, D);
+    std::vector<uint32_t> w;
+    for (uint64_t l : limbs) {
+        w.push_back(uint32_t(l));
+        w.push_back(uint32_t(l >> 32));
+    }
+    while (w.size() > 1 && w.back() == 0) w.pop_back();
+    return w;
+}
+void set_digits(Digits &to, const bignum *x) {
+    std::vector<uint64_t> limbs(size_t(x->len + 1) / 2 + 1, 0);
+    for (int32_t j = 0; j < x->len; ++j) limbs[size_t(j / 2)] |= uint64_t(x->words[j]) << (32 * (j % 2));
+    to_digits(to.d, to.digits, limbs.data(), int32_t(limbs.size()));
+}
+
+// x mod m as a fresh record.
+Num mod(bignum *x, bignum *m) {
+    Num r(m->len + 1);
+    EXPECT_EQ(big_div_pos(nullptr, &r, x, m), BIG_SUCCESS);
+    return r;
+}
+
+// Checks r for a b: r < 2n, digits below 2^52, lanes above D zero, and
+// r 2^(52 D) = a b (mod n).
+void expect_product(const Digits &r, bignum *a, bignum *b, bignum *n, const std::string &what) {
+    const int32_t D = r.digits;
+    for (int32_t k = 0; k < D; ++k)
+        ASSERT_LT(r.d[k], uint64_t(1) << 52) << what << ": digit " << k << " not normalised";
+    for (size_t k = size_t(D); k < lanes(D); ++k) ASSERT_EQ(r.d[k], 0u) << what << ": lane " << k;
+    ASSERT_TRUE(r.guards_intact()) << what << ": wrote past its vectors";
+    Num got(words_of(r.d, D));
+    Num twice(n->len + 1);
+    ASSERT_EQ(big_add(&twice, n, n), BIG_SUCCESS);
+    ASSERT_LT(big_cmp_abs(&got, &twice), 0) << what << ": result not below 2n";
+    // r 2^(52 D) mod n against a b mod n.
+    Num shifted(got.rec.len + D * 52 / 32 + 2);
+    Num radix(D * 52 / 32 + 2);
+    radix.rec.len = D * 52 / 32 + 1;
+    for (int32_t j = 0; j < radix.rec.len; ++j) radix.rec.words[j] = 0;
+    radix.rec.words[D * 52 / 32] = uint32_t(1) << (D * 52 % 32);
+    ASSERT_EQ(big_mul(&shifted, &got, &radix), BIG_SUCCESS);
+    Num ab(a->len + b->len + 1);
+    ASSERT_EQ(big_mul(&ab, a, b), BIG_SUCCESS);
+    EXPECT_EQ(to_hex(mod(&shifted, n).get()), to_hex(mod(&ab, n).get()))
+        << what << ": r R52 != a b (mod n)";
+}
+
+std::vector<const MontKernel *> kernels_of(int32_t D) {
+    std::vector<const MontKernel *> all{mont_kernel_model(D)};
+    if (const MontKernel *k = mont_kernel_ifma(D)) all.push_back(k);
+    return all;
+}
+
+TEST(Mont52, SaysWhichKernelsRan) {
+    const bool real = mont_kernel_ifma(20) != nullptr;
+    std::printf("radix-2^52 kernels tested: the scalar model%s\n",
+                real ? " and AVX-512 IFMA (this processor has it)"
+                     : "; AVX-512 IFMA not on this processor");
+    for (int32_t D : kSizes) ASSERT_NE(mont_kernel_model(D), nullptr) << D;
+}
+
+TEST(Mont52, ProductsAndSquaresAtEverySize) {
+    WordRng rng(0x52);
+    for (int32_t L : kernel_word_counts()) {
+        const int32_t D = digits_for_words(L);
+        for (Pattern p : kAllPatterns) {
+            std::vector<uint32_t> nw = pattern_words(p, L, rng);
+            nw[0] |= 1;
+            Num n(nw);
+            Num twice(L + 1);
+            ASSERT_EQ(big_add(&twice, &n, &n), BIG_SUCCESS);
+            Num two_n_minus_1(L + 1);
+            ASSERT_EQ(big_sub(&two_n_minus_1, &twice, const_cast<bignum *>(&One)), BIG_SUCCESS);
+            Num r1(pattern_words(Pattern::Random, L + 1, rng));
+            Num r2(pattern_words(Pattern::RandomOnesRuns, L, rng));
+            Num a_rand = mod(&r1, &twice), b_rand = mod(&r2, &twice);
+            Num zero(std::vector<uint32_t>{0}), one(std::vector<uint32_t>{1});
+            struct Case {
+                const char *name;
+                bignum *a, *b;
+            } cases[] = {{"random", &a_rand, &b_rand},
+                         {"2n-1, 2n-1", &two_n_minus_1, &two_n_minus_1},
+                         {"2n-1, 1", &two_n_minus_1, &one},
+                         {"0, random", &zero, &b_rand},
+                         {"1, 1", &one, &one}};
+            Digits nd(D);
+            set_digits(nd, &n);
+            const uint64_t k0 = (uint64_t(0) - [&] {  // n^-1 mod 2^52 by Newton steps
+                uint64_t inv = 1;
+                for (int i = 0; i < 6; ++i) inv *= 2 - nd.d[0] * inv;
+                return inv;
+            }()) & kDigitMask;
+            for (const Case &c : cases) {
+                Lanes model_mul, model_sqr;
+                for (const MontKernel *k : kernels_of(D)) {
+                    const std::string what = std::string(k->name) + ", " + std::to_string(L) +
+                                             " words, n " + pattern_name(p) + ", " + c.name;
+                    Digits a(D), b(D), r(D);
+                    set_digits(a, c.a);
+                    set_digits(b, c.b);
+                    k->mul(r.d, a.d, b.d, nd.d, k0);
+                    expect_product(r, c.a, c.b, &n, what + ", product");
+                    // The result may be either operand.
+                    Digits alias(D);
+                    set_digits(alias, c.a);
+                    k->mul(alias.d, alias.d, b.d, nd.d, k0);
+                    EXPECT_EQ(Lanes(alias.d, alias.d + lanes(D)), Lanes(r.d, r.d + lanes(D))) << what;
+                    Digits s(D);
+                    k->sqr(s.d, a.d, nd.d, k0);
+                    expect_product(s, c.a, c.a, &n, what + ", square");
+                    k->sqr(a.d, a.d, nd.d, k0);
+                    EXPECT_EQ(Lanes(a.d, a.d + lanes(D)), Lanes(s.d, s.d + lanes(D))) << what;
+                    // The instructions and their model give the same digits.
+                    if (model_mul.empty()) {
+                        model_mul.assign(r.d, r.d + lanes(D));
+                        model_sqr.assign(s.d, s.d + lanes(D));
+                    } else {
+                        EXPECT_EQ(Lanes(r.d, r.d + lanes(D)), model_mul) << what << " vs model";
+                        EXPECT_EQ(Lanes(s.d, s.d + lanes(D)), model_sqr) << what << " vs model";
+                    }
+                }
+            }
+        }
+    }
+}
+
+// big_modexp with its scan on the model gives the records big_modexp gives.
+TEST(Mont52, ExponentiationOnTheModel) {
+    WordRng rng(0x5252);
+    for (int32_t L : kernel_word_counts()) {
+        const MontKernel *model = mont_kernel_model(digits_for_words(L));
+        for (Pattern p : {Pattern::Random, Pattern::AllOnes, Pattern::PowerPlusOne}) {
+            std::vector<uint32_t> nw = pattern_words(p, L, rng);
+            nw[0] |= 1;
+            Num n(nw);
+            Num rr(2 * L + 1);
+            ASSERT_EQ(big_mont_rr(&rr, &n), BIG_SUCCESS);
+            Num nm1(L);
+            ASSERT_EQ(big_sub(&nm1, &n, const_cast<bignum *>(&One)), BIG_SUCCESS);
+            Num base(pattern_words(Pattern::Random, L, rng)), zero(std::vector<uint32_t>{0});
+            Num long_e(pattern_words(Pattern::Random, L, rng));
+            Num short_e(pattern_words(Pattern::Random, 1, rng)), e65537(std::vector<uint32_t>{65537});
+            Num e0(std::vector<uint32_t>{0}), e1(std::vector<uint32_t>{1});
+            // A full-length exponent once (the model is slow under
+            // emulation), every edge of base and exponent with short ones.
+            struct Case {
+                bignum *base, *exponent;
+                bool rr_given;
+            } cases[] = {{&base, &long_e, true},   {&nm1, &long_e, false}, {&base, &short_e, false},
+                         {&nm1, &e65537, true},    {&zero, &e65537, true}, {&n, &short_e, true},
+                         {&n, &e0, false},         {&base, &e0, true},     {&base, &e1, true},
+                         {&nm1, &e1, false}};
+            for (const Case &c : cases) {
+                bignum *r = c.rr_given ? &rr.rec : nullptr;
+                Num want(1), got(1);
+                ASSERT_EQ(big_modexp(&want, c.base, c.exponent, &n, r), BIG_SUCCESS);
+                ASSERT_EQ(numora::big_modexp_on(&got, c.base, c.exponent, &n, r, model), BIG_SUCCESS);
+                EXPECT_EQ(got.words(), want.words())
+                    << L << " words, n " << pattern_name(p) << ", base " << to_hex(c.base)
+                    << ", exponent " << to_hex(c.exponent);
+                EXPECT_EQ(got.rec.sign, want.rec.sign);
+            }
+        }
+    }
+}
+
+}  // namespace
