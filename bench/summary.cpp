@@ -40,7 +40,7 @@
 #if defined(__x86_64__)
 #include <x86intrin.h>
 
-#include "mont64.h"
+#include "kernels.h"
 #endif
 
 #ifndef NUMORA_BENCH_KERNEL
@@ -119,7 +119,7 @@ std::string cpu_features() {
 std::string kernel_choice() {
     std::string choice = NUMORA_BENCH_KERNEL;
 #if defined(__x86_64__)
-    if (choice != "float") choice += std::string(" (") + numora::amd64::mont_kernel().name + ")";
+    if (choice != "float") choice += std::string(" (") + numora::kernels().mont->name + ")";
 #endif
     return choice;
 }

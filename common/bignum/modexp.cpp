@@ -1,19 +1,14 @@
 // Modular exponentiation: left-to-right sliding window over Montgomery
-// products, every product inside the loop made by one kernel: the
-// floating-point kernel, or on x86-64 the 64-bit integer kernel (unless the
-// build asks for the floating-point one there as well).
+// products, every product inside the loop made by one kind of kernel, the
+// one the kernel table names: the floating-point kernel, or where the build
+// has 64-bit limbs the integer kernel over them (unless the build asks for
+// the floating-point one there as well).
 #include <bit>
+#include <cassert>
 #include <cstdint>
-#include <cstring>
+#include <cstdlib>
 
 #include "bignumimpl.h"
-
-#if defined(__x86_64__) && !defined(NUMORA_MONT_KERNEL_FLOAT)
-#define NUMORA_LIMB_KERNEL 1
-#include "mont64.h"
-#else
-#define NUMORA_LIMB_KERNEL 0
-#endif
 
 using namespace numora;
 
@@ -22,25 +17,53 @@ namespace {
 constexpr int32_t kWideWindowBits = 50;  // exponents from here on use width 6
 constexpr int32_t kTableEntries = 32;    // odd powers base^1 .. base^63
 
-// The heap arrays of one call, in the order they are allocated; members die
-// in reverse, the table entries last to first. The floating-point kernel
-// uses them as their names say; the integer kernel keeps its limbs in some
-// of them (LimbKernel), each large enough for what it holds.
-struct KernelArrays {
-    HeapArray<double> mod32, work;
-    HeapArray<uint32_t> modwords, words;
-    HeapArray<double> power16, power32;
-    HeapArray<double> table[kTableEntries];
+// One heap block of the scan, raw storage of a fixed size. A kernel kind
+// sees it only through a view of the elements it keeps there, and the view
+// checks that they fit.
+class Block {
+public:
+    Block() = default;
+    Block(const Block &) = delete;
+    Block &operator=(const Block &) = delete;
+    ~Block() { std::free(data_); }
 
-    int init(int32_t L, int32_t entries) {
-        if (int s = mod32.init(L); s != BIG_SUCCESS) return s;
-        if (int s = work.init(4 * std::size_t(L) + 2); s != BIG_SUCCESS) return s;
-        if (int s = modwords.init(L); s != BIG_SUCCESS) return s;
-        if (int s = words.init(std::size_t(L) + 1); s != BIG_SUCCESS) return s;
-        if (int s = power16.init(2 * std::size_t(L) + 1); s != BIG_SUCCESS) return s;
-        if (int s = power32.init(L); s != BIG_SUCCESS) return s;
+    [[nodiscard]] int init(std::size_t bytes) {
+        data_ = std::malloc(bytes);
+        bytes_ = bytes;
+        return data_ ? BIG_SUCCESS : BIG_OUTOFMEM;
+    }
+    // The block as count elements of T.
+    template <typename T>
+    T *view([[maybe_unused]] std::size_t count) {
+        assert(count * sizeof(T) <= bytes_);
+        return static_cast<T *>(data_);
+    }
+
+private:
+    void *data_ = nullptr;
+    std::size_t bytes_ = 0;
+};
+
+// The heap blocks of one call, in the order they are allocated; members die
+// in reverse, the table entries last to first. Their sizes are those of the
+// floating-point kernel's arrays, named after them; every kernel kind lays
+// its own operands out in them (FloatKernel::Layout, LimbKernel::Layout).
+struct KernelArrays {
+    Block mod32, work;     // L and 4L + 2 doubles
+    Block modwords, words; // L and L + 1 words
+    Block power16, power32;  // 2L + 1 and L doubles
+    Block table[kTableEntries];  // 2L + 1 doubles each
+
+    [[nodiscard]] int init(int32_t L, int32_t entries) {
+        const std::size_t n = std::size_t(L), d = sizeof(double), w = sizeof(uint32_t);
+        if (int s = mod32.init(n * d); s != BIG_SUCCESS) return s;
+        if (int s = work.init((4 * n + 2) * d); s != BIG_SUCCESS) return s;
+        if (int s = modwords.init(n * w); s != BIG_SUCCESS) return s;
+        if (int s = words.init((n + 1) * w); s != BIG_SUCCESS) return s;
+        if (int s = power16.init((2 * n + 1) * d); s != BIG_SUCCESS) return s;
+        if (int s = power32.init(n * d); s != BIG_SUCCESS) return s;
         for (int32_t k = 0; k < entries; ++k)
-            if (int s = table[k].init(2 * std::size_t(L) + 1); s != BIG_SUCCESS) return s;
+            if (int s = table[k].init((2 * n + 1) * d); s != BIG_SUCCESS) return s;
         return BIG_SUCCESS;
     }
 };
@@ -51,46 +74,57 @@ void copy_extended(uint32_t *to, const bignum *from, int32_t count) {
     for (int32_t i = n; i < count; ++i) to[i] = 0;
 }
 
-// The double whose value is v (v < 2^32): the bit pattern of 2^52 with v in
-// its low half is exactly 2^52 + v.
-double biased(uint32_t v) {
-    uint64_t bits = 0x4330000000000000ull | v;
-    double x;
-    std::memcpy(&x, &bits, sizeof x);
-    return x - 4503599627370496.0;
-}
-
 // The floating-point kernel: the running power as words, converted to d32
 // (and to d16 for a squaring) before every product; the table in d16 form.
 class FloatKernel {
 public:
-    FloatKernel(KernelArrays &arrays, int32_t L, uint32_t n0)
-        : a_(arrays), L_(L), n0_low16_(biased(n0 & 0xFFFF)) {}
+    // The arrays as their names say.
+    struct Layout {
+        double *mod32, *work;
+        uint32_t *modwords, *words;
+        double *power16, *power32;
+        double *table[kTableEntries];
+
+        Layout(KernelArrays &a, int32_t L, int32_t entries) {
+            const std::size_t n = std::size_t(L);
+            mod32 = a.mod32.view<double>(n);
+            work = a.work.view<double>(4 * n + 2);
+            modwords = a.modwords.view<uint32_t>(n);
+            words = a.words.view<uint32_t>(n + 1);
+            power16 = a.power16.view<double>(2 * n + 1);
+            power32 = a.power32.view<double>(n);
+            for (int32_t k = 0; k < entries; ++k) table[k] = a.table[k].view<double>(2 * n + 1);
+        }
+    };
+
+    // n0 & 0xFFFF as a double is exact: the kernel's low 16 bits of n0.
+    FloatKernel(KernelArrays &arrays, int32_t L, int32_t entries, uint32_t n0)
+        : a_(arrays, L, entries), L_(L), n0_low16_(double(n0 & 0xFFFF)) {}
 
     // Entry k := base^(2k + 1), and the modulus in both forms. The modulus
     // word array carries the base for its one conversion first.
     void build_table(const bignum *base_m, const bignum *modulus, int32_t entries) {
-        copy_extended(a_.modwords.get(), base_m, L_);
-        conv_i32_to_d32_and_d16(a_.power32.get(), a_.table[0].get(), a_.modwords.get(), L_);
-        copy_extended(a_.modwords.get(), modulus, L_);
-        conv_i32_to_d32(a_.mod32.get(), a_.modwords.get(), L_);
+        copy_extended(a_.modwords, base_m, L_);
+        conv_i32_to_d32_and_d16(a_.power32, a_.table[0], a_.modwords, L_);
+        copy_extended(a_.modwords, modulus, L_);
+        conv_i32_to_d32(a_.mod32, a_.modwords, L_);
         if (entries == 1) return;
-        product(a_.table[0].get());
-        conv_i32_to_d32(a_.power32.get(), a_.words.get(), L_);  // base^2 from here on
+        product(a_.table[0]);
+        conv_i32_to_d32(a_.power32, a_.words, L_);  // base^2 from here on
         for (int32_t j = 1; j < entries; ++j) {
-            product(a_.table[j - 1].get());
-            conv_i32_to_d16(a_.table[j].get(), a_.words.get(), L_);
+            product(a_.table[j - 1]);
+            conv_i32_to_d16(a_.table[j], a_.words, L_);
         }
     }
     // The running power := one, the Montgomery form of 1.
-    void load(const bignum *one) { copy_extended(a_.words.get(), one, L_ + 1); }
+    void load(const bignum *one) { copy_extended(a_.words, one, L_ + 1); }
     void square() {
-        conv_i32_to_d32_and_d16(a_.power32.get(), a_.power16.get(), a_.words.get(), L_);
-        product(a_.power16.get());
+        conv_i32_to_d32_and_d16(a_.power32, a_.power16, a_.words, L_);
+        product(a_.power16);
     }
     void multiply(int32_t k) {
-        conv_i32_to_d32(a_.power32.get(), a_.words.get(), L_);
-        product(a_.table[k].get());
+        conv_i32_to_d32(a_.power32, a_.words, L_);
+        product(a_.table[k]);
     }
     // out[0 .. L) := the running power in Montgomery form.
     void store(uint32_t *out) {
@@ -100,19 +134,17 @@ public:
 private:
     // running power := power32 b16 R^-1 mod n
     void product(double *b16) {
-        mont_mulf_noconv(a_.words.get(), a_.power32.get(), b16, a_.work.get(), a_.mod32.get(),
-                         a_.modwords.get(), L_, n0_low16_);
+        mont_mulf_noconv(a_.words, a_.power32, b16, a_.work, a_.mod32, a_.modwords, L_,
+                         n0_low16_);
     }
 
-    KernelArrays &a_;
+    Layout a_;
     int32_t L_;
     double n0_low16_;
 };
 
-#if NUMORA_LIMB_KERNEL
-using u128 = unsigned __int128;
-
-uint64_t *limbs_of(void *storage) { return static_cast<uint64_t *>(storage); }
+#if NUMORA_LIMB64
+using limb64::u128;
 
 // out[0 .. limbs) := from, zero-extended: limb i is words 2i and 2i + 1.
 void to_limbs(uint64_t *out, const bignum *from, int32_t limbs) {
@@ -120,32 +152,47 @@ void to_limbs(uint64_t *out, const bignum *from, int32_t limbs) {
     for (int32_t i = 0; i < limbs; ++i) out[i] = word(2 * i) | word(2 * i + 1) << 32;
 }
 
-// The 64-bit integer kernel of x86-64. Its limbs, L' = ceil(L / 2) per
-// number, live in the floating-point kernel's arrays, each large enough:
-//   mod32, L doubles           the modulus, L' limbs
-//   work, 4L + 2 doubles       the kernel's scratch, 2L' + 2 limbs
-//   words, L + 1 words         the running power, L' limbs (exactly, L odd)
-//   power32, L doubles         base^2 while the table is built
-//   table[k], 2L + 1 doubles   base^(2k + 1), L' limbs
-// modwords and power16 stay unused. The kernel's radix R' = 2^(64 L') is
-// R 2^32 for odd L: a value in the caller's Montgomery form takes one more
-// factor 2^32 on the way in (build_table, load) and drops it in store, so
-// R^2 and the conversions around the scan stay those of radix R.
+// The 64-bit integer kernel. The kernel's radix R' = 2^(64 L') is R 2^32
+// for odd L: a value in the caller's Montgomery form takes one more factor
+// 2^32 on the way in (build_table, load) and drops it in store, so R^2 and
+// the conversions around the scan stay those of radix R.
 class LimbKernel {
 public:
-    LimbKernel(KernelArrays &arrays, int32_t L, uint32_t n0, const amd64::MontKernel &kernel)
-        : a_(arrays), kernel_(kernel), L_(L), limbs_((L + 1) / 2), n0_(n0),
-          modulus_(limbs_of(arrays.mod32.get())), scratch_(limbs_of(arrays.work.get())),
-          power_(limbs_of(arrays.words.get())) {}
+    // Its limbs, L' = ceil(L / 2) per number, in the blocks that are large
+    // enough (2 L' <= L + 1 words):
+    //   mod32, L doubles           the modulus, L' limbs
+    //   work, 4L + 2 doubles       the kernel's scratch, 2L' + 2 limbs
+    //   words, L + 1 words         the running power, L' limbs (exactly, L odd)
+    //   power32, L doubles         base^2 while the table is built
+    //   table[k], 2L + 1 doubles   base^(2k + 1), L' limbs
+    // modwords and power16 stay unused.
+    struct Layout {
+        uint64_t *modulus, *scratch, *power, *base2;
+        uint64_t *table[kTableEntries];
+
+        Layout(KernelArrays &a, int32_t limbs, int32_t entries) {
+            const std::size_t n = std::size_t(limbs);
+            modulus = a.mod32.view<uint64_t>(n);
+            scratch = a.work.view<uint64_t>(2 * n + 2);
+            power = a.words.view<uint64_t>(n);
+            base2 = a.power32.view<uint64_t>(n);
+            for (int32_t k = 0; k < entries; ++k) table[k] = a.table[k].view<uint64_t>(n);
+        }
+    };
+
+    LimbKernel(KernelArrays &arrays, int32_t L, int32_t entries, uint32_t n0,
+               const limb64::MontKernel &kernel)
+        : a_(arrays, (L + 1) / 2, entries), kernel_(kernel), L_(L), limbs_((L + 1) / 2), n0_(n0),
+          modulus_(a_.modulus), scratch_(a_.scratch), power_(a_.power) {}
 
     void build_table(const bignum *base_m, const bignum *modulus, int32_t entries) {
         to_limbs(modulus_, modulus, limbs_);
-        n0_64_ = amd64::mont_n0_64(n0_, modulus_[0]);
+        n0_64_ = limb64::mont_n0_64(n0_, modulus_[0]);
         uint64_t *first = entry(0);
         to_limbs(first, base_m, limbs_);
         shift_in(first);
         if (entries == 1) return;
-        uint64_t *base2 = limbs_of(a_.power32.get());
+        uint64_t *base2 = a_.base2;
         kernel_.sqr(base2, first, modulus_, n0_64_, limbs_, scratch_);
         for (int32_t j = 1; j < entries; ++j)
             kernel_.mul(entry(j), entry(j - 1), base2, modulus_, n0_64_, limbs_, scratch_);
@@ -182,7 +229,7 @@ public:
     }
 
 private:
-    uint64_t *entry(int32_t k) { return limbs_of(a_.table[k].get()); }
+    uint64_t *entry(int32_t k) { return a_.table[k]; }
 
     // x := x 2^32 mod n for odd L (x < n), by 32 doublings. n < 2^(32 L)
     // leaves the top half of the top limb free for a doubled value.
@@ -207,8 +254,8 @@ private:
         }
     }
 
-    KernelArrays &a_;
-    const amd64::MontKernel &kernel_;
+    Layout a_;
+    const limb64::MontKernel &kernel_;
     int32_t L_, limbs_;
     uint32_t n0_;
     uint64_t n0_64_ = 0;
@@ -309,19 +356,31 @@ int big_modexp(bignum *result, bignum *base, bignum *exponent, bignum *modulus, 
 
     KernelArrays arrays;
     if (int s = arrays.init(L, entries); s != BIG_SUCCESS) return s;
-#if NUMORA_LIMB_KERNEL
-    LimbKernel kernel(arrays, L, n0, amd64::mont_kernel());
+    auto exponentiate = [&](auto &&kernel) {
+        kernel.build_table(base_m.get(), modulus, entries);
+        kernel.load(running.get());
+        scan_exponent(kernel, exponent, ebits, width);
+        kernel.store(running->words);
+    };
+    // The kind of kernel the table names. A kind is a class like the two
+    // above, with its Layout of the arrays, and one case here.
+#if NUMORA_LIMB64
+    const Kernels &kernel_table = kernels();
+    switch (kernel_table.scan) {
+    case ScanKind::Limb64:
+        exponentiate(LimbKernel(arrays, L, entries, n0, *kernel_table.mont));
+        break;
+    case ScanKind::Float:
+        exponentiate(FloatKernel(arrays, L, entries, n0));
+        break;
+    }
 #else
-    FloatKernel kernel(arrays, L, n0);
+    exponentiate(FloatKernel(arrays, L, entries, n0));
 #endif
-    kernel.build_table(base_m.get(), modulus, entries);
-    kernel.load(running.get());
-    scan_exponent(kernel, exponent, ebits, width);
 
     // Out of Montgomery form: one integer product with 1.
     base_m->words[0] = 1;
     base_m->len = 1;
-    kernel.store(running->words);
     int32_t len = L;
     while (len > 1 && running->words[len - 1] == 0) --len;
     running->len = len;
