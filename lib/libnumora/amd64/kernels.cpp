@@ -14,7 +14,7 @@ namespace {
 // xgetbv needs the xsave target; it runs only after OSXSAVE was seen.
 __attribute__((target("xsave"))) uint64_t read_xcr0() { return _xgetbv(0); }
 
-constexpr Table table_for(Allowed a) {
+constexpr Table make_table(Allowed a) {
     Table t{};
     t.allowed = a;
     t.rows_adx = a.adx ? &kAdxRows : nullptr;
@@ -33,8 +33,8 @@ constexpr Table table_for(Allowed a) {
 }
 
 // Indexed by adx + 2 ifma.
-constexpr Table kTables[] = {table_for({false, false}), table_for({true, false}),
-                             table_for({false, true}), table_for({true, true})};
+constexpr Table kTables[] = {make_table({false, false}), make_table({true, false}),
+                             make_table({false, true}), make_table({true, true})};
 
 Allowed processor_allows() {
 #if defined(NUMORA_MONT_KERNEL_ADX)
@@ -47,6 +47,8 @@ Allowed processor_allows() {
 }
 
 }  // namespace
+
+const Table &table_for(const Allowed &a) { return kTables[(a.adx ? 1 : 0) + (a.ifma ? 2 : 0)]; }
 
 CpuidWords read_cpuid() {
     CpuidWords w{};
@@ -67,8 +69,7 @@ const Table &table() {
     static std::atomic<const Table *> chosen{nullptr};
     const Table *t = chosen.load(std::memory_order_relaxed);
     if (t == nullptr) {
-        const Allowed a = processor_allows();
-        t = &kTables[(a.adx ? 1 : 0) + (a.ifma ? 2 : 0)];
+        t = &table_for(processor_allows());
         chosen.store(t, std::memory_order_relaxed);
     }
     return *t;

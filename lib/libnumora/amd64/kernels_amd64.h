@@ -27,6 +27,8 @@ struct Table {
     const limb64::MontKernel *mont_adx, *mont_adx_looped;
 };
 const Table &table();
+// The table for what a processor allows (table() is the one for this one).
+const Table &table_for(const Allowed &allowed);
 
 inline const limb64::LimbRows *limb_rows_adx() { return table().rows_adx; }
 inline const limb64::MontKernel *mont_kernel_adx() { return table().mont_adx; }
