@@ -14,6 +14,7 @@
 #ifndef NUMORA_BIGNUMIMPL_H
 #define NUMORA_BIGNUMIMPL_H
 
+#include <cassert>
 #include <cstdint>
 #include <cstdlib>
 
@@ -89,24 +90,31 @@ private:
     bignum rec_;
 };
 
-// A heap array of count elements of T, freed when it dies.
-template <typename T>
-class HeapArray {
+// A heap block of a fixed number of bytes, freed when it dies. Its users
+// see it through a typed view, which checks (in debug builds) that what
+// they keep there fits.
+class HeapBlock {
 public:
-    HeapArray() = default;
-    HeapArray(const HeapArray &) = delete;
-    HeapArray &operator=(const HeapArray &) = delete;
-    ~HeapArray() { std::free(data_); }
+    HeapBlock() = default;
+    HeapBlock(const HeapBlock &) = delete;
+    HeapBlock &operator=(const HeapBlock &) = delete;
+    ~HeapBlock() { std::free(data_); }
 
-    [[nodiscard]] int init(std::size_t count) {
-        data_ = static_cast<T *>(std::malloc(count * sizeof(T)));
+    [[nodiscard]] int init(std::size_t bytes) {
+        data_ = std::malloc(bytes);
+        bytes_ = bytes;
         return data_ ? BIG_SUCCESS : BIG_OUTOFMEM;
     }
-    T *get() { return data_; }
-    T &operator[](std::size_t i) { return data_[i]; }
+    // The block as count elements of T.
+    template <typename T>
+    T *view([[maybe_unused]] std::size_t count) {
+        assert(count * sizeof(T) <= bytes_);
+        return static_cast<T *>(data_);
+    }
 
 private:
-    T *data_ = nullptr;
+    void *data_ = nullptr;
+    std::size_t bytes_ = 0;
 };
 
 // Reads an operand of len 0 (a record fresh from big_init, or an empty byte

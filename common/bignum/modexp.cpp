@@ -4,9 +4,7 @@
 // has 64-bit limbs the integer kernel over them (unless the build asks for
 // the floating-point one there as well).
 #include <bit>
-#include <cassert>
 #include <cstdint>
-#include <cstdlib>
 
 #include "bignumimpl.h"
 
@@ -17,42 +15,15 @@ namespace {
 constexpr int32_t kWideWindowBits = 50;  // exponents from here on use width 6
 constexpr int32_t kTableEntries = 32;    // odd powers base^1 .. base^63
 
-// One heap block of the scan, raw storage of a fixed size. A kernel kind
-// sees it only through a view of the elements it keeps there, and the view
-// checks that they fit.
-class Block {
-public:
-    Block() = default;
-    Block(const Block &) = delete;
-    Block &operator=(const Block &) = delete;
-    ~Block() { std::free(data_); }
-
-    [[nodiscard]] int init(std::size_t bytes) {
-        data_ = std::malloc(bytes);
-        bytes_ = bytes;
-        return data_ ? BIG_SUCCESS : BIG_OUTOFMEM;
-    }
-    // The block as count elements of T.
-    template <typename T>
-    T *view([[maybe_unused]] std::size_t count) {
-        assert(count * sizeof(T) <= bytes_);
-        return static_cast<T *>(data_);
-    }
-
-private:
-    void *data_ = nullptr;
-    std::size_t bytes_ = 0;
-};
-
 // The heap blocks of one call, in the order they are allocated; members die
 // in reverse, the table entries last to first. Their sizes are those of the
 // floating-point kernel's arrays, named after them; every kernel kind lays
 // its own operands out in them (FloatKernel::Layout, LimbKernel::Layout).
 struct KernelArrays {
-    Block mod32, work;     // L and 4L + 2 doubles
-    Block modwords, words; // L and L + 1 words
-    Block power16, power32;  // 2L + 1 and L doubles
-    Block table[kTableEntries];  // 2L + 1 doubles each
+    HeapBlock mod32, work;           // L and 4L + 2 doubles
+    HeapBlock modwords, words;       // L and L + 1 words
+    HeapBlock power16, power32;      // 2L + 1 and L doubles
+    HeapBlock table[kTableEntries];  // 2L + 1 doubles each
 
     [[nodiscard]] int init(int32_t L, int32_t entries) {
         const std::size_t n = std::size_t(L), d = sizeof(double), w = sizeof(uint32_t);
