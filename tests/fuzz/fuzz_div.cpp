@@ -1,8 +1,9 @@
 // big_div_pos against GMP: quotient (sign +1) and remainder (the dividend's
 // sign), both trimmed, for every aliasing the interface allows: either
 // output the dividend or the divisor, either output absent. The half-word
-// method that x86-64 keeps for comparison, and there the whole-limb method
-// over every set of rows the machine runs, see the same operands.
+// method that 64-bit-limb builds keep for comparison, and there the
+// whole-limb method over every set of rows the machine runs, see the same
+// operands.
 #include "bignumimpl.h"
 #include "fuzz.h"
 #include "kernel_sets.h"

@@ -1,6 +1,6 @@
 // big_mul against GMP: value, sign (a zero product is +1), a trimmed result,
 // factors trimmed but unchanged, every aliasing (into either factor, squares
-// in place and from one record). On x86-64 the 64-bit-limb products are
+// in place and from one record). With 64-bit limbs the limb products are
 // compared on their own as well, over every set of rows the machine runs
 // (portable, BMI2/ADX): schoolbook, Karatsuba and the squares.
 #include <utility>

@@ -440,8 +440,9 @@ TEST(Mul, AllocationFailures) {
 
 // ---- big_div_pos --------------------------------------------------------------
 
-// big_div_pos, and the half-word method it uses everywhere but on x86-64,
-// where it finds whole words; every value test runs through both.
+// big_div_pos, and the half-word method it uses where the build has no
+// 64-bit limbs (elsewhere it finds whole limbs); every value test runs
+// through both.
 struct DivPath {
     const char *name;
     int (*divide)(bignum *, bignum *, bignum *, bignum *);
