@@ -4,9 +4,9 @@
 // header the integer code includes; a processor folder implements the table
 // (kernels()) or leaves it to limb64/kernels.cpp.
 //
-// NUMORA_LIMB64 is 1 where the build carries the 64-bit-limb layer (every
-// 64-bit little-endian processor but SPARC, which keeps the floating-point
-// kernel and the half-word division it was designed with), else 0.
+// NUMORA_LIMB64 is 1 where the build carries the 64-bit-limb layer (the
+// 64-bit little-endian processors: x86-64, AArch64), else 0 (SPARC keeps the
+// floating-point kernel and the half-word division it was designed with).
 #ifndef NUMORA_KERNELS_H
 #define NUMORA_KERNELS_H
 

@@ -26,9 +26,9 @@ uint64_t sub_n(uint32_t *r, const uint32_t *a, const uint32_t *b, int32_t n) {
 }
 
 uint64_t divide_2by1(uint64_t hi, uint64_t lo, uint64_t d, uint64_t *rem) {
-    const u128 u = u128(hi) << 64 | lo;
-    *rem = uint64_t(u % d);
-    return uint64_t(u / d);
+    const uint64_t q = uint64_t((u128(hi) << 64 | lo) / d);
+    *rem = lo - q * d;  // the remainder is below d < 2^64: its low limb is all of it
+    return q;
 }
 
 }  // namespace numora::limb64
