@@ -20,9 +20,10 @@
 
 #include "bignum.h"
 #include "bignumimpl.h"
-#include "mont64.h"
+#include "kernels_amd64.h"
 
 using namespace numora::amd64;
+using namespace numora::limb64;
 
 namespace {
 

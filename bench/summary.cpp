@@ -37,11 +37,10 @@
 
 #include "bench_common.h"
 #include "bignum.h"
-#include "mont52.h"
 #if defined(__x86_64__)
 #include <x86intrin.h>
 
-#include "mont64.h"
+#include "kernels.h"
 #endif
 
 #ifndef NUMORA_BENCH_KERNEL
@@ -62,7 +61,13 @@ struct Target {
 
 // Whether numora runs its AVX-512 IFMA kernels here: the targets are set
 // against the processor's best, so they differ with and without it.
-bool ifma_chosen() { return numora::digit52::mont_kernel(20) != nullptr; }
+bool ifma_chosen() {
+#if defined(__x86_64__)
+    return numora::kernels().scan == numora::ScanKind::Digit52;
+#else
+    return false;
+#endif
+}
 
 const std::vector<Target> &targets() {
     static const std::vector<Target> with_ifma = {
@@ -136,7 +141,7 @@ std::string kernel_choice() {
     std::string choice = NUMORA_BENCH_KERNEL;
 #if defined(__x86_64__)
     if (choice != "float") {
-        choice += std::string(" (") + numora::amd64::mont_kernel().name;
+        choice += std::string(" (") + numora::kernels().mont->name;
         if (ifma_chosen()) choice += "; radix 2^52 on AVX-512 IFMA for 1024 to 4096 bits";
         choice += ")";
     }

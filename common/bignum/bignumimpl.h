@@ -14,6 +14,7 @@
 #ifndef NUMORA_BIGNUMIMPL_H
 #define NUMORA_BIGNUMIMPL_H
 
+#include <cassert>
 #include <cstdint>
 #include <cstdlib>
 
@@ -23,6 +24,7 @@
 #pragma GCC visibility push(default)
 #include "bignum.h"
 #pragma GCC visibility pop
+#include "kernels.h"
 
 namespace numora {
 
@@ -37,7 +39,7 @@ extern bignum Four;
 // The temporaries' rule: buffer when count <= buflen (capacity = buflen,
 // owned 0), else malloc(count) (capacity = count, owned 1). len 0, sign +1.
 // On failure words = nullptr and nothing else is set.
-int big_init1(bignum *number, int32_t count, uint32_t *buffer, int32_t buflen);
+[[nodiscard]] int big_init1(bignum *number, int32_t count, uint32_t *buffer, int32_t buflen);
 
 // 1 when len <= 0 or all len words are zero, else 0.
 int big_is_zero(const bignum *number);
@@ -61,7 +63,9 @@ public:
     Temp &operator=(const Temp &) = delete;
     ~Temp() { if (rec_.owned == 1) std::free(rec_.words); }
 
-    int init(int32_t count) { return big_init1(&rec_, count, frame_, BIG_STACK_WORDS); }
+    [[nodiscard]] int init(int32_t count) {
+        return big_init1(&rec_, count, frame_, BIG_STACK_WORDS);
+    }
     bignum *get() { return &rec_; }
     bignum *operator->() { return &rec_; }
 
@@ -78,7 +82,7 @@ public:
     HeapTemp &operator=(const HeapTemp &) = delete;
     ~HeapTemp() { if (rec_.owned == 1) std::free(rec_.words); }
 
-    int init(int32_t count) { return big_init1(&rec_, count, nullptr, 0); }
+    [[nodiscard]] int init(int32_t count) { return big_init1(&rec_, count, nullptr, 0); }
     bignum *get() { return &rec_; }
     bignum *operator->() { return &rec_; }
 
@@ -86,24 +90,31 @@ private:
     bignum rec_;
 };
 
-// A heap array of count elements of T, freed when it dies.
-template <typename T>
-class HeapArray {
+// A heap block of a fixed number of bytes, freed when it dies. Its users
+// see it through a typed view, which checks (in debug builds) that what
+// they keep there fits.
+class HeapBlock {
 public:
-    HeapArray() = default;
-    HeapArray(const HeapArray &) = delete;
-    HeapArray &operator=(const HeapArray &) = delete;
-    ~HeapArray() { std::free(data_); }
+    HeapBlock() = default;
+    HeapBlock(const HeapBlock &) = delete;
+    HeapBlock &operator=(const HeapBlock &) = delete;
+    ~HeapBlock() { std::free(data_); }
 
-    int init(std::size_t count) {
-        data_ = static_cast<T *>(std::malloc(count * sizeof(T)));
+    [[nodiscard]] int init(std::size_t bytes) {
+        data_ = std::malloc(bytes);
+        bytes_ = bytes;
         return data_ ? BIG_SUCCESS : BIG_OUTOFMEM;
     }
-    T *get() { return data_; }
-    T &operator[](std::size_t i) { return data_[i]; }
+    // The block as count elements of T.
+    template <typename T>
+    T *view([[maybe_unused]] std::size_t count) {
+        assert(count * sizeof(T) <= bytes_);
+        return static_cast<T *>(data_);
+    }
 
 private:
-    T *data_ = nullptr;
+    void *data_ = nullptr;
+    std::size_t bytes_ = 0;
 };
 
 // Reads an operand of len 0 (a record fresh from big_init, or an empty byte
@@ -151,7 +162,7 @@ void big_use_random_service(const RandomService &service);
 
 // result = |a| + |b|, sign +1. Grows result to max(len) + 1 first, always;
 // len is the longer len, + 1 on a carry out. Not trimmed.
-int big_add_abs(bignum *result, bignum *a, bignum *b);
+[[nodiscard]] int big_add_abs(bignum *result, bignum *a, bignum *b);
 
 // result[0..count) = (a - b) mod 2^(32 count). result may be a or b.
 void big_sub_vec(uint32_t *result, const uint32_t *a, const uint32_t *b, int32_t count);
@@ -160,9 +171,9 @@ void big_sub_vec(uint32_t *result, const uint32_t *a, const uint32_t *b, int32_t
 
 // result = floor(|a| / 2); grows to len(a); len(a), minus 1 if the top word
 // became zero (halving 1 gives len 0). sign untouched.
-int big_half_pos(bignum *result, bignum *a);
+[[nodiscard]] int big_half_pos(bignum *result, bignum *a);
 // result = 2|a|; grows to len(a) or len(a) + 1 (top bit carried). sign untouched.
-int big_double(bignum *result, bignum *a);
+[[nodiscard]] int big_double(bignum *result, bignum *a);
 // result = |a| 2^s, 0 <= s <= 31; room len(a) + 1; len grows only on a carry
 // word. sign = a's. s = 0: big_copy unless result is a.
 void big_shiftleft(bignum *result, bignum *a, int32_t s);
@@ -189,18 +200,29 @@ int big_cmp_abs_high(bignum *a, bignum *b);
 uint32_t big_mul_add_vec(uint32_t *accumulator, const uint32_t *factor, int32_t n,
                          uint32_t multiplier);
 
-#if defined(__x86_64__)
-// t[0 .. lx + ly) = x y for lx >= ly >= 2, t disjoint from both (its words
-// need no initial value): the product over 64-bit limbs (two words each).
-// (amd64/mul64.cpp)
+#if NUMORA_LIMB64
+// t[0 .. lx + ly) = x y over words, lx >= ly >= 2, t disjoint from both (its
+// words need no initial value): the limb product of the even-length low
+// parts over the given rows, and a word row for each odd top word.
+void big_mul_words(const limb64::LimbRows &rows, uint32_t *t, const uint32_t *x, int32_t lx,
+                   const uint32_t *y, int32_t ly);
+// big_mul_words over the kernel table's rows: big_mul's product where the
+// build has 64-bit limbs.
 void big_mul_limbs64(uint32_t *t, const uint32_t *x, int32_t lx, const uint32_t *y, int32_t ly);
 #endif
 
 // ---- Division (div.cpp) ---------------------------------------------------
 
-// big_div_pos by half-word quotient digits, its method everywhere but on
-// x86-64 (which finds whole words); kept callable there for comparison.
-int big_div_pos_halves(bignum *quotient, bignum *remainder, bignum *dividend, bignum *divisor);
+// big_div_pos by half-word quotient digits, its method where the build has
+// no 64-bit limbs (elsewhere it finds whole limbs); kept callable for
+// comparison.
+[[nodiscard]] int big_div_pos_halves(bignum *quotient, bignum *remainder, bignum *dividend,
+                                     bignum *divisor);
+#if NUMORA_LIMB64
+// big_div_pos with whole-limb digits over the given rows.
+[[nodiscard]] int big_div_pos_rows(const limb64::LimbRows &rows, bignum *quotient,
+                                   bignum *remainder, bignum *dividend, bignum *divisor);
+#endif
 
 // ---- Montgomery arithmetic (mont.cpp) -----------------------------------
 
@@ -208,40 +230,39 @@ int big_div_pos_halves(bignum *quotient, bignum *remainder, bignum *dividend, bi
 uint32_t big_n0(uint32_t w);
 // result = a b R^-1 mod n, R = 2^(32 len(n)); result needs capacity >= 2L + 1
 // after big_mul (it never grows it beyond the product). result may be a.
-int big_mont_mul(bignum *result, bignum *a, bignum *b, bignum *n, uint32_t n0);
+[[nodiscard]] int big_mont_mul(bignum *result, bignum *a, bignum *b, bignum *n, uint32_t n0);
 // result = a R mod n; rr = R^2 mod n or null (then computed here).
 // result may be a; written only by the final copy.
-int big_mont_conv(bignum *result, bignum *a, bignum *n, uint32_t n0, bignum *rr);
+[[nodiscard]] int big_mont_conv(bignum *result, bignum *a, bignum *n, uint32_t n0, bignum *rr);
 
 // ---- Modular exponentiation (modexp.cpp) --------------------------------
 
-namespace digit52 {
-struct MontKernel;
-}
 // big_modexp with the scan on the given radix-2^52 kernel where it has the
 // modulus's size (null, or another size: the kernel big_modexp would choose
 // otherwise); modulus trimmed. big_modexp passes its own choice; the tests
 // pass the model of the IFMA kernel, on any processor.
-int big_modexp_on(bignum *result, bignum *base, bignum *exponent, bignum *modulus, bignum *rr,
+[[nodiscard]] int big_modexp_on(bignum *result, bignum *base, bignum *exponent, bignum *modulus, bignum *rr,
                   const digit52::MontKernel *digits);
 
 // ---- Number theory ------------------------------------------------------
 
 // result = floor(sqrt(n)), n >= 0 (0 for 0). (sqrt.cpp)
-int big_sqrt_pos(bignum *result, bignum *n);
+[[nodiscard]] int big_sqrt_pos(bignum *result, bignum *n);
 // *symbol = Jacobi (Kronecker for even b) symbol (a/b), b >= 1. (jacobi.cpp)
-int big_Jacobi_pos(int *symbol, bignum *a, bignum *b);
+[[nodiscard]] int big_Jacobi_pos(int *symbol, bignum *a, bignum *b);
 // v_prev = V_{k-1} mod n, v_k = V_k mod n for the Lucas sequence with
 // parameters P and Q = 1; k >= 1 (k = 1: 2 and P, unreduced), n >= 2,
 // P <= n. (lucas.cpp)
-int big_Lucas(bignum *v_prev, bignum *v_k, bignum *P, bignum *k, bignum *n);
+[[nodiscard]] int big_Lucas(bignum *v_prev, bignum *v_k, bignum *P, bignum *k, bignum *n);
 // big_Lucas by products and long divisions at every size: its method
-// everywhere but for odd n of up to 31 words on x86-64, where Montgomery
-// products replace them; kept callable for comparison. (lucas.cpp)
-int big_Lucas_divisions(bignum *v_prev, bignum *v_k, bignum *P, bignum *k, bignum *n);
+// everywhere but for odd n of up to 31 words where the build has 64-bit
+// limbs, where Montgomery products replace them; kept callable for
+// comparison. (lucas.cpp)
+[[nodiscard]] int big_Lucas_divisions(bignum *v_prev, bignum *v_k, bignum *P, bignum *k,
+                                      bignum *n);
 // 1 probable prime, 0 composite (or 0, 1), negative status on failure.
 // Strong base-2 test, perfect-square test, Lucas test. (prime.cpp)
-int big_isprime_pos(bignum *n);
+[[nodiscard]] int big_isprime_pos(bignum *n);
 // Odd candidates in one run of the next-prime search.
 constexpr int32_t BIG_SIEVE_RUN = 1000;
 // The sieve's bound for candidates of len words: 2^16, or 2^18 from 24

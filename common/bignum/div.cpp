@@ -2,17 +2,12 @@
 //
 // The library's method finds each quotient word as two 16-bit halves, each
 // estimated by one 32-bit division and never too large, so corrections only
-// add and no add-back step exists. On x86-64, where a 128-by-64-bit division
-// and 64-bit products are cheap, big_div_pos finds whole 64-bit limbs
-// instead (amd64/div64.cpp): one estimate and one multiply-and-subtract row
-// per quotient limb. Both make the same temporaries and give the same
-// results.
+// add and no add-back step exists. Where the build has 64-bit limbs
+// (NUMORA_LIMB64), whose products and two-limb quotients are cheap,
+// big_div_pos finds whole limbs instead (limbs_divide): one estimate and one
+// multiply-and-subtract row per quotient limb. Both make the same
+// temporaries and give the same results.
 #include "bignumimpl.h"
-#if defined(__x86_64__)
-#include <cstring>
-
-#include "limbs64.h"
-#endif
 
 using namespace numora;
 
@@ -107,15 +102,10 @@ void divide_by_halves(bignum *a, bignum *b, bignum *D, bignum *D16, bignum *U, b
     big_shiftright(U, U, shift);
 }
 
-#if defined(__x86_64__)
-using Rows = amd64::LimbRows;
-
-inline uint64_t load_limb(const uint32_t *p) {
-    uint64_t v;
-    std::memcpy(&v, p, sizeof v);
-    return v;
-}
-inline void store_limb(uint32_t *p, uint64_t v) { std::memcpy(p, &v, sizeof v); }
+#if NUMORA_LIMB64
+using Rows = limb64::LimbRows;
+using limb64::load;
+using limb64::store;
 
 // Reads `len` words as limbs (a zero word above an odd top word) and shifts
 // them left by s < 64 bits into dst; returns the bits shifted out on top.
@@ -124,8 +114,8 @@ uint64_t limbs_shifted(uint32_t *dst, const uint32_t *src, int32_t len, int32_t 
     uint64_t below = 0;
     const int32_t limbs = (len + 1) / 2;
     for (int32_t i = 0; i < limbs; ++i) {
-        uint64_t v = 2 * i + 1 < len ? load_limb(src + 2 * i) : src[2 * i];
-        store_limb(dst + 2 * i, s == 0 ? v : v << s | below >> (64 - s));
+        uint64_t v = 2 * i + 1 < len ? load(src + 2 * i) : src[2 * i];
+        store(dst + 2 * i, s == 0 ? v : v << s | below >> (64 - s));
         below = v;
     }
     return s == 0 ? 0 : below >> (64 - s);
@@ -148,16 +138,16 @@ void divide_by_limbs(const Rows &rows, bignum *a, bignum *b, bignum *D, bignum *
     // left out.
     const int32_t q_words = 2 * (ul - n + 1) < la - L + 2 ? 2 * (ul - n + 1) : la - L + 2;
     Q->len = q_words;
-    amd64::limbs_divide(rows, Q->words, q_words, U->words, ul, utop, D->words, n);
+    limb64::limbs_divide(rows, Q->words, q_words, U->words, ul, utop, D->words, n);
 
     // The remainder times 2^s is in U's low n limbs; shifted back it is
     // below b, so its L low words hold it.
     uint32_t *u = U->words;
     if (shift != 0)
         for (int32_t i = 0; i < n; ++i) {
-            uint64_t v = load_limb(u + 2 * i) >> shift;
-            if (i + 1 < n) v |= load_limb(u + 2 * i + 2) << (64 - shift);
-            store_limb(u + 2 * i, v);
+            uint64_t v = load(u + 2 * i) >> shift;
+            if (i + 1 < n) v |= load(u + 2 * i + 2) << (64 - shift);
+            store(u + 2 * i, v);
         }
     U->len = L;
     U->sign = a->sign;
@@ -199,7 +189,7 @@ int divide(bignum *quotient, bignum *remainder, bignum *a, bignum *b, const Rows
 
     if (rows == nullptr)
         divide_by_halves(a, b, D.get(), D16.get(), U.get(), P.get(), Q.get());
-#if defined(__x86_64__)
+#if NUMORA_LIMB64
     else
         divide_by_limbs(*rows, a, b, D.get(), U.get(), Q.get());
 #endif
@@ -213,8 +203,8 @@ int divide(bignum *quotient, bignum *remainder, bignum *a, bignum *b, const Rows
 }  // namespace
 
 int big_div_pos(bignum *quotient, bignum *remainder, bignum *a, bignum *b) {
-#if defined(__x86_64__)
-    return divide(quotient, remainder, a, b, &amd64::limb_rows());
+#if NUMORA_LIMB64
+    return divide(quotient, remainder, a, b, kernels().rows);
 #else
     return divide(quotient, remainder, a, b, nullptr);
 #endif
@@ -224,9 +214,9 @@ int numora::big_div_pos_halves(bignum *quotient, bignum *remainder, bignum *a, b
     return divide(quotient, remainder, a, b, nullptr);
 }
 
-#if defined(__x86_64__)
-int numora::amd64::div_pos_with(const LimbRows &rows, bignum *quotient, bignum *remainder,
-                                bignum *a, bignum *b) {
+#if NUMORA_LIMB64
+int numora::big_div_pos_rows(const limb64::LimbRows &rows, bignum *quotient, bignum *remainder,
+                             bignum *a, bignum *b) {
     return divide(quotient, remainder, a, b, &rows);
 }
 #endif

@@ -7,8 +7,9 @@ namespace numora {
 namespace {
 
 // Halves a non-zero even number in place; the top word is dropped when it
-// becomes zero, so a trimmed number stays trimmed.
-void halve(bignum *x) { big_half_pos(x, x); }
+// becomes zero, so a trimmed number stays trimmed. In place the record
+// already has its len words: nothing grows, so nothing can fail.
+void halve(bignum *x) { (void)big_half_pos(x, x); }
 
 bool odd(const bignum *x) { return (x->words[0] & 1) != 0; }
 

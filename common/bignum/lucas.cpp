@@ -3,9 +3,6 @@
 #include <cstring>
 
 #include "bignumimpl.h"
-#if defined(__x86_64__)
-#include "mont64.h"
-#endif
 
 namespace numora {
 
@@ -34,7 +31,7 @@ int mul_sub_mod(bignum *out, bignum *product, bignum *x, bignum *y, bignum *c, b
     return big_div_pos(nullptr, out, product, n);
 }
 
-#if defined(__x86_64__)
+#if NUMORA_LIMB64
 
 // The ladder over 64-bit Montgomery products, for an odd n of at most
 // kMontWords words. Up to that size every division of the ladder above
@@ -47,23 +44,23 @@ constexpr int32_t kMontWords = 31;
 constexpr int32_t kMontLimbs = (kMontWords + 1) / 2;
 
 struct MontLadder {
-    const amd64::MontKernel &kernel = amd64::mont_kernel();
+    const limb64::MontKernel &kernel = *kernels().mont;
     int32_t words, limbs;
     uint64_t n[kMontLimbs], n0;
     uint64_t scratch[2 * kMontLimbs + 2];
 
     // x = (x - y) mod n for x, y < n.
     void sub_mod(uint64_t *x, const uint64_t *y) const {
-        unsigned __int128 borrow = 0;
+        limb64::u128 borrow = 0;
         for (int32_t i = 0; i < limbs; ++i) {
-            unsigned __int128 d = (unsigned __int128)x[i] - y[i] - borrow;
+            limb64::u128 d = limb64::u128(x[i]) - y[i] - borrow;
             x[i] = uint64_t(d);
             borrow = (d >> 64) & 1;
         }
         if (borrow) {
-            unsigned __int128 carry = 0;
+            limb64::u128 carry = 0;
             for (int32_t i = 0; i < limbs; ++i) {
-                carry += (unsigned __int128)x[i] + n[i];
+                carry += limb64::u128(x[i]) + n[i];
                 x[i] = uint64_t(carry);
                 carry >>= 64;
             }
@@ -88,9 +85,9 @@ struct MontLadder {
             }
         }
         if (!below) {
-            unsigned __int128 borrow = 0;
+            limb64::u128 borrow = 0;
             for (int32_t i = 0; i < limbs; ++i) {
-                unsigned __int128 d = (unsigned __int128)x[i] - n[i] - borrow;
+                limb64::u128 d = limb64::u128(x[i]) - n[i] - borrow;
                 x[i] = uint64_t(d);
                 borrow = (d >> 64) & 1;
             }
@@ -204,7 +201,9 @@ int lucas(bignum *v_prev, bignum *v_k, bignum *P, bignum *k, bignum *n, bool mon
     for (int32_t i = 0; i < top; ++i) t->words[i] = 0;
     t->words[top] = uint32_t(1) << (m % 32);
     t->len = top + 1;
-    big_double(t, t);
+    // t has room for len(k) + 1 words and 2^(m+1) needs at most top + 2 <=
+    // len(k) + 1: neither step grows it, so neither can fail.
+    (void)big_double(t, t);
     big_sub_pos(t, t, k);
 
     // The pair lives in the caller's records, which may have to grow: unlike
@@ -213,7 +212,7 @@ int lucas(bignum *v_prev, bignum *v_k, bignum *P, bignum *k, bignum *n, bool mon
     if (int s = big_copy(v_prev, &Two); s != BIG_SUCCESS) return s;
     // (v_prev, v_k) = (V_j, V_j+1); a 1 bit of t takes j to 2j, a 0 bit to
     // 2j + 1, so after bits m .. 0 j = (2^(m+1) - 1) - t = k - 1.
-#if defined(__x86_64__)
+#if NUMORA_LIMB64
     big_trim(n);  // as the ladder's first division would
     // (A P above n, outside the contract, stays with the divisions.)
     if (montgomery && (n->words[0] & 1) != 0 && n->len <= kMontWords && big_cmp_abs(n, &One) > 0 &&

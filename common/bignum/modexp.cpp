@@ -1,20 +1,13 @@
 // Modular exponentiation: left-to-right sliding window over Montgomery
-// products, every product inside the loop made by one kernel: the
-// floating-point kernel, or on x86-64 the 64-bit integer kernel (unless the
-// build asks for the floating-point one there as well).
+// products, every product inside the loop made by one kind of kernel, the
+// one the kernel table names: the floating-point kernel, or where the build
+// has 64-bit limbs the integer kernel over them (unless the build asks for
+// the floating-point one there as well), or where the processor has
+// AVX-512 IFMA the radix-2^52 kernel for the sizes it has.
 #include <bit>
 #include <cstdint>
-#include <cstring>
 
 #include "bignumimpl.h"
-#include "mont52.h"
-
-#if defined(__x86_64__) && !defined(NUMORA_MONT_KERNEL_FLOAT)
-#define NUMORA_LIMB_KERNEL 1
-#include "mont64.h"
-#else
-#define NUMORA_LIMB_KERNEL 0
-#endif
 
 using namespace numora;
 
@@ -23,25 +16,26 @@ namespace {
 constexpr int32_t kWideWindowBits = 50;  // exponents from here on use width 6
 constexpr int32_t kTableEntries = 32;    // odd powers base^1 .. base^63
 
-// The heap arrays of one call, in the order they are allocated; members die
-// in reverse, the table entries last to first. The floating-point kernel
-// uses them as their names say; the integer kernel keeps its limbs in some
-// of them (LimbKernel), each large enough for what it holds.
+// The heap blocks of one call, in the order they are allocated; members die
+// in reverse, the table entries last to first. Their sizes are those of the
+// floating-point kernel's arrays, named after them; every kernel kind lays
+// its own operands out in them (FloatKernel::Layout, LimbKernel::Layout).
 struct KernelArrays {
-    HeapArray<double> mod32, work;
-    HeapArray<uint32_t> modwords, words;
-    HeapArray<double> power16, power32;
-    HeapArray<double> table[kTableEntries];
+    HeapBlock mod32, work;           // L and 4L + 2 doubles
+    HeapBlock modwords, words;       // L and L + 1 words
+    HeapBlock power16, power32;      // 2L + 1 and L doubles
+    HeapBlock table[kTableEntries];  // 2L + 1 doubles each
 
-    int init(int32_t L, int32_t entries) {
-        if (int s = mod32.init(L); s != BIG_SUCCESS) return s;
-        if (int s = work.init(4 * std::size_t(L) + 2); s != BIG_SUCCESS) return s;
-        if (int s = modwords.init(L); s != BIG_SUCCESS) return s;
-        if (int s = words.init(std::size_t(L) + 1); s != BIG_SUCCESS) return s;
-        if (int s = power16.init(2 * std::size_t(L) + 1); s != BIG_SUCCESS) return s;
-        if (int s = power32.init(L); s != BIG_SUCCESS) return s;
+    [[nodiscard]] int init(int32_t L, int32_t entries) {
+        const std::size_t n = std::size_t(L), d = sizeof(double), w = sizeof(uint32_t);
+        if (int s = mod32.init(n * d); s != BIG_SUCCESS) return s;
+        if (int s = work.init((4 * n + 2) * d); s != BIG_SUCCESS) return s;
+        if (int s = modwords.init(n * w); s != BIG_SUCCESS) return s;
+        if (int s = words.init((n + 1) * w); s != BIG_SUCCESS) return s;
+        if (int s = power16.init((2 * n + 1) * d); s != BIG_SUCCESS) return s;
+        if (int s = power32.init(n * d); s != BIG_SUCCESS) return s;
         for (int32_t k = 0; k < entries; ++k)
-            if (int s = table[k].init(2 * std::size_t(L) + 1); s != BIG_SUCCESS) return s;
+            if (int s = table[k].init((2 * n + 1) * d); s != BIG_SUCCESS) return s;
         return BIG_SUCCESS;
     }
 };
@@ -52,46 +46,57 @@ void copy_extended(uint32_t *to, const bignum *from, int32_t count) {
     for (int32_t i = n; i < count; ++i) to[i] = 0;
 }
 
-// The double whose value is v (v < 2^32): the bit pattern of 2^52 with v in
-// its low half is exactly 2^52 + v.
-double biased(uint32_t v) {
-    uint64_t bits = 0x4330000000000000ull | v;
-    double x;
-    std::memcpy(&x, &bits, sizeof x);
-    return x - 4503599627370496.0;
-}
-
 // The floating-point kernel: the running power as words, converted to d32
 // (and to d16 for a squaring) before every product; the table in d16 form.
 class FloatKernel {
 public:
-    FloatKernel(KernelArrays &arrays, int32_t L, uint32_t n0)
-        : a_(arrays), L_(L), n0_low16_(biased(n0 & 0xFFFF)) {}
+    // The arrays as their names say.
+    struct Layout {
+        double *mod32, *work;
+        uint32_t *modwords, *words;
+        double *power16, *power32;
+        double *table[kTableEntries];
+
+        Layout(KernelArrays &a, int32_t L, int32_t entries) {
+            const std::size_t n = std::size_t(L);
+            mod32 = a.mod32.view<double>(n);
+            work = a.work.view<double>(4 * n + 2);
+            modwords = a.modwords.view<uint32_t>(n);
+            words = a.words.view<uint32_t>(n + 1);
+            power16 = a.power16.view<double>(2 * n + 1);
+            power32 = a.power32.view<double>(n);
+            for (int32_t k = 0; k < entries; ++k) table[k] = a.table[k].view<double>(2 * n + 1);
+        }
+    };
+
+    // n0 & 0xFFFF as a double is exact: the kernel's low 16 bits of n0.
+    FloatKernel(KernelArrays &arrays, int32_t L, int32_t entries, uint32_t n0)
+        : a_(arrays, L, entries), L_(L), n0_low16_(double(n0 & 0xFFFF)) {}
 
     // Entry k := base^(2k + 1), and the modulus in both forms. The modulus
     // word array carries the base for its one conversion first.
     void build_table(const bignum *base_m, const bignum *modulus, int32_t entries) {
-        copy_extended(a_.modwords.get(), base_m, L_);
-        conv_i32_to_d32_and_d16(a_.power32.get(), a_.table[0].get(), a_.modwords.get(), L_);
-        copy_extended(a_.modwords.get(), modulus, L_);
-        conv_i32_to_d32(a_.mod32.get(), a_.modwords.get(), L_);
+        copy_extended(a_.modwords, base_m, L_);
+        conv_i32_to_d32_and_d16(a_.power32, a_.table[0], a_.modwords, L_);
+        copy_extended(a_.modwords, modulus, L_);
+        conv_i32_to_d32(a_.mod32, a_.modwords, L_);
         if (entries == 1) return;
-        product(a_.table[0].get());
-        conv_i32_to_d32(a_.power32.get(), a_.words.get(), L_);  // base^2 from here on
+        product(a_.table[0]);
+        conv_i32_to_d32(a_.power32, a_.words, L_);  // base^2 from here on
         for (int32_t j = 1; j < entries; ++j) {
-            product(a_.table[j - 1].get());
-            conv_i32_to_d16(a_.table[j].get(), a_.words.get(), L_);
+            product(a_.table[j - 1]);
+            conv_i32_to_d16(a_.table[j], a_.words, L_);
         }
     }
     // The running power := one, the Montgomery form of 1.
-    void load(const bignum *one) { copy_extended(a_.words.get(), one, L_ + 1); }
+    void load(const bignum *one) { copy_extended(a_.words, one, L_ + 1); }
     void square() {
-        conv_i32_to_d32_and_d16(a_.power32.get(), a_.power16.get(), a_.words.get(), L_);
-        product(a_.power16.get());
+        conv_i32_to_d32_and_d16(a_.power32, a_.power16, a_.words, L_);
+        product(a_.power16);
     }
     void multiply(int32_t k) {
-        conv_i32_to_d32(a_.power32.get(), a_.words.get(), L_);
-        product(a_.table[k].get());
+        conv_i32_to_d32(a_.power32, a_.words, L_);
+        product(a_.table[k]);
     }
     // out[0 .. L) := the running power in Montgomery form.
     void store(uint32_t *out) {
@@ -101,18 +106,16 @@ public:
 private:
     // running power := power32 b16 R^-1 mod n
     void product(double *b16) {
-        mont_mulf_noconv(a_.words.get(), a_.power32.get(), b16, a_.work.get(), a_.mod32.get(),
-                         a_.modwords.get(), L_, n0_low16_);
+        mont_mulf_noconv(a_.words, a_.power32, b16, a_.work, a_.mod32, a_.modwords, L_,
+                         n0_low16_);
     }
 
-    KernelArrays &a_;
+    Layout a_;
     int32_t L_;
     double n0_low16_;
 };
 
-using u128 = unsigned __int128;
-
-uint64_t *limbs_of(void *storage) { return static_cast<uint64_t *>(storage); }
+using digit52::u128;
 
 // out[0 .. limbs) := from, zero-extended: limb i is words 2i and 2i + 1.
 void to_limbs(uint64_t *out, const bignum *from, int32_t limbs) {
@@ -150,57 +153,70 @@ uint64_t n0_64(uint32_t n0, uint64_t n_low) {
     return uint64_t(0) - inv;
 }
 
-// The radix-2^52 kernel (AVX-512 IFMA, or its model), for the sizes it has:
-// D digits of 52 bits a number, each number lanes(D) lanes in an array the
-// floating-point kernel would use, from its first 64-byte boundary:
-//   work, 4L + 2 doubles       the modulus's digits, then L' + 1 limbs of
-//                              scratch for the conversions (L' = L / 2)
-//   power16, 2L + 1 doubles    the running power
-//   power32, L doubles         base^2 while the table is built
-//   table[k], 2L + 1 doubles   base^(2k + 1)
-//   mod32, L doubles           the modulus as L' limbs
-// Each holds lanes(D) + 7 lanes for every size with a kernel (1024 bits and
-// up); the other arrays stay unused. Values stay below 2n inside the scan
-// and are reduced in store. The radix R52 = 2^(52 D) is R 2^e, e = 52 D -
-// 32 L bits: values take the factor 2^e on the way in (build_table, load)
-// and drop it in store, so R^2 and the conversions around the scan stay
-// those of radix R. (e is 12 to 64 for the sizes with a kernel.)
+// The radix-2^52 kernel (AVX-512 IFMA, or its model), for the sizes it has
+// (even L, 1024 bits and up). The kernel's radix R52 = 2^(52 D) is R 2^e,
+// e = 52 D - 32 L bits (12 to 64): values take the factor 2^e on the way in
+// (build_table, load) and drop it in store, so R^2 and the conversions
+// around the scan stay those of radix R. Values stay below 2n inside the
+// scan and are reduced once, in store.
 class DigitKernel {
 public:
-    DigitKernel(KernelArrays &arrays, int32_t L, uint32_t n0, const digit52::MontKernel &kernel)
-        : a_(arrays), kernel_(kernel), L_(L), limbs_(L / 2), D_(kernel.digits),
-          extra_(52 * kernel.digits - 32 * L), n0_(n0),
-          modulus_limbs_(limbs_of(arrays.mod32.get())),
-          modulus_(digit52::aligned_digits(arrays.work.get())),
-          scratch_(modulus_ + digit52::lanes(kernel.digits)),
-          power_(digit52::aligned_digits(arrays.power16.get())) {}
+    // D digits a number, lanes(D) lanes from the block's first 64-byte
+    // boundary, in the blocks large enough (lanes(D) + 7 <= L + 1 doubles
+    // from 1024 bits on):
+    //   mod32, L doubles           the modulus as L' = L / 2 limbs
+    //   work, 4L + 2 doubles       the modulus's digits, then 2L' + 1 limbs of
+    //                              scratch for the conversions
+    //   power16, 2L + 1 doubles    the running power
+    //   power32, L doubles         base^2 while the table is built
+    //   table[k], 2L + 1 doubles   base^(2k + 1)
+    // modwords and words stay unused.
+    struct Layout {
+        uint64_t *modulus_limbs, *modulus, *scratch, *power, *base2;
+        uint64_t *table[kTableEntries];
+
+        Layout(KernelArrays &a, int32_t L, int32_t D, int32_t entries) {
+            const std::size_t n = std::size_t(L), lanes = digit52::lanes(D) + 7;
+            modulus_limbs = a.mod32.view<uint64_t>(n / 2);
+            modulus = digit52::aligned_digits(a.work.view<uint64_t>(lanes + n + 1));
+            scratch = modulus + digit52::lanes(D);
+            power = digit52::aligned_digits(a.power16.view<uint64_t>(lanes));
+            base2 = digit52::aligned_digits(a.power32.view<uint64_t>(lanes));
+            for (int32_t k = 0; k < entries; ++k)
+                table[k] = digit52::aligned_digits(a.table[k].view<uint64_t>(lanes));
+        }
+    };
+
+    DigitKernel(KernelArrays &arrays, int32_t L, int32_t entries, uint32_t n0,
+                const digit52::MontKernel &kernel)
+        : a_(arrays, L, kernel.digits, entries), kernel_(kernel), limbs_(L / 2),
+          D_(kernel.digits), extra_(52 * kernel.digits - 32 * L), n0_(n0) {}
 
     void build_table(const bignum *base_m, const bignum *modulus, int32_t entries) {
-        to_limbs(modulus_limbs_, modulus, limbs_);
-        n0_64_ = n0_64(n0_, modulus_limbs_[0]);
+        to_limbs(a_.modulus_limbs, modulus, limbs_);
+        n0_64_ = n0_64(n0_, a_.modulus_limbs[0]);
         k0_ = n0_64_ & digit52::kDigitMask;
-        digit52::to_digits(modulus_, D_, modulus_limbs_, limbs_);
-        enter(entry(0), base_m);
+        digit52::to_digits(a_.modulus, D_, a_.modulus_limbs, limbs_);
+        enter(a_.table[0], base_m);
         if (entries == 1) return;
-        uint64_t *base2 = digit52::aligned_digits(a_.power32.get());
-        kernel_.sqr(base2, entry(0), modulus_, k0_);
+        kernel_.sqr(a_.base2, a_.table[0], a_.modulus, k0_);
         for (int32_t j = 1; j < entries; ++j)
-            kernel_.mul(entry(j), entry(j - 1), base2, modulus_, k0_);
+            kernel_.mul(a_.table[j], a_.table[j - 1], a_.base2, a_.modulus, k0_);
     }
-    void load(const bignum *one) { enter(power_, one); }
-    void square() { kernel_.sqr(power_, power_, modulus_, k0_); }
-    void multiply(int32_t k) { kernel_.mul(power_, power_, entry(k), modulus_, k0_); }
+    void load(const bignum *one) { enter(a_.power, one); }
+    void square() { kernel_.sqr(a_.power, a_.power, a_.modulus, k0_); }
+    void multiply(int32_t k) { kernel_.mul(a_.power, a_.power, a_.table[k], a_.modulus, k0_); }
     // out[0 .. L) := the running power in Montgomery form of radix R: below
     // n after one conditional subtraction (it was below 2n), then divided
     // by 2^e in one step of Montgomery reduction, (x + m n) / 2^e with m =
     // x (-n^-1) mod 2^e; x < n and m < 2^e keep that below n.
     void store(uint32_t *out) {
-        uint64_t *x = scratch_;
-        digit52::from_digits(x, limbs_ + 1, power_, D_);
+        const uint64_t *n = a_.modulus_limbs;
+        uint64_t *x = a_.scratch, *less = x + limbs_ + 1;
+        digit52::from_digits(x, limbs_ + 1, a_.power, D_);
         uint64_t borrow = 0;
-        uint64_t *less = x + limbs_ + 1;
         for (int32_t i = 0; i < limbs_; ++i) {
-            u128 d = u128(x[i]) - modulus_limbs_[i] - borrow;
+            u128 d = u128(x[i]) - n[i] - borrow;
             less[i] = uint64_t(d);
             borrow = uint64_t(d >> 64) & 1;
         }
@@ -210,7 +226,7 @@ public:
         const uint64_t m = (x[0] * n0_64_) & mask;
         uint64_t carry = 0;
         for (int32_t i = 0; i < limbs_; ++i) {
-            u128 s = u128(m) * modulus_limbs_[i] + x[i] + carry;
+            u128 s = u128(m) * n[i] + x[i] + carry;
             x[i] = uint64_t(s);
             carry = uint64_t(s >> 64);
         }
@@ -223,52 +239,64 @@ public:
     }
 
 private:
-    uint64_t *entry(int32_t k) { return digit52::aligned_digits(a_.table[k].get()); }
-
     // to := from 2^e mod n as digits (from < n, in the caller's form).
     void enter(uint64_t *to, const bignum *from) {
-        uint64_t *x = scratch_;
+        uint64_t *x = a_.scratch;
         to_limbs(x, from, limbs_);
-        double_mod(x, modulus_limbs_, limbs_, extra_, x + limbs_);
+        double_mod(x, a_.modulus_limbs, limbs_, extra_, x + limbs_);
         digit52::to_digits(to, D_, x, limbs_);
     }
 
-    KernelArrays &a_;
+    Layout a_;
     const digit52::MontKernel &kernel_;
-    int32_t L_, limbs_, D_, extra_;
+    int32_t limbs_, D_, extra_;
     uint32_t n0_;
     uint64_t n0_64_ = 0, k0_ = 0;
-    uint64_t *modulus_limbs_, *modulus_, *scratch_, *power_;
 };
 
-#if NUMORA_LIMB_KERNEL
+#if NUMORA_LIMB64
 
-// The 64-bit integer kernel of x86-64. Its limbs, L' = ceil(L / 2) per
-// number, live in the floating-point kernel's arrays, each large enough:
-//   mod32, L doubles           the modulus, L' limbs
-//   work, 4L + 2 doubles       the kernel's scratch, 2L' + 2 limbs
-//   words, L + 1 words         the running power, L' limbs (exactly, L odd)
-//   power32, L doubles         base^2 while the table is built
-//   table[k], 2L + 1 doubles   base^(2k + 1), L' limbs
-// modwords and power16 stay unused. The kernel's radix R' = 2^(64 L') is
-// R 2^32 for odd L: a value in the caller's Montgomery form takes one more
-// factor 2^32 on the way in (build_table, load) and drops it in store, so
-// R^2 and the conversions around the scan stay those of radix R.
+// The 64-bit integer kernel. The kernel's radix R' = 2^(64 L') is R 2^32
+// for odd L: a value in the caller's Montgomery form takes one more factor
+// 2^32 on the way in (build_table, load) and drops it in store, so R^2 and
+// the conversions around the scan stay those of radix R.
 class LimbKernel {
 public:
-    LimbKernel(KernelArrays &arrays, int32_t L, uint32_t n0, const amd64::MontKernel &kernel)
-        : a_(arrays), kernel_(kernel), L_(L), limbs_((L + 1) / 2), n0_(n0),
-          modulus_(limbs_of(arrays.mod32.get())), scratch_(limbs_of(arrays.work.get())),
-          power_(limbs_of(arrays.words.get())) {}
+    // Its limbs, L' = ceil(L / 2) per number, in the blocks that are large
+    // enough (2 L' <= L + 1 words):
+    //   mod32, L doubles           the modulus, L' limbs
+    //   work, 4L + 2 doubles       the kernel's scratch, 2L' + 2 limbs
+    //   words, L + 1 words         the running power, L' limbs (exactly, L odd)
+    //   power32, L doubles         base^2 while the table is built
+    //   table[k], 2L + 1 doubles   base^(2k + 1), L' limbs
+    // modwords and power16 stay unused.
+    struct Layout {
+        uint64_t *modulus, *scratch, *power, *base2;
+        uint64_t *table[kTableEntries];
+
+        Layout(KernelArrays &a, int32_t limbs, int32_t entries) {
+            const std::size_t n = std::size_t(limbs);
+            modulus = a.mod32.view<uint64_t>(n);
+            scratch = a.work.view<uint64_t>(2 * n + 2);
+            power = a.words.view<uint64_t>(n);
+            base2 = a.power32.view<uint64_t>(n);
+            for (int32_t k = 0; k < entries; ++k) table[k] = a.table[k].view<uint64_t>(n);
+        }
+    };
+
+    LimbKernel(KernelArrays &arrays, int32_t L, int32_t entries, uint32_t n0,
+               const limb64::MontKernel &kernel)
+        : a_(arrays, (L + 1) / 2, entries), kernel_(kernel), L_(L), limbs_((L + 1) / 2), n0_(n0),
+          modulus_(a_.modulus), scratch_(a_.scratch), power_(a_.power) {}
 
     void build_table(const bignum *base_m, const bignum *modulus, int32_t entries) {
         to_limbs(modulus_, modulus, limbs_);
-        n0_64_ = amd64::mont_n0_64(n0_, modulus_[0]);
+        n0_64_ = limb64::mont_n0_64(n0_, modulus_[0]);
         uint64_t *first = entry(0);
         to_limbs(first, base_m, limbs_);
         shift_in(first);
         if (entries == 1) return;
-        uint64_t *base2 = limbs_of(a_.power32.get());
+        uint64_t *base2 = a_.base2;
         kernel_.sqr(base2, first, modulus_, n0_64_, limbs_, scratch_);
         for (int32_t j = 1; j < entries; ++j)
             kernel_.mul(entry(j), entry(j - 1), base2, modulus_, n0_64_, limbs_, scratch_);
@@ -305,16 +333,15 @@ public:
     }
 
 private:
-    uint64_t *entry(int32_t k) { return limbs_of(a_.table[k].get()); }
+    uint64_t *entry(int32_t k) { return a_.table[k]; }
 
-    // x := x 2^32 mod n for odd L (x < n). n < 2^(32 L) leaves the top
-    // half of the top limb free for a doubled value.
+    // x := x 2^32 mod n for odd L (x < n).
     void shift_in(uint64_t *x) {
         if (L_ % 2 == 1) double_mod(x, modulus_, limbs_, 32, scratch_);
     }
 
-    KernelArrays &a_;
-    const amd64::MontKernel &kernel_;
+    Layout a_;
+    const limb64::MontKernel &kernel_;
     int32_t L_, limbs_;
     uint32_t n0_;
     uint64_t n0_64_ = 0;
@@ -353,16 +380,6 @@ void scan_exponent(Kernel &kernel, const bignum *exponent, int32_t ebits, int32_
     }
 }
 
-// The table, the scan, and the running power into running's words.
-template <class Kernel>
-void run_scan(Kernel &kernel, const bignum *base_m, bignum *running, const bignum *modulus,
-              const bignum *exponent, int32_t ebits, int32_t width, int32_t entries) {
-    kernel.build_table(base_m, modulus, entries);
-    kernel.load(running);
-    scan_exponent(kernel, exponent, ebits, width);
-    kernel.store(running->words);
-}
-
 // base_m := base R mod n. A negative base is first brought into [0, n), so
 // the power is that of the base's residue whatever its sign.
 int base_into_montgomery(bignum *base_m, bignum *base, bignum *modulus, uint32_t n0,
@@ -387,16 +404,20 @@ int base_into_montgomery(bignum *base_m, bignum *base, bignum *modulus, uint32_t
 }  // namespace
 
 int big_modexp(bignum *result, bignum *base, bignum *exponent, bignum *modulus, bignum *rr) {
+    // R = 2^(32 L) over the significant words: a modulus carried with leading
+    // zero words (a fixed-size byte string) would otherwise get R^2 for one
+    // radix and its products for another.
     big_trim(modulus);
-    return numora::big_modexp_on(result, base, exponent, modulus, rr,
-                                 digit52::mont_kernel(digit52::digits_for_words(modulus->len)));
+    const digit52::MontKernel *digits = nullptr;
+#if NUMORA_LIMB64
+    if (kernels().scan == ScanKind::Digit52)
+        digits = digit52::find(kernels().digits, digit52::digits_for_words(modulus->len));
+#endif
+    return big_modexp_on(result, base, exponent, modulus, rr, digits);
 }
 
 int numora::big_modexp_on(bignum *result, bignum *base, bignum *exponent, bignum *modulus,
                           bignum *rr, const digit52::MontKernel *digits) {
-    // R = 2^(32 L) over the significant words: a modulus carried with leading
-    // zero words (a fixed-size byte string) would otherwise get R^2 for one
-    // radix and its products for another.
     big_trim(modulus);
     const int32_t L = modulus->len;
     // A zero modulus divides nothing and an even one has no Montgomery
@@ -432,16 +453,32 @@ int numora::big_modexp_on(bignum *result, bignum *base, bignum *exponent, bignum
 
     KernelArrays arrays;
     if (int s = arrays.init(L, entries); s != BIG_SUCCESS) return s;
+    auto exponentiate = [&](auto &&kernel) {
+        kernel.build_table(base_m.get(), modulus, entries);
+        kernel.load(running.get());
+        scan_exponent(kernel, exponent, ebits, width);
+        kernel.store(running->words);
+    };
+    // The kind of kernel the table names (or the caller's radix-2^52 kernel,
+    // where it has this size). A kind is a class like the three above, with
+    // its Layout of the arrays, and one case here.
     if (digits != nullptr && digits->digits == digit52::digits_for_words(L)) {
-        DigitKernel kernel(arrays, L, n0, *digits);
-        run_scan(kernel, base_m.get(), running.get(), modulus, exponent, ebits, width, entries);
+        exponentiate(DigitKernel(arrays, L, entries, n0, *digits));
     } else {
-#if NUMORA_LIMB_KERNEL
-        LimbKernel kernel(arrays, L, n0, amd64::mont_kernel());
+#if NUMORA_LIMB64
+        const Kernels &kernel_table = kernels();
+        switch (kernel_table.scan) {
+        case ScanKind::Limb64:
+        case ScanKind::Digit52:  // a size without a radix-2^52 kernel
+            exponentiate(LimbKernel(arrays, L, entries, n0, *kernel_table.mont));
+            break;
+        case ScanKind::Float:
+            exponentiate(FloatKernel(arrays, L, entries, n0));
+            break;
+        }
 #else
-        FloatKernel kernel(arrays, L, n0);
+        exponentiate(FloatKernel(arrays, L, entries, n0));
 #endif
-        run_scan(kernel, base_m.get(), running.get(), modulus, exponent, ebits, width, entries);
     }
 
     // Out of Montgomery form: one integer product with 1.

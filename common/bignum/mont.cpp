@@ -1,12 +1,6 @@
 // Montgomery arithmetic on records: the constant n0, the word-serial
 // product, R^2 mod n and the move into Montgomery form.
 #include "bignumimpl.h"
-#if defined(__x86_64__)
-#include <cstring>
-
-#include "limbs64.h"
-#include "mont64.h"
-#endif
 
 namespace numora {
 
@@ -31,9 +25,9 @@ void reduce_words(uint32_t *t, const uint32_t *nw, int32_t L, uint32_t n0, int32
     }
 }
 
-#if defined(__x86_64__)
+#if NUMORA_LIMB64
 // t[k ..] += v, rippling up to word top at most.
-void add_at(uint32_t *t, int32_t k, int32_t top, unsigned __int128 v) {
+void add_at(uint32_t *t, int32_t k, int32_t top, limb64::u128 v) {
     for (; v != 0 && k <= top; ++k) {
         v += t[k];
         t[k] = uint32_t(v);
@@ -48,18 +42,14 @@ void add_at(uint32_t *t, int32_t k, int32_t top, unsigned __int128 v) {
 void reduce(uint32_t *t, const uint32_t *nw, int32_t L, uint32_t n0) {
     const int32_t limbs = L / 2;  // whole limbs of n; an odd top word apart
     if (limbs == 0) return reduce_words(t, nw, L, n0, 0);
-    const amd64::LimbRows &rows = amd64::limb_rows();
-    uint64_t n_low;
-    std::memcpy(&n_low, nw, sizeof n_low);
-    const uint64_t n0_64 = amd64::mont_n0_64(n0, n_low);
+    const limb64::LimbRows &rows = *kernels().rows;
+    const uint64_t n0_64 = limb64::mont_n0_64(n0, limb64::load(nw));
     for (int32_t i = 0; i < limbs; ++i) {
         uint32_t *row = t + 2 * i;
-        uint64_t low;
-        std::memcpy(&low, row, sizeof low);
-        const uint64_t m = low * n0_64;
+        const uint64_t m = limb64::load(row) * n0_64;
         // m n's words above n's whole limbs start at word 2 limbs of the row.
-        unsigned __int128 above = rows.addmul_1(row, nw, limbs, m);
-        if (L % 2 == 1) above += (unsigned __int128)m * nw[L - 1];
+        limb64::u128 above = rows.addmul_1(row, nw, limbs, m);
+        if (L % 2 == 1) above += limb64::u128(m) * nw[L - 1];
         add_at(t, 2 * i + 2 * limbs, 2 * L, above);
     }
     if (L % 2 == 1) reduce_words(t, nw, L, n0, L - 1);

@@ -31,13 +31,32 @@ uint32_t big_mul_add_vec(uint32_t *accumulator, const uint32_t *factor, int32_t 
 
 }  // namespace numora
 
+#if NUMORA_LIMB64
+void numora::big_mul_words(const limb64::LimbRows &rows, uint32_t *t, const uint32_t *x, int32_t lx,
+                           const uint32_t *y, int32_t ly) {
+    // x y = xe ye + y's odd top word times xe + x's odd top word times y,
+    // with xe, ye the even-length low parts. Each row adds onto words that
+    // the steps before it wrote, and its carry lands on a word that none of
+    // them reached, so it is stored, not added.
+    const int32_t hx = lx / 2, hy = ly / 2;
+    limb64::limbs_mul(rows, t, x, hx, y, hy);
+    if (ly % 2 != 0) t[ly - 1 + 2 * hx] = big_mul_add_vec(t + ly - 1, x, 2 * hx, y[ly - 1]);
+    if (lx % 2 != 0) t[lx + ly - 1] = big_mul_add_vec(t + lx - 1, y, ly, x[lx - 1]);
+}
+
+void numora::big_mul_limbs64(uint32_t *t, const uint32_t *x, int32_t lx, const uint32_t *y,
+                             int32_t ly) {
+    big_mul_words(*kernels().rows, t, x, lx, y, ly);
+}
+#endif
+
 using namespace numora;
 
 namespace {
 
 // t[0 .. lx + ly) = x y, lx >= ly; t's words need no initial value.
 void schoolbook(uint32_t *t, const uint32_t *x, int32_t lx, const uint32_t *y, int32_t ly) {
-#if defined(__x86_64__)
+#if NUMORA_LIMB64
     if (ly >= 2) {
         big_mul_limbs64(t, x, lx, y, ly);
         return;

@@ -30,7 +30,7 @@ int big_isprime_pos(bignum *n) {
     big_copy(second, first);
     int32_t s = 0;
     while ((first->words[0] & 1) == 0) {
-        big_half_pos(first, first);
+        (void)big_half_pos(first, first);  // in place: no growth, no failure
         ++s;
     }
     if (int st = big_modexp(third, &Two, first, &modulus, nullptr); st != BIG_SUCCESS) return st;
@@ -56,7 +56,9 @@ int big_isprime_pos(bignum *n) {
     // P = n + 1, and P = n + 2 gives D = 0 mod n.
     big_copy(first, &Two);
     for (;;) {
-        big_add_abs(first, first, &One);
+        // P stays a word or two, within first's room (its frame of 65
+        // words, or L > 65 words): no growth, no failure.
+        (void)big_add_abs(first, first, &One);
         if (int st = big_mul(third, first, first); st != BIG_SUCCESS) return st;
         big_sub_pos(third, third, &Four);
         int symbol;
@@ -66,7 +68,7 @@ int big_isprime_pos(bignum *n) {
 
     // Lucas test: V_n = P and V_{n+1} = 2 (mod n). P is at most n, so P mod n
     // is P, or 0 when P = n (as for n = 3).
-    big_add_abs(third, &modulus, &One);
+    (void)big_add_abs(third, &modulus, &One);  // third has 2L >= L + 1 words: no growth
     if (int st = big_Lucas(fourth, fifth, first, third, &modulus); st != BIG_SUCCESS) return st;
     bool v_n_is_p = big_cmp_abs(first, &modulus) == 0 ? big_is_zero(fourth) == 1
                                                        : big_cmp_abs(fourth, first) == 0;

@@ -46,8 +46,10 @@ int big_sqrt_pos(bignum *result, bignum *n) {
         if (big_cmp_abs(mid, &One) == 0) root = low;
     }
     while (root == nullptr) {
-        big_add_abs(mid, high, low);
-        big_half_pos(mid, mid);
+        // Both fit in the len(n) + 1 words every temporary has: no growth,
+        // no failure.
+        (void)big_add_abs(mid, high, low);
+        (void)big_half_pos(mid, mid);
         if (int s = big_mul(square, mid, mid); s != BIG_SUCCESS) return s;
         int order = big_cmp_abs(square, n);
         if (order == 0) {

@@ -1,13 +1,12 @@
 // big_div_pos against GMP: quotient (sign +1) and remainder (the dividend's
 // sign), both trimmed, for every aliasing the interface allows: either
 // output the dividend or the divisor, either output absent. The half-word
-// method that x86-64 keeps for comparison, and there the whole-limb method
-// over every set of rows the machine runs, see the same operands.
+// method that 64-bit-limb builds keep for comparison, and there the
+// whole-limb method over every set of rows the machine runs, see the same
+// operands.
 #include "bignumimpl.h"
 #include "fuzz.h"
-#if defined(__x86_64__)
-#include "limbs64.h"
-#endif
+#include "kernel_sets.h"
 
 using namespace fuzz;
 using namespace numora;
@@ -23,8 +22,8 @@ constexpr Out kPairs[][2] = {{Sep, Sep}, {A, Sep}, {Sep, A}, {B, Sep}, {Sep, B},
                              {None, B},  {B, None},  {None, None}};
 constexpr int kPairCount = sizeof kPairs / sizeof kPairs[0];
 
-using Divide = int (*)(bignum *, bignum *, bignum *, bignum *);
-
+// divide: int(bignum *q, bignum *r, bignum *a, bignum *b).
+template <class Divide>
 void run(const char *name, Divide divide, const Words &aw, int32_t as, const Words &bw,
          int32_t bs, int pair, Input &in) {
     const Out qo = kPairs[pair][0], ro = kPairs[pair][1];
@@ -88,19 +87,16 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t *data, size_t size) {
     const int32_t bs = in.flag() ? -1 : 1;
     run("big_div_pos", big_div_pos, aw, as, bw, bs, pair, in);
     run("big_div_pos_halves", big_div_pos_halves, aw, as, bw, bs, pair, in);
-#if defined(__x86_64__)
+#if NUMORA_LIMB64
     // The whole-limb division over each set of rows the machine runs.
-    run("div_pos_with(portable rows)",
-        [](bignum *q, bignum *r, bignum *a, bignum *b) {
-            return amd64::div_pos_with(amd64::limb_rows_portable(), q, r, a, b);
-        },
-        aw, as, bw, bs, pair, in);
-    if (amd64::limb_rows_adx())
-        run("div_pos_with(BMI2/ADX rows)",
-            [](bignum *q, bignum *r, bignum *a, bignum *b) {
-                return amd64::div_pos_with(*amd64::limb_rows_adx(), q, r, a, b);
+    for (const limb64::LimbRows *rows : testsupport::limb_row_sets()) {
+        const std::string name = std::string("big_div_pos_rows(") + rows->name + " rows)";
+        run(name.c_str(),
+            [rows](bignum *q, bignum *r, bignum *a, bignum *b) {
+                return big_div_pos_rows(*rows, q, r, a, b);
             },
             aw, as, bw, bs, pair, in);
+    }
 #endif
     return 0;
 }

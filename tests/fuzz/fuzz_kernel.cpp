@@ -14,7 +14,7 @@
 #include "bignumimpl.h"
 #include "fuzz.h"
 #if defined(__x86_64__)
-#include "mont64.h"
+#include "kernels_amd64.h"
 #endif
 
 using namespace fuzz;
@@ -87,14 +87,14 @@ private:
 };
 
 // limbs: ceil(L / 2), or one more (a modulus whose top limb is zero).
-void run_kernel(const amd64::MontKernel &k, const Words &aw, const Words &bw, const Words &nw,
+void run_kernel(const limb64::MontKernel &k, const Words &aw, const Words &bw, const Words &nw,
                 int32_t limbs, uint32_t n0, mpz_srcptr want_mul, mpz_srcptr want_sqr, int alias,
                 const std::string &context) {
     const size_t count = size_t(limbs);
     const std::string where = context + ", limbs " + std::to_string(limbs) + ", alias " +
                               std::to_string(alias);
     Limbs n(count, nw);
-    const uint64_t n0_64 = amd64::mont_n0_64(n0, n.data()[0]);
+    const uint64_t n0_64 = limb64::mont_n0_64(n0, n.data()[0]);
     auto check_arrays = [&](const char *op, std::initializer_list<const Limbs *> arrays,
                             std::initializer_list<std::pair<const Limbs *, Words>> unchanged) {
         for (const Limbs *x : arrays)
@@ -191,12 +191,12 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t *data, size_t size) {
     montgomery(want_mul, A, B, N, kernel_bits);
     montgomery(want_sqr, A, A, N, kernel_bits);
     const int alias = (mode >> 5) % 3;
-    run_kernel(amd64::mont_kernel_portable(), aw, bw, nw, limbs, n0, want_mul, want_sqr, alias,
+    run_kernel(limb64::mont_kernel_portable(), aw, bw, nw, limbs, n0, want_mul, want_sqr, alias,
                context);
-    run_kernel(amd64::mont_kernel(), aw, bw, nw, limbs, n0, want_mul, want_sqr, alias, context);
-    if (const amd64::MontKernel *k = amd64::mont_kernel_adx())
+    run_kernel(*kernels().mont, aw, bw, nw, limbs, n0, want_mul, want_sqr, alias, context);
+    if (const limb64::MontKernel *k = amd64::mont_kernel_adx())
         run_kernel(*k, aw, bw, nw, limbs, n0, want_mul, want_sqr, alias, context);
-    if (const amd64::MontKernel *k = amd64::mont_kernel_adx_looped())
+    if (const limb64::MontKernel *k = amd64::mont_kernel_adx_looped())
         run_kernel(*k, aw, bw, nw, limbs, n0, want_mul, want_sqr, alias, context);
 #endif
     return 0;

@@ -1,15 +1,13 @@
 // big_mul against GMP: value, sign (a zero product is +1), a trimmed result,
 // factors trimmed but unchanged, every aliasing (into either factor, squares
-// in place and from one record). On x86-64 the 64-bit-limb products are
+// in place and from one record). With 64-bit limbs the limb products are
 // compared on their own as well, over every set of rows the machine runs
 // (portable, BMI2/ADX): schoolbook, Karatsuba and the squares.
 #include <utility>
 
 #include "bignumimpl.h"
 #include "fuzz.h"
-#if defined(__x86_64__)
-#include "limbs64.h"
-#endif
+#include "kernel_sets.h"
 
 using namespace fuzz;
 using namespace numora;
@@ -64,7 +62,7 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t *data, size_t size) {
         check(f->len == 1 || f->words[f->len - 1] != 0, "a factor was not trimmed; " + context);
     }
 
-#if defined(__x86_64__)
+#if NUMORA_LIMB64
     // The limb product alone: t = x y for lx >= ly >= 2 significant words.
     Words x = aw, y = bw;
     while (x.size() > 1 && x.back() == 0) x.pop_back();
@@ -77,13 +75,12 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t *data, size_t size) {
         Mpz abs_want;
         mpz_abs(abs_want, want);
         expect_value("big_mul_limbs64", tr.get(), abs_want, context);
-        for (const amd64::LimbRows *rows : {&amd64::limb_rows_portable(), amd64::limb_rows_adx()}) {
-            if (!rows) continue;
+        for (const limb64::LimbRows *rows : testsupport::limb_row_sets()) {
             // Guard words around the product: ASan does not see the rows'
             // assembly.
             Words u(x.size() + y.size() + 2 * kGuards, kGuard);
-            amd64::mul_words(*rows, u.data() + kGuards, x.data(), int32_t(x.size()), y.data(),
-                             int32_t(y.size()));
+            big_mul_words(*rows, u.data() + kGuards, x.data(), int32_t(x.size()), y.data(),
+                          int32_t(y.size()));
             check(guards_intact(u), std::string("mul_words wrote outside its product, rows ") +
                                         rows->name + "; " + context);
             Record ur(Words(u.begin() + kGuards, u.end() - kGuards), 1, Record::Exact);
@@ -92,7 +89,7 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t *data, size_t size) {
             // The square of x's even-length low part, every cross product once.
             const int32_t limbs = int32_t(x.size() / 2);
             Words sq(4 * size_t(limbs) + 2 * kGuards, kGuard);
-            amd64::limbs_mul(*rows, sq.data() + kGuards, x.data(), limbs, x.data(), limbs);
+            limb64::limbs_mul(*rows, sq.data() + kGuards, x.data(), limbs, x.data(), limbs);
             check(guards_intact(sq), std::string("limbs_mul wrote outside its square, rows ") +
                                          rows->name + "; " + context);
             Record sr(Words(sq.begin() + kGuards, sq.end() - kGuards), 1, Record::Exact);

@@ -10,10 +10,11 @@
 #include <vector>
 
 #include "gmp_bridge.h"
-#include "mont64.h"
+#include "kernels_amd64.h"
 
 using namespace testsupport;
 using namespace numora::amd64;
+using namespace numora::limb64;
 using Limbs = std::vector<uint64_t>;
 
 namespace {
@@ -21,7 +22,7 @@ namespace {
 constexpr uint64_t kGuard = 0x5A5A5A5A5A5A5A5Aull;
 
 std::vector<const MontKernel *> kernels() {
-    std::vector<const MontKernel *> all{&mont_kernel_portable(), &mont_kernel()};
+    std::vector<const MontKernel *> all{&mont_kernel_portable(), numora::kernels().mont};
     if (const MontKernel *k = mont_kernel_adx()) all.push_back(k);
     if (const MontKernel *k = mont_kernel_adx_looped()) all.push_back(k);
     return all;

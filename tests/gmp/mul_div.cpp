@@ -57,7 +57,7 @@ TEST(MulVsGmp, Squares) {
         }
 }
 
-// big_div_pos (whole-word digits on x86-64) and the half-word method, each
+// big_div_pos (whole-limb digits with 64-bit limbs) and the half-word method, each
 // on fresh copies of the operands.
 void check_division(const Num &a0, const Num &b0, uint32_t alias) {
     for (auto divide : {big_div_pos, big_div_pos_halves}) {

@@ -215,7 +215,7 @@ struct ForeignRecord {
     }
 };
 
-// On x86-64 odd moduli of up to 31 words take Montgomery products instead of
+// With 64-bit limbs odd moduli of up to 31 words take Montgomery products instead of
 // divisions. Both ladders on the same inputs: the same values, the same
 // growth of the output records (owned and too short, owned and long enough,
 // the caller's own storage) and the same allocations.
@@ -628,7 +628,7 @@ TEST(AllocationFailures, SquareRootJacobiLucas) {
                                                     c->get());
                                },
                                failed, {}, teardown});
-    // The same modulo a 16-word odd number, where x86-64 takes Montgomery
+    // The same modulo a 16-word odd number, where 64-bit limbs take Montgomery
     // products: every growth of the pair can fail, as with the divisions.
     SCOPED_TRACE("lucas over 16 words");
     Mpz n16;

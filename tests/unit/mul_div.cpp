@@ -9,10 +9,8 @@
 
 #include "alloc_hook.h"
 #include "bignumimpl.h"
+#include "kernel_sets.h"
 #include "numtest.h"
-#if defined(__x86_64__)
-#include "limbs64.h"
-#endif
 
 using namespace numora;
 using namespace testsupport;
@@ -98,16 +96,8 @@ TEST(MulAddVec, AgreesWithHalfWordProducts) {
             }
 }
 
-#if defined(__x86_64__)
-// ---- the 64-bit limb kernels of x86-64 ----------------------------------------
-
-// Every set of limb rows this processor can run: the portable one always,
-// the BMI2/ADX one where the processor has it.
-std::vector<const amd64::LimbRows *> limb_row_sets() {
-    std::vector<const amd64::LimbRows *> sets{&amd64::limb_rows_portable()};
-    if (const amd64::LimbRows *adx = amd64::limb_rows_adx()) sets.push_back(adx);
-    return sets;
-}
+#if NUMORA_LIMB64
+// ---- the 64-bit limb kernels ----------------------------------------------------
 
 // Row patterns: the digits where carries and borrows run furthest.
 Words row_pattern(int p, int32_t words, WordRng &rng) {
@@ -122,7 +112,7 @@ Words row_pattern(int p, int32_t words, WordRng &rng) {
 // every limb count 1..70 and multipliers at the edges.
 TEST(LimbRows, AgreeWithWordRows) {
     WordRng rng(6401);
-    for (const amd64::LimbRows *rows : limb_row_sets())
+    for (const limb64::LimbRows *rows : limb_row_sets())
         for (int32_t n = 1; n <= 70; ++n)
             for (int p = 0; p < 4; ++p) {
                 const int32_t w = 2 * n;
@@ -182,8 +172,8 @@ Words word_rows_product(const Words &x, const Words &y) {
 // shorter second factors around the Karatsuba threshold.
 TEST(MulLimbs64, AgreesWithWordRows) {
     WordRng rng(6464);
-    const int32_t k = 2 * amd64::kKaratsubaLimbs;
-    for (const amd64::LimbRows *rows : limb_row_sets())
+    const int32_t k = 2 * limb64::kKaratsubaLimbs;
+    for (const limb64::LimbRows *rows : limb_row_sets())
         for (int32_t lx = 2; lx <= 140; ++lx) {
             std::vector<int32_t> lys{lx, lx - 1, 2, 3, k - 1, k, k + 1, 2 * k + 1, 64, 65};
             for (int p = 0; p < 4; ++p)
@@ -196,7 +186,7 @@ TEST(MulLimbs64, AgreesWithWordRows) {
                     Words got(size_t(lx + ly) + 2, 0x5A5A5A5Au);  // no initial zeros needed
                     got[size_t(lx + ly)] = got[size_t(lx + ly) + 1] = kGuard;
                     // The square is recognised by the factors being the same words.
-                    amd64::mul_words(*rows, got.data(), x.data(), lx, square ? x.data() : y.data(), ly);
+                    big_mul_words(*rows, got.data(), x.data(), lx, square ? x.data() : y.data(), ly);
                     std::string what = std::string(rows->name) + " " + std::to_string(lx) + "x" +
                                        std::to_string(ly) + (square ? " square" : "");
                     ASSERT_EQ(got[size_t(lx + ly)], kGuard) << what << ": wrote past the product";
@@ -211,13 +201,13 @@ TEST(MulLimbs64, AgreesWithWordRows) {
 // products stay schoolbook with no frame scratch: a few such lengths.
 TEST(MulLimbs64, BeyondTheKaratsubaSizes) {
     WordRng rng(6466);
-    const int32_t most = 2 * amd64::kKaratsubaMaxLimbs;  // in words
-    for (const amd64::LimbRows *rows : limb_row_sets())
+    const int32_t most = 2 * limb64::kKaratsubaMaxLimbs;  // in words
+    for (const limb64::LimbRows *rows : limb_row_sets())
         for (auto [lx, ly] : {std::pair{most + 1, most + 1}, std::pair{most + 2, most + 2},
                               std::pair{2 * most + 3, 9}, std::pair{4 * most + 5, most + 3}}) {
             Words x = row_pattern(0, lx, rng), y = row_pattern(2, ly, rng);
             Words got(size_t(lx + ly), 0x5A5A5A5Au);
-            amd64::mul_words(*rows, got.data(), x.data(), lx, y.data(), ly);
+            big_mul_words(*rows, got.data(), x.data(), lx, y.data(), ly);
             ASSERT_EQ(got, word_rows_product(x, y)) << rows->name << " " << lx << "x" << ly;
         }
 }
@@ -229,7 +219,7 @@ TEST(MulLimbs64, BeyondTheKaratsubaSizes) {
 // differs from it by a little, where the estimates are worst.
 TEST(DivLimbs64, AgreesWithHalfWords) {
     WordRng rng(6465);
-    for (const amd64::LimbRows *rows : limb_row_sets())
+    for (const limb64::LimbRows *rows : limb_row_sets())
         for (int32_t L = 1; L <= 140; ++L)
             for (int32_t la : {L, L + 1, L + 2, L + 3, 2 * L, 2 * L + 1}) {
                 for (int shape = 0; shape < 6; ++shape) {
@@ -255,7 +245,7 @@ TEST(DivLimbs64, AgreesWithHalfWords) {
                     na.rec.sign = -1;
                     Num ma(na), mb(nb);
                     ASSERT_EQ(big_div_pos_halves(wq.get(), wr.get(), na.get(), nb.get()), BIG_SUCCESS);
-                    ASSERT_EQ(amd64::div_pos_with(*rows, gq.get(), gr.get(), ma.get(), mb.get()),
+                    ASSERT_EQ(big_div_pos_rows(*rows, gq.get(), gr.get(), ma.get(), mb.get()),
                               BIG_SUCCESS) << what;
                     ASSERT_EQ(used(gq.get()), used(wq.get())) << "quotient of " << what;
                     ASSERT_EQ(used(gr.get()), used(wr.get())) << "remainder of " << what;
@@ -450,8 +440,9 @@ TEST(Mul, AllocationFailures) {
 
 // ---- big_div_pos --------------------------------------------------------------
 
-// big_div_pos, and the half-word method it uses everywhere but on x86-64,
-// where it finds whole words; every value test runs through both.
+// big_div_pos, and the half-word method it uses where the build has no
+// 64-bit limbs (elsewhere it finds whole limbs); every value test runs
+// through both.
 struct DivPath {
     const char *name;
     int (*divide)(bignum *, bignum *, bignum *, bignum *);

@@ -1,68 +1,43 @@
-// What the processor offers the x86-64 kernels, asked of cpuid once.
+// What the processor offers the x86-64 kernels: the words of cpuid and
+// xgetbv that decide it, and the decision itself as a pure function of them,
+// so that every combination can be tried on any machine.
 #ifndef NUMORA_CPU_FEATURES_H
 #define NUMORA_CPU_FEATURES_H
 
-#include <cpuid.h>
-#include <immintrin.h>
-
-#include <atomic>
+#include <cstdint>
 
 namespace numora::amd64 {
 
-// BMI2 (mulx) and ADX (adcx, adox): leaf 7 of cpuid, EBX bits 8 and 19,
-// asked of cpuid itself (clang 14's __builtin_cpu_supports knows no "adx").
-// cpuid is slow where a hypervisor traps it, so the answer is kept; threads
-// that race to the first call store the same value, and the plain atomic
-// needs no guard from the C++ runtime (libnumora links libc only).
-// A build for valgrind (NUMORA_MONT_KERNEL=adx) does not ask: valgrind runs
-// mulx, adcx and adox but hides ADX from cpuid.
-inline bool cpu_has_bmi2_adx() {
-#if defined(NUMORA_MONT_KERNEL_ADX)
-    return true;
-#else
-    static std::atomic<int> known{0};  // 0 not asked yet, 1 no, 2 yes
-    int k = known.load(std::memory_order_relaxed);
-    if (k == 0) {
-        unsigned eax = 0, ebx = 0, ecx = 0, edx = 0;
-        bool has = __get_cpuid_count(7, 0, &eax, &ebx, &ecx, &edx) &&
-                   (ebx & (1u << 8)) != 0 && (ebx & (1u << 19)) != 0;
-        k = has ? 2 : 1;
-        known.store(k, std::memory_order_relaxed);
-    }
-    return k == 2;
-#endif
+struct CpuidWords {
+    uint32_t leaf1_ecx;                        // leaf 1
+    uint32_t leaf7_ebx, leaf7_ecx, leaf7_edx;  // leaf 7, sub-leaf 0 (0 where absent)
+    uint64_t xcr0;                             // xgetbv(0), 0 when OSXSAVE is clear
+};
+
+// The kernels the processor and its operating system allow.
+struct Allowed {
+    bool adx;   // the mulx rows and Montgomery kernel
+    bool ifma;  // 52-bit digits in zmm lanes (vpmadd52luq, vpmadd52huq)
+};
+
+// ADX rows and kernel: BMI2 (mulx, leaf 7 EBX bit 8) and ADX (adcx, adox,
+// bit 19), both. IFMA: AVX512F (EBX bit 16), AVX512IFMA (bit 21),
+// AVX512VL (bit 31) and BMI2, and the operating system saving the vector state:
+// OSXSAVE (leaf 1 ECX bit 27) and XCR0's SSE, AVX, opmask, ZMM_Hi256 and
+// Hi16_ZMM bits (1, 2, 5, 6, 7) all set. A processor with the instructions
+// but an operating system that does not save the zmm registers is refused.
+constexpr Allowed allowed_kernels(const CpuidWords &w) {
+    auto all = [](uint64_t word, uint64_t bits) { return (word & bits) == bits; };
+    const bool adx = all(w.leaf7_ebx, 1u << 8 | 1u << 19);
+    // The radix-2^52 kernels' scalar side uses mulx as well.
+    const bool avx512 = all(w.leaf7_ebx, 1u << 8 | 1u << 16 | 1u << 21 | 1u << 31);
+    const bool zmm_state = all(w.leaf1_ecx, 1u << 27) && all(w.xcr0, 0xE6);
+    return Allowed{adx, avx512 && zmm_state};
 }
 
-// AVX-512 IFMA with the operating system's support for the ZMM state:
-// leaf 7 EBX bits 16 (AVX512F) and 21 (AVX512IFMA), with BMI2 (bit 8) for
-// the scalar side of the radix-2^52 kernels; leaf 1 ECX bit 27 (OSXSAVE),
-// then XGETBV(0) with the SSE, AVX, opmask and both ZMM halves enabled
-// (bits 1, 2, 5, 6, 7). Decided from the words alone, so it can be tested.
-constexpr bool ifma_usable(unsigned leaf1_ecx, unsigned leaf7_ebx, unsigned long long xcr0) {
-    const unsigned need7 = (1u << 8) | (1u << 16) | (1u << 21);
-    const unsigned long long need_xcr0 = 0xE6;
-    return (leaf1_ecx & (1u << 27)) != 0 && (leaf7_ebx & need7) == need7 &&
-           (xcr0 & need_xcr0) == need_xcr0;
-}
-
-// XGETBV(0); only called once OSXSAVE says the instruction is there.
-__attribute__((target("xsave"))) inline unsigned long long xcr0() { return _xgetbv(0); }
-
-inline bool cpu_has_ifma() {
-    static std::atomic<int> known{0};  // 0 not asked yet, 1 no, 2 yes
-    int k = known.load(std::memory_order_relaxed);
-    if (k == 0) {
-        unsigned eax = 0, ebx = 0, ecx1 = 0, edx = 0, ecx = 0;
-        bool has = false;
-        if (__get_cpuid(1, &eax, &ebx, &ecx1, &edx) && (ecx1 & (1u << 27)) != 0 &&
-            __get_cpuid_count(7, 0, &eax, &ebx, &ecx, &edx)) {
-            has = ifma_usable(ecx1, ebx, xcr0());
-        }
-        k = has ? 2 : 1;
-        known.store(k, std::memory_order_relaxed);
-    }
-    return k == 2;
-}
+// The words of this processor, asked of cpuid and xgetbv (slow where a
+// hypervisor traps them: the kernel table asks once).
+CpuidWords read_cpuid();
 
 }  // namespace numora::amd64
 

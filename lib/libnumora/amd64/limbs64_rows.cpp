@@ -1,47 +1,17 @@
-// The rows of the limb products: plain C++ over unsigned __int128, and mulx
-// with two carry chains for processors with BMI2 and ADX.
+// The rows of the limb products with mulx and two carry chains, for
+// processors with BMI2 and ADX.
 
-#include <atomic>
 #include <cstring>
 
-#include "cpu_features.h"
-#include "limbs64.h"
+#include "kernels_amd64.h"
 
 namespace numora::amd64 {
 
+using limb64::LimbRows;
+using limb64::load;
+using limb64::store;
+
 namespace {
-
-// (2^64 - 1)^2 + 2 (2^64 - 1) = 2^128 - 1: product, limb and carry fit.
-uint64_t portable_mul_1(uint32_t *r, const uint32_t *u, int32_t n, uint64_t v) {
-    uint64_t carry = 0;
-    for (int32_t i = 0; i < n; ++i) {
-        u128 t = u128(load(u + 2 * i)) * v + carry;
-        store(r + 2 * i, uint64_t(t));
-        carry = uint64_t(t >> 64);
-    }
-    return carry;
-}
-
-uint64_t portable_addmul_1(uint32_t *r, const uint32_t *u, int32_t n, uint64_t v) {
-    uint64_t carry = 0;
-    for (int32_t i = 0; i < n; ++i) {
-        u128 t = u128(load(u + 2 * i)) * v + load(r + 2 * i) + carry;
-        store(r + 2 * i, uint64_t(t));
-        carry = uint64_t(t >> 64);
-    }
-    return carry;
-}
-
-uint64_t portable_submul_1(uint32_t *r, const uint32_t *u, int32_t n, uint64_t v) {
-    uint64_t borrow = 0;
-    for (int32_t i = 0; i < n; ++i) {
-        u128 p = u128(load(u + 2 * i)) * v + borrow;
-        uint64_t low = uint64_t(p), ri = load(r + 2 * i);
-        store(r + 2 * i, ri - low);
-        borrow = uint64_t(p >> 64) + (ri < low);
-    }
-    return borrow;
-}
 
 // The mulx rows. mulx leaves the flags alone, adox carries through OF only
 // and adcx through CF only, so the sum of each product's low half with the
@@ -143,29 +113,6 @@ uint64_t adx_submul_1(uint32_t *r, const uint32_t *u, int32_t n, uint64_t v) {
                  : [r] "r"(r), [u] "r"(u), [n] "r"(int64_t(n)), "d"(v)
                  : "rax", "rcx", "r8", "r9", "r10", "r11", "cc", "memory");
     return b;
-}
-
-// Column by column (product scanning, Comba): limb k is the sum of the
-// limb products u_i v_(k-i) plus what carried out of limb k - 1, held in
-// 192 bits: at most 2^31 products below 2^128 each, so top stays below 2^31.
-// Plain C++ keeps the column sum in registers, where rows would store and
-// reload every limb.
-void portable_basecase(uint32_t *r, const uint32_t *u, int32_t un, const uint32_t *v, int32_t vn) {
-    u128 acc = 0;
-    uint64_t top = 0;
-    for (int32_t k = 0; k < un + vn - 1; ++k) {
-        const int32_t first = k < vn ? 0 : k - vn + 1, last = k < un ? k : un - 1;
-        const uint32_t *ui = u + 2 * first, *vj = v + 2 * (k - first);
-        for (int32_t i = first; i <= last; ++i, ui += 2, vj -= 2) {
-            u128 p = u128(load(ui)) * load(vj);
-            acc += p;
-            top += acc < p;
-        }
-        store(r + 2 * k, uint64_t(acc));
-        acc = (acc >> 64) | (u128(top) << 64);
-        top = 0;
-    }
-    store(r + 2 * (un + vn - 1), uint64_t(acc));
 }
 
 // The rows of one product in one block: the first row is mul_1, every
@@ -354,33 +301,11 @@ void adx_window4(uint32_t *r, const uint32_t *u, int32_t un, const uint32_t *v) 
         : "rax", "rcx", "rdx", "r8", "r9", "r10", "r11", "cc", "memory");
 }
 
-
-constexpr LimbRows kPortable{portable_mul_1,      portable_addmul_1,    portable_submul_1,
-                             portable_basecase,   nullptr,              nullptr,
-                             true,                "portable"};
-constexpr LimbRows kAdx{adx_mul_1,   adx_addmul_1, adx_submul_1, adx_basecase,
-                        adx_window8, adx_window4,  false,        "bmi2-adx"};
-
-// Every thread that races to the first call stores the same pointer.
-std::atomic<const LimbRows *> chosen{nullptr};
-
 }  // namespace
 
-const LimbRows &limb_rows_portable() { return kPortable; }
-
-const LimbRows *limb_rows_adx() { return cpu_has_bmi2_adx() ? &kAdx : nullptr; }
-
-const LimbRows &limb_rows() {
-    const LimbRows *rows = chosen.load(std::memory_order_relaxed);
-    if (rows == nullptr) {
-#if defined(NUMORA_MONT_KERNEL_PORTABLE)
-        rows = &kPortable;
-#else
-        rows = cpu_has_bmi2_adx() ? &kAdx : &kPortable;
-#endif
-        chosen.store(rows, std::memory_order_relaxed);
-    }
-    return *rows;
-}
+// The rows with mulx and two carry chains; the kernel table (kernels.cpp)
+// offers them where the processor has BMI2 and ADX.
+extern constexpr LimbRows kAdxRows{adx_mul_1,   adx_addmul_1, adx_submul_1, adx_basecase,
+                                   adx_window8, adx_window4,  false,        "bmi2-adx"};
 
 }  // namespace numora::amd64

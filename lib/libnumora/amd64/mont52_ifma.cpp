@@ -7,8 +7,8 @@
 
 #include <cstdint>
 
-#include "cpu_features.h"
-#include "mont52.h"
+#include "digit52/mont52.h"
+#include "kernels_amd64.h"
 
 // GCC 12's own intrinsics fill unused lanes from a self-initialised
 // "undefined" vector, which its -Wuninitialized reports once inlined.
@@ -24,7 +24,7 @@
 #pragma GCC target("avx512f,avx512ifma,bmi2")
 #endif
 
-#include "mont52_kernel.h"
+#include "digit52/mont52_kernel.h"
 
 namespace numora::digit52 {
 
@@ -54,15 +54,16 @@ struct IfmaOps {
     }
 };
 
-constexpr MontKernel kIfma[] = {
+}  // namespace
+
+const MontKernel kIfmaKernels[] = {
     {Mont52<IfmaOps, 20>::mul, Mont52<IfmaOps, 20>::sqr, 20, "ifma"},
     {Mont52<IfmaOps, 30>::mul, Mont52<IfmaOps, 30>::sqr, 30, "ifma"},
     {Mont52<IfmaOps, 40>::mul, Mont52<IfmaOps, 40>::sqr, 40, "ifma"},
     {Mont52<IfmaOps, 60>::mul, Mont52<IfmaOps, 60>::sqr, 60, "ifma"},
     {Mont52<IfmaOps, 80>::mul, Mont52<IfmaOps, 80>::sqr, 80, "ifma"},
+    {nullptr, nullptr, 0, nullptr},
 };
-
-}  // namespace
 
 }  // namespace numora::digit52
 
@@ -72,15 +73,6 @@ constexpr MontKernel kIfma[] = {
 #pragma GCC pop_options
 #endif
 
-namespace numora::digit52 {
-
-const MontKernel *mont_kernel_ifma(int32_t digits) {
-#if !defined(NUMORA_MONT_KERNEL_IFMA)
-    if (!amd64::cpu_has_ifma()) return nullptr;
-#endif
-    for (const MontKernel &k : kIfma)
-        if (k.digits == digits) return &k;
-    return nullptr;
+const numora::digit52::MontKernel *numora::digit52::mont_kernel_ifma(int32_t digits) {
+    return find(amd64::table().ifma, digits);
 }
-
-}  // namespace numora::digit52

@@ -1,7 +1,6 @@
 // Entries of the BMI2/ADX kernel: the fixed sizes by limb count, the looped
 // code otherwise (mont64_adx.S).
-#include "cpu_features.h"
-#include "mont64.h"
+#include "kernels_amd64.h"
 
 extern "C" {
 void numora_mont64_mul_adx(uint64_t *r, const uint64_t *a, const uint64_t *b, const uint64_t *n,
@@ -24,6 +23,8 @@ NUMORA_FIXED(64)
 }
 
 namespace numora::amd64 {
+
+using limb64::MontKernel;
 
 namespace {
 
@@ -55,14 +56,9 @@ void adx_sqr(uint64_t *r, const uint64_t *a, const uint64_t *n, uint64_t n0, int
 
 }  // namespace
 
-const MontKernel *mont_kernel_adx() {
-    static constexpr MontKernel kernel{adx_mul, adx_sqr, "adx"};
-    return cpu_has_bmi2_adx() ? &kernel : nullptr;
-}
-
-const MontKernel *mont_kernel_adx_looped() {
-    static constexpr MontKernel kernel{numora_mont64_mul_adx, numora_mont64_sqr_adx, "adx looped"};
-    return cpu_has_bmi2_adx() ? &kernel : nullptr;
-}
+// Offered by the kernel table (kernels.cpp) where the processor has BMI2 and ADX.
+extern constexpr MontKernel kMontAdx{adx_mul, adx_sqr, "adx"};
+extern constexpr MontKernel kMontAdxLooped{numora_mont64_mul_adx, numora_mont64_sqr_adx,
+                                           "adx looped"};
 
 }  // namespace numora::amd64

@@ -52,18 +52,19 @@ constexpr int32_t kSizes[] = {20, 30, 40, 60, 80};
 // that size.
 int32_t digits_for_words(int32_t L);
 
-// The kernel of D digits on the exact scalar model of the instructions (any
-// processor), or null for a D without a kernel.
-const MontKernel *mont_kernel_model(int32_t digits);
-
-// The kernel on AVX-512 IFMA, or null where the processor or the operating
-// system lacks it, or for a D without a kernel. (amd64/mont52_ifma.cpp)
+// The kernels of every size in kSizes, then an entry of 0 digits: on the
+// exact scalar model of the instructions (any processor), and on AVX-512
+// IFMA (amd64/mont52_ifma.cpp, x86-64 builds only).
+extern const MontKernel kModelKernels[];
+extern const MontKernel kIfmaKernels[];
+// The kernel of D digits in such a list, or null (no list, or no such size).
+const MontKernel *find(const MontKernel *kernels, int32_t digits);
+inline const MontKernel *mont_kernel_model(int32_t digits) { return find(kModelKernels, digits); }
+// The IFMA kernel of D digits, or null where the processor or the operating
+// system lacks AVX-512 IFMA (or the build is not for x86-64).
 const MontKernel *mont_kernel_ifma(int32_t digits);
-// The kernel big_modexp runs for D digits, or null where it uses another
-// kind for them: the IFMA kernel where there is one, unless the build
-// chooses another kernel (NUMORA_MONT_KERNEL), or the model when the build
-// asks for it (ifma-model).
-const MontKernel *mont_kernel(int32_t digits);
+
+__extension__ typedef unsigned __int128 u128;
 
 // Conversions between 64-bit limbs and digits. to_digits writes all lanes(D)
 // lanes from limbs[0 .. count), whose value must fit in D digits;

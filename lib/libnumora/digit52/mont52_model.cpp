@@ -14,30 +14,25 @@ int32_t digits_for_words(int32_t L) {
     return 0;
 }
 
-const MontKernel *mont_kernel_model(int32_t digits) {
-    static constexpr MontKernel kernels[] = {
-        {Mont52<ModelOps, 20>::mul, Mont52<ModelOps, 20>::sqr, 20, "ifma model"},
-        {Mont52<ModelOps, 30>::mul, Mont52<ModelOps, 30>::sqr, 30, "ifma model"},
-        {Mont52<ModelOps, 40>::mul, Mont52<ModelOps, 40>::sqr, 40, "ifma model"},
-        {Mont52<ModelOps, 60>::mul, Mont52<ModelOps, 60>::sqr, 60, "ifma model"},
-        {Mont52<ModelOps, 80>::mul, Mont52<ModelOps, 80>::sqr, 80, "ifma model"},
-    };
-    for (const MontKernel &k : kernels)
-        if (k.digits == digits) return &k;
+const MontKernel kModelKernels[] = {
+    {Mont52<ModelOps, 20>::mul, Mont52<ModelOps, 20>::sqr, 20, "ifma model"},
+    {Mont52<ModelOps, 30>::mul, Mont52<ModelOps, 30>::sqr, 30, "ifma model"},
+    {Mont52<ModelOps, 40>::mul, Mont52<ModelOps, 40>::sqr, 40, "ifma model"},
+    {Mont52<ModelOps, 60>::mul, Mont52<ModelOps, 60>::sqr, 60, "ifma model"},
+    {Mont52<ModelOps, 80>::mul, Mont52<ModelOps, 80>::sqr, 80, "ifma model"},
+    {nullptr, nullptr, 0, nullptr},
+};
+
+const MontKernel *find(const MontKernel *kernels, int32_t digits) {
+    if (kernels == nullptr) return nullptr;
+    for (; kernels->digits != 0; ++kernels)
+        if (kernels->digits == digits) return kernels;
     return nullptr;
 }
 
-const MontKernel *mont_kernel(int32_t digits) {
-#if defined(NUMORA_MONT_KERNEL_IFMA_MODEL)
-    return mont_kernel_model(digits);
-#elif defined(NUMORA_HAVE_IFMA) && !defined(NUMORA_MONT_KERNEL_PORTABLE) && \
-    !defined(NUMORA_MONT_KERNEL_ADX) && !defined(NUMORA_MONT_KERNEL_FLOAT)
-    return mont_kernel_ifma(digits);
-#else
-    (void)digits;
-    return nullptr;
+#if !defined(NUMORA_HAVE_IFMA)
+const MontKernel *mont_kernel_ifma(int32_t) { return nullptr; }
 #endif
-}
 
 void to_digits(uint64_t *d, int32_t digits, const uint64_t *limbs, int32_t count) {
     for (int32_t k = 0; k < digits; ++k) {

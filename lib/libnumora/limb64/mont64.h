@@ -1,13 +1,14 @@
-// Montgomery products over 64-bit limbs for x86-64: the kernels behind
-// big_modexp there. A limb is two 32-bit words, least significant first,
-// which on this processor is the limb's own byte order, so a word array of
-// even length is a limb array as it stands.
+// Montgomery products over 64-bit limbs: the kernels behind big_modexp and
+// the Lucas ladder on every processor that builds them (NUMORA_LIMB64). A
+// limb is two 32-bit words, least significant first, which on those
+// (little-endian) processors is the limb's own byte order, so a word array
+// of even length is a limb array as it stands.
 #ifndef NUMORA_MONT64_H
 #define NUMORA_MONT64_H
 
 #include <cstdint>
 
-namespace numora::amd64 {
+namespace numora::limb64 {
 
 // The kernel's radix is R' = 2^(64 limbs). For every kernel below:
 //   - n is odd, n < R', n0 = -n^-1 mod 2^64, limbs >= 1;
@@ -27,20 +28,11 @@ struct MontKernel {
     const char *name;
 };
 
-// The kernel big_modexp runs on: chosen once, at the first call, from the
-// processor's features and the build's choice.
-const MontKernel &mont_kernel();
-// Plain C++ over unsigned __int128: every x86-64 processor, and the
-// reference the others are checked against.
-const MontKernel &mont_kernel_portable();
-// The BMI2/ADX kernel (assembly): code for 8, 16, 24, 32, 48 and 64 limbs
-// from gen_mont_adx.py (their double-length value lives in their own stack
-// frame, at most 1.2 KB; scratch stays untouched), a looped product and
-// square for every other count. nullptr where the processor lacks BMI2 or
-// ADX. The looped code alone, at every count, is there for tests and
-// benchmarks.
-const MontKernel *mont_kernel_adx();
-const MontKernel *mont_kernel_adx_looped();
+// Plain C++ over unsigned __int128: every processor's, and the reference
+// the others are checked against. The kernel in use is the kernel table's
+// (kernels.h).
+extern const MontKernel kMontPortable;
+inline const MontKernel &mont_kernel_portable() { return kMontPortable; }
 
 // -n^-1 mod 2^64 from n0 = -n^-1 mod 2^32 and n's low limb: one Newton step
 // x <- x (2 - n x) doubles the correct low bits of an inverse.
@@ -51,6 +43,6 @@ inline uint64_t mont_n0_64(uint32_t n0, uint64_t n_low) {
     return uint64_t(0) - inv;
 }
 
-}  // namespace numora::amd64
+}  // namespace numora::limb64
 
 #endif  // NUMORA_MONT64_H

@@ -1,20 +1,23 @@
-// Products and quotients over 64-bit limbs for x86-64, behind big_mul and
-// big_div_pos there. A limb is two 32-bit words, least significant first,
-// which on this processor is the limb's own byte order; the arrays below are
-// word arrays read and written a limb at a time, so they need no alignment
-// beyond that of a word. Nothing here allocates: the working storage of the
-// products lives in the frame of limbs_mul.
+// Products and quotients over 64-bit limbs, behind big_mul and big_div_pos
+// on every 64-bit processor that builds them (NUMORA_LIMB64). A limb is two
+// 32-bit words, least significant first, which on the little-endian
+// processors this code serves is the limb's own byte order; the arrays below
+// are word arrays read and written a limb at a time, so they need no
+// alignment beyond that of a word. Nothing here allocates: the working
+// storage of the products lives in the frame of limbs_mul.
 #ifndef NUMORA_LIMBS64_H
 #define NUMORA_LIMBS64_H
 
+#include <bit>
 #include <cstdint>
 #include <cstring>
 
-#include "bignumimpl.h"
+namespace numora::limb64 {
 
-namespace numora::amd64 {
+static_assert(std::endian::native == std::endian::little,
+              "a word array is read as limbs in place: low word first");
 
-using u128 = unsigned __int128;
+__extension__ typedef unsigned __int128 u128;
 
 // Limb k of a word array: words 2k and 2k + 1.
 inline uint64_t load(const uint32_t *p) {
@@ -40,6 +43,18 @@ using Basecase = void (*)(uint32_t *r, const uint32_t *u, int32_t un, const uint
 // (the basecase then takes every product whole).
 using Window = void (*)(uint32_t *r, const uint32_t *u, int32_t un, const uint32_t *v);
 
+// r = a + b or a - b over n >= 1 limbs (r may be a or b); returns the
+// carry or the borrow. The portable C++ ones are in limb64/carry64.cpp; a
+// processor folder may build its own in their place (amd64/carry64.cpp).
+uint64_t add_n(uint32_t *r, const uint32_t *a, const uint32_t *b, int32_t n);
+uint64_t sub_n(uint32_t *r, const uint32_t *a, const uint32_t *b, int32_t n);
+
+// (hi 2^64 + lo) / d for hi < d, which keeps the quotient below 2^64; the
+// remainder goes to *rem. Called once per division, for the reciprocal of
+// the divisor; a processor folder may build its own with its division
+// instruction (amd64/carry64.cpp).
+uint64_t divide_2by1(uint64_t hi, uint64_t lo, uint64_t d, uint64_t *rem);
+
 struct LimbRows {
     RowOp mul_1;
     RowOp addmul_1;
@@ -54,13 +69,11 @@ struct LimbRows {
     const char *name;
 };
 
-// The rows in use: mulx with two carry chains (adcx, adox) where the
-// processor has BMI2 and ADX, plain C++ elsewhere or when the build forces
-// it (NUMORA_MONT_KERNEL=portable). Chosen once, at the first call.
-const LimbRows &limb_rows();
-const LimbRows &limb_rows_portable();
-// The BMI2/ADX rows, or null on a processor without them.
-const LimbRows *limb_rows_adx();
+// The rows in plain C++ over unsigned __int128: every processor's, and the
+// reference the others are checked against. The rows in use are the kernel
+// table's (kernels.h).
+extern const LimbRows kPortableRows;
+inline const LimbRows &limb_rows_portable() { return kPortableRows; }
 
 // Products at or above this many limbs (both factors) split by Karatsuba,
 // up to kKaratsubaMaxLimbs; beyond that they stay schoolbook, so the frame
@@ -74,12 +87,6 @@ constexpr int32_t kKaratsubaMaxLimbs = 160;
 void limbs_mul(const LimbRows &rows, uint32_t *r, const uint32_t *u, int32_t un, const uint32_t *v,
                int32_t vn);
 
-// t[0 .. lx + ly) = x y over words, lx >= ly >= 2, t disjoint from both
-// (its words need no initial value): the limb product of the even-length low parts, and a
-// word row for each odd top word. big_mul_limbs64 with the chosen rows.
-void mul_words(const LimbRows &rows, uint32_t *t, const uint32_t *x, int32_t lx, const uint32_t *y,
-               int32_t ly);
-
 // Knuth vol. 2, 4.3.1, Algorithm D over limbs. u holds ul limbs and utop
 // the limb above them, v holds n >= 1 limbs with its top bit set, utop <
 // v's top limb, ul >= n. The ul - n + 1 quotient limbs go to q, written as
@@ -88,10 +95,6 @@ void mul_words(const LimbRows &rows, uint32_t *t, const uint32_t *x, int32_t lx,
 void limbs_divide(const LimbRows &rows, uint32_t *q, int32_t q_words, uint32_t *u, int32_t ul,
                   uint64_t utop, const uint32_t *v, int32_t n);
 
-// big_div_pos with its whole-limb digits over the given rows. (div.cpp)
-int div_pos_with(const LimbRows &rows, bignum *quotient, bignum *remainder, bignum *dividend,
-                 bignum *divisor);
-
-}  // namespace numora::amd64
+}  // namespace numora::limb64
 
 #endif  // NUMORA_LIMBS64_H

@@ -1,76 +1,17 @@
-// Products over 64-bit limbs for x86-64: schoolbook rows, a squaring that
-// forms each cross product once, and Karatsuba's split above a threshold
-// (Knuth vol. 2, 4.3.3), with its working storage in this frame.
-#include <x86intrin.h>
-
+// Products over 64-bit limbs: schoolbook rows, a squaring that forms each
+// cross product once, and Karatsuba's split above a threshold (Knuth vol. 2,
+// 4.3.3), with its working storage in this frame.
 #include <cstring>
 
-#include "bignumimpl.h"
 #include "limbs64.h"
 
-namespace numora::amd64 {
+namespace numora::limb64 {
 
 namespace {
 
 // Word offset of limb i.
 inline uint32_t *limb(uint32_t *p, int32_t i) { return p + 2 * i; }
 inline const uint32_t *limb(const uint32_t *p, int32_t i) { return p + 2 * i; }
-
-// r = a +- b over n >= 1 limbs (r may be a or b), returns the carry or the
-// borrow. One adc (sbb) chain: inc, dec and lea leave CF alone, so the loop
-// control does not break it; n mod 4 limbs singly, then four at a time.
-// Plain x86-64, no extension needed.
-#define NUMORA_CARRY_CHAIN(OP)                                     \
-    uint64_t c;                                                    \
-    int64_t i = 0, singles = n & 3, blocks = n >> 2;               \
-    asm volatile("clc\n\t"                                         \
-                 "inc %[singles]\n\t"                              \
-                 "jmp 2f\n"                                        \
-                 "1:\n\t"                                          \
-                 "mov (%[a],%[i],8), %%rax\n\t"                    \
-                 OP " (%[b],%[i],8), %%rax\n\t"                     \
-                 "mov %%rax, (%[r],%[i],8)\n\t"                    \
-                 "inc %[i]\n"                                      \
-                 "2:\n\t"                                          \
-                 "dec %[singles]\n\t"                              \
-                 "jnz 1b\n\t"                                      \
-                 "inc %[blocks]\n\t"                               \
-                 "jmp 4f\n"                                        \
-                 "3:\n\t"                                          \
-                 "mov (%[a],%[i],8), %%rax\n\t"                    \
-                 "mov 8(%[a],%[i],8), %%rdx\n\t"                   \
-                 OP " (%[b],%[i],8), %%rax\n\t"                     \
-                 OP " 8(%[b],%[i],8), %%rdx\n\t"                    \
-                 "mov %%rax, (%[r],%[i],8)\n\t"                    \
-                 "mov %%rdx, 8(%[r],%[i],8)\n\t"                   \
-                 "mov 16(%[a],%[i],8), %%rax\n\t"                  \
-                 "mov 24(%[a],%[i],8), %%rdx\n\t"                  \
-                 OP " 16(%[b],%[i],8), %%rax\n\t"                   \
-                 OP " 24(%[b],%[i],8), %%rdx\n\t"                   \
-                 "mov %%rax, 16(%[r],%[i],8)\n\t"                  \
-                 "mov %%rdx, 24(%[r],%[i],8)\n\t"                  \
-                 "lea 4(%[i]), %[i]\n"                             \
-                 "4:\n\t"                                          \
-                 "dec %[blocks]\n\t"                               \
-                 "jnz 3b\n\t"                                      \
-                 "mov $0, %%eax\n\t"                               \
-                 "adc %%rax, %%rax\n\t"                            \
-                 "mov %%rax, %[c]\n\t"                             \
-                 : [c] "=r"(c), [i] "+r"(i), [singles] "+r"(singles), \
-                   [blocks] "+r"(blocks)                           \
-                 : [r] "r"(r), [a] "r"(a), [b] "r"(b)                \
-                 : "rax", "rdx", "cc", "memory");                  \
-    return c;
-
-uint64_t add_n(uint32_t *r, const uint32_t *a, const uint32_t *b, int32_t n) {
-    NUMORA_CARRY_CHAIN("adc")
-}
-
-uint64_t sub_n(uint32_t *r, const uint32_t *a, const uint32_t *b, int32_t n) {
-    NUMORA_CARRY_CHAIN("sbb")
-}
-
-#undef NUMORA_CARRY_CHAIN
 
 // r[0 .. n) += c, returns the carry out.
 uint64_t add_1(uint32_t *r, int32_t n, uint64_t c) {
@@ -163,18 +104,17 @@ void sqr_basecase(const LimbRows &rows, uint32_t *r, const uint32_t *u, int32_t 
     store(limb(r, 2 * n - 1), 0);
     // 2 C + sum u_i^2 2^(128 i) < 2^(128 n): the last shifted-out bit and
     // the last carry are zero.
-    uint64_t bit = 0;
-    unsigned char c = 0;
+    uint64_t bit = 0, c = 0;
     for (int32_t i = 0; i < n; ++i) {
         uint64_t lo = load(limb(r, 2 * i)), hi = load(limb(r, 2 * i + 1));
         uint64_t lo2 = lo << 1 | bit, hi2 = hi << 1 | lo >> 63;
         bit = hi >> 63;
         u128 sq = u128(load(limb(u, i))) * load(limb(u, i));
-        unsigned long long s0, s1;
-        c = _addcarry_u64(c, lo2, uint64_t(sq), &s0);
-        c = _addcarry_u64(c, hi2, uint64_t(sq >> 64), &s1);
-        store(limb(r, 2 * i), s0);
-        store(limb(r, 2 * i + 1), s1);
+        u128 s = u128(lo2) + uint64_t(sq) + c;
+        store(limb(r, 2 * i), uint64_t(s));
+        s = u128(hi2) + uint64_t(sq >> 64) + uint64_t(s >> 64);
+        store(limb(r, 2 * i + 1), uint64_t(s));
+        c = uint64_t(s >> 64);
     }
 }
 
@@ -283,24 +223,4 @@ void limbs_mul(const LimbRows &rows, uint32_t *r, const uint32_t *u, int32_t un,
     }
 }
 
-void mul_words(const LimbRows &rows, uint32_t *t, const uint32_t *x, int32_t lx, const uint32_t *y,
-               int32_t ly) {
-    // x y = xe ye + y's odd top word times xe + x's odd top word times y,
-    // with xe, ye the even-length low parts. Each row adds onto words that
-    // the steps before it wrote, and its carry lands on a word that none of
-    // them reached, so it is stored, not added.
-    const int32_t hx = lx / 2, hy = ly / 2;
-    limbs_mul(rows, t, x, hx, y, hy);
-    if (ly % 2 != 0) t[ly - 1 + 2 * hx] = big_mul_add_vec(t + ly - 1, x, 2 * hx, y[ly - 1]);
-    if (lx % 2 != 0) t[lx + ly - 1] = big_mul_add_vec(t + lx - 1, y, ly, x[lx - 1]);
-}
-
-}  // namespace numora::amd64
-
-namespace numora {
-
-void big_mul_limbs64(uint32_t *t, const uint32_t *x, int32_t lx, const uint32_t *y, int32_t ly) {
-    amd64::mul_words(amd64::limb_rows(), t, x, lx, y, ly);
-}
-
-}  // namespace numora
+}  // namespace numora::limb64

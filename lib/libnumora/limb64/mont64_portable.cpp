@@ -1,15 +1,14 @@
 // Montgomery product and square over 64-bit limbs in plain C++ (CIOS:
 // Koc, Acar and Kaliski, "Analyzing and comparing Montgomery multiplication
-// algorithms", 1996), and the choice of kernel for big_modexp.
+// algorithms", 1996).
 #include <cstring>
 
+#include "limbs64.h"
 #include "mont64.h"
 
-namespace numora::amd64 {
+namespace numora::limb64 {
 
 namespace {
-
-using u128 = unsigned __int128;
 
 // r = t - n when t (limbs + 1 limbs, t < 2n) is at least n, else t's low
 // limbs. The subtraction is always made and the answer selected by its
@@ -119,9 +118,6 @@ void portable_sqr(uint64_t *r, const uint64_t *a, const uint64_t *n, uint64_t n0
 
 }  // namespace
 
-const MontKernel &mont_kernel_portable() {
-    static constexpr MontKernel kernel{portable_mul, portable_sqr, "portable"};
-    return kernel;
-}
+extern constexpr MontKernel kMontPortable{portable_mul, portable_sqr, "portable"};
 
-}  // namespace numora::amd64
+}  // namespace numora::limb64

@@ -1,21 +1,13 @@
-// Long division over 64-bit limbs for x86-64 (Knuth vol. 2, 4.3.1,
-// Algorithm D): one 128-by-64-bit division and one multiply-and-subtract row
-// per quotient limb.
+// Long division over 64-bit limbs (Knuth vol. 2, 4.3.1, Algorithm D): one
+// 3-by-2-limb quotient through the divisor's reciprocal and one
+// multiply-and-subtract row per quotient limb.
 #include <cstring>
 
 #include "limbs64.h"
 
-namespace numora::amd64 {
+namespace numora::limb64 {
 
 namespace {
-
-// (hi 2^64 + lo) / d for hi < d, which keeps the quotient below 2^64.
-inline uint64_t divide_2by1(uint64_t hi, uint64_t lo, uint64_t d, uint64_t *rem) {
-    uint64_t q, r;
-    asm("divq %[d]" : "=a"(q), "=d"(r) : "a"(lo), "d"(hi), [d] "r"(d) : "cc");
-    *rem = r;
-    return q;
-}
 
 // Division by an invariant divisor through its reciprocal (Moller and
 // Granlund, "Improved division by invariant integers", IEEE Trans. Computers
@@ -159,4 +151,4 @@ void limbs_divide(const LimbRows &rows, uint32_t *q, int32_t q_words, uint32_t *
     }
 }
 
-}  // namespace numora::amd64
+}  // namespace numora::limb64

@@ -1,0 +1,26 @@
+# The integer code (common/bignum) includes its own headers, kernels.h and
+# the random service's header, never a kernel folder's, and tests no
+# processor macro: a processor is added without touching it.
+#   cmake -DCORE=<common/bignum> -P check_layout.cmake
+cmake_minimum_required(VERSION 3.25)
+file(GLOB core_files ${CORE}/*.cpp ${CORE}/*.h)
+set(allowed kernels.h numora_random.h)
+set(faults "")
+foreach(f ${core_files})
+  file(STRINGS ${f} lines REGEX "^[ \t]*#[ \t]*(include|if|ifdef|ifndef|elif)")
+  get_filename_component(name ${f} NAME)
+  foreach(line ${lines})
+    if(line MATCHES "#[ \t]*include[ \t]*\"([^\"]+)\"")
+      set(h ${CMAKE_MATCH_1})
+      if(NOT EXISTS ${CORE}/${h} AND NOT h IN_LIST allowed)
+        list(APPEND faults "${name}: #include \"${h}\"")
+      endif()
+    elseif(line MATCHES "__x86_64__|__amd64__|__aarch64__|__arm__|__sparc|__i386__|__powerpc|__riscv")
+      list(APPEND faults "${name}: ${line}")
+    endif()
+  endforeach()
+endforeach()
+if(faults)
+  list(JOIN faults "\n  " text)
+  message(FATAL_ERROR "the integer code reaches past kernels.h:\n  ${text}")
+endif()
