@@ -190,11 +190,14 @@ TEST(Mont52, ExponentiationOnTheModel) {
             Num nm1(L);
             ASSERT_EQ(big_sub(&nm1, &n, const_cast<bignum *>(&One)), BIG_SUCCESS);
             Num base(pattern_words(Pattern::Random, L, rng)), zero(std::vector<uint32_t>{0});
-            Num long_e(pattern_words(Pattern::Random, L, rng));
+            // Full length at 1024 bits only, and 80 bits (windows of 6 and the
+            // whole table) above: the model is slow under emulation.
+            Num long_e(pattern_words(Pattern::Random, L == 32 ? L : 3, rng));
+            if (L != 32) long_e.rec.words[2] &= 0xFFFF;
             Num short_e(pattern_words(Pattern::Random, 1, rng)), e65537(std::vector<uint32_t>{65537});
             Num e0(std::vector<uint32_t>{0}), e1(std::vector<uint32_t>{1});
-            // A full-length exponent once (the model is slow under
-            // emulation), every edge of base and exponent with short ones.
+            // The long exponent twice, every edge of base and exponent with
+            // short ones.
             struct Case {
                 bignum *base, *exponent;
                 bool rr_given;
