@@ -7,13 +7,20 @@ namespace {
 uint32_t onearr[1] = {1};
 uint32_t twoarr[1] = {2};
 uint32_t fourarr[1] = {4};
+uint32_t exported_onearr[1] = {1};
+uint32_t exported_twoarr[1] = {2};
 }  // namespace
 
-bignum One = {1, 1, 1, 0, onearr};
-bignum Two = {1, 1, 1, 0, twoarr};
+// The callers' One and Two. The library never reads them: a program may
+// bring globals of its own under these names, which then take their place
+// in the dynamic symbol table.
+bignum One = {1, 1, 1, 0, exported_onearr};
+bignum Two = {1, 1, 1, 0, exported_twoarr};
 
 namespace numora {
 
+bignum One = {1, 1, 1, 0, onearr};
+bignum Two = {1, 1, 1, 0, twoarr};
 bignum Four = {1, 1, 1, 0, fourarr};
 
 int big_init1(bignum *number, int32_t count, uint32_t *buffer, int32_t buflen) {

@@ -99,7 +99,7 @@ TEST(Modexp, AgreesWithSquareAndMultiply) {
                 // Base below the modulus, the modulus minus one, and one
                 // longer than the modulus.
                 Num nm1(1);
-                ASSERT_EQ(big_sub_pos(nm1.get(), n.get(), &One), BIG_SUCCESS);
+                ASSERT_EQ(big_sub_pos(nm1.get(), n.get(), &::One), BIG_SUCCESS);
                 W long_words(size_t(L + 1));
                 for (auto &w : long_words) w = rng.next();
                 Num bases[] = {modref::below(n, rng), nm1, Num(long_words)};
@@ -255,7 +255,7 @@ Num product(const Num &a, const Num &b) {
 
 Num minus_one(const Num &a) {
     Num x(a), r(1);
-    EXPECT_EQ(big_sub_pos(r.get(), x.get(), &One), BIG_SUCCESS);
+    EXPECT_EQ(big_sub_pos(r.get(), x.get(), &::One), BIG_SUCCESS);
     return r;
 }
 

@@ -153,7 +153,7 @@ Num wycheproof_bigint(const std::string &hex) {
         }
         Num magnitude = Num::hex(complement);
         Num result;
-        EXPECT_EQ(big_add(&result, &magnitude, &One), BIG_SUCCESS);
+        EXPECT_EQ(big_add(&result, &magnitude, &::One), BIG_SUCCESS);
         return Num(result.words(), -1);
     }
     return Num::hex(hex);
