@@ -13,9 +13,19 @@ uint32_t exported_twoarr[1] = {2};
 
 // The callers' One and Two. The library never reads them: a program may
 // bring globals of its own under these names, which then take their place
-// in the dynamic symbol table.
-bignum One = {1, 1, 1, 0, exported_onearr};
-bignum Two = {1, 1, 1, 0, exported_twoarr};
+// in the dynamic symbol table. For the same reason AddressSanitizer, which
+// registers each global it guards through that table, leaves them out: it
+// would otherwise lay these records' bounds over the program's objects.
+#if defined(__has_feature)
+#if __has_feature(address_sanitizer)
+#define NUMORA_UNGUARDED __attribute__((no_sanitize("address")))
+#endif
+#endif
+#ifndef NUMORA_UNGUARDED
+#define NUMORA_UNGUARDED
+#endif
+NUMORA_UNGUARDED bignum One = {1, 1, 1, 0, exported_onearr};
+NUMORA_UNGUARDED bignum Two = {1, 1, 1, 0, exported_twoarr};
 
 namespace numora {
 
