@@ -9,11 +9,16 @@
 #include "alloc_hook.h"
 #include "bignumimpl.h"
 #include "numtest.h"
+#include "watchdog.h"
 
 using namespace numora;
 using namespace testsupport;
 
 namespace {
+
+// Broken, the probable-prime test or the search can loop forever: each
+// test here is stopped, by name, when it overruns its bound.
+const BoundEveryTest bound_every_test;
 
 Num num64(uint64_t x, int32_t sign = 1) {
     if (x >> 32) return Num({uint32_t(x), uint32_t(x >> 32)}, sign);
