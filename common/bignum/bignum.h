@@ -44,9 +44,10 @@ typedef struct {
     uint32_t *words;      /* base 2^32 digits, least significant first */
 } bignum;
 
-/* Key records: storage for a caller's numbers, nothing more.  No operation
- * of the library reads or writes a key record as a whole, and it gives
- * none of their numbers a role: the names are the caller's to fill, and
+/* Key records: storage for a caller's numbers, nothing more.  Only the
+ * init and finish operations below take a whole key record, to make and
+ * release its numbers' storage; the library gives none of the numbers a
+ * role and never reads one on its own: the names are the caller's to fill,
  * only the sizes are the library's.
  *
  * An RSA key's numbers, sized by RSA_key_init from the bit sizes of p and
@@ -206,13 +207,14 @@ void mont_mulf_noconv(uint32_t *result, const double *a32, double *b16, double *
  * |start| <= 3, never 2), sign +1; trims start in place.  result may be
  * start.  A negative status when a step fails.
  *
- * The candidates a sieve of small primes leaves pass the Baillie-PSW test:
- * a strong (Miller-Rabin) test to base 2; a test that n is not a perfect
- * square; and a Lucas test with Q = 1, P the least of 3, 4, 5, ... with
- * Jacobi symbol ((P^2 - 4)/n) = -1, which n passes when V_n = P and
- * V_(n+1) = 2 (mod n), and so U_(n+1) = 0 as well.  Its error: no composite
- * number is known that passes, yet none is proven not to exist (heuristics
- * suggest infinitely many).  The library's tests check that it rejects
+ * Each candidate n that a sieve of small primes leaves is put to the
+ * Baillie-PSW test, and the first to pass is the answer: a strong
+ * (Miller-Rabin) test to base 2; a test that n is not a perfect square; and
+ * a Lucas test with Q = 1, P the least of 3, 4, 5, ... with Jacobi symbol
+ * ((P^2 - 4)/n) = -1, which n passes when V_n = P and V_(n+1) = 2 (mod n),
+ * and so U_(n+1) = 0 as well.  Its error: no composite number is known to
+ * pass, nor is it proven that none does (heuristics suggest infinitely
+ * many).  The library's tests check that it rejects
  * every strong pseudoprime to base 2 below 2^32 and every composite below
  * 2^64 that is a strong pseudoprime to bases 2, 3, 5, 7 and 11.  The search
  * is deterministic: a given start always gives the same answer. */
