@@ -6,9 +6,9 @@
 namespace {
 uint32_t onearr[1] = {1};
 uint32_t twoarr[1] = {2};
+uint32_t hidden_onearr[1] = {1};
+uint32_t hidden_twoarr[1] = {2};
 uint32_t fourarr[1] = {4};
-uint32_t exported_onearr[1] = {1};
-uint32_t exported_twoarr[1] = {2};
 }  // namespace
 
 // The callers' One and Two. The library never reads them: a program may
@@ -24,13 +24,13 @@ uint32_t exported_twoarr[1] = {2};
 #ifndef NUMORA_UNGUARDED
 #define NUMORA_UNGUARDED
 #endif
-NUMORA_UNGUARDED bignum One = {1, 1, 1, 0, exported_onearr};
-NUMORA_UNGUARDED bignum Two = {1, 1, 1, 0, exported_twoarr};
+NUMORA_UNGUARDED bignum One = {1, 1, 1, 0, onearr};
+NUMORA_UNGUARDED bignum Two = {1, 1, 1, 0, twoarr};
 
 namespace numora {
 
-bignum One = {1, 1, 1, 0, onearr};
-bignum Two = {1, 1, 1, 0, twoarr};
+bignum One = {1, 1, 1, 0, hidden_onearr};
+bignum Two = {1, 1, 1, 0, hidden_twoarr};
 bignum Four = {1, 1, 1, 0, fourarr};
 
 int big_init1(bignum *number, int32_t count, uint32_t *buffer, int32_t buflen) {
