@@ -20,8 +20,6 @@
  *   - record pointers are never null, except the optional ones named below;
  *   - every record is initialised (big_init, or caller storage with owned
  *     0), and big_finish is called once per initialisation, never more;
- *   - zel2bignum and randombignum never grow their record: it needs room
- *     for ceil(length/4) and ceil(bits/32) words beforehand;
  *   - values as each function states them: non-negative where it says so,
  *     R^2 values and the CRT coefficient belonging to their moduli, an odd
  *     modulus for the kernel (big_modexp and big_modexp_crt refuse even
@@ -46,19 +44,30 @@ typedef struct {
     uint32_t *words;      /* base 2^32 digits, least significant first */
 } bignum;
 
-/* An RSA key's numbers, sized by RSA_key_init from the bit sizes of p and
+/* Key records: storage for a caller's numbers, nothing more.  Only the
+ * init and finish operations below take a whole key record, to make and
+ * release its numbers' storage; the library gives none of the numbers a
+ * role and never reads one on its own: the names are the caller's to fill,
+ * only the sizes are the library's.
+ *
+ * An RSA key's numbers, sized by RSA_key_init from the bit sizes of p and
  * q (cp = ceil(psize/32), cq = ceil(qsize/32) words): prime_p, exp_p and
  * rr_p get cp words; prime_q, exp_q, coefficient and rr_q cq; the four
- * wide numbers cp + cq.  size is psize + qsize. */
+ * wide numbers cp + cq.  size is psize + qsize.  The seven named numbers
+ * fit the arguments of big_modexp_crt (see there for a PKCS#1 key); wide1
+ * to wide4 are numbers of the modulus's length for whatever the caller
+ * keeps there. */
 typedef struct {
     int32_t size;
     bignum prime_p, prime_q, wide1, wide2, wide3, exp_p, exp_q,
            coefficient, rr_p, rr_q, wide4;
 } rsa_key;
 
-/* A DSA key's numbers: the short ones get 5 words (160 bits), the long
- * ones floor(size/32) words, one less than size bits need when size is not
- * a multiple of 32 (zel2bignum and randombignum need the room first). */
+/* A DSA key's numbers, all of them the caller's to assign (p, q, g, x, y,
+ * k, r, s or anything else): the short ones short1 to short6 get 5 words
+ * (160 bits), the long ones long1 to long3 floor(size/32) words, one less
+ * than size bits need when size is not a multiple of 32 (operations that
+ * write them grow them as they need). */
 typedef struct {
     int32_t size;
     bignum short1, long1, long2, short2, long3, short3, short4, short5, short6;
@@ -91,8 +100,10 @@ int  big_extend(bignum *number, int32_t count);
 
 /* Big-endian byte strings. */
 /* Loads bytes[0 .. length) into result's words and len, trimmed (len 0 for
- * length 0); sign, capacity and owned stay.  Never grows: result needs room
- * for ceil(length/4) words. */
+ * length 0); sign stays.  A result without room for ceil(length/4) words
+ * grows first; since nothing reports a failed growth, result is then left
+ * reading as zero (len 0) with its words untouched: callers that must tell
+ * give it the room beforehand with big_extend. */
 void zel2bignum(bignum *result, const uint8_t *bytes, uint64_t length);
 /* Writes |number| into out[0 .. length), big-endian, right-aligned behind
  * zero bytes; a wider value keeps its low-order bytes. */
@@ -100,9 +111,10 @@ void bignum2zel(uint8_t *out, const bignum *number, uint64_t length);
 
 /* Random numbers of an exact bit length; diagnostic listing on stdout. */
 /* result = a number of exactly bits bits from libnumora_random.so.1, sign
- * +1.  Never grows: result needs room for ceil(bits/32) words.  BIG_BADARG
- * for bits < 1 (nothing written); BIG_RANDFAIL when the service fails (the
- * value is then undefined). */
+ * +1; a result without room for ceil(bits/32) words grows first.
+ * BIG_BADARG for bits < 1 and BIG_OUTOFMEM for a failed growth (nothing
+ * written); BIG_RANDFAIL when the service fails (the value is then
+ * undefined). */
 int  randombignum(bignum *result, int32_t bits);
 /* Prints label, sign * len and the len words in hexadecimal, most
  * significant first, on standard output. */
@@ -153,7 +165,23 @@ int  big_modexp(bignum *result, bignum *base, bignum *exponent, bignum *modulus,
  * mod q (RSA's private operation), for odd p and q without leading zero
  * words, exponents >= 0, coefficient = p^-1 mod q, rr_p and rr_q from
  * big_mont_rr or null.  result may be any input.  BIG_DIVZERO for a zero p
- * or q, BIG_BADARG for an even one, both before anything is written. */
+ * or q, BIG_BADARG for an even one, both before anything is made or
+ * written.
+ *
+ * A PKCS#1 private key (RFC 8017: p, q, dP = d mod (p-1), dQ = d mod (q-1),
+ * qInv = q^-1 mod p) holds the coefficient the other way round: pass the
+ * file's primes swapped, and their exponents with them.  p := the file's q,
+ * q := the file's p, exp_p := dQ, exp_q := dP, coefficient := qInv (which
+ * is then p^-1 mod q).  Passed in file order instead, the result is in
+ * general wrong, and the status BIG_SUCCESS all the same.  With the key's
+ * byte strings in an rsa_key k (RSA_key_init(&k, bits of q, bits of p)),
+ * m = c^d mod n is:
+ *
+ *     zel2bignum(&k.prime_p, q, q_len);    zel2bignum(&k.exp_p, dQ, dQ_len);
+ *     zel2bignum(&k.prime_q, p, p_len);    zel2bignum(&k.exp_q, dP, dP_len);
+ *     zel2bignum(&k.coefficient, qInv, qInv_len);
+ *     big_modexp_crt(&m, &c, &k.exp_p, &k.exp_q, &k.prime_p, &k.prime_q, &k.coefficient, 0, 0);
+ */
 int  big_modexp_crt(bignum *result, bignum *base, bignum *exp_p, bignum *exp_q,
                     bignum *p, bignum *q, bignum *coefficient, bignum *rr_p, bignum *rr_q);
 
@@ -177,7 +205,19 @@ void mont_mulf_noconv(uint32_t *result, const double *a32, double *b16, double *
 /* Number theory. */
 /* result = the smallest odd probable prime not below |start| (3 for
  * |start| <= 3, never 2), sign +1; trims start in place.  result may be
- * start.  A negative status when a step fails. */
+ * start.  A negative status when a step fails.
+ *
+ * Each candidate n that a sieve of small primes leaves is put to the
+ * Baillie-PSW test, and the first to pass is the answer: a strong
+ * (Miller-Rabin) test to base 2; a test that n is not a perfect square; and
+ * a Lucas test with Q = 1, P the least of 3, 4, 5, ... with Jacobi symbol
+ * ((P^2 - 4)/n) = -1, which n passes when V_n = P and V_(n+1) = 2 (mod n),
+ * and so U_(n+1) = 0 as well.  Its error: no composite number is known to
+ * pass, nor is it proven that none does (heuristics suggest infinitely
+ * many).  The library's tests check that it rejects
+ * every strong pseudoprime to base 2 below 2^32 and every composite below
+ * 2^64 that is a strong pseudoprime to bases 2, 3, 5, 7 and 11.  The search
+ * is deterministic: a given start always gives the same answer. */
 int  big_nextprime_pos(bignum *result, bignum *start);
 /* g = gcd(m, e) = u m + v e for m, e >= 0, with signed u and v; any of g,
  * u, v may be null (not wanted) or m or e.  Trims m and e in place. */

@@ -31,8 +31,14 @@ namespace numora {
 // Words in the frame array behind every temporary number.
 constexpr int32_t BIG_STACK_WORDS = 65;
 
-// The internal constant 4; read-only like One and Two.
-extern bignum Four;
+// The library's own 1, 2 and 4, read-only. One and Two hold the values of
+// the exported records of the same names but are hidden, so that the
+// library's uses bind to them at link time: the exported ones go through the
+// dynamic symbol table, where a program's own global named One or Two would
+// take their place. Code inside this namespace finds these by their plain
+// names; at file scope, under `using namespace numora`, the two spellings
+// are ambiguous and have to be qualified.
+extern bignum One, Two, Four;
 
 // ---- Records (records.cpp) ----------------------------------------------
 

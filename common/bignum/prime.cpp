@@ -100,7 +100,7 @@ int big_nextprime_pos(bignum *result, bignum *start) {
                 if (verdict < 0) return verdict;
                 if (verdict == 1) return BIG_SUCCESS;
             }
-            if (int st = big_add_abs(result, result, &Two); st != BIG_SUCCESS) return st;
+            if (int st = big_add_abs(result, result, &numora::Two); st != BIG_SUCCESS) return st;
         }
     }
 }

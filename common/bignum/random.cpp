@@ -80,10 +80,13 @@ int open_service(void **handle) {
 
 int randombignum(bignum *result, int32_t bits) {
     if (bits < 1) return BIG_BADARG;  // nothing written, the service not opened
+    // A record without the room grows by the growth rule, before the
+    // service is asked for anything.
+    int32_t n = (bits - 1) / 32 + 1;
+    if (int s = big_extend(result, n); s != BIG_SUCCESS) return s;
     void *handle;
     if (int s = open_service(&handle); s != BIG_SUCCESS) return s;
 
-    int32_t n = (bits - 1) / 32 + 1;
     result->len = n;
     uint64_t count = 4 * uint64_t(n);
     if (service.random(handle, NUMORA_RANDOM_MECHANISM, 0, result->words, &count, nullptr) != 0)

@@ -6,14 +6,31 @@
 namespace {
 uint32_t onearr[1] = {1};
 uint32_t twoarr[1] = {2};
+uint32_t hidden_onearr[1] = {1};
+uint32_t hidden_twoarr[1] = {2};
 uint32_t fourarr[1] = {4};
 }  // namespace
 
-bignum One = {1, 1, 1, 0, onearr};
-bignum Two = {1, 1, 1, 0, twoarr};
+// The callers' One and Two. The library never reads them: a program may
+// bring globals of its own under these names, which then take their place
+// in the dynamic symbol table. For the same reason AddressSanitizer, which
+// registers each global it guards through that table, leaves them out: it
+// would otherwise lay these records' bounds over the program's objects.
+#if defined(__has_feature)
+#if __has_feature(address_sanitizer)
+#define NUMORA_UNGUARDED __attribute__((no_sanitize("address")))
+#endif
+#endif
+#ifndef NUMORA_UNGUARDED
+#define NUMORA_UNGUARDED
+#endif
+NUMORA_UNGUARDED bignum One = {1, 1, 1, 0, onearr};
+NUMORA_UNGUARDED bignum Two = {1, 1, 1, 0, twoarr};
 
 namespace numora {
 
+bignum One = {1, 1, 1, 0, hidden_onearr};
+bignum Two = {1, 1, 1, 0, hidden_twoarr};
 bignum Four = {1, 1, 1, 0, fourarr};
 
 int big_init1(bignum *number, int32_t count, uint32_t *buffer, int32_t buflen) {

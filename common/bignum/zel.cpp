@@ -1,9 +1,21 @@
 // Big-endian byte strings ("zel" format) to and from number records.
+#include <climits>
+
 #include "bignumimpl.h"
 
 using namespace numora;
 
 void zel2bignum(bignum *result, const uint8_t *bytes, uint64_t length) {
+    // The record grows by the growth rule when it lacks the room. Having no
+    // status to report a failed growth with, it is then left reading as
+    // zero (len 0), its words untouched; so is a string whose words no
+    // record can count.
+    uint64_t need = length / 4 + (length % 4 != 0);
+    if (need > uint64_t(result->capacity) &&
+        (need > uint64_t(INT32_MAX) || big_extend(result, int32_t(need)) != BIG_SUCCESS)) {
+        result->len = 0;
+        return;
+    }
     uint64_t whole = length / 4;
     uint32_t *w = result->words;
     for (uint64_t i = 0; i < whole; ++i) {

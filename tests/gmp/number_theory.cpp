@@ -13,11 +13,16 @@
 #include "bignumimpl.h"
 #include "gmp_bridge.h"
 #include "numtest.h"
+#include "watchdog.h"
 
 using namespace numora;
 using namespace testsupport;
 
 namespace {
+
+// Broken, the probable-prime test or the search can loop forever: each
+// test here is stopped, by name, when it overruns its bound.
+const BoundEveryTest bound_every_test;
 
 // Random numbers from GMP, seeded from the test seed.
 class Random {

@@ -1,7 +1,10 @@
 #!/usr/bin/env bash
 # The shared library exports exactly the names of its version script, each at
-# version QAVOprivate_1.1, carries the SONAME libnumora.so.1, and needs no
-# library but libnumora_random.so.1 and libc.
+# version QAVOprivate_1.1, carries the SONAME libnumora.so.1, needs no
+# library but libnumora_random.so.1 and libc, and reaches none of its own
+# exported names through the dynamic symbol table: a dynamic relocation
+# against one of them would let a program's global of the same name take the
+# library's own place.
 set -euo pipefail
 lib=$1 map=$2
 fail=0
@@ -32,6 +35,15 @@ needed=$(readelf -d -W "$lib" | sed -n 's/.*(NEEDED).*\[\(.*\)\]/\1/p' |
          grep -v -x -e libnumora_random.so.1 -e libc.so.6 || true)
 if [ -n "$needed" ]; then
   echo "needs libraries beyond libnumora_random.so.1 and libc:"; printf '%s\n' "$needed"; fail=1
+fi
+# Every dynamic relocation that names a symbol (.rela.dyn and .rela.plt, any
+# processor): the symbol's name is the field after the symbol's value.
+relocated=$(readelf -r -W "$lib" |
+            awk '$1 ~ /^[0-9a-f]+$/ && NF >= 5 && $4 ~ /^[0-9a-f]+$/ {print $5}' |
+            sed 's/@.*//' | sort -u)
+own=$(comm -12 <(printf '%s\n' "$expected") <(printf '%s\n' "$relocated"))
+if [ -n "$own" ]; then
+  echo "reaches its own exported names through dynamic relocations:"; printf '%s\n' "$own"; fail=1
 fi
 count=$(printf '%s\n' "$names" | grep -c . || true)
 [ $fail -eq 0 ] && echo "exports: $count names at QAVOprivate_1.1, SONAME $soname"

@@ -1,7 +1,9 @@
 /* A deployment's own random service, standing in for the stock one: the
  * same soname (libnumora_random.so.1), the same version of its two names
  * (the stock version script), the same calling convention. Every byte it
- * delivers is 0xa5, so that a test can tell whose bytes a number holds. */
+ * delivers is 0xa5, so that a test can tell whose bytes a number holds.
+ * Built once more without the version script, it is a library that merely
+ * has the names, which randombignum must not take for the service. */
 #include <stdint.h>
 #include <string.h>
 

@@ -5,7 +5,9 @@
  *
  * With the argument "a5" the process runs with a deployment's own
  * libnumora_random.so.1 (found through LD_LIBRARY_PATH), which delivers
- * only 0xa5 bytes: the numbers must hold exactly those. */
+ * only 0xa5 bytes: the numbers must hold exactly those. With "unversioned"
+ * it runs with that library built without the version script, whose names
+ * lack the version NUMORA_RANDOM_1: every randombignum is BIG_RANDFAIL. */
 #define _GNU_SOURCE
 #include <dlfcn.h>
 #include <stdint.h>
@@ -43,6 +45,7 @@ static void check(int ok, const char *what) {
 
 int main(int argc, char **argv) {
     const int replaced = argc > 1 && strcmp(argv[1], "a5") == 0;
+    const int unversioned = argc > 1 && strcmp(argv[1], "unversioned") == 0;
 
     /* Without this the test would show nothing: a plain lookup of the names
      * finds the program's definitions first. */
@@ -54,6 +57,17 @@ int main(int argc, char **argv) {
     enum { kWords = 8, kBits = 256 };
     uint32_t words[2][kWords];
     bignum numbers[2];
+    if (unversioned) {
+        /* Twice: a refused service is looked for again, and refused again. */
+        for (int i = 0; i < 2; ++i) {
+            numbers[i] = (bignum){kWords, 0, 1, 0, words[i]};
+            check(randombignum(&numbers[i], kBits) == BIG_RANDFAIL,
+                  "randombignum refuses a service whose names lack NUMORA_RANDOM_1");
+        }
+        check(program_calls == 0, "the program's crypto_init and crypto_random are never called");
+        if (failures == 0) printf("an unversioned libnumora_random.so.1 refused\n");
+        return failures == 0 ? 0 : 1;
+    }
     for (int i = 0; i < 2; ++i) {
         numbers[i] = (bignum){kWords, 0, 1, 0, words[i]};
         check(randombignum(&numbers[i], kBits) == BIG_SUCCESS, "randombignum succeeds");

@@ -1,10 +1,12 @@
 // The C interface under misuse a caller can build from the header: empty
 // operands, zero and even moduli, outputs without room, bit counts below 1,
-// and the finish after a failed key init. Each case checks the status, the
+// and the records a failed key init leaves. Each case checks the status, the
 // output record's fields afterwards, that the operands are as they were,
 // and that nothing outside the records was written: outputs live in caller
 // storage between guard words, operands in exact heap blocks (malloc(0) for
 // an empty one), so that AddressSanitizer sees any access beyond them.
+// Where the allocation hook is built in, every refusal is also made with
+// all allocations failing: refusals come before anything is made.
 #include <gtest/gtest.h>
 
 #include <climits>
@@ -14,6 +16,7 @@
 #include <string>
 #include <vector>
 
+#include "alloc_hook.h"
 #include "bignum.h"
 #include "numtest.h"
 
@@ -113,15 +116,32 @@ private:
 };
 
 // What the output holds afterwards: either exactly what it held before, or
-// a value with the record's fields.
+// a value (or, for a random one, its bit count) with the record's fields.
 struct After {
     bool untouched;
     const char *value;
-    int32_t len, capacity, owned;
+    int32_t bits, len, capacity, owned;
 };
-constexpr After kUntouched{true, nullptr, 0, 0, 0};
+constexpr After kUntouched{true, nullptr, 0, 0, 0, 0};
 constexpr After holds(const char *value, int32_t len, int32_t capacity, int32_t owned) {
-    return After{false, value, len, capacity, owned};
+    return After{false, value, 0, len, capacity, owned};
+}
+constexpr After random_of(int32_t bits, int32_t len, int32_t capacity, int32_t owned) {
+    return After{false, nullptr, bits, len, capacity, owned};
+}
+
+int32_t bit_count(const bignum &n) {
+    int32_t top = n.len - 1;
+    while (top > 0 && n.words[top] == 0) --top;
+    int32_t bits = 32 * top;
+    for (uint32_t w = top >= 0 ? n.words[top] : 0; w != 0; w >>= 1) ++bits;
+    return bits;
+}
+
+const uint8_t kFiveBytes[5] = {1, 2, 3, 4, 5};
+int load_five_bytes(bignum *r, bignum **) {
+    zel2bignum(r, kFiveBytes, 5);
+    return BIG_SUCCESS;
 }
 
 using Call = std::function<int(bignum *out, bignum **x)>;
@@ -249,9 +269,33 @@ TEST(Misuse, EveryCaseFailsOrSucceedsSoundlyAndWritesOnlyItsRecords) {
         {"big_nextprime_pos, start from an empty byte string", "", 0, {"zel"},
          [](bignum *r, bignum **x) { return big_nextprime_pos(r, x[0]); },
          BIG_SUCCESS, holds("3", 1, 2, 1)},
+        {"randombignum, 4096 bits into one word", "ffff", 1, {},
+         [](bignum *r, bignum **) { return randombignum(r, 4096); },
+         BIG_SUCCESS, random_of(4096, 128, 128, 1)},
+        {"randombignum, 33 bits, no room at all", "", 0, {},
+         [](bignum *r, bignum **) { return randombignum(r, 33); },
+         BIG_SUCCESS, random_of(33, 2, 2, 1)},
+        {"randombignum, 64 bits with the room (no growth)", "", 2, {},
+         [](bignum *r, bignum **) { return randombignum(r, 64); },
+         BIG_SUCCESS, random_of(64, 2, 2, 0)},
+        {"zel2bignum, 5 bytes into one word", "ffff", 1, {}, load_five_bytes,
+         BIG_SUCCESS, holds("102030405", 2, 2, 1)},
+        {"zel2bignum, 5 bytes, no room at all", "", 0, {}, load_five_bytes,
+         BIG_SUCCESS, holds("102030405", 2, 2, 1)},
+        {"zel2bignum, 5 bytes with the room (no growth)", "", 2, {}, load_five_bytes,
+         BIG_SUCCESS, holds("102030405", 2, 2, 0)},
+        // More words than a record can count: nothing to grow to, nothing
+        // read, and the record reads as zero.
+        {"zel2bignum, 2^40 bytes", "ffff", 2, {},
+         [](bignum *r, bignum **) {
+             zel2bignum(r, kFiveBytes, uint64_t(1) << 40);
+             return BIG_SUCCESS;
+         },
+         BIG_SUCCESS, holds("0", 0, 2, 0)},
     };
-    for (const Case &c : cases) {
-        SCOPED_TRACE(c.name);
+    // With allocations failing, as a refusal must see them: the hook is
+    // armed once the records are made.
+    auto run = [](const Case &c, bool allocations_fail) {
         std::vector<std::unique_ptr<Operand>> operands;
         std::vector<bignum *> x;
         for (const std::string &text : c.operands) {
@@ -259,7 +303,17 @@ TEST(Misuse, EveryCaseFailsOrSucceedsSoundlyAndWritesOnlyItsRecords) {
             x.push_back(&operands.back()->rec);
         }
         Output out(c.out, c.out_capacity);
-        EXPECT_EQ(c.call(&out.rec, x.data()), c.status);
+        {
+            std::unique_ptr<testsupport::AllocTracker> tracker;
+            if (allocations_fail) {
+                tracker = std::make_unique<testsupport::AllocTracker>();
+                tracker->fail_at(1);
+            }
+            EXPECT_EQ(c.call(&out.rec, x.data()), c.status);
+            if (tracker) {
+                EXPECT_FALSE(tracker->failed()) << "an allocation before the refusal";
+            }
+        }
         EXPECT_TRUE(out.guards_intact()) << "a word next to the output's storage was written";
         EXPECT_TRUE(out.caller_storage_kept()) << "the caller's array changed after the move";
         if (c.after.untouched) {
@@ -267,7 +321,11 @@ TEST(Misuse, EveryCaseFailsOrSucceedsSoundlyAndWritesOnlyItsRecords) {
                                          << ", capacity " << out.rec.capacity << ", owned "
                                          << out.rec.owned;
         } else {
-            EXPECT_EQ(to_hex(&out.rec), c.after.value);
+            if (c.after.value != nullptr) {
+                EXPECT_EQ(to_hex(&out.rec), c.after.value);
+            } else {
+                EXPECT_EQ(bit_count(out.rec), c.after.bits);
+            }
             EXPECT_EQ(out.rec.len, c.after.len);
             EXPECT_EQ(out.rec.sign, 1);
             EXPECT_EQ(out.rec.capacity, c.after.capacity);
@@ -275,7 +333,40 @@ TEST(Misuse, EveryCaseFailsOrSucceedsSoundlyAndWritesOnlyItsRecords) {
         }
         for (std::size_t i = 0; i < operands.size(); ++i)
             EXPECT_TRUE(operands[i]->unchanged()) << "operand " << i << " was changed";
+    };
+    for (const Case &c : cases) {
+        SCOPED_TRACE(c.name);
+        run(c, false);
+        if (c.after.untouched && testsupport::alloc_hook_available()) {
+            SCOPED_TRACE("with every allocation failing");
+            run(c, true);
+        }
     }
+}
+
+// A record without room whose growth fails: randombignum reports it and
+// writes nothing; zel2bignum, which cannot, leaves the record reading as
+// zero with its words and storage as they were.
+TEST(Misuse, FailedGrowthOfARecordWithoutRoom) {
+    REQUIRE_ALLOC_HOOK();
+    uint32_t words[2] = {kStale, kStale};
+    bignum r{1, 1, -1, 0, words};
+    {
+        testsupport::AllocTracker t;
+        t.fail_at(1);
+        EXPECT_EQ(randombignum(&r, 64), BIG_OUTOFMEM);
+        EXPECT_TRUE(t.failed());
+    }
+    EXPECT_TRUE(r.capacity == 1 && r.len == 1 && r.sign == -1 && r.owned == 0 && r.words == words);
+    EXPECT_EQ(words[0], kStale);
+    {
+        testsupport::AllocTracker t;
+        t.fail_at(1);
+        zel2bignum(&r, kFiveBytes, 5);
+        EXPECT_TRUE(t.failed());
+    }
+    EXPECT_TRUE(r.capacity == 1 && r.len == 0 && r.sign == -1 && r.owned == 0 && r.words == words);
+    EXPECT_TRUE(words[0] == kStale && words[1] == kStale);
 }
 
 // A failed init leaves every number empty and owning nothing, so that the
@@ -316,6 +407,43 @@ TEST(Misuse, FinishAfterAFailedKeyInitReleasesNothing) {
     ASSERT_EQ(DSA_key_init(&dsa, -64), BIG_OUTOFMEM);
     expect_every_number_empty(dsa, kDsa);
     DSA_key_finish(&dsa);
+}
+
+// The numbers a failed init leaves (words null, capacity 0, owned 0) are
+// records without storage that callers may still write: each grows into a
+// block of its own, from nothing, and the finish releases those blocks.
+// (Growth copies no word out of a record of capacity 0: a copy from the
+// null pointer, even of no bytes, is undefined.)
+TEST(Misuse, NumbersAFailedKeyInitLeftGrowFromNothing) {
+    rsa_key rsa;
+    ASSERT_EQ(RSA_key_init(&rsa, 512, -64), BIG_OUTOFMEM);
+    Operand x("123456789");
+    EXPECT_EQ(big_extend(&rsa.prime_q, 3), BIG_SUCCESS);
+    zel2bignum(&rsa.wide1, kFiveBytes, 5);
+    EXPECT_EQ(randombignum(&rsa.wide2, 64), BIG_SUCCESS);
+    EXPECT_EQ(big_copy(&rsa.wide3, &x.rec), BIG_SUCCESS);
+    EXPECT_EQ(big_mul(&rsa.exp_p, &x.rec, &x.rec), BIG_SUCCESS);
+    struct Row {
+        const bignum *n;
+        const char *value;
+        int32_t len, capacity;
+    } rows[] = {{&rsa.prime_q, nullptr, 0, 3},
+                {&rsa.wide1, "102030405", 2, 2},
+                {&rsa.wide2, nullptr, 2, 2},
+                {&rsa.wide3, "123456789", 2, 2},
+                {&rsa.exp_p, "14b66dc326fb98751", 3, 4}};
+    for (const Row &r : rows) {
+        SCOPED_TRACE(r.value ? r.value : "no value");
+        EXPECT_NE(r.n->words, nullptr);
+        EXPECT_EQ(r.n->owned, 1);
+        EXPECT_EQ(r.n->len, r.len);
+        EXPECT_EQ(r.n->capacity, r.capacity);
+        if (r.value != nullptr) {
+            EXPECT_EQ(to_hex(r.n), r.value);
+        }
+    }
+    EXPECT_EQ(bit_count(rsa.wide2), 64);
+    RSA_key_finish(&rsa);
 }
 
 }  // namespace

@@ -99,7 +99,7 @@ TEST(Modexp, AgreesWithSquareAndMultiply) {
                 // Base below the modulus, the modulus minus one, and one
                 // longer than the modulus.
                 Num nm1(1);
-                ASSERT_EQ(big_sub_pos(nm1.get(), n.get(), &One), BIG_SUCCESS);
+                ASSERT_EQ(big_sub_pos(nm1.get(), n.get(), &::One), BIG_SUCCESS);
                 W long_words(size_t(L + 1));
                 for (auto &w : long_words) w = rng.next();
                 Num bases[] = {modref::below(n, rng), nm1, Num(long_words)};
@@ -255,7 +255,7 @@ Num product(const Num &a, const Num &b) {
 
 Num minus_one(const Num &a) {
     Num x(a), r(1);
-    EXPECT_EQ(big_sub_pos(r.get(), x.get(), &One), BIG_SUCCESS);
+    EXPECT_EQ(big_sub_pos(r.get(), x.get(), &::One), BIG_SUCCESS);
     return r;
 }
 
@@ -309,6 +309,35 @@ TEST(ModexpCrt, EdgeCases) {
             EXPECT_EQ(hex(crt(k, r.base, r.dp, r.dq, with_rr)), r.expected)
                 << r.name << (with_rr ? ", R^2 given" : ", R^2 null");
         }
+    }
+}
+
+// A PKCS#1 private key holds qInv = q^-1 mod p: as the header says, its
+// primes go in swapped and their exponents with them (p := q, q := p,
+// exp_p := dQ, exp_q := dP, coefficient := qInv). The answer m is checked
+// by m^e = c mod n; in file order the answer is wrong.
+TEST(ModexpCrt, Pkcs1KeyGoesInWithItsPrimesSwapped) {
+    struct Row { const char *n, *e, *p, *q, *dp, *dq, *qinv, *c; } rows[] = {
+        {"ca1", "11", "3d", "35", "35", "31", "26", "ae6"},  // 61 53, e 17, c 2790
+        {"97ca54cdea62f865c84893cd32f601c5a129c23c95f7", "10001",
+         "b5c33744af929a91f4873115", "d5c945c7a738c84b75db", "442de8e25bd56b238a8cd78d",
+         "aacd4bbadf97362f53d1", "18a791eea7eb09b9b627429f",
+         "135916ca58fd9399c0c0d644210cf5ce20027fd9eb"},
+    };
+    for (const Row &r : rows) {
+        SCOPED_TRACE(r.n);
+        Num n = Num::hex(r.n), e = Num::hex(r.e), c = Num::hex(r.c);
+        Num file_p = Num::hex(r.p), file_q = Num::hex(r.q), dp = Num::hex(r.dp),
+            dq = Num::hex(r.dq), qinv = Num::hex(r.qinv);
+        Num swapped(1), in_file_order(1);
+        ASSERT_EQ(big_modexp_crt(swapped.get(), c.get(), dq.get(), dp.get(), file_q.get(),
+                                 file_p.get(), qinv.get(), nullptr, nullptr),
+                  BIG_SUCCESS);
+        EXPECT_EQ(hex(power(swapped, e, n)), hex(c)) << "m = " << hex(swapped);
+        ASSERT_EQ(big_modexp_crt(in_file_order.get(), c.get(), dp.get(), dq.get(), file_p.get(),
+                                 file_q.get(), qinv.get(), nullptr, nullptr),
+                  BIG_SUCCESS);
+        EXPECT_NE(hex(in_file_order), hex(swapped));
     }
 }
 

@@ -60,7 +60,7 @@ TEST(MontMul, IsTheReducedMontgomeryProductAtEveryLength) {
             uint32_t n0 = big_n0(n.rec.words[0]);
             // Random factors, and n - 1 squared, whose reduction ends above R.
             Num nm1(1);
-            ASSERT_EQ(big_sub_pos(nm1.get(), n.get(), &One), BIG_SUCCESS);
+            ASSERT_EQ(big_sub_pos(nm1.get(), n.get(), &::One), BIG_SUCCESS);
             struct Pair { Num a, b; };
             Pair pairs[] = {{modref::below(n, rng), modref::below(n, rng)}, {nm1, nm1}};
             for (auto &pr : pairs) {

@@ -9,11 +9,16 @@
 #include "alloc_hook.h"
 #include "bignumimpl.h"
 #include "numtest.h"
+#include "watchdog.h"
 
 using namespace numora;
 using namespace testsupport;
 
 namespace {
+
+// Broken, the probable-prime test or the search can loop forever: each
+// test here is stopped, by name, when it overruns its bound.
+const BoundEveryTest bound_every_test;
 
 Num num64(uint64_t x, int32_t sign = 1) {
     if (x >> 32) return Num({uint32_t(x), uint32_t(x >> 32)}, sign);
@@ -126,7 +131,7 @@ TEST(SquareRoot, RandomAndPerfectSquares) {
         for (Pattern p : {Pattern::Random, Pattern::AllOnes, Pattern::TopBitOnly}) {
             Num n(pattern_words(p, words, rng));
             Num r = square_root(&n);
-            Num r1 = sum(&r, &One);
+            Num r1 = sum(&r, &::One);
             Num low = product(&r, &r), high = product(&r1, &r1);
             EXPECT_LE(big_cmp_abs(&low, &n), 0) << "sqrt(" << to_hex(&n) << ") = " << to_hex(&r);
             EXPECT_GT(big_cmp_abs(&high, &n), 0) << "sqrt(" << to_hex(&n) << ") = " << to_hex(&r);
@@ -136,9 +141,9 @@ TEST(SquareRoot, RandomAndPerfectSquares) {
             Num got = square_root(&square);
             EXPECT_EQ(to_hex(&got), to_hex(&root)) << "sqrt of the square " << to_hex(&square);
             Num below;
-            ASSERT_EQ(big_sub(&below, &square, &One), BIG_SUCCESS);
+            ASSERT_EQ(big_sub(&below, &square, &::One), BIG_SUCCESS);
             Num expected;
-            ASSERT_EQ(big_sub(&expected, &root, &One), BIG_SUCCESS);
+            ASSERT_EQ(big_sub(&expected, &root, &::One), BIG_SUCCESS);
             Num below_root = square_root(&below);
             EXPECT_EQ(to_hex(&below_root), to_hex(&expected)) << "sqrt(" << to_hex(&below) << ")";
         }
@@ -189,15 +194,15 @@ TEST(Jacobi, EulerCriterionOverLargePrimes) {
     for (int32_t bits : {61, 127, 521}) {
         Num p = mersenne(bits);
         Num exponent;
-        ASSERT_EQ(big_sub_pos(&exponent, &p, &One), BIG_SUCCESS);
+        ASSERT_EQ(big_sub_pos(&exponent, &p, &::One), BIG_SUCCESS);
         ASSERT_EQ(big_half_pos(&exponent, &exponent), BIG_SUCCESS);
         Num p_minus_1;
-        ASSERT_EQ(big_sub_pos(&p_minus_1, &p, &One), BIG_SUCCESS);
+        ASSERT_EQ(big_sub_pos(&p_minus_1, &p, &::One), BIG_SUCCESS);
         for (int32_t words = 1; words <= 20; words += 3) {
             Num a(pattern_words(Pattern::Random, words, rng));
             Num euler;
             ASSERT_EQ(big_modexp(&euler, &a, &exponent, &p, nullptr), BIG_SUCCESS);
-            int expected = big_is_zero(&euler) ? 0 : big_cmp_abs(&euler, &One) == 0 ? 1 : -1;
+            int expected = big_is_zero(&euler) ? 0 : big_cmp_abs(&euler, &::One) == 0 ? 1 : -1;
             if (expected == -1) {
                 EXPECT_EQ(big_cmp_abs(&euler, &p_minus_1), 0) << "not a power of Euler's criterion";
             }
@@ -265,7 +270,7 @@ TEST(Lucas, PrimeModulusAtNPlusOne) {
             ASSERT_EQ(big_sub_pos(&D, &D, &Four), BIG_SUCCESS);
             if (jacobi(&D, &n) == -1) break;
         }
-        Num k = sum(&n, &One);
+        Num k = sum(&n, &::One);
         auto [v_prev, v_k] = lucas(&P, &k, &n);
         EXPECT_EQ(v_prev, to_hex(&P)) << "2^" << bits << "-1, P = " << to_hex(&P);
         EXPECT_EQ(v_k, "2") << "2^" << bits << "-1, P = " << to_hex(&P);
@@ -450,9 +455,9 @@ TEST(ExtGcd, RandomMultiword) {
             Num e_over_g, m_over_g;
             ASSERT_EQ(big_div_pos(&e_over_g, nullptr, &e, &g), BIG_SUCCESS);
             ASSERT_EQ(big_div_pos(&m_over_g, nullptr, &m, &g), BIG_SUCCESS);
-            EXPECT_TRUE(big_cmp_abs(&u, &e_over_g) <= 0 || big_cmp_abs(&u, &One) <= 0)
+            EXPECT_TRUE(big_cmp_abs(&u, &e_over_g) <= 0 || big_cmp_abs(&u, &::One) <= 0)
                 << "|u| = " << to_hex(&u) << " > e/g, " << where;
-            EXPECT_TRUE(big_cmp_abs(&v, &m_over_g) <= 0 || big_cmp_abs(&v, &One) <= 0)
+            EXPECT_TRUE(big_cmp_abs(&v, &m_over_g) <= 0 || big_cmp_abs(&v, &::One) <= 0)
                 << "|v| = " << to_hex(&v) << " > m/g, " << where;
         }
     }

@@ -27,9 +27,11 @@ TEST(Records, InitGivesEmptyOwnedRecord) {
     big_finish(&n);
 }
 
+// The exported One and Two and the library's own copies, which it reads.
 TEST(Records, ConstantsAreTrimmedForeignOneWordNumbers) {
     struct Row { const bignum *n; uint32_t value; };
-    for (Row r : {Row{&One, 1}, Row{&Two, 2}, Row{&Four, 4}}) {
+    for (Row r : {Row{&::One, 1}, Row{&::Two, 2}, Row{&numora::One, 1}, Row{&numora::Two, 2},
+                  Row{&Four, 4}}) {
         EXPECT_EQ(r.n->capacity, 1);
         EXPECT_EQ(r.n->len, 1);
         EXPECT_EQ(r.n->sign, 1);
@@ -50,7 +52,7 @@ TEST(Records, FinishReleasesOnlyOwnedStorage) {
     bignum foreign{2, 2, 1, 0, caller};
     big_finish(&foreign);  // a free() of caller storage would crash or corrupt
     EXPECT_EQ(caller[0], 7u);
-    bignum constant = One;
+    bignum constant = ::One;
     big_finish(&constant);
 }
 
@@ -265,9 +267,9 @@ TEST(Trimming, TrimmedOperandsAreNeverWritten) {
     Num r(1);
     EXPECT_EQ(big_copy(r.get(), ro), BIG_SUCCESS);
     EXPECT_EQ(big_add(r.get(), ro, ro), BIG_SUCCESS);
-    EXPECT_EQ(big_sub(r.get(), ro, &One), BIG_SUCCESS);
-    EXPECT_EQ(big_cmp_abs(ro, &Two), 1);
-    EXPECT_EQ(big_copy(r.get(), &One), BIG_SUCCESS);
+    EXPECT_EQ(big_sub(r.get(), ro, &::One), BIG_SUCCESS);
+    EXPECT_EQ(big_cmp_abs(ro, &::Two), 1);
+    EXPECT_EQ(big_copy(r.get(), &::One), BIG_SUCCESS);
     EXPECT_EQ(r.words(), (std::vector<uint32_t>{1}));
     munmap(mem, size_t(page));
 }

@@ -79,7 +79,7 @@ int run_once(Work &w, bool record) {
     Num r(1), s(1), c(1), n(1), g(1), u(1), v(1), x(1);
     result(w.modexp, r.get(), big_modexp(r.get(), w.base.get(), w.exponent.get(), w.modulus.get(), nullptr));
     // The shared constants as operands: base^2 and 1^e.
-    result(w.square, s.get(), big_modexp(s.get(), w.base.get(), &Two, w.modulus.get(), nullptr));
+    result(w.square, s.get(), big_modexp(s.get(), w.base.get(), &::Two, w.modulus.get(), nullptr));
     result(w.crt, c.get(),
            big_modexp_crt(c.get(), w.crt_base.get(), w.exp_p.get(), w.exp_q.get(), w.p.get(),
                           w.q.get(), w.coefficient.get(), nullptr, nullptr));
@@ -89,7 +89,7 @@ int run_once(Work &w, bool record) {
     result(w.u, u.get(), gs);
     result(w.v, v.get(), gs);
     // gcd(m, 1) = 1 = 0 m + 1 1.
-    if (big_ext_gcd_pos(g.get(), u.get(), v.get(), w.m.get(), &One) != BIG_SUCCESS ||
+    if (big_ext_gcd_pos(g.get(), u.get(), v.get(), w.m.get(), &::One) != BIG_SUCCESS ||
         to_hex(g.get()) != "1" || to_hex(v.get()) != "1")
         ++bad;
     // A random number of exactly kRandomBits bits.
@@ -126,8 +126,11 @@ TEST(ThreadsUnderLoad, SixteenThreadsAgreeWithOneThread) {
     }
     std::printf("%d threads, %d rounds of all five operations in %lld ms\n", kThreads, total,
                 static_cast<long long>(kDuration.count()));
-    EXPECT_EQ(to_hex(&One), "1");
-    EXPECT_EQ(to_hex(&Two), "2");
+    // The callers' constants, and the library's own, which every thread read.
+    EXPECT_EQ(to_hex(&::One), "1");
+    EXPECT_EQ(to_hex(&::Two), "2");
+    EXPECT_EQ(to_hex(&numora::One), "1");
+    EXPECT_EQ(to_hex(&numora::Two), "2");
 }
 
 }  // namespace

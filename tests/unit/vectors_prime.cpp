@@ -15,11 +15,16 @@
 
 #include "bignumimpl.h"
 #include "numtest.h"
+#include "watchdog.h"
 
 using namespace numora;
 using namespace testsupport;
 
 namespace {
+
+// Broken, the probable-prime test or the search can loop forever: each
+// test here is stopped, by name, when it overruns its bound.
+const BoundEveryTest bound_every_test;
 
 // Just enough JSON for the Wycheproof file: objects, arrays, strings
 // (escapes \" \\ \/ and \uXXXX below 0x80), numbers, true, false, null.
@@ -153,7 +158,7 @@ Num wycheproof_bigint(const std::string &hex) {
         }
         Num magnitude = Num::hex(complement);
         Num result;
-        EXPECT_EQ(big_add(&result, &magnitude, &One), BIG_SUCCESS);
+        EXPECT_EQ(big_add(&result, &magnitude, &::One), BIG_SUCCESS);
         return Num(result.words(), -1);
     }
     return Num::hex(hex);

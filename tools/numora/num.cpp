@@ -73,7 +73,8 @@ Num Num::from_bytes(const uint8_t *bytes, size_t length) {
     }
     Num n;
     if (length == 0) return n;
-    // zel2bignum never grows its record: give it the room first.
+    // zel2bignum would grow the record itself, but it has no status to
+    // report a failed allocation with: the growth is made here.
     check(big_extend(&n.record_, static_cast<int32_t>((length + 3) / 4)), "big_extend");
     zel2bignum(&n.record_, bytes, length);
     n.record_.sign = 1;
@@ -82,8 +83,6 @@ Num Num::from_bytes(const uint8_t *bytes, size_t length) {
 
 Num Num::random_bits(int32_t bits) {
     Num n;
-    // randombignum never grows its record either.
-    check(big_extend(&n.record_, (bits + 31) / 32), "big_extend");
     check(randombignum(&n.record_, bits), "randombignum");
     return n;
 }

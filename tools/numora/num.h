@@ -43,7 +43,7 @@ public:
     static Num from_bytes(const std::vector<uint8_t> &bytes) {
         return from_bytes(bytes.data(), bytes.size());
     }
-    // Room for `bits` random bits, then randombignum: exactly `bits` bits.
+    // A random number of exactly `bits` bits, from randombignum.
     static Num random_bits(int32_t bits);
 
     bignum *raw() const { return &record_; }
