@@ -2,7 +2,9 @@
 // 4096 bits): numora's ADX kernel (fixed sizes), its looped
 // code, the portable kernel and the floating-point kernel with the
 // conversions an exponentiation makes around it, against OpenSSL's
-// BN_mod_mul_montgomery with a prepared BN_MONT_CTX (a a for the square).
+// BN_mod_mul_montgomery with a prepared BN_MONT_CTX (a a for the square),
+// and where the processor has AVX-512 IFMA the radix-2^52 kernel of the
+// same modulus (1024 bits and up).
 // Time-stamp counter ticks over many calls, the least of several rounds
 // taken in turn by every contender; the counter runs at a fixed rate, which
 // is printed, and may differ from the core's clock.
@@ -97,6 +99,24 @@ struct FloatState {
     }
 };
 
+// The operands in 52-bit digits for the radix-2^52 kernel (when D > 0).
+struct DigitOperands {
+    std::vector<uint64_t> storage;
+    uint64_t *a = nullptr, *b = nullptr, *n = nullptr, k0 = 0;
+    DigitOperands(const Operands &op, int32_t D) {
+        if (D == 0) return;
+        const size_t lanes = numora::digit52::lanes(D) + 8;
+        storage.assign(3 * lanes, 0);
+        a = numora::digit52::aligned_digits(storage.data());
+        b = numora::digit52::aligned_digits(storage.data() + lanes);
+        n = numora::digit52::aligned_digits(storage.data() + 2 * lanes);
+        numora::digit52::to_digits(a, D, op.a.data(), op.limbs);
+        numora::digit52::to_digits(b, D, op.b.data(), op.limbs);
+        numora::digit52::to_digits(n, D, op.n.data(), op.limbs);
+        k0 = op.n0 & numora::digit52::kDigitMask;  // -n^-1 mod 2^52
+    }
+};
+
 double tsc_hz() {
     auto c0 = std::chrono::steady_clock::now();
     uint64_t t0 = __rdtsc();
@@ -113,13 +133,16 @@ int main() {
     std::printf("time-stamp counter: %.2f GHz\n", tsc_hz() / 1e9);
     const MontKernel *adx = mont_kernel_adx(), *looped = mont_kernel_adx_looped();
     if (!adx) std::printf("this processor has no BMI2/ADX: the ADX columns stay empty\n");
-    std::printf("\n%-6s %-4s %9s %9s %9s %9s %9s %11s %13s\n", "limbs", "op", "adx", "looped",
-                "portable", "float", "openssl", "adx/openssl", "looped/openssl");
+    if (!numora::digit52::mont_kernel_ifma(20))
+        std::printf("this processor has no AVX-512 IFMA: the ifma columns stay empty\n");
+    std::printf("\n%-6s %-4s %9s %9s %9s %9s %9s %11s %13s %9s %12s\n", "limbs", "op", "adx",
+                "looped", "portable", "float", "openssl", "adx/openssl", "looped/openssl", "ifma",
+                "ifma/openssl");
     for (int32_t limbs : {8, 16, 24, 32, 48, 64}) {
         Operands op(limbs);
         for (bool square : {false, true}) {
             std::vector<uint64_t> r1, s1, r2, s2, r3, s3;
-            std::vector<Timer> timers(5);
+            std::vector<Timer> timers(6);
             if (adx) timers[0].step = kernel_step(adx, op, square, r1, s1);
             if (looped) timers[1].step = kernel_step(looped, op, square, r2, s2);
             timers[2].step = kernel_step(&mont_kernel_portable(), op, square, r3, s3);
@@ -149,6 +172,19 @@ int main() {
             BN_MONT_CTX_set(mont, n, ctx);
             timers[4].step = [=] { BN_mod_mul_montgomery(r, r, square ? r : b, mont, ctx); };
 
+            // The radix-2^52 kernel of the same modulus, where the processor
+            // has AVX-512 IFMA and the size has one.
+            const int32_t digits = numora::digit52::digits_for_words(2 * limbs);
+            const numora::digit52::MontKernel *ifma = numora::digit52::mont_kernel_ifma(digits);
+            DigitOperands dop(op, digits);
+            if (ifma)
+                timers[5].step = [ifma, &dop, square] {
+                    if (square)
+                        ifma->sqr(dop.a, dop.a, dop.n, dop.k0);
+                    else
+                        ifma->mul(dop.a, dop.a, dop.b, dop.n, dop.k0);
+                };
+
             const int calls = 200000 / limbs;
             for (int round = 0; round < 15; ++round)
                 for (Timer &t : timers)
@@ -156,17 +192,21 @@ int main() {
             auto cell = [](const Timer &t) {
                 return t.step ? std::to_string(int(t.best + 0.5)) : std::string("-");
             };
-            std::printf("%-6d %-4s %9s %9s %9s %9s %9s %11.2f %13.2f\n", limbs,
+            std::printf("%-6d %-4s %9s %9s %9s %9s %9s %11.2f %13.2f %9s %12.2f\n", limbs,
                         square ? "sqr" : "mul", cell(timers[0]).c_str(), cell(timers[1]).c_str(),
                         cell(timers[2]).c_str(), cell(timers[3]).c_str(),
                         cell(timers[4]).c_str(), adx ? timers[0].best / timers[4].best : 0.0,
-                        looped ? timers[1].best / timers[4].best : 0.0);
+                        looped ? timers[1].best / timers[4].best : 0.0, cell(timers[5]).c_str(),
+                        ifma ? timers[5].best / timers[4].best : 0.0);
             BN_free(n), BN_free(r), BN_free(b);
             BN_MONT_CTX_free(mont);
             BN_CTX_free(ctx);
         }
     }
     std::printf("\nfloor at one 64x64 multiply a cycle: 2 L^2 for a product, about 1.5 L^2 "
-                "for a square (16 limbs: 512 / 392)\n");
+                "for a square (16 limbs: 512 / 392)\n"
+                "floor of the ifma kernel at two 8-lane vpmadd52 a cycle: D^2 / 4 for a product,\n"
+                "3 D^2 / 16 for a square with each cross product once (D = 20, 40, 80 digits\n"
+                "at 1024, 2048, 4096 bits: 100 / 75, 400 / 300, 1600 / 1200)\n");
     return 0;
 }
