@@ -43,6 +43,20 @@ struct IfmaOps {
     static inline V align(V lo, V hi) {
         return _mm512_alignr_epi64(hi, lo, k);
     }
+    static inline V with_low_lanes(V v, uint64_t x, uint64_t y) {
+        return _mm512_mask_set1_epi64(_mm512_mask_set1_epi64(v, 1, int64_t(x)), 2, int64_t(y));
+    }
+    static inline V low52(V v) { return _mm512_and_si512(v, _mm512_set1_epi64(int64_t(kDigitMask))); }
+    static inline V high12(V v) { return _mm512_srli_epi64(v, 52); }
+    static inline uint32_t above52(V v) {
+        return _mm512_cmpgt_epu64_mask(v, _mm512_set1_epi64(int64_t(kDigitMask)));
+    }
+    static inline uint32_t equal52(V v) {
+        return _mm512_cmpeq_epu64_mask(v, _mm512_set1_epi64(int64_t(kDigitMask)));
+    }
+    static inline V add_one(V v, uint32_t lanes) {
+        return _mm512_mask_add_epi64(v, __mmask8(lanes), v, _mm512_set1_epi64(1));
+    }
     template <int l>
     static inline uint64_t lane(V v) {
         if constexpr (l == 0) {

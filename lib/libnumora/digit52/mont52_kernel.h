@@ -6,6 +6,10 @@
 //   madd_hi(acc, x, y)          acc + bits 52 .. 103 of the same product
 //   align<k>(lo, hi)            lanes k .. 7 of lo, then lanes 0 .. k - 1 of hi
 //   lane<l>(v)                  lane l as a scalar
+//   with_low_lanes(v, x, y)     v with x in lane 0 and y in lane 1
+//   low52(v), high12(v)         bits 0 .. 51 and 52 .. 63 of each lane
+//   above52(v), equal52(v)      the lanes above, or equal to, 2^52 - 1 (a bit each)
+//   add_one(v, lanes)           v plus 1 in the lanes given by bits
 //
 // Almost Montgomery multiplication by operand scanning (one digit b_i a
 // row): row i adds a b_i and y_i n to the running sum T, y_i chosen so that
@@ -99,25 +103,36 @@ struct Mont52 {
 
     // r[0 .. 8Z) := digits D .. 2D - 1 of the sum with carries propagated,
     // then zeros. cur and next hold digits D and D + 1 exactly, lanes 2 ..
-    // of the vectors the rest.
+    // of the vectors the rest. Carries move in two steps, both without a
+    // serial chain over the lanes: every lane's carry (below 2^9, the lanes
+    // being below 2^61) into the lane above, which leaves each lane below
+    // 2^52 + 2^9, so that only single carries remain; those come out of
+    // the lanes' "above 2^52 - 1" and "equal to 2^52 - 1" masks by one
+    // integer addition, as in a carry-lookahead adder.
     static NUMORA_MONT52_INLINE void finish(uint64_t *r, Row &st) {
-        alignas(64) uint64_t sum[8 * Z];
+        V v[Z], c[Z];
 #pragma GCC unroll 16
-        for (int t = 0; t < Z; ++t) Ops::store(sum + 8 * t, Ops::add(st.pa[t], st.pn[t]));
-        uint64_t carry = st.cur;
-        sum[0] = carry & kDigitMask;
-        carry = (carry >> 52) + st.next;
-        sum[1] = carry & kDigitMask;
-        carry >>= 52;
-        for (int k = 2; k < D; ++k) {
-            carry += sum[k];
-            sum[k] = carry & kDigitMask;
-            carry >>= 52;
+        for (int t = 0; t < Z; ++t) v[t] = Ops::add(st.pa[t], st.pn[t]);
+        v[0] = Ops::with_low_lanes(v[0], st.cur, st.next);
+#pragma GCC unroll 16
+        for (int t = 0; t < Z; ++t) {
+            c[t] = Ops::high12(v[t]);
+            v[t] = Ops::low52(v[t]);
         }
-        // The result is below 2n < 2^(52 D): nothing is left in carry.
-        for (int k = D; k < 8 * Z; ++k) sum[k] = 0;
+        u128 generate = 0, propagate = 0;
 #pragma GCC unroll 16
-        for (int t = 0; t < Z; ++t) Ops::store(r + 8 * t, Ops::load(sum + 8 * t));
+        for (int t = 0; t < Z; ++t) {
+            // Lane l of c[t] goes to lane l + 1.
+            v[t] = Ops::add(v[t], Ops::template align<7>(t > 0 ? c[t - 1] : Ops::zero(), c[t]));
+            generate |= u128(Ops::above52(v[t])) << (8 * t);
+            propagate |= u128(Ops::equal52(v[t])) << (8 * t);
+        }
+        const u128 carries = ((generate << 1) + propagate) ^ propagate;
+#pragma GCC unroll 16
+        for (int t = 0; t < Z; ++t)
+            Ops::store(r + 8 * t, Ops::low52(Ops::add_one(v[t], uint32_t(carries >> (8 * t)) & 0xFF)));
+        // The result is below 2n < 2^(52 D): no carry leaves lane D - 1, and
+        // the lanes above it stay zero.
     }
 
     static void mul(uint64_t *r, const uint64_t *a, const uint64_t *b, const uint64_t *n,

@@ -61,6 +61,33 @@ struct ModelOps {
         for (int l = 0; l < 8; ++l) r.lane[l] = l + k < 8 ? lo.lane[l + k] : hi.lane[l + k - 8];
         return r;
     }
+    static V with_low_lanes(V v, uint64_t x, uint64_t y) {
+        v.lane[0] = x;
+        v.lane[1] = y;
+        return v;
+    }
+    static V low52(V v) {
+        for (int l = 0; l < 8; ++l) v.lane[l] &= kDigitMask;
+        return v;
+    }
+    static V high12(V v) {
+        for (int l = 0; l < 8; ++l) v.lane[l] >>= 52;
+        return v;
+    }
+    static uint32_t above52(const V &v) {
+        uint32_t m = 0;
+        for (int l = 0; l < 8; ++l) m |= uint32_t(v.lane[l] > kDigitMask) << l;
+        return m;
+    }
+    static uint32_t equal52(const V &v) {
+        uint32_t m = 0;
+        for (int l = 0; l < 8; ++l) m |= uint32_t(v.lane[l] == kDigitMask) << l;
+        return m;
+    }
+    static V add_one(V v, uint32_t lanes) {
+        for (int l = 0; l < 8; ++l) v.lane[l] += (lanes >> l) & 1;
+        return v;
+    }
     template <int l>
     static uint64_t lane(const V &v) {
         return v.lane[l];
