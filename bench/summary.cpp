@@ -142,7 +142,9 @@ std::string kernel_choice() {
 #if defined(__x86_64__)
     if (choice != "float") {
         choice += std::string(" (") + numora::kernels().mont->name;
-        if (ifma_chosen()) choice += "; radix 2^52 on AVX-512 IFMA for 1024 to 4096 bits";
+        if (ifma_chosen())
+            choice += std::string("; radix 2^52, ") + numora::kernels().digits->name +
+                      ", for 1024 to 4096 bits";
         choice += ")";
     }
 #endif
