@@ -70,7 +70,7 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t *data, size_t size) {
     const bool square = mode & 1;
     if (square) mpz_set(b, a);
     mpz_setbit(radix, mp_bitcnt_t(52 * D));
-    if (mpz_cmp_ui(n, 1) <= 0 || !mpz_invert(inverse, radix, n)) return 0;
+    if (mpz_cmp_ui(n.v, 1) <= 0 || !mpz_invert(inverse, radix, n)) return 0;
     mpz_mul(want, a, b);
     mpz_mul(want, want, inverse);
     mpz_mod(want, want, n);
