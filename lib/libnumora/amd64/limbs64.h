@@ -14,7 +14,7 @@
 
 namespace numora::amd64 {
 
-using u128 = unsigned __int128;
+__extension__ typedef unsigned __int128 u128;
 
 // Limb k of a word array: words 2k and 2k + 1.
 inline uint64_t load(const uint32_t *p) {
