@@ -26,10 +26,6 @@
 
 namespace numora {
 
-// Products and carries of 64-bit words, in GCC's and clang's 128-bit integer
-// (every 64-bit target has it); __extension__ keeps -Wpedantic builds quiet.
-__extension__ typedef unsigned __int128 u128;
-
 // Words in the frame array behind every temporary number.
 constexpr int32_t BIG_STACK_WORDS = 65;
 

@@ -54,16 +54,16 @@ struct MontLadder {
 
     // x = (x - y) mod n for x, y < n.
     void sub_mod(uint64_t *x, const uint64_t *y) const {
-        u128 borrow = 0;
+        unsigned __int128 borrow = 0;
         for (int32_t i = 0; i < limbs; ++i) {
-            u128 d = (u128)x[i] - y[i] - borrow;
+            unsigned __int128 d = (unsigned __int128)x[i] - y[i] - borrow;
             x[i] = uint64_t(d);
             borrow = (d >> 64) & 1;
         }
         if (borrow) {
-            u128 carry = 0;
+            unsigned __int128 carry = 0;
             for (int32_t i = 0; i < limbs; ++i) {
-                carry += (u128)x[i] + n[i];
+                carry += (unsigned __int128)x[i] + n[i];
                 x[i] = uint64_t(carry);
                 carry >>= 64;
             }
@@ -88,9 +88,9 @@ struct MontLadder {
             }
         }
         if (!below) {
-            u128 borrow = 0;
+            unsigned __int128 borrow = 0;
             for (int32_t i = 0; i < limbs; ++i) {
-                u128 d = (u128)x[i] - n[i] - borrow;
+                unsigned __int128 d = (unsigned __int128)x[i] - n[i] - borrow;
                 x[i] = uint64_t(d);
                 borrow = (d >> 64) & 1;
             }

@@ -110,7 +110,7 @@ private:
 };
 
 #if NUMORA_LIMB_KERNEL
-__extension__ typedef unsigned __int128 u128;
+using u128 = unsigned __int128;
 
 uint64_t *limbs_of(void *storage) { return static_cast<uint64_t *>(storage); }
 

@@ -33,7 +33,7 @@ void reduce_words(uint32_t *t, const uint32_t *nw, int32_t L, uint32_t n0, int32
 
 #if defined(__x86_64__)
 // t[k ..] += v, rippling up to word top at most.
-void add_at(uint32_t *t, int32_t k, int32_t top, u128 v) {
+void add_at(uint32_t *t, int32_t k, int32_t top, unsigned __int128 v) {
     for (; v != 0 && k <= top; ++k) {
         v += t[k];
         t[k] = uint32_t(v);
@@ -58,8 +58,8 @@ void reduce(uint32_t *t, const uint32_t *nw, int32_t L, uint32_t n0) {
         std::memcpy(&low, row, sizeof low);
         const uint64_t m = low * n0_64;
         // m n's words above n's whole limbs start at word 2 limbs of the row.
-        u128 above = rows.addmul_1(row, nw, limbs, m);
-        if (L % 2 == 1) above += (u128)m * nw[L - 1];
+        unsigned __int128 above = rows.addmul_1(row, nw, limbs, m);
+        if (L % 2 == 1) above += (unsigned __int128)m * nw[L - 1];
         add_at(t, 2 * i + 2 * limbs, 2 * L, above);
     }
     if (L % 2 == 1) reduce_words(t, nw, L, n0, L - 1);

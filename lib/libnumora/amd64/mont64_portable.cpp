@@ -9,7 +9,7 @@ namespace numora::amd64 {
 
 namespace {
 
-__extension__ typedef unsigned __int128 u128;
+using u128 = unsigned __int128;
 
 // r = t - n when t (limbs + 1 limbs, t < 2n) is at least n, else t's low
 // limbs. The subtraction is always made and the answer selected by its
