@@ -16,6 +16,9 @@
 
 namespace {
 
+// __extension__: GCC's and clang's 128-bit integer, quiet under -Wpedantic.
+__extension__ typedef unsigned __int128 u128;
+
 // Every odd prime below 100, and 51 and 91, which strike out nothing that
 // their factors 3, 17, 7 and 13 do not.
 const uint32_t smallprimes[26] = {3,  5,  7,  11, 13, 17, 19, 23, 29, 31, 37, 41, 43,
@@ -83,10 +86,10 @@ template <typename Visit>
 constexpr void each_group(Visit visit) {
     uint32_t first = 0;
     while (first < kExtraCount) {
-        unsigned __int128 product = extra_primes[first];
+        u128 product = extra_primes[first];
         uint32_t count = 1;
         while (first + count < kExtraCount &&
-               product * extra_primes[first + count] < (unsigned __int128)1 << 64)
+               product * extra_primes[first + count] < (u128)1 << 64)
             product *= extra_primes[first + count++];
         visit(first, count, uint64_t(product));
         first += count;
@@ -106,7 +109,7 @@ constexpr std::array<PrimeGroup, kGroupCount> make_groups() {
     uint32_t g = 0;
     each_group([&](uint32_t first, uint32_t count, uint64_t product) {
         uint64_t divisor = ~uint64_t(0) / product * product;  // above 2^64 - product
-        uint64_t reciprocal = uint64_t(~(unsigned __int128)0 / divisor);  // the 2^64 drops out
+        uint64_t reciprocal = uint64_t(~(u128)0 / divisor);  // the 2^64 drops out
         groups[g++] = PrimeGroup{divisor, reciprocal, first, count};
     });
     return groups;
@@ -166,7 +169,7 @@ struct LargeGroup {
 constexpr uint32_t kLargeGroupCount = (kLargeCount + 2) / 3;
 
 constexpr std::array<LargeGroup, kLargeGroupCount> make_large_groups() {
-    std::array<LargeGroup, kLargeGroupCount> groups{};
+    std::array<LargeGroup, kLargeGroupCount> table{};
     uint32_t prime = 65521;
     for (uint32_t g = 0; g < kLargeGroupCount; ++g) {
         uint64_t product = 1;
@@ -175,9 +178,9 @@ constexpr std::array<LargeGroup, kLargeGroupCount> make_large_groups() {
             product *= prime;
         }
         uint64_t divisor = ~uint64_t(0) / product * product;
-        groups[g] = LargeGroup{divisor, uint64_t(~(unsigned __int128)0 / divisor)};
+        table[g] = LargeGroup{divisor, uint64_t(~(u128)0 / divisor)};
     }
-    return groups;
+    return table;
 }
 
 constexpr std::array<LargeGroup, kLargeGroupCount> large_groups = make_large_groups();
@@ -186,7 +189,7 @@ constexpr std::array<LargeGroup, kLargeGroupCount> large_groups = make_large_gro
 // reciprocal: Moller and Granlund, "Improved division by invariant
 // integers" (2011), Algorithm 4, without the quotient.
 inline uint64_t remainder128(uint64_t high, uint64_t low, uint64_t d, uint64_t v) {
-    unsigned __int128 q = (unsigned __int128)v * high + ((unsigned __int128)high << 64 | low);
+    u128 q = (u128)v * high + ((u128)high << 64 | low);
     uint64_t q1 = uint64_t(q >> 64) + 1, q0 = uint64_t(q);
     uint64_t r = low - q1 * d;
     r += d & (0 - uint64_t(r > q0));  // without branches: either way is as likely
@@ -197,7 +200,7 @@ inline uint64_t remainder128(uint64_t high, uint64_t low, uint64_t d, uint64_t v
 // 1) / p). Since 2^64 - p <= v p < 2^64, the estimate q = floor(x v / 2^64)
 // has x/p - 1 < q <= x/p: x - q p < 2p, and one correction finishes.
 inline uint32_t remainder64(uint64_t x, uint32_t p, uint64_t v) {
-    uint64_t q = uint64_t((unsigned __int128)x * v >> 64);
+    uint64_t q = uint64_t((u128)x * v >> 64);
     uint64_t r = x - q * p;
     return uint32_t(r >= p ? r - p : r);
 }
