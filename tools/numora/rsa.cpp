@@ -4,9 +4,11 @@
 
 #include <cstdio>
 #include <memory>
+#include <optional>
 
 #include "codec.h"
 #include "keys.h"
+#include "padded_rsa.h"
 #include "tool.h"
 
 namespace tool {
@@ -64,21 +66,24 @@ Num rsa_prime(int32_t bits, const Num &e, const char *name, Progress &progress, 
 
 // The library's CRT exponentiation over an rsa_key record. Its first factor
 // is PKCS#1's q, so that its coefficient, the inverse of its first factor
-// modulo the second, is PKCS#1's q^-1 mod p.
+// modulo the second, is PKCS#1's q^-1 mod p. The exponents come with each
+// call.
 class CrtKey {
 public:
     explicit CrtKey(const RsaKey &k) : record_(k.q.bits(), k.p.bits()) {
         rsa_key &r = record_.key;
         copy(&r.prime_p, k.q);
         copy(&r.prime_q, k.p);
-        copy(&r.exp_p, k.dq);
-        copy(&r.exp_q, k.dp);
         copy(&r.coefficient, k.qinv);
         check(big_mont_rr(&r.rr_p, &r.prime_p), "big_mont_rr");
         check(big_mont_rr(&r.rr_q, &r.prime_q), "big_mont_rr");
     }
-    Num power(const Num &base) {
+    // base^exp_first mod q and base^exp_second mod p, combined (the record's
+    // first factor is PKCS#1's q).
+    Num power(const Num &base, const Num &exp_first, const Num &exp_second) {
         rsa_key &r = record_.key;
+        copy(&r.exp_p, exp_first);
+        copy(&r.exp_q, exp_second);
         Num out;
         check(big_modexp_crt(out.raw(), base.raw(), &r.exp_p, &r.exp_q, &r.prime_p, &r.prime_q,
                              &r.coefficient, &r.rr_p, &r.rr_q),
@@ -194,8 +199,17 @@ struct RsaPrivate::State {
     CrtKey crt;
     Num rr;                      // R^2 mod n
     Num blind, unblind;          // r^e mod n and r^-1 mod n
+    Num p1, q1;                  // p - 1 and q - 1
     int uses = 0;
-    explicit State(const RsaKey &k) : key(k), crt(k), rr(mont_rr(k.n)) { fresh_pair(); }
+    explicit State(const RsaKey &k)
+        : key(k), crt(k), rr(mont_rr(k.n)), p1(minus_one(k.p)), q1(minus_one(k.q)) { fresh_pair(); }
+    // d mod (p - 1) + j (p - 1) for a fresh random j of 64 bits (its top bit
+    // set, so that the exponent's length does not vary): the same power
+    // modulo p, since x^(p-1) = 1 there, by another sequence of squarings
+    // and multiplications on every call.
+    static Num blinded_exponent(const Num &d_mod, const Num &order) {
+        return add(d_mod, mul(Num::random_bits(64), order));
+    }
     void fresh_pair() {
         Num r;
         do r = random_below(key.n);
@@ -208,8 +222,9 @@ RsaPrivate::RsaPrivate(const RsaKey &key) : state_(std::make_unique<State>(key))
 RsaPrivate::~RsaPrivate() = default;
 
 Num RsaPrivate::apply(const Num &m) {
-    // The exponentiations take time that depends on the bits of d mod
-    // (p - 1) and d mod (q - 1); blinded, they never see m itself.
+    // The exponentiations take time that depends on the bits of their
+    // exponents and, less, on their base: the base is blinded by r^e, and
+    // the exponents by random multiples of p - 1 and q - 1.
     State &st = *state_;
     if (st.uses > 0 && st.uses % 32 == 0) {
         st.fresh_pair();
@@ -218,7 +233,8 @@ Num RsaPrivate::apply(const Num &m) {
         st.unblind = mulmod(st.unblind, st.unblind, st.key.n);
     }
     ++st.uses;
-    const Num s = mulmod(st.crt.power(mulmod(m, st.blind, st.key.n)), st.unblind, st.key.n);
+    const Num dq = State::blinded_exponent(st.key.dq, st.q1), dp = State::blinded_exponent(st.key.dp, st.p1);
+    const Num s = mulmod(st.crt.power(mulmod(m, st.blind, st.key.n), dq, dp), st.unblind, st.key.n);
     if (!(modexp_odd(s, st.key.e, st.key.n, &st.rr) == m))
         fail("RSA: the private-key result does not verify (a fault)");
     return s;
@@ -263,14 +279,10 @@ Num below_n(const std::string &text, const char *what, const Num &n) {
     return v;
 }
 
-void require_raw(bool raw, const char *cmd) {
-    if (!raw) usage(std::string("rsa ") + cmd + ": only raw RSA is supported; give --raw");
-}
-
 }  // namespace
 
 void add_rsa_commands(CLI::App &app, Action &action) {
-    auto *rsa = app.add_subcommand("rsa", "RSA keys (PKCS#1 PEM, as OpenSSL reads them) and raw RSA");
+    auto *rsa = app.add_subcommand("rsa", "RSA keys (PKCS#1 PEM, as OpenSSL reads them), signatures and encryption");
     rsa->require_subcommand(1, 1);
     {
         struct Args {
@@ -305,19 +317,43 @@ void add_rsa_commands(CLI::App &app, Action &action) {
     {
         struct Args {
             bool raw = false;
-            std::string file, hex;
+            std::string file, hex, in, digest, padding, hash, out;
+            CLI::Option *hex_option, *in_option, *digest_option, *hash_option, *out_option;
         };
         auto a = std::make_shared<Args>();
-        auto *cmd = rsa->add_subcommand("sign", "raw RSA signature: HEX^d mod n, blinded");
-        cmd->add_flag("--raw", a->raw, "unpadded RSA (the only kind supported)");
+        auto *cmd = rsa->add_subcommand("sign", "sign a message or its digest (PKCS#1 v1.5 or PSS), or a number (--raw), blinded");
         cmd->add_option("FILE", a->file, "RSA private key (PKCS#1 or PKCS#8 PEM)")->required();
-        cmd->add_option("HEX", a->hex, "the number to sign, big-endian hex below n")->required();
+        a->hex_option = cmd->add_option("HEX", a->hex, "with --raw: the number to sign, big-endian hex below n");
+        a->in_option = cmd->add_option("--in", a->in, "sign the digest of this file ('-': standard input)");
+        a->digest_option = cmd->add_option("--digest", a->digest, "sign this digest (hex, as long as the hash's)");
+        cmd->add_option("--padding", a->padding, "pkcs1 (PKCS#1 v1.5, the default), pss or none");
+        a->hash_option = cmd->add_option("--hash", a->hash, "sha256 (the default), sha384 or sha512");
+        cmd->add_flag("--raw", a->raw, "unpadded RSA, HEX^d mod n: the same as --padding none");
+        a->out_option = cmd->add_option("--out", a->out, "write the signature to FILE in binary, not in hex on standard output");
         cmd->callback([a, &action] {
             action = [a](Output &out) {
-                require_raw(a->raw, "sign");
-                const RsaKey k = read_consistent(a->file);
-                const Num m = below_n(a->hex, "HEX", k.n);
-                out.line(hex_bytes(rsa_private(k, m).bytes(k.n.byte_length())));
+                const PaddingChoice c = padding_option("rsa sign", a->padding, a->raw, a->hash,
+                                                       a->hash_option->count() > 0,
+                                                       {Padding::pkcs1, Padding::pss, Padding::none});
+                const std::string *in = a->in_option->count() ? &a->in : nullptr;
+                const std::string *digest_hex = a->digest_option->count() ? &a->digest : nullptr;
+                const std::string *out_file = a->out_option->count() ? &a->out : nullptr;
+                std::vector<uint8_t> signature;
+                if (c.padding == Padding::none) {
+                    if (in || digest_hex) usage("rsa sign: --raw signs the number HEX; --in and --digest are for padded signatures");
+                    if (!a->hex_option->count()) usage("HEX is required with --raw");
+                    const RsaKey k = read_consistent(a->file);
+                    const Num m = below_n(a->hex, "HEX", k.n);
+                    signature = rsa_private(k, m).bytes(k.n.byte_length());
+                } else {
+                    if (a->hex_option->count())
+                        usage("rsa sign: to sign the number HEX, give --raw; a padded signature signs --in FILE or --digest HEX");
+                    const std::vector<uint8_t> digest = message_digest("rsa sign", c.hash, in, digest_hex);
+                    const RsaKey k = read_consistent(a->file);
+                    const Num m = Num::from_bytes(signature_block(c.padding, c.hash, digest, k.n.bits()));
+                    signature = rsa_private(k, m).bytes(k.n.byte_length());
+                }
+                write_block(out_file, signature, out);
                 return 0;
             };
         });
@@ -325,23 +361,134 @@ void add_rsa_commands(CLI::App &app, Action &action) {
     {
         struct Args {
             bool raw = false;
-            std::string file, hex, sig;
+            std::string file, hex, sig, in, digest, sigfile, padding, hash;
+            CLI::Option *hex_option, *sig_option, *in_option, *digest_option, *sigfile_option, *hash_option;
         };
         auto a = std::make_shared<Args>();
-        auto *cmd = rsa->add_subcommand("verify", "check a raw RSA signature: prints 'ok' (exit 0) or 'bad signature' (exit 1)");
-        cmd->add_flag("--raw", a->raw, "unpadded RSA (the only kind supported)");
+        auto *cmd = rsa->add_subcommand("verify", "check a signature: prints 'ok' (exit 0) or says 'bad signature' (exit 1)");
         cmd->add_option("FILE", a->file, "RSA private or public key (PKCS#1, PKCS#8 or X.509 PEM)")->required();
-        cmd->add_option("HEX", a->hex, "the signed number, big-endian hex below n")->required();
-        cmd->add_option("SIGHEX", a->sig, "the signature, big-endian hex below n")->required();
+        a->hex_option = cmd->add_option("HEX", a->hex, "with --raw: the signed number, big-endian hex below n");
+        a->sig_option = cmd->add_option("SIGHEX", a->sig, "the signature in hex, unless --sigfile gives it (without --raw it comes first)");
+        a->in_option = cmd->add_option("--in", a->in, "the signed file ('-': standard input)");
+        a->digest_option = cmd->add_option("--digest", a->digest, "the signed digest (hex)");
+        a->sigfile_option = cmd->add_option("--sigfile", a->sigfile, "the signature in binary, as --out or openssl writes it");
+        cmd->add_option("--padding", a->padding, "pkcs1 (PKCS#1 v1.5, the default), pss or none");
+        a->hash_option = cmd->add_option("--hash", a->hash, "sha256 (the default), sha384 or sha512");
+        cmd->add_flag("--raw", a->raw, "unpadded RSA, SIG^e mod n = HEX: the same as --padding none");
         cmd->callback([a, &action] {
             action = [a](Output &out) {
-                require_raw(a->raw, "verify");
+                const PaddingChoice c = padding_option("rsa verify", a->padding, a->raw, a->hash,
+                                                       a->hash_option->count() > 0,
+                                                       {Padding::pkcs1, Padding::pss, Padding::none});
+                const bool from_file = a->sigfile_option->count() > 0;
+                // The positional arguments: HEX and SIGHEX with --raw, only
+                // SIGHEX (which CLI11 hands to HEX, the first) otherwise.
+                std::optional<std::string> number, sig_hex;
+                if (a->hex_option->count()) number = a->hex;
+                if (a->sig_option->count()) sig_hex = a->sig;
+                if (c.padding != Padding::none) {
+                    if (sig_hex)
+                        usage("rsa verify: to verify the number HEX, give --raw; a padded signature is checked "
+                              "against --in FILE or --digest HEX");
+                    sig_hex = number;
+                    number.reset();
+                } else {
+                    if (a->in_option->count() || a->digest_option->count())
+                        usage("rsa verify: --raw checks the number HEX; --in and --digest are for padded signatures");
+                    if (!number) usage("HEX is required with --raw");
+                }
+                if (sig_hex && from_file) usage("rsa verify: give SIGHEX or --sigfile FILE, not both");
+                if (!sig_hex && !from_file) usage("SIGHEX is required (or --sigfile FILE)");
+                std::vector<uint8_t> digest;
+                if (c.padding != Padding::none)
+                    digest = message_digest("rsa verify", c.hash, a->in_option->count() ? &a->in : nullptr,
+                                            a->digest_option->count() ? &a->digest : nullptr);
                 const PublicKey k = read_public(a->file);
-                const Num m = below_n(a->hex, "HEX", k.n);
-                const Num s = below_n(a->sig, "SIGHEX", k.n);
-                const bool good = rsa_public(k.n, k.e, s) == m;
-                out.line(good ? "ok" : "bad signature");
-                return good ? 0 : 1;
+                const size_t length = k.n.byte_length();
+                // A signature has the modulus' length and is below n
+                // (RFC 8017, 8.1.2 and 8.2.2); with --raw, as before, a
+                // hex number not below n is an error.
+                bool good = true;
+                Num s;
+                if (from_file) {
+                    const std::vector<uint8_t> bytes = read_bytes(a->sigfile, 65536, "--sigfile");
+                    s = Num::from_bytes(bytes);
+                    good = bytes.size() == length && compare(s, k.n) < 0;
+                } else if (c.padding == Padding::none) {
+                    s = below_n(*sig_hex, "SIGHEX", k.n);
+                } else {
+                    s = parse_hex(*sig_hex, "SIGHEX");
+                    good = compare(s, k.n) < 0;
+                }
+                if (good) {
+                    const Num v = rsa_public(k.n, k.e, s);
+                    good = c.padding == Padding::none
+                               ? v == below_n(*number, "HEX", k.n)
+                               : signature_block_matches(c.padding, c.hash, digest, v.bytes(length), k.n.bits());
+                }
+                if (!good) fail("bad signature");
+                out.line("ok");
+                return 0;
+            };
+        });
+    }
+    {
+        struct Args {
+            std::string file, in, padding, hash, out;
+            CLI::Option *hash_option, *out_option;
+        };
+        auto a = std::make_shared<Args>();
+        auto *cmd = rsa->add_subcommand("encrypt", "encrypt a short message (OAEP or PKCS#1 v1.5)");
+        cmd->add_option("FILE", a->file, "RSA public or private key (PKCS#1, PKCS#8 or X.509 PEM)")->required();
+        cmd->add_option("--in", a->in, "the message ('-': standard input)")->required();
+        cmd->add_option("--padding", a->padding, "oaep (with MGF1, the default) or pkcs1 (PKCS#1 v1.5)");
+        a->hash_option = cmd->add_option("--hash", a->hash, "OAEP's hash, also MGF1's: sha256 (the default), sha384 or sha512");
+        a->out_option = cmd->add_option("--out", a->out, "write the ciphertext to FILE in binary, not in hex on standard output");
+        cmd->callback([a, &action] {
+            action = [a](Output &out) {
+                const PaddingChoice c = padding_option("rsa encrypt", a->padding, false, a->hash,
+                                                       a->hash_option->count() > 0, {Padding::oaep, Padding::pkcs1});
+                const PublicKey k = read_public(a->file);
+                const std::vector<uint8_t> message = read_bytes(a->in, max_modulus_bits / 8, "--in");
+                const Num m = Num::from_bytes(encryption_block(c.padding, c.hash, message, k.n.bits()));
+                write_block(a->out_option->count() ? &a->out : nullptr, rsa_public(k.n, k.e, m).bytes(k.n.byte_length()), out);
+                return 0;
+            };
+        });
+    }
+    {
+        struct Args {
+            std::string file, hex, in, padding, hash, out;
+            CLI::Option *hex_option, *in_option, *hash_option;
+        };
+        auto a = std::make_shared<Args>();
+        auto *cmd = rsa->add_subcommand("decrypt", "decrypt a ciphertext (OAEP or PKCS#1 v1.5), blinded");
+        cmd->add_option("FILE", a->file, "RSA private key (PKCS#1 or PKCS#8 PEM)")->required();
+        a->hex_option = cmd->add_option("HEX", a->hex, "the ciphertext in hex, unless --in gives it");
+        a->in_option = cmd->add_option("--in", a->in, "the ciphertext in binary ('-': standard input)");
+        cmd->add_option("--padding", a->padding, "oaep (with MGF1, the default) or pkcs1 (PKCS#1 v1.5)");
+        a->hash_option = cmd->add_option("--hash", a->hash, "OAEP's hash, also MGF1's: sha256 (the default), sha384 or sha512");
+        cmd->add_option("--out", a->out, "write the message to FILE (mode 0600) instead of standard output");
+        cmd->callback([a, &action] {
+            action = [a](Output &out) {
+                const PaddingChoice c = padding_option("rsa decrypt", a->padding, false, a->hash,
+                                                       a->hash_option->count() > 0, {Padding::oaep, Padding::pkcs1});
+                const bool from_file = a->in_option->count() > 0;
+                if (from_file == (a->hex_option->count() > 0))
+                    usage("rsa decrypt: give the ciphertext as --in FILE or as HEX (one of them)");
+                const std::vector<uint8_t> ciphertext =
+                    from_file ? read_bytes(a->in, 65536, "--in") : parse_hex_bytes(a->hex, "HEX");
+                const RsaKey k = read_consistent(a->file);
+                const size_t length = k.n.byte_length();
+                if (ciphertext.size() != length)
+                    fail("rsa decrypt: the ciphertext has " + std::to_string(ciphertext.size()) + " bytes; those of a " +
+                         std::to_string(k.n.bits()) + "-bit key have " + std::to_string(length));
+                const Num c_number = Num::from_bytes(ciphertext);
+                if (compare(c_number, k.n) >= 0) fail("rsa decrypt: the ciphertext is not below the modulus n");
+                const std::vector<uint8_t> block = rsa_private(k, c_number).bytes(length);
+                const std::vector<uint8_t> message = decrypted_message(c.padding, c.hash, block, k.n.bits());
+                write_output(a->out, std::string(message.begin(), message.end()), true, out);
+                return 0;
             };
         });
     }
