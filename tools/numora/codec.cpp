@@ -108,6 +108,20 @@ void check_outer(const std::vector<uint8_t> &der, const std::string &what) {
              " bytes after the DER structure");
 }
 
+// Decodes `der` into `n`, which must take all of it: an outer SEQUENCE whose
+// length matches the data, strict DER throughout. `type` names the
+// structure in messages.
+void decode_whole(Node &n, const std::vector<uint8_t> &der, const char *type, const std::string &what) {
+    check_outer(der, what);
+    char err[ASN1_MAX_ERROR_DESCRIPTION_SIZE] = "";
+    int consumed = static_cast<int>(der.size());
+    const int rc = asn1_der_decoding2(&n.node, der.data(), &consumed, ASN1_DECODE_FLAG_STRICT_DER, err);
+    if (rc != ASN1_SUCCESS)
+        fail(what + ": malformed DER " + type + " (" + asn1_strerror(rc) + (err[0] ? std::string(": ") + err : "") + ")");
+    if (static_cast<size_t>(consumed) != der.size())
+        fail(what + ": " + std::to_string(der.size() - static_cast<size_t>(consumed)) + " bytes after the DER structure");
+}
+
 }  // namespace
 
 std::string pem_encode(const std::string &label, const std::vector<uint8_t> &der) {
@@ -182,17 +196,8 @@ std::vector<uint8_t> der_encode(const char *type, const std::vector<const char *
 
 std::vector<Num> der_decode(const char *type, const std::vector<const char *> &fields,
                             const std::vector<uint8_t> &der, const std::string &what) {
-    check_outer(der, what);
-
     Node n(type);
-    char err[ASN1_MAX_ERROR_DESCRIPTION_SIZE] = "";
-    int consumed = static_cast<int>(der.size());
-    const int rc = asn1_der_decoding2(&n.node, der.data(), &consumed, ASN1_DECODE_FLAG_STRICT_DER, err);
-    if (rc != ASN1_SUCCESS)
-        fail(what + ": malformed DER " + type + " (" + asn1_strerror(rc) + (err[0] ? std::string(": ") + err : "") + ")");
-    if (static_cast<size_t>(consumed) != der.size())
-        fail(what + ": " + std::to_string(der.size() - static_cast<size_t>(consumed)) +
-             " bytes after the DER structure");
+    decode_whole(n, der, type, what);
 
     std::vector<Num> values;
     for (const char *field : fields) {
@@ -231,17 +236,6 @@ std::vector<uint8_t> read_field(asn1_node node, const char *field, const std::st
     if (rc != ASN1_SUCCESS) fail(what + ": unreadable " + field + " (" + asn1_strerror(rc) + ")");
     value.resize(static_cast<size_t>(len));
     return value;
-}
-
-void decode_whole(Node &n, const std::vector<uint8_t> &der, const char *type, const std::string &what) {
-    check_outer(der, what);
-    char err[ASN1_MAX_ERROR_DESCRIPTION_SIZE] = "";
-    int consumed = static_cast<int>(der.size());
-    const int rc = asn1_der_decoding2(&n.node, der.data(), &consumed, ASN1_DECODE_FLAG_STRICT_DER, err);
-    if (rc != ASN1_SUCCESS)
-        fail(what + ": malformed DER " + type + " (" + asn1_strerror(rc) + (err[0] ? std::string(": ") + err : "") + ")");
-    if (static_cast<size_t>(consumed) != der.size())
-        fail(what + ": " + std::to_string(der.size() - static_cast<size_t>(consumed)) + " bytes after the DER structure");
 }
 
 std::string read_oid(asn1_node node, const char *field, const std::string &what) {
@@ -288,24 +282,12 @@ Num der_integer(const std::vector<uint8_t> &der, const std::string &what) {
 }
 
 std::vector<uint8_t> spki_rsa_key(const std::vector<uint8_t> &der, const std::string &what) {
-    check_outer(der, what);
     Node n("SubjectPublicKeyInfo");
-    char err[ASN1_MAX_ERROR_DESCRIPTION_SIZE] = "";
-    int consumed = static_cast<int>(der.size());
-    int rc = asn1_der_decoding2(&n.node, der.data(), &consumed, ASN1_DECODE_FLAG_STRICT_DER, err);
-    if (rc != ASN1_SUCCESS)
-        fail(what + ": malformed DER SubjectPublicKeyInfo (" + asn1_strerror(rc) +
-             (err[0] ? std::string(": ") + err : "") + ")");
-    if (static_cast<size_t>(consumed) != der.size())
-        fail(what + ": " + std::to_string(der.size() - static_cast<size_t>(consumed)) +
-             " bytes after the DER structure");
-    char oid[128] = "";
-    int len = sizeof oid;
-    rc = asn1_read_value(n.node, "algorithm.algorithm", oid, &len);
-    if (rc != ASN1_SUCCESS || std::string(oid) != "1.2.840.113549.1.1.1")
-        fail(what + ": not an RSA public key (algorithm " + (rc == ASN1_SUCCESS ? oid : "unreadable") + ")");
+    decode_whole(n, der, "SubjectPublicKeyInfo", what);
+    const std::string oid = read_oid(n.node, "algorithm.algorithm", what);
+    if (oid != rsa_oid) fail(what + ": not an RSA public key (algorithm " + oid + ")");
     int bits = 0;
-    rc = asn1_read_value(n.node, "subjectPublicKey", nullptr, &bits);
+    int rc = asn1_read_value(n.node, "subjectPublicKey", nullptr, &bits);
     if (rc != ASN1_MEM_ERROR || bits <= 0 || bits % 8 != 0)
         fail(what + ": malformed DER SubjectPublicKeyInfo (the key bit string)");
     std::vector<uint8_t> key(static_cast<size_t>(bits / 8));

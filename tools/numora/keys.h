@@ -7,20 +7,9 @@
 #include <string>
 
 #include "num.h"
+#include "progress.h"
 
 namespace tool {
-
-// Search progress on standard error, only when it is a terminal.
-class Progress {
-public:
-    Progress();
-    ~Progress();
-    void note(const std::string &text);   // replaces the line shown so far
-    void clear();
-private:
-    bool on_;
-    size_t shown_ = 0;
-};
 
 // How much searching a key took, for the demo.
 struct KeygenStats {

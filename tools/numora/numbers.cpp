@@ -5,6 +5,30 @@
 
 namespace tool {
 
+namespace {
+
+// Output format of the number commands: hexadecimal when any input was,
+// unless --hex or --dec says otherwise.
+struct Format {
+    bool force_hex = false, force_dec = false;
+    Parsed inputs;
+    void add_options(CLI::App *cmd);
+    std::string operator()(const Num &n) const;
+};
+
+void Format::add_options(CLI::App *cmd) {
+    auto *hex = cmd->add_flag("--hex", force_hex, "print hexadecimal with a 0x prefix");
+    auto *dec = cmd->add_flag("--dec", force_dec, "print decimal");
+    hex->excludes(dec);
+}
+
+std::string Format::operator()(const Num &n) const {
+    const bool hex = force_hex || (!force_dec && inputs.hex);
+    return hex ? to_hex(n) : to_decimal(n);
+}
+
+}  // namespace
+
 void add_number_commands(CLI::App &app, Action &action) {
     {
         struct Args {

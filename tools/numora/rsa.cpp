@@ -1,8 +1,5 @@
 // RSA: key generation, PKCS#1 files, key checks, the blinded private-key
 // operation, and the rsa commands.
-#include <unistd.h>
-
-#include <cstdio>
 #include <memory>
 
 #include "codec.h"
@@ -10,25 +7,6 @@
 #include "tool.h"
 
 namespace tool {
-
-Progress::Progress() : on_(isatty(STDERR_FILENO) == 1) {}
-Progress::~Progress() { clear(); }
-
-void Progress::note(const std::string &text) {
-    if (!on_) return;
-    std::string line = "\r" + text;
-    if (text.size() < shown_) line += std::string(shown_ - text.size(), ' ');
-    std::fputs(line.c_str(), stderr);
-    std::fflush(stderr);
-    shown_ = text.size();
-}
-
-void Progress::clear() {
-    if (!on_ || shown_ == 0) return;
-    std::fputs(("\r" + std::string(shown_, ' ') + "\r").c_str(), stderr);
-    std::fflush(stderr);
-    shown_ = 0;
-}
 
 namespace {
 
