@@ -6,7 +6,7 @@
 
 namespace tool {
 
-Progress::Progress() : on_(isatty(STDERR_FILENO) == 1) {}
+Progress::Progress(bool wanted) : on_(wanted && isatty(STDERR_FILENO) == 1) {}
 Progress::~Progress() { clear(); }
 
 void Progress::note(const std::string &text) {

@@ -1,4 +1,6 @@
-// Progress of long searches on standard error, only when it is a terminal.
+// Progress of long searches on standard error: only when standard error is
+// a terminal, and only for work that takes more than about a second (the
+// caller says whether it will, from the sizes involved); --quiet silences it.
 #ifndef NUMORA_TOOL_PROGRESS_H
 #define NUMORA_TOOL_PROGRESS_H
 
@@ -9,7 +11,7 @@ namespace tool {
 
 class Progress {
 public:
-    Progress();
+    explicit Progress(bool wanted = true);
     ~Progress();
     void note(const std::string &text);   // replaces the line shown so far
     void clear();

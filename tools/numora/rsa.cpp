@@ -111,15 +111,22 @@ std::string rsa_public_pem(const Num &n, const Num &e) {
     return pem_encode("RSA PUBLIC KEY", der_encode("RSAPublicKey", public_fields, {&n, &e}));
 }
 
+std::string rsa_public_x509_pem(const Num &n, const Num &e) {
+    const Spki spki{rsa_oid, {0x05, 0x00}, der_encode("RSAPublicKey", public_fields, {&n, &e})};
+    return pem_encode("PUBLIC KEY", spki_encode(spki));
+}
+
 RsaKey rsa_read_private(const std::string &file) {
     // PKCS#1, or PKCS#8 around an RSAPrivateKey.
     std::string label;
     std::vector<uint8_t> der = pem_decode(read_file(file), {"RSA PRIVATE KEY", "PRIVATE KEY"}, file, &label);
     if (label == "PRIVATE KEY") {
         Pkcs8 p = pkcs8_decode(der, file);
-        if (p.algorithm != rsa_oid) fail(file + ": not an RSA private key (algorithm " + p.algorithm + ")");
+        if (p.algorithm != rsa_oid) fail(file + ": not an RSA private key but " + algorithm_words(p.algorithm));
         der = p.key;
     }
+    if (const size_t more = rsa_other_primes(der); more > 0)
+        fail(file + ": multi-prime RSA keys (" + std::to_string(2 + more) + " primes) are not supported");
     std::vector<Num> v = der_decode("RSAPrivateKey", private_fields, der, file);
     if (!v[0].is_zero()) fail(file + ": RSA key version " + to_decimal(v[0]) + " is not supported (only 0, two primes)");
     RsaKey k{v[1], v[2], v[3], v[4], v[5], v[6], v[7], v[8]};
@@ -197,8 +204,15 @@ Num RsaPrivate::apply(const Num &m) {
     }
     ++st.uses;
     const Num s = mulmod(st.crt.power(mulmod(m, st.blind, st.key.n)), st.unblind, st.key.n);
-    if (!(modexp_odd(s, st.key.e, st.key.n, &st.rr) == m))
-        fail("RSA: the private-key result does not verify (a fault)");
+    if (!(modexp_odd(s, st.key.e, st.key.n, &st.rr) == m)) {
+        // A key whose numbers agree with each other gives a wrong result
+        // only when a factor is not prime; say which, since that is the
+        // usual cause, before blaming the computation.
+        if (!is_prime(st.key.p)) fail("RSA: the key is unusable: p is not prime (numora rsa check tells more)");
+        if (!is_prime(st.key.q)) fail("RSA: the key is unusable: q is not prime (numora rsa check tells more)");
+        fail("RSA: the private-key result does not verify with e, though the key checks out; "
+             "the computation went wrong (memory or processor), so nothing was printed");
+    }
     return s;
 }
 
@@ -248,34 +262,48 @@ void require_raw(bool raw, const char *cmd) {
 }  // namespace
 
 void add_rsa_commands(CLI::App &app, Action &action) {
-    auto *rsa = app.add_subcommand("rsa", "RSA keys (PKCS#1 PEM, as OpenSSL reads them) and raw RSA");
+    auto *rsa = app.add_subcommand("rsa", "RSA keys (PKCS#1 and PKCS#8, PEM or DER, as OpenSSL writes them; moduli of 512 to 16384 bits)");
     rsa->require_subcommand(1, 1);
     {
         struct Args {
-            std::string bits, out;
+            std::string bits;
+            OutputFile out;
+            bool quiet = false;
         };
         auto a = std::make_shared<Args>();
-        auto *cmd = rsa->add_subcommand("keygen", "write a new RSA private key (PKCS#1 PEM)");
-        cmd->add_option("--bits", a->bits, "modulus size in bits, 512 to 8192")->required();
-        cmd->add_option("--out", a->out, "write the key to FILE (mode 0600) instead of standard output");
+        auto *cmd = rsa->add_subcommand("keygen", "write a new RSA private key (PKCS#1 PEM), e = 65537");
+        cmd->add_option("--bits", a->bits, "modulus size in bits, 512 to 8192 (8192 takes seconds)")->required();
+        a->out.add_options(cmd, "the key (mode 0600)");
+        cmd->add_flag("--quiet", a->quiet, "no progress line on a terminal (shown from 4096 bits)");
         cmd->callback([a, &action] {
             action = [a](Output &out) {
                 const int32_t bits = parse_count(a->bits, "--bits", 512, 8192);
-                Progress progress;
+                Progress progress(!a->quiet && bits >= 4096);
                 const RsaKey k = rsa_generate(bits, progress);
-                write_output(a->out, rsa_private_pem(k), true, out);
+                a->out.write(rsa_private_pem(k), true, out);
                 return 0;
             };
         });
     }
     {
-        auto file = std::make_shared<std::string>();
-        auto *cmd = rsa->add_subcommand("pub", "the public key of a private key file (PKCS#1 PEM)");
-        cmd->add_option("FILE", *file, "RSA private key (PKCS#1 or PKCS#8 PEM)")->required();
-        cmd->callback([file, &action] {
-            action = [file](Output &out) {
-                const RsaKey k = read_consistent(*file);
-                out.text += rsa_public_pem(k.n, k.e);
+        struct Args {
+            std::string file, format = "pkcs1";
+            OutputFile out;
+        };
+        auto a = std::make_shared<Args>();
+        auto *cmd = rsa->add_subcommand("pub", "the public key of a private key file");
+        cmd->add_option("FILE", a->file, "RSA private key (PKCS#1 or PKCS#8, PEM or DER; '-': standard input)")
+            ->required();
+        cmd->add_option("--format", a->format,
+                        "pkcs1 (RSA PUBLIC KEY, the default) or x509 (PUBLIC KEY, as openssl rsa -pubout)");
+        a->out.add_options(cmd, "the public key");
+        cmd->callback([a, &action] {
+            action = [a](Output &out) {
+                if (a->format != "pkcs1" && a->format != "x509")
+                    usage("--format must be pkcs1 or x509, not '" + a->format.substr(0, 20) + "'");
+                const RsaKey k = read_consistent(a->file);
+                a->out.write(a->format == "x509" ? rsa_public_x509_pem(k.n, k.e) : rsa_public_pem(k.n, k.e), false,
+                             out);
                 return 0;
             };
         });
@@ -325,14 +353,17 @@ void add_rsa_commands(CLI::App &app, Action &action) {
     }
     {
         auto file = std::make_shared<std::string>();
-        auto *cmd = rsa->add_subcommand("check", "check an RSA private key: prints 'ok' or the check that failed (exit 1)");
-        cmd->add_option("FILE", *file, "RSA private key (PKCS#1 or PKCS#8 PEM)")->required();
+        auto *cmd = rsa->add_subcommand(
+            "check", "check an RSA private key: prints 'ok', or the check that failed on standard error (exit 1)");
+        cmd->add_option("FILE", *file, "RSA private key (PKCS#1 or PKCS#8, PEM or DER; '-': standard input)")
+            ->required();
         cmd->callback([file, &action] {
             action = [file](Output &out) {
                 const RsaKey k = rsa_read_private(*file);
-                const std::string problem = rsa_problem(k, true);
-                out.line(problem.empty() ? "ok" : "bad key: " + problem);
-                return problem.empty() ? 0 : 1;
+                if (const std::string problem = rsa_problem(k, true); !problem.empty())
+                    fail(*file + ": bad key: " + problem);
+                out.line("ok");
+                return 0;
             };
         });
     }

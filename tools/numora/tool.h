@@ -6,6 +6,7 @@
 
 #include <functional>
 #include <string>
+#include <string_view>
 
 #include "arith.h"
 #include "files.h"
@@ -18,6 +19,20 @@ namespace tool {
 // The command chosen on the command line; set by the subcommands' callbacks
 // and run once parsing is complete. Its return value is the exit status.
 using Action = std::function<int(Output &)>;
+
+// --out FILE and --force, as every command that writes a file takes them;
+// without --out the data goes to standard output.
+struct OutputFile {
+    std::string path = "-";
+    bool force = false;
+    void add_options(CLI::App *cmd, const std::string &what) {
+        cmd->add_option("--out", path, "write " + what + " to FILE instead of standard output ('-')");
+        cmd->add_flag("--force", force, "replace FILE if it exists");
+    }
+    void write(std::string_view data, bool is_private, Output &out) const {
+        write_file(path, data, WriteMode{is_private, force}, out);
+    }
+};
 
 void add_number_commands(CLI::App &app, Action &action);
 void add_rsa_commands(CLI::App &app, Action &action);
