@@ -97,8 +97,8 @@ CLI::App *check_words(CLI::App &app, int argc, char **argv) {
         if (word == "--") break;
         if (word.size() < 2 || word[0] != '-') continue;           // "-" is standard input
         if (word[1] >= '0' && word[1] <= '9') continue;             // a negative number
-        if (word == "--version") {
-            if (argc != 2) tool::usage("--version takes no other arguments");
+        if (word == "--version" || word == "--help-all") {
+            if (argc != 2) tool::usage(word + " takes no other arguments");
             continue;
         }
         const std::string name = word.substr(0, word.find('='));
@@ -184,6 +184,7 @@ int main(int argc, char **argv) {
                  "Numbers have at most 16384 bits. The name '-' means standard input or output."};
     app.name("numora");
     app.set_version_flag("--version", std::string("numora ") + NUMORA_VERSION);
+    app.set_help_all_flag("--help-all", "print the help of every command");
     app.require_subcommand(1, 1);
     app.footer("Run 'numora help COMMAND' (or numora COMMAND --help) for the options of one command.\n"
                "Exit status: 0 success, 1 failure (files, keys, signatures, writes), 2 usage error.");
