@@ -1,8 +1,6 @@
 #include "padded_rsa.h"
 
-#include <fcntl.h>
 #include <sys/random.h>
-#include <unistd.h>
 
 #include <cerrno>
 #include <cstring>
@@ -32,34 +30,6 @@ std::string scheme(Padding p, Hash hash, bool signature) {
     case Padding::none: break;
     }
     return "raw RSA";
-}
-
-// Calls `each` with the pieces of a file or of standard input ("-").
-template <typename Each>
-void read_pieces(const std::string &path, const char *what, Each each) {
-    if (path.empty()) usage(std::string("empty argument for ") + what);
-    const bool standard_input = path == "-";
-    const std::string name = standard_input ? "standard input" : path;
-    const int fd = standard_input ? STDIN_FILENO : open(path.c_str(), O_RDONLY | O_CLOEXEC);
-    if (fd < 0) fail(path + ": " + std::strerror(errno));
-    uint8_t buf[65536];
-    for (;;) {
-        const ssize_t n = read(fd, buf, sizeof buf);
-        if (n < 0 && errno == EINTR) continue;
-        if (n < 0) {
-            const int e = errno;
-            if (!standard_input) close(fd);
-            fail(name + ": " + std::strerror(e));
-        }
-        if (n == 0) break;
-        try {
-            each(buf, static_cast<size_t>(n));
-        } catch (...) {
-            if (!standard_input) close(fd);
-            throw;
-        }
-    }
-    if (!standard_input) close(fd);
 }
 
 }  // namespace
@@ -106,19 +76,16 @@ std::vector<uint8_t> message_digest(const std::string &command, Hash hash, const
         return d;
     }
     Hasher h(hash);
-    read_pieces(*in, "--in", [&h](const uint8_t *data, size_t n) { h.update(data, n); });
+    read_chunks(*in, "--in", [&h](const uint8_t *data, size_t n) { h.update(data, n); });
     return h.finish();
 }
 
 std::vector<uint8_t> read_bytes(const std::string &path, size_t limit, const char *what) {
-    std::vector<uint8_t> data;
-    read_pieces(path, what, [&](const uint8_t *piece, size_t n) {
-        if (data.size() + n > limit)
-            fail((path == "-" ? std::string("standard input") : path) + ": more than " + std::to_string(limit) +
-                 " bytes, too long for " + what);
-        data.insert(data.end(), piece, piece + n);
-    });
-    return data;
+    const std::string data = read_file(path, what);
+    if (data.size() > limit)
+        fail((path == "-" ? std::string("standard input") : path) + ": " + std::to_string(data.size()) +
+             " bytes, too long for " + what + " (at most " + std::to_string(limit) + ")");
+    return std::vector<uint8_t>(data.begin(), data.end());
 }
 
 std::vector<uint8_t> random_bytes(size_t length) {
@@ -182,12 +149,12 @@ std::vector<uint8_t> decrypted_message(Padding padding, Hash hash, const std::ve
     return message;
 }
 
-void write_block(const std::string *out, const std::vector<uint8_t> &block, Output &output) {
-    if (!out) {
+void write_block(const OutputFile &out, bool given, const std::vector<uint8_t> &block, Output &output) {
+    if (!given) {
         output.line(hex_bytes(block));
         return;
     }
-    write_output(*out, std::string(block.begin(), block.end()), false, output);
+    out.write(std::string_view(reinterpret_cast<const char *>(block.data()), block.size()), false, output);
 }
 
 }  // namespace tool

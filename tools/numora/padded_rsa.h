@@ -30,7 +30,8 @@ PaddingChoice padding_option(const std::string &command, const std::string &padd
 std::vector<uint8_t> message_digest(const std::string &command, Hash hash, const std::string *in,
                                     const std::string *digest_hex);
 
-// A whole file, or standard input for "-"; more than `limit` bytes fail.
+// A whole file, or standard input for "-" (at most 1 MiB); more than
+// `limit` bytes fail.
 std::vector<uint8_t> read_bytes(const std::string &path, size_t limit, const char *what);
 
 // Bytes from getrandom(2).
@@ -50,9 +51,9 @@ std::vector<uint8_t> encryption_block(Padding padding, Hash hash, const std::vec
 std::vector<uint8_t> decrypted_message(Padding padding, Hash hash, const std::vector<uint8_t> &block,
                                        int32_t mod_bits);
 
-// A signature or ciphertext: in binary to --out FILE when it is given
-// (`out` not null), else as a hex line on standard output.
-void write_block(const std::string *out, const std::vector<uint8_t> &block, Output &output);
+// A signature or ciphertext: in binary to --out FILE when it was `given`
+// ('-': standard output), else as a hex line on standard output.
+void write_block(const OutputFile &out, bool given, const std::vector<uint8_t> &block, Output &output);
 
 }  // namespace tool
 

@@ -1,8 +1,5 @@
 // RSA: key generation, PKCS#1 files, key checks, the blinded private-key
 // operation, and the rsa commands.
-#include <unistd.h>
-
-#include <cstdio>
 #include <memory>
 #include <optional>
 
@@ -12,25 +9,6 @@
 #include "tool.h"
 
 namespace tool {
-
-Progress::Progress() : on_(isatty(STDERR_FILENO) == 1) {}
-Progress::~Progress() { clear(); }
-
-void Progress::note(const std::string &text) {
-    if (!on_) return;
-    std::string line = "\r" + text;
-    if (text.size() < shown_) line += std::string(shown_ - text.size(), ' ');
-    std::fputs(line.c_str(), stderr);
-    std::fflush(stderr);
-    shown_ = text.size();
-}
-
-void Progress::clear() {
-    if (!on_ || shown_ == 0) return;
-    std::fputs(("\r" + std::string(shown_, ' ') + "\r").c_str(), stderr);
-    std::fflush(stderr);
-    shown_ = 0;
-}
 
 namespace {
 
@@ -138,15 +116,22 @@ std::string rsa_public_pem(const Num &n, const Num &e) {
     return pem_encode("RSA PUBLIC KEY", der_encode("RSAPublicKey", public_fields, {&n, &e}));
 }
 
+std::string rsa_public_x509_pem(const Num &n, const Num &e) {
+    const Spki spki{rsa_oid, {0x05, 0x00}, der_encode("RSAPublicKey", public_fields, {&n, &e})};
+    return pem_encode("PUBLIC KEY", spki_encode(spki));
+}
+
 RsaKey rsa_read_private(const std::string &file) {
     // PKCS#1, or PKCS#8 around an RSAPrivateKey.
     std::string label;
     std::vector<uint8_t> der = pem_decode(read_file(file), {"RSA PRIVATE KEY", "PRIVATE KEY"}, file, &label);
     if (label == "PRIVATE KEY") {
         Pkcs8 p = pkcs8_decode(der, file);
-        if (p.algorithm != rsa_oid) fail(file + ": not an RSA private key (algorithm " + p.algorithm + ")");
+        if (p.algorithm != rsa_oid) fail(file + ": not an RSA private key but " + algorithm_words(p.algorithm));
         der = p.key;
     }
+    if (const size_t more = rsa_other_primes(der); more > 0)
+        fail(file + ": multi-prime RSA keys (" + std::to_string(2 + more) + " primes) are not supported");
     std::vector<Num> v = der_decode("RSAPrivateKey", private_fields, der, file);
     if (!v[0].is_zero()) fail(file + ": RSA key version " + to_decimal(v[0]) + " is not supported (only 0, two primes)");
     RsaKey k{v[1], v[2], v[3], v[4], v[5], v[6], v[7], v[8]};
@@ -235,8 +220,15 @@ Num RsaPrivate::apply(const Num &m) {
     ++st.uses;
     const Num dq = State::blinded_exponent(st.key.dq, st.q1), dp = State::blinded_exponent(st.key.dp, st.p1);
     const Num s = mulmod(st.crt.power(mulmod(m, st.blind, st.key.n), dq, dp), st.unblind, st.key.n);
-    if (!(modexp_odd(s, st.key.e, st.key.n, &st.rr) == m))
-        fail("RSA: the private-key result does not verify (a fault)");
+    if (!(modexp_odd(s, st.key.e, st.key.n, &st.rr) == m)) {
+        // A key whose numbers agree with each other gives a wrong result
+        // only when a factor is not prime; say which, since that is the
+        // usual cause, before blaming the computation.
+        if (!is_prime(st.key.p)) fail("RSA: the key is unusable: p is not prime (numora rsa check tells more)");
+        if (!is_prime(st.key.q)) fail("RSA: the key is unusable: q is not prime (numora rsa check tells more)");
+        fail("RSA: the private-key result does not verify with e, though the key checks out; "
+             "the computation went wrong (memory or processor), so nothing was printed");
+    }
     return s;
 }
 
@@ -282,34 +274,49 @@ Num below_n(const std::string &text, const char *what, const Num &n) {
 }  // namespace
 
 void add_rsa_commands(CLI::App &app, Action &action) {
-    auto *rsa = app.add_subcommand("rsa", "RSA keys (PKCS#1 PEM, as OpenSSL reads them), signatures and encryption");
+    auto *rsa = app.add_subcommand("rsa", "RSA keys (PKCS#1 and PKCS#8, PEM or DER, as OpenSSL writes them; moduli of 512 "
+                                          "to 16384 bits), signatures and encryption");
     rsa->require_subcommand(1, 1);
     {
         struct Args {
-            std::string bits, out;
+            std::string bits;
+            OutputFile out;
+            bool quiet = false;
         };
         auto a = std::make_shared<Args>();
-        auto *cmd = rsa->add_subcommand("keygen", "write a new RSA private key (PKCS#1 PEM)");
-        cmd->add_option("--bits", a->bits, "modulus size in bits, 512 to 8192")->required();
-        cmd->add_option("--out", a->out, "write the key to FILE (mode 0600) instead of standard output");
+        auto *cmd = rsa->add_subcommand("keygen", "write a new RSA private key (PKCS#1 PEM), e = 65537");
+        cmd->add_option("--bits", a->bits, "modulus size in bits, 512 to 8192 (8192 takes seconds)")->required();
+        a->out.add_options(cmd, "the key (mode 0600)");
+        cmd->add_flag("--quiet", a->quiet, "no progress line on a terminal (shown from 4096 bits)");
         cmd->callback([a, &action] {
             action = [a](Output &out) {
                 const int32_t bits = parse_count(a->bits, "--bits", 512, 8192);
-                Progress progress;
+                Progress progress(!a->quiet && bits >= 4096);
                 const RsaKey k = rsa_generate(bits, progress);
-                write_output(a->out, rsa_private_pem(k), true, out);
+                a->out.write(rsa_private_pem(k), true, out);
                 return 0;
             };
         });
     }
     {
-        auto file = std::make_shared<std::string>();
-        auto *cmd = rsa->add_subcommand("pub", "the public key of a private key file (PKCS#1 PEM)");
-        cmd->add_option("FILE", *file, "RSA private key (PKCS#1 or PKCS#8 PEM)")->required();
-        cmd->callback([file, &action] {
-            action = [file](Output &out) {
-                const RsaKey k = read_consistent(*file);
-                out.text += rsa_public_pem(k.n, k.e);
+        struct Args {
+            std::string file, format = "pkcs1";
+            OutputFile out;
+        };
+        auto a = std::make_shared<Args>();
+        auto *cmd = rsa->add_subcommand("pub", "the public key of a private key file");
+        cmd->add_option("FILE", a->file, "RSA private key (PKCS#1 or PKCS#8, PEM or DER; '-': standard input)")
+            ->required();
+        cmd->add_option("--format", a->format,
+                        "pkcs1 (RSA PUBLIC KEY, the default) or x509 (PUBLIC KEY, as openssl rsa -pubout)");
+        a->out.add_options(cmd, "the public key");
+        cmd->callback([a, &action] {
+            action = [a](Output &out) {
+                if (a->format != "pkcs1" && a->format != "x509")
+                    usage("--format must be pkcs1 or x509, not '" + a->format.substr(0, 20) + "'");
+                const RsaKey k = read_consistent(a->file);
+                a->out.write(a->format == "x509" ? rsa_public_x509_pem(k.n, k.e) : rsa_public_pem(k.n, k.e), false,
+                             out);
                 return 0;
             };
         });
@@ -317,19 +324,21 @@ void add_rsa_commands(CLI::App &app, Action &action) {
     {
         struct Args {
             bool raw = false;
-            std::string file, hex, in, digest, padding, hash, out;
+            std::string file, hex, in, digest, padding, hash;
+            OutputFile out;
             CLI::Option *hex_option, *in_option, *digest_option, *hash_option, *out_option;
         };
         auto a = std::make_shared<Args>();
         auto *cmd = rsa->add_subcommand("sign", "sign a message or its digest (PKCS#1 v1.5 or PSS), or a number (--raw), blinded");
-        cmd->add_option("FILE", a->file, "RSA private key (PKCS#1 or PKCS#8 PEM)")->required();
+        cmd->add_option("FILE", a->file, "RSA private key (PKCS#1 or PKCS#8, PEM or DER)")->required();
         a->hex_option = cmd->add_option("HEX", a->hex, "with --raw: the number to sign, big-endian hex below n");
         a->in_option = cmd->add_option("--in", a->in, "sign the digest of this file ('-': standard input)");
         a->digest_option = cmd->add_option("--digest", a->digest, "sign this digest (hex, as long as the hash's)");
         cmd->add_option("--padding", a->padding, "pkcs1 (PKCS#1 v1.5, the default), pss or none");
         a->hash_option = cmd->add_option("--hash", a->hash, "sha256 (the default), sha384 or sha512");
         cmd->add_flag("--raw", a->raw, "unpadded RSA, HEX^d mod n: the same as --padding none");
-        a->out_option = cmd->add_option("--out", a->out, "write the signature to FILE in binary, not in hex on standard output");
+        a->out_option = cmd->add_option("--out", a->out.path, "write the signature to FILE in binary ('-': standard output), not in hex");
+        cmd->add_flag("--force", a->out.force, "replace FILE if it exists");
         cmd->callback([a, &action] {
             action = [a](Output &out) {
                 const PaddingChoice c = padding_option("rsa sign", a->padding, a->raw, a->hash,
@@ -337,7 +346,6 @@ void add_rsa_commands(CLI::App &app, Action &action) {
                                                        {Padding::pkcs1, Padding::pss, Padding::none});
                 const std::string *in = a->in_option->count() ? &a->in : nullptr;
                 const std::string *digest_hex = a->digest_option->count() ? &a->digest : nullptr;
-                const std::string *out_file = a->out_option->count() ? &a->out : nullptr;
                 std::vector<uint8_t> signature;
                 if (c.padding == Padding::none) {
                     if (in || digest_hex) usage("rsa sign: --raw signs the number HEX; --in and --digest are for padded signatures");
@@ -353,7 +361,7 @@ void add_rsa_commands(CLI::App &app, Action &action) {
                     const Num m = Num::from_bytes(signature_block(c.padding, c.hash, digest, k.n.bits()));
                     signature = rsa_private(k, m).bytes(k.n.byte_length());
                 }
-                write_block(out_file, signature, out);
+                write_block(a->out, a->out_option->count() > 0, signature, out);
                 return 0;
             };
         });
@@ -366,7 +374,7 @@ void add_rsa_commands(CLI::App &app, Action &action) {
         };
         auto a = std::make_shared<Args>();
         auto *cmd = rsa->add_subcommand("verify", "check a signature: prints 'ok' (exit 0) or says 'bad signature' (exit 1)");
-        cmd->add_option("FILE", a->file, "RSA private or public key (PKCS#1, PKCS#8 or X.509 PEM)")->required();
+        cmd->add_option("FILE", a->file, "RSA private or public key (PKCS#1, PKCS#8 or X.509, PEM or DER)")->required();
         a->hex_option = cmd->add_option("HEX", a->hex, "with --raw: the signed number, big-endian hex below n");
         a->sig_option = cmd->add_option("SIGHEX", a->sig, "the signature in hex, unless --sigfile gives it (without --raw it comes first)");
         a->in_option = cmd->add_option("--in", a->in, "the signed file ('-': standard input)");
@@ -434,16 +442,18 @@ void add_rsa_commands(CLI::App &app, Action &action) {
     }
     {
         struct Args {
-            std::string file, in, padding, hash, out;
+            std::string file, in, padding, hash;
+            OutputFile out;
             CLI::Option *hash_option, *out_option;
         };
         auto a = std::make_shared<Args>();
         auto *cmd = rsa->add_subcommand("encrypt", "encrypt a short message (OAEP or PKCS#1 v1.5)");
-        cmd->add_option("FILE", a->file, "RSA public or private key (PKCS#1, PKCS#8 or X.509 PEM)")->required();
+        cmd->add_option("FILE", a->file, "RSA public or private key (PKCS#1, PKCS#8 or X.509, PEM or DER)")->required();
         cmd->add_option("--in", a->in, "the message ('-': standard input)")->required();
         cmd->add_option("--padding", a->padding, "oaep (with MGF1, the default) or pkcs1 (PKCS#1 v1.5)");
         a->hash_option = cmd->add_option("--hash", a->hash, "OAEP's hash, also MGF1's: sha256 (the default), sha384 or sha512");
-        a->out_option = cmd->add_option("--out", a->out, "write the ciphertext to FILE in binary, not in hex on standard output");
+        a->out_option = cmd->add_option("--out", a->out.path, "write the ciphertext to FILE in binary ('-': standard output), not in hex");
+        cmd->add_flag("--force", a->out.force, "replace FILE if it exists");
         cmd->callback([a, &action] {
             action = [a](Output &out) {
                 const PaddingChoice c = padding_option("rsa encrypt", a->padding, false, a->hash,
@@ -451,24 +461,25 @@ void add_rsa_commands(CLI::App &app, Action &action) {
                 const PublicKey k = read_public(a->file);
                 const std::vector<uint8_t> message = read_bytes(a->in, max_modulus_bits / 8, "--in");
                 const Num m = Num::from_bytes(encryption_block(c.padding, c.hash, message, k.n.bits()));
-                write_block(a->out_option->count() ? &a->out : nullptr, rsa_public(k.n, k.e, m).bytes(k.n.byte_length()), out);
+                write_block(a->out, a->out_option->count() > 0, rsa_public(k.n, k.e, m).bytes(k.n.byte_length()), out);
                 return 0;
             };
         });
     }
     {
         struct Args {
-            std::string file, hex, in, padding, hash, out;
+            std::string file, hex, in, padding, hash;
+            OutputFile out;
             CLI::Option *hex_option, *in_option, *hash_option;
         };
         auto a = std::make_shared<Args>();
         auto *cmd = rsa->add_subcommand("decrypt", "decrypt a ciphertext (OAEP or PKCS#1 v1.5), blinded");
-        cmd->add_option("FILE", a->file, "RSA private key (PKCS#1 or PKCS#8 PEM)")->required();
+        cmd->add_option("FILE", a->file, "RSA private key (PKCS#1 or PKCS#8, PEM or DER)")->required();
         a->hex_option = cmd->add_option("HEX", a->hex, "the ciphertext in hex, unless --in gives it");
         a->in_option = cmd->add_option("--in", a->in, "the ciphertext in binary ('-': standard input)");
         cmd->add_option("--padding", a->padding, "oaep (with MGF1, the default) or pkcs1 (PKCS#1 v1.5)");
         a->hash_option = cmd->add_option("--hash", a->hash, "OAEP's hash, also MGF1's: sha256 (the default), sha384 or sha512");
-        cmd->add_option("--out", a->out, "write the message to FILE (mode 0600) instead of standard output");
+        a->out.add_options(cmd, "the message (mode 0600)");
         cmd->callback([a, &action] {
             action = [a](Output &out) {
                 const PaddingChoice c = padding_option("rsa decrypt", a->padding, false, a->hash,
@@ -487,21 +498,24 @@ void add_rsa_commands(CLI::App &app, Action &action) {
                 if (compare(c_number, k.n) >= 0) fail("rsa decrypt: the ciphertext is not below the modulus n");
                 const std::vector<uint8_t> block = rsa_private(k, c_number).bytes(length);
                 const std::vector<uint8_t> message = decrypted_message(c.padding, c.hash, block, k.n.bits());
-                write_output(a->out, std::string(message.begin(), message.end()), true, out);
+                a->out.write(std::string_view(reinterpret_cast<const char *>(message.data()), message.size()), true, out);
                 return 0;
             };
         });
     }
     {
         auto file = std::make_shared<std::string>();
-        auto *cmd = rsa->add_subcommand("check", "check an RSA private key: prints 'ok' or the check that failed (exit 1)");
-        cmd->add_option("FILE", *file, "RSA private key (PKCS#1 or PKCS#8 PEM)")->required();
+        auto *cmd = rsa->add_subcommand(
+            "check", "check an RSA private key: prints 'ok', or the check that failed on standard error (exit 1)");
+        cmd->add_option("FILE", *file, "RSA private key (PKCS#1 or PKCS#8, PEM or DER; '-': standard input)")
+            ->required();
         cmd->callback([file, &action] {
             action = [file](Output &out) {
                 const RsaKey k = rsa_read_private(*file);
-                const std::string problem = rsa_problem(k, true);
-                out.line(problem.empty() ? "ok" : "bad key: " + problem);
-                return problem.empty() ? 0 : 1;
+                if (const std::string problem = rsa_problem(k, true); !problem.empty())
+                    fail(*file + ": bad key: " + problem);
+                out.line("ok");
+                return 0;
             };
         });
     }

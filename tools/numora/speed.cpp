@@ -130,7 +130,7 @@ void row(const char *name, int32_t bits, const std::vector<std::optional<Op>> &o
     const auto t = measure(ops);
     std::printf("%-26s %5d %11s %17s %17s\n", name, bits, cell(t[0], std::nullopt).c_str(),
                 cell(t[1], t[0]).c_str(), cell(t[2], t[0]).c_str());
-    std::fflush(stdout);
+    flush_stdout();
 }
 
 void run_speed(const std::vector<int32_t> &sizes) {
@@ -168,7 +168,7 @@ void run_speed(const std::vector<int32_t> &sizes) {
         row("modexp", bits, ops);
 
         // The RSA private-key operation as each library offers it.
-        Progress progress;
+        Progress progress(false);
         const RsaKey key = rsa_generate(bits, progress);
         const Num m = random_below(key.n);
         std::vector<std::optional<Op>> rsa(3);
