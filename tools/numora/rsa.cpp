@@ -375,8 +375,10 @@ void add_rsa_commands(CLI::App &app, Action &action) {
         auto a = std::make_shared<Args>();
         auto *cmd = rsa->add_subcommand("verify", "check a signature: prints 'ok' (exit 0) or says 'bad signature' (exit 1)");
         cmd->add_option("FILE", a->file, "RSA private or public key (PKCS#1, PKCS#8 or X.509, PEM or DER)")->required();
-        a->hex_option = cmd->add_option("HEX", a->hex, "with --raw: the signed number, big-endian hex below n");
-        a->sig_option = cmd->add_option("SIGHEX", a->sig, "the signature in hex, unless --sigfile gives it (without --raw it comes first)");
+        a->hex_option = cmd->add_option("HEX", a->hex,
+                                        "with --raw, the signed number (big-endian hex below n); without --raw, "
+                                        "the signature in hex (SIGHEX) unless --sigfile gives it");
+        a->sig_option = cmd->add_option("SIGHEX", a->sig, "with --raw, the signature in hex, unless --sigfile gives it");
         a->in_option = cmd->add_option("--in", a->in, "the signed file ('-': standard input)");
         a->digest_option = cmd->add_option("--digest", a->digest, "the signed digest (hex)");
         a->sigfile_option = cmd->add_option("--sigfile", a->sigfile, "the signature in binary, as --out or openssl writes it");
