@@ -123,8 +123,20 @@ std::string help_of(CLI::App *level) {
     return level->help("numora" + (parent.empty() ? "" : " " + parent));
 }
 
+// --help-all, the source of the manual page: the tool's help, then that of
+// every command.
+std::string all_help(CLI::App *level) {
+    std::string text = help_of(level);
+    // A blank line after the description keeps it a paragraph of its own.
+    if (const size_t at = text.find("\nUsage:"); at != std::string::npos && level->get_parent() != nullptr)
+        text.insert(at, "\n");
+    for (CLI::App *sub : commands_of(level))
+        if (sub->get_name() != "help") text += "\n" + all_help(sub);
+    return text;
+}
+
 // `numora help [COMMAND...]`: the help of the command named.
-int run_help(CLI::App &app, int argc, char **argv) {
+std::string run_help(CLI::App &app, int argc, char **argv) {
     CLI::App *level = &app;
     for (int i = 2; i < argc; ++i) {
         const std::string word = argv[i];
@@ -136,8 +148,7 @@ int run_help(CLI::App &app, int argc, char **argv) {
                         "; the commands are " + names_of(commands_of(level)));
         level = next;
     }
-    std::cout << help_of(level);
-    return 0;
+    return help_of(level);
 }
 
 // CLI11's own messages, said the way the rest of the tool speaks.
@@ -207,36 +218,36 @@ int main(int argc, char **argv) {
     };
     footers(&app);
 
+    // What the command prints goes to standard output only once it has
+    // succeeded; help and version text the same way, so that a lost write is
+    // reported whatever the command.
+    tool::Output out;
+    int status = 0;
     CLI::App *level = &app;
     try {
-        if (argc == 1) {
-            std::cerr << app.help();
+        try {
+            if (argc == 1) {
+                std::cerr << app.help();
+                return 2;
+            }
+            if (std::strcmp(argv[1], "help") == 0) {
+                out.text = run_help(app, argc, argv);
+            } else {
+                level = check_words(app, argc, argv);
+                app.parse(argc, argv);
+                status = action ? action(out) : 2;
+                tool::check_stdin_used_up();
+            }
+        } catch (const CLI::CallForHelp &) {
+            out.text = help_of(level);
+        } catch (const CLI::CallForAllHelp &) {
+            out.text = all_help(&app);
+        } catch (const CLI::CallForVersion &e) {
+            out.text = std::string(e.what()) + "\n";
+        } catch (const CLI::ParseError &e) {
+            std::cerr << "numora: " << one_line(parse_message(e, level)) << '\n';
             return 2;
         }
-        if (std::strcmp(argv[1], "help") == 0) return run_help(app, argc, argv);
-        level = check_words(app, argc, argv);
-        app.parse(argc, argv);
-    } catch (const CLI::CallForHelp &) {
-        std::cout << help_of(level);
-        return 0;
-    } catch (const CLI::CallForAllHelp &) {
-        std::cout << app.help("", CLI::AppFormatMode::All);
-        return 0;
-    } catch (const CLI::CallForVersion &e) {
-        std::cout << e.what() << '\n';
-        return 0;
-    } catch (const CLI::ParseError &e) {
-        std::cerr << "numora: " << one_line(parse_message(e, level)) << '\n';
-        return 2;
-    } catch (const tool::Failure &f) {
-        std::cerr << "numora: " << one_line(f.message) << '\n';
-        return f.status;
-    }
-
-    try {
-        tool::Output out;
-        const int status = action ? action(out) : 2;
-        tool::check_stdin_used_up();
         std::fwrite(out.text.data(), 1, out.text.size(), stdout);
         tool::flush_stdout();
         return status;
