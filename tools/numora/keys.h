@@ -34,8 +34,10 @@ RsaKey rsa_read_private(const std::string &file);
 // `primes`, p and q must also pass the library's primality test.
 std::string rsa_problem(const RsaKey &key, bool primes);
 // m^d mod n by big_modexp_crt, blinded: the exponentiation sees m r^e for a
-// fresh random r, and the result is multiplied by r^-1. The result is
-// checked with the public exponent before it is returned.
+// fresh random r, and the result is multiplied by r^-1; its exponents are
+// d mod (p - 1) + j (p - 1) and d mod (q - 1) + j' (q - 1) for fresh random
+// 64-bit j, j'. The result is checked with the public exponent before it is
+// returned.
 Num rsa_private(const RsaKey &key, const Num &m);
 // The same for many operations with one key: the CRT record, R^2 mod n and
 // the blinding pair are made once; the pair (r^e, r^-1) is squared after

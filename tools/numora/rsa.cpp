@@ -190,8 +190,8 @@ struct RsaPrivate::State {
         : key(k), crt(k), rr(mont_rr(k.n)), p1(minus_one(k.p)), q1(minus_one(k.q)) { fresh_pair(); }
     // d mod (p - 1) + j (p - 1) for a fresh random j of 64 bits (its top bit
     // set, so that the exponent's length does not vary): the same power
-    // modulo p, since x^(p-1) = 1 there, by another sequence of squarings
-    // and multiplications on every call.
+    // modulo p (x^(p-1) = 1 for x prime to p, and a multiple of p stays 0),
+    // by another sequence of squarings and multiplications on every call.
     static Num blinded_exponent(const Num &d_mod, const Num &order) {
         return add(d_mod, mul(Num::random_bits(64), order));
     }
