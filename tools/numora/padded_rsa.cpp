@@ -34,28 +34,28 @@ std::string scheme(Padding p, Hash hash, bool signature) {
 
 }  // namespace
 
-PaddingChoice padding_option(const std::string &command, const std::string &padding, bool raw,
-                             const std::string &hash, bool hash_given, std::initializer_list<Padding> allowed) {
+PaddingChoice padding_option(const std::string &command, const std::string *padding, bool raw,
+                             const std::string *hash, std::initializer_list<Padding> allowed) {
     std::string names;
     for (Padding p : allowed) names += std::string(names.empty() ? "" : ", ") + padding_name(p);
     PaddingChoice c{*allowed.begin(), Hash::sha256};
-    if (!padding.empty()) {
+    if (padding) {
         bool known = false;
         for (Padding p : allowed)
-            if (padding == padding_name(p)) {
+            if (*padding == padding_name(p)) {
                 c.padding = p;
                 known = true;
             }
-        if (!known) usage(command + ": --padding must be one of " + names + ", not '" + padding.substr(0, 20) + "'");
+        if (!known) usage(command + ": --padding must be one of " + names + ", not '" + padding->substr(0, 20) + "'");
     }
     if (raw) {
-        if (!padding.empty() && c.padding != Padding::none)
-            usage(command + ": --raw means --padding none, not --padding " + padding);
+        if (padding && c.padding != Padding::none)
+            usage(command + ": --raw means --padding none, not --padding " + *padding);
         c.padding = Padding::none;
     }
-    if (hash_given) {
-        const std::optional<Hash> h = hash_named(hash);
-        if (!h) usage(command + ": --hash must be sha256, sha384 or sha512, not '" + hash.substr(0, 20) + "'");
+    if (hash) {
+        const std::optional<Hash> h = hash_named(*hash);
+        if (!h) usage(command + ": --hash must be sha256, sha384 or sha512, not '" + hash->substr(0, 20) + "'");
         if (c.padding == Padding::none) usage(command + ": --hash is for padded RSA, not for --raw");
         if (c.padding == Padding::pkcs1 && allowed.begin()[0] == Padding::oaep)
             usage(command + ": --hash is for OAEP; PKCS#1 v1.5 encryption has no hash");

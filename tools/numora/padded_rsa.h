@@ -19,10 +19,11 @@ struct PaddingChoice {
     Padding padding;
     Hash hash;
 };
-// --padding (the first of `allowed` when empty, none with --raw) and --hash
-// (sha256 when empty); a usage error names what the command takes.
-PaddingChoice padding_option(const std::string &command, const std::string &padding, bool raw,
-                             const std::string &hash, bool hash_given, std::initializer_list<Padding> allowed);
+// --padding (the first of `allowed` when not given, none with --raw) and
+// --hash (sha256 when not given); null for an option not given. A usage
+// error names what the command takes.
+PaddingChoice padding_option(const std::string &command, const std::string *padding, bool raw,
+                             const std::string *hash, std::initializer_list<Padding> allowed);
 
 // The digest a padded signature covers: the hash of the file `in` ("-" for
 // standard input), read in pieces, or the hex digest, which must have the

@@ -326,7 +326,7 @@ void add_rsa_commands(CLI::App &app, Action &action) {
             bool raw = false;
             std::string file, hex, in, digest, padding, hash;
             OutputFile out;
-            CLI::Option *hex_option, *in_option, *digest_option, *hash_option, *out_option;
+            CLI::Option *hex_option, *in_option, *digest_option, *padding_option, *hash_option, *out_option;
         };
         auto a = std::make_shared<Args>();
         auto *cmd = rsa->add_subcommand("sign", "sign a message or its digest (PKCS#1 v1.5 or PSS), or a number (--raw), blinded");
@@ -334,16 +334,15 @@ void add_rsa_commands(CLI::App &app, Action &action) {
         a->hex_option = cmd->add_option("HEX", a->hex, "with --raw: the number to sign, big-endian hex below n");
         a->in_option = cmd->add_option("--in", a->in, "sign the digest of this file ('-': standard input)");
         a->digest_option = cmd->add_option("--digest", a->digest, "sign this digest (hex, as long as the hash's)");
-        cmd->add_option("--padding", a->padding, "pkcs1 (PKCS#1 v1.5, the default), pss or none");
+        a->padding_option = cmd->add_option("--padding", a->padding, "pkcs1 (PKCS#1 v1.5, the default), pss or none");
         a->hash_option = cmd->add_option("--hash", a->hash, "sha256 (the default), sha384 or sha512");
         cmd->add_flag("--raw", a->raw, "unpadded RSA, HEX^d mod n: the same as --padding none");
         a->out_option = cmd->add_option("--out", a->out.path, "write the signature to FILE in binary ('-': standard output), not in hex");
         cmd->add_flag("--force", a->out.force, "replace FILE if it exists");
         cmd->callback([a, &action] {
             action = [a](Output &out) {
-                const PaddingChoice c = padding_option("rsa sign", a->padding, a->raw, a->hash,
-                                                       a->hash_option->count() > 0,
-                                                       {Padding::pkcs1, Padding::pss, Padding::none});
+                const PaddingChoice c = padding_option("rsa sign", a->padding_option->count() ? &a->padding : nullptr, a->raw,
+                                                       a->hash_option->count() ? &a->hash : nullptr, {Padding::pkcs1, Padding::pss, Padding::none});
                 const std::string *in = a->in_option->count() ? &a->in : nullptr;
                 const std::string *digest_hex = a->digest_option->count() ? &a->digest : nullptr;
                 std::vector<uint8_t> signature;
@@ -370,7 +369,7 @@ void add_rsa_commands(CLI::App &app, Action &action) {
         struct Args {
             bool raw = false;
             std::string file, hex, sig, in, digest, sigfile, padding, hash;
-            CLI::Option *hex_option, *sig_option, *in_option, *digest_option, *sigfile_option, *hash_option;
+            CLI::Option *hex_option, *sig_option, *in_option, *digest_option, *sigfile_option, *padding_option, *hash_option;
         };
         auto a = std::make_shared<Args>();
         auto *cmd = rsa->add_subcommand("verify", "check a signature: prints 'ok' (exit 0) or says 'bad signature' (exit 1)");
@@ -382,14 +381,13 @@ void add_rsa_commands(CLI::App &app, Action &action) {
         a->in_option = cmd->add_option("--in", a->in, "the signed file ('-': standard input)");
         a->digest_option = cmd->add_option("--digest", a->digest, "the signed digest (hex)");
         a->sigfile_option = cmd->add_option("--sigfile", a->sigfile, "the signature in binary, as --out or openssl writes it");
-        cmd->add_option("--padding", a->padding, "pkcs1 (PKCS#1 v1.5, the default), pss or none");
+        a->padding_option = cmd->add_option("--padding", a->padding, "pkcs1 (PKCS#1 v1.5, the default), pss or none");
         a->hash_option = cmd->add_option("--hash", a->hash, "sha256 (the default), sha384 or sha512");
         cmd->add_flag("--raw", a->raw, "unpadded RSA, SIG^e mod n = HEX: the same as --padding none");
         cmd->callback([a, &action] {
             action = [a](Output &out) {
-                const PaddingChoice c = padding_option("rsa verify", a->padding, a->raw, a->hash,
-                                                       a->hash_option->count() > 0,
-                                                       {Padding::pkcs1, Padding::pss, Padding::none});
+                const PaddingChoice c = padding_option("rsa verify", a->padding_option->count() ? &a->padding : nullptr, a->raw,
+                                                       a->hash_option->count() ? &a->hash : nullptr, {Padding::pkcs1, Padding::pss, Padding::none});
                 const bool from_file = a->sigfile_option->count() > 0;
                 // The positional arguments: HEX and SIGHEX with --raw, only
                 // SIGHEX (which CLI11 hands to HEX, the first) otherwise.
@@ -446,20 +444,20 @@ void add_rsa_commands(CLI::App &app, Action &action) {
         struct Args {
             std::string file, in, padding, hash;
             OutputFile out;
-            CLI::Option *hash_option, *out_option;
+            CLI::Option *padding_option, *hash_option, *out_option;
         };
         auto a = std::make_shared<Args>();
         auto *cmd = rsa->add_subcommand("encrypt", "encrypt a short message (OAEP or PKCS#1 v1.5)");
         cmd->add_option("FILE", a->file, "RSA public or private key (PKCS#1, PKCS#8 or X.509, PEM or DER)")->required();
         cmd->add_option("--in", a->in, "the message ('-': standard input)")->required();
-        cmd->add_option("--padding", a->padding, "oaep (with MGF1, the default) or pkcs1 (PKCS#1 v1.5)");
+        a->padding_option = cmd->add_option("--padding", a->padding, "oaep (with MGF1, the default) or pkcs1 (PKCS#1 v1.5)");
         a->hash_option = cmd->add_option("--hash", a->hash, "OAEP's hash, also MGF1's: sha256 (the default), sha384 or sha512");
         a->out_option = cmd->add_option("--out", a->out.path, "write the ciphertext to FILE in binary ('-': standard output), not in hex");
         cmd->add_flag("--force", a->out.force, "replace FILE if it exists");
         cmd->callback([a, &action] {
             action = [a](Output &out) {
-                const PaddingChoice c = padding_option("rsa encrypt", a->padding, false, a->hash,
-                                                       a->hash_option->count() > 0, {Padding::oaep, Padding::pkcs1});
+                const PaddingChoice c = padding_option("rsa encrypt", a->padding_option->count() ? &a->padding : nullptr, false,
+                                                       a->hash_option->count() ? &a->hash : nullptr, {Padding::oaep, Padding::pkcs1});
                 const PublicKey k = read_public(a->file);
                 const std::vector<uint8_t> message = read_bytes(a->in, max_modulus_bits / 8, "--in");
                 const Num m = Num::from_bytes(encryption_block(c.padding, c.hash, message, k.n.bits()));
@@ -472,20 +470,20 @@ void add_rsa_commands(CLI::App &app, Action &action) {
         struct Args {
             std::string file, hex, in, padding, hash;
             OutputFile out;
-            CLI::Option *hex_option, *in_option, *hash_option;
+            CLI::Option *hex_option, *in_option, *padding_option, *hash_option;
         };
         auto a = std::make_shared<Args>();
         auto *cmd = rsa->add_subcommand("decrypt", "decrypt a ciphertext (OAEP or PKCS#1 v1.5), blinded");
         cmd->add_option("FILE", a->file, "RSA private key (PKCS#1 or PKCS#8, PEM or DER)")->required();
         a->hex_option = cmd->add_option("HEX", a->hex, "the ciphertext in hex, unless --in gives it");
         a->in_option = cmd->add_option("--in", a->in, "the ciphertext in binary ('-': standard input)");
-        cmd->add_option("--padding", a->padding, "oaep (with MGF1, the default) or pkcs1 (PKCS#1 v1.5)");
+        a->padding_option = cmd->add_option("--padding", a->padding, "oaep (with MGF1, the default) or pkcs1 (PKCS#1 v1.5)");
         a->hash_option = cmd->add_option("--hash", a->hash, "OAEP's hash, also MGF1's: sha256 (the default), sha384 or sha512");
         a->out.add_options(cmd, "the message (mode 0600)");
         cmd->callback([a, &action] {
             action = [a](Output &out) {
-                const PaddingChoice c = padding_option("rsa decrypt", a->padding, false, a->hash,
-                                                       a->hash_option->count() > 0, {Padding::oaep, Padding::pkcs1});
+                const PaddingChoice c = padding_option("rsa decrypt", a->padding_option->count() ? &a->padding : nullptr, false,
+                                                       a->hash_option->count() ? &a->hash : nullptr, {Padding::oaep, Padding::pkcs1});
                 const bool from_file = a->in_option->count() > 0;
                 if (from_file == (a->hex_option->count() > 0))
                     usage("rsa decrypt: give the ciphertext as --in FILE or as HEX (one of them)");
