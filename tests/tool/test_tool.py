@@ -711,10 +711,14 @@ def test_rsa(tool, oracle):
             fail(f"openssl genrsa: {err.decode()}")
             continue
         check_rsa_key(tool, rng, key, bits)
-    # Text around the PEM block is ignored.
+    # Text around the PEM block is ignored; lines may end in CR LF or CR alone.
     text = open("numora512.pem").read()
     write("wrapped.pem", "Private key of someone\n\n" + text + "trailing words\n")
     check_rsa_key(tool, rng, "wrapped.pem", 512)
+    for name, ending in (("crlf.pem", "\r\n"), ("cr.pem", "\r")):
+        write(name, text.replace("\n", ending).encode())
+        if tool.ok("rsa", "check", name) != "ok\n" or tool.ok("rsa", "pub", name) != tool.ok("rsa", "pub", "numora512.pem"):
+            fail(f"numora does not read a key file whose lines end in {ending!r}")
 
     # rsa check names the check that fails. The numbers below are all
     # consistent but for the one named.
