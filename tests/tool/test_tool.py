@@ -223,7 +223,8 @@ BAD_INPUTS = [
     (["powmod", "-", "3", "-"], 2, "M: no number left on standard input", b"5"),
     (["powmod", "-", "3", "7"], 2, "standard input holds 1 more word(s)", b"5 6"),
     (["prime", "-"], 2, "N is not a number: 'x'", b"x\n"),
-    (["rsa", "sign", "--raw", "-", "12"], 1, "-: not a PEM file", b"hello"),
+    (["rsa", "sign", "--raw", "-", "12"], 1, "standard input: not a PEM file", b"hello"),
+    (["dsa", "check", "-"], 1, "standard input: not a DER SEQUENCE", b"-----BEGIN DSA PRIVATE KEY-----\nAAAA\n-----END DSA PRIVATE KEY-----\n"),
     (["powmod", "2", "3", " 5"], 2, "M is not a number"),
     (["powmod", "2", "3", "5 "], 2, "M is not a number"),
     (["powmod", "2", "3", "+5"], 2, "M is not a number"),
@@ -698,6 +699,12 @@ def test_rsa(tool, oracle):
         if os.stat(key).st_mode & 0o077:
             fail(f"{key} is readable by others")
         check_rsa_key(tool, rng, key, bits)
+    # A key from standard input, PEM or DER.
+    for form in ("PEM", "DER"):
+        _, key_bytes, _ = openssl("rsa", "-in", "numora512.pem", "-outform", form)
+        rc, out, err = tool.run("rsa", "pub", "-", stdin=key_bytes)
+        if (rc, out, err) != (0, tool.ok("rsa", "pub", "numora512.pem"), ""):
+            fail(f"numora rsa pub - with a {form} key on standard input: exit {rc}, {err!r}")
     # The key on standard output is the same kind of file.
     write("stdout.pem", tool.ok("rsa", "keygen", "--bits", "512"))
     check_rsa_key(tool, rng, "stdout.pem", 512)
