@@ -212,6 +212,7 @@ BAD_INPUTS = [
     (["--version", "extra"], 2, "--version takes no other arguments"),
     (["help", "frob"], 2, "help: no command 'frob'; the commands are demo, rsa, dsa"),
     (["help", "rsa", "frob"], 2, "help: no command 'frob' in 'rsa'"),
+    (["help", "rsa", "keygen", "x"], 2, "help: 'rsa keygen' has no commands"),
     (["gcd", "1"], 2, "B is required"),
     # numbers
     (["powmod", "abc", "2", "3"], 2, "B is not a number: 'abc'"),

@@ -143,6 +143,8 @@ std::string run_help(CLI::App &app, int argc, char **argv) {
         CLI::App *next = nullptr;
         for (auto *sub : commands_of(level))
             if (sub->check_name(word)) next = sub;
+        if (next == nullptr && commands_of(level).empty())
+            tool::usage("help: '" + path_of(level) + "' has no commands" + see(level));
         if (next == nullptr)
             tool::usage("help: no command '" + word + "'" + (path_of(level).empty() ? "" : " in '" + path_of(level) + "'") +
                         "; the commands are " + names_of(commands_of(level)));

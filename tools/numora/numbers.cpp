@@ -74,7 +74,8 @@ void add_number_commands(CLI::App &app, Action &action) {
                      "probable-prime test); with --next, the smallest prime >= N");
         cmd->add_option("N", a->n, "the number, 0 to 2^16384 (any sign with --next, up to 8192 bits)" +
                                        stdin_note)->required();
-        cmd->add_flag("--next", a->next, "print the smallest prime >= N (2 for N <= 2)");
+        cmd->add_flag("--next", a->next, "print the smallest prime >= N (2 for N <= 2); seconds from 3072 bits, "
+                                         "minutes at 8192");
         cmd->add_flag("--quiet", a->quiet, "no progress line on a terminal");
         a->format.add_options(cmd);
         cmd->callback([a, &action] {
