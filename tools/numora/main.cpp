@@ -9,6 +9,7 @@
 #include <cstring>
 #include <iostream>
 #include <map>
+#include <sstream>
 
 #include "tool.h"
 
@@ -170,13 +171,20 @@ std::string parse_message(const CLI::ParseError &e, CLI::App *level) {
         }
     }
     if (dynamic_cast<const CLI::ExtrasError *>(&e) != nullptr) {
+        // CLI11 lists the extra words last first.
         const size_t colon = what.find(": ");
-        return cmd + ": unexpected argument" + (colon == std::string::npos ? "" : " '" + what.substr(colon + 2) + "'") +
-               see(level);
+        std::vector<std::string> words;
+        std::istringstream in(colon == std::string::npos ? "" : what.substr(colon + 2));
+        for (std::string w; in >> w;) words.insert(words.begin(), w);
+        std::string list;
+        for (const auto &w : words) list += (list.empty() ? "'" : ", '") + w + "'";
+        return cmd + ": unexpected argument" + (words.size() > 1 ? "s " : " ") + list + see(level);
     }
     if (dynamic_cast<const CLI::ArgumentMismatch *>(&e) != nullptr) {
-        const size_t colon = what.find(':');
-        return cmd + ": " + what.substr(0, colon) + " needs a value" + see(level);
+        const std::string name = what.substr(0, what.find(':'));
+        if (what.find("At Most") != std::string::npos || what.find("received") != std::string::npos)
+            return cmd + ": " + name + " is given more than once" + see(level);
+        return cmd + ": " + name + " needs a value" + see(level);
     }
     if (dynamic_cast<const CLI::ExcludesError *>(&e) != nullptr) {
         const size_t ex = what.find(" excludes ");
