@@ -205,7 +205,6 @@ int main(int argc, char **argv) {
                  "Numbers have at most 16384 bits. The name '-' means standard input or output."};
     app.name("numora");
     app.set_version_flag("--version", std::string("numora ") + NUMORA_VERSION);
-    app.set_help_all_flag("--help-all", "print the help of every command");
     app.require_subcommand(1, 1);
     app.footer("Run 'numora help COMMAND' (or numora COMMAND --help) for the options of one command.\n"
                "Exit status: 0 success, 1 failure (files, keys, signatures, writes), 2 usage error.");
@@ -219,6 +218,8 @@ int main(int argc, char **argv) {
     app.add_subcommand("help", "the help of a command: numora help [COMMAND [SUBCOMMAND]]")
         ->allow_extras();
     name_values(&app);
+    // Set after the commands are added, so that only the tool itself has it.
+    app.set_help_all_flag("--help-all", "print the help of every command");
 
     const std::function<void(CLI::App *)> footers = [&](CLI::App *level) {
         for (auto *sub : commands_of(level)) {
