@@ -205,13 +205,16 @@ BAD_INPUTS = [
     (["powmod", "--frobnicate", "1", "2", "3"], 2, "--frobnicate"),
     (["powmod", "1", "2"], 2, "M is required"),
     (["powmod", "1", "2", "3", "4"], 2, "powmod: unexpected argument '4'"),
+    (["powmod", "1", "2", "3", "4", "5"], 2, "powmod: unexpected arguments '4', '5'"),
     (["powmod", "--hex", "--dec", "1", "2", "3"], 2, "--hex and --dec exclude each other"),
     (["rsa", "keygen", "-b", "2048"], 2, "unknown option '-b' for 'rsa keygen'"),
     (["rsa", "keygen", "--bi", "1024"], 2, "unknown option '--bi' for 'rsa keygen'"),
     (["rsa", "keygen", "--bits"], 2, "rsa keygen: --bits needs a value"),
+    (["rsa", "keygen", "--bits", "512", "--bits", "1024"], 2, "rsa keygen: --bits is given more than once"),
     (["--version", "extra"], 2, "--version takes no other arguments"),
     (["help", "frob"], 2, "help: no command 'frob'; the commands are demo, rsa, dsa"),
     (["help", "rsa", "frob"], 2, "help: no command 'frob' in 'rsa'"),
+    (["help", "rsa", "keygen", "x"], 2, "help: 'rsa keygen' has no commands"),
     (["gcd", "1"], 2, "B is required"),
     # numbers
     (["powmod", "abc", "2", "3"], 2, "B is not a number: 'abc'"),
@@ -223,7 +226,8 @@ BAD_INPUTS = [
     (["powmod", "-", "3", "-"], 2, "M: no number left on standard input", b"5"),
     (["powmod", "-", "3", "7"], 2, "standard input holds 1 more word(s)", b"5 6"),
     (["prime", "-"], 2, "N is not a number: 'x'", b"x\n"),
-    (["rsa", "sign", "--raw", "-", "12"], 1, "-: not a PEM file", b"hello"),
+    (["rsa", "sign", "--raw", "-", "12"], 1, "standard input: not a PEM file", b"hello"),
+    (["dsa", "check", "-"], 1, "standard input: not a DER SEQUENCE", b"-----BEGIN DSA PRIVATE KEY-----\nAAAA\n-----END DSA PRIVATE KEY-----\n"),
     (["powmod", "2", "3", " 5"], 2, "M is not a number"),
     (["powmod", "2", "3", "5 "], 2, "M is not a number"),
     (["powmod", "2", "3", "+5"], 2, "M is not a number"),
@@ -698,6 +702,12 @@ def test_rsa(tool, oracle):
         if os.stat(key).st_mode & 0o077:
             fail(f"{key} is readable by others")
         check_rsa_key(tool, rng, key, bits)
+    # A key from standard input, PEM or DER.
+    for form in ("PEM", "DER"):
+        _, key_bytes, _ = openssl("rsa", "-in", "numora512.pem", "-outform", form)
+        rc, out, err = tool.run("rsa", "pub", "-", stdin=key_bytes)
+        if (rc, out, err) != (0, tool.ok("rsa", "pub", "numora512.pem"), ""):
+            fail(f"numora rsa pub - with a {form} key on standard input: exit {rc}, {err!r}")
     # The key on standard output is the same kind of file.
     write("stdout.pem", tool.ok("rsa", "keygen", "--bits", "512"))
     check_rsa_key(tool, rng, "stdout.pem", 512)
@@ -711,10 +721,14 @@ def test_rsa(tool, oracle):
             fail(f"openssl genrsa: {err.decode()}")
             continue
         check_rsa_key(tool, rng, key, bits)
-    # Text around the PEM block is ignored.
+    # Text around the PEM block is ignored; lines may end in CR LF or CR alone.
     text = open("numora512.pem").read()
     write("wrapped.pem", "Private key of someone\n\n" + text + "trailing words\n")
     check_rsa_key(tool, rng, "wrapped.pem", 512)
+    for name, ending in (("crlf.pem", "\r\n"), ("cr.pem", "\r")):
+        write(name, text.replace("\n", ending).encode())
+        if tool.ok("rsa", "check", name) != "ok\n" or tool.ok("rsa", "pub", name) != tool.ok("rsa", "pub", "numora512.pem"):
+            fail(f"numora does not read a key file whose lines end in {ending!r}")
 
     # rsa check names the check that fails. The numbers below are all
     # consistent but for the one named.

@@ -167,6 +167,9 @@ std::string der_label(const std::vector<uint8_t> &der) {
     return "";
 }
 
+// The file as an openssl command line names it.
+std::string command_name(const std::string &file) { return file == "standard input" ? "FILE" : file; }
+
 std::string wanted_list(const std::vector<std::string> &labels) {
     std::string want = "'" + labels.at(0) + "'";
     for (size_t i = 1; i < labels.size(); ++i) want += " or '" + labels[i] + "'";
@@ -176,7 +179,7 @@ std::string wanted_list(const std::vector<std::string> &labels) {
 [[noreturn]] void wrong_kind(const std::string &file, const std::vector<std::string> &labels,
                              const std::string &found) {
     if (found == "ENCRYPTED PRIVATE KEY")
-        fail(file + ": encrypted keys are not supported ('openssl pkey -in " + file +
+        fail(file + ": encrypted keys are not supported ('openssl pkey -in " + command_name(file) +
              " -out plain.pem' decrypts it)");
     fail(file + ": expected a key " + wanted_list(labels) + ", found '" + found + "'");
 }
@@ -235,7 +238,7 @@ std::vector<uint8_t> pem_decode(const std::string &file_text, const std::vector<
         const std::string b64 = text.substr(body + 1, end - body - 1);
         if (b64.find("Proc-Type: 4,ENCRYPTED") != std::string::npos) {
             const std::string command = label == "RSA PRIVATE KEY" ? "rsa" : label == "DSA PRIVATE KEY" ? "dsa" : "pkey";
-            fail(file + ": encrypted keys are not supported ('openssl " + command + " -in " + file +
+            fail(file + ": encrypted keys are not supported ('openssl " + command + " -in " + command_name(file) +
                  " -out plain.pem' decrypts it)");
         }
         if (b64.find(':') != std::string::npos) fail(file + ": PEM headers are not supported");

@@ -5,7 +5,7 @@
 #include <memory>
 
 #include "keys.h"
-#include "sha256.h"
+#include "digest.h"
 #include "tool.h"
 
 namespace tool {
@@ -13,6 +13,10 @@ namespace tool {
 namespace {
 
 using Clock = std::chrono::steady_clock;
+
+std::vector<uint8_t> sha256(const std::string &message) {
+    return digest(Hash::sha256, reinterpret_cast<const uint8_t *>(message.data()), message.size());
+}
 
 double ms_since(Clock::time_point start) {
     return std::chrono::duration<double, std::milli>(Clock::now() - start).count();

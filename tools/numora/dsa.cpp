@@ -114,11 +114,12 @@ void derive_y(DsaKey &k) {
         k.y = blinded_power(k.g, k.x, k.q, k.p);
 }
 
-DsaKey read_numbers(const std::string &file, bool want_private) {
+DsaKey read_numbers(const std::string &path, bool want_private) {
     std::vector<std::string> labels = {"DSA PRIVATE KEY", "PRIVATE KEY"};
     if (!want_private) labels.push_back("PUBLIC KEY");
+    const std::string file = shown_name(path);
     std::string label;
-    const std::vector<uint8_t> der = pem_decode(read_file(file), labels, file, &label);
+    const std::vector<uint8_t> der = pem_decode(read_file(path), labels, file, &label);
     DsaKey k;
     if (label == "PRIVATE KEY" || label == "PUBLIC KEY") {
         // PKCS#8 and X.509: p, q, g in the parameters, x or y alone.
@@ -156,14 +157,14 @@ DsaKey read_numbers(const std::string &file, bool want_private) {
 
 DsaKey dsa_read_private(const std::string &file) {
     DsaKey k = read_numbers(file, true);
-    if (std::string p = dsa_problem(k); !p.empty()) fail(file + ": inconsistent DSA key: " + p);
+    if (std::string p = dsa_problem(k); !p.empty()) fail(shown_name(file) + ": inconsistent DSA key: " + p);
     return k;
 }
 
 DsaKey dsa_read_key(const std::string &file, bool checked) {
     DsaKey k = read_numbers(file, false);
     if (checked)
-        if (std::string p = dsa_problem(k); !p.empty()) fail(file + ": inconsistent DSA key: " + p);
+        if (std::string p = dsa_problem(k); !p.empty()) fail(shown_name(file) + ": inconsistent DSA key: " + p);
     return k;
 }
 
@@ -325,7 +326,7 @@ void add_dsa_commands(CLI::App &app, Action &action) {
             action = [file](Output &out) {
                 const DsaKey k = dsa_read_key(*file, false);
                 if (const std::string problem = dsa_problem(k, true); !problem.empty())
-                    fail(*file + ": bad key: " + problem);
+                    fail(shown_name(*file) + ": bad key: " + problem);
                 out.line("ok");
                 return 0;
             };
@@ -399,7 +400,7 @@ void add_dsa_commands(CLI::App &app, Action &action) {
                 if (sigfile) {
                     const std::string bytes = read_file(a->sigfile, "--sigfile");
                     der.assign(bytes.begin(), bytes.end());
-                    what = a->sigfile;
+                    what = shown_name(a->sigfile);
                 } else {
                     der = parse_hex_bytes(rest.back(), "SIG_HEX");
                 }

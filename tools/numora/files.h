@@ -32,6 +32,9 @@ std::string read_file(const std::string &path, const char *what = "FILE");
 void read_chunks(const std::string &path, const char *what,
                  const std::function<void(const uint8_t *, size_t)> &sink);
 
+// How messages name a file argument: "standard input" for "-".
+inline std::string shown_name(const std::string &path) { return path == "-" ? "standard input" : path; }
+
 // The next word of standard input, for a number argument given as "-"
 // (`what` names it in messages). Standard input is read whole the first
 // time; check_stdin_used_up() fails when words are left over.

@@ -9,6 +9,7 @@
 #include <cstring>
 #include <iostream>
 #include <map>
+#include <sstream>
 
 #include "tool.h"
 
@@ -143,6 +144,8 @@ std::string run_help(CLI::App &app, int argc, char **argv) {
         CLI::App *next = nullptr;
         for (auto *sub : commands_of(level))
             if (sub->check_name(word)) next = sub;
+        if (next == nullptr && commands_of(level).empty())
+            tool::usage("help: '" + path_of(level) + "' has no commands" + see(level));
         if (next == nullptr)
             tool::usage("help: no command '" + word + "'" + (path_of(level).empty() ? "" : " in '" + path_of(level) + "'") +
                         "; the commands are " + names_of(commands_of(level)));
@@ -168,13 +171,20 @@ std::string parse_message(const CLI::ParseError &e, CLI::App *level) {
         }
     }
     if (dynamic_cast<const CLI::ExtrasError *>(&e) != nullptr) {
+        // CLI11 lists the extra words last first.
         const size_t colon = what.find(": ");
-        return cmd + ": unexpected argument" + (colon == std::string::npos ? "" : " '" + what.substr(colon + 2) + "'") +
-               see(level);
+        std::vector<std::string> words;
+        std::istringstream in(colon == std::string::npos ? "" : what.substr(colon + 2));
+        for (std::string w; in >> w;) words.insert(words.begin(), w);
+        std::string list;
+        for (const auto &w : words) list += (list.empty() ? "'" : ", '") + w + "'";
+        return cmd + ": unexpected argument" + (words.size() > 1 ? "s " : " ") + list + see(level);
     }
     if (dynamic_cast<const CLI::ArgumentMismatch *>(&e) != nullptr) {
-        const size_t colon = what.find(':');
-        return cmd + ": " + what.substr(0, colon) + " needs a value" + see(level);
+        const std::string name = what.substr(0, what.find(':'));
+        if (what.find("At Most") != std::string::npos || what.find("received") != std::string::npos)
+            return cmd + ": " + name + " is given more than once" + see(level);
+        return cmd + ": " + name + " needs a value" + see(level);
     }
     if (dynamic_cast<const CLI::ExcludesError *>(&e) != nullptr) {
         const size_t ex = what.find(" excludes ");
@@ -195,7 +205,6 @@ int main(int argc, char **argv) {
                  "Numbers have at most 16384 bits. The name '-' means standard input or output."};
     app.name("numora");
     app.set_version_flag("--version", std::string("numora ") + NUMORA_VERSION);
-    app.set_help_all_flag("--help-all", "print the help of every command");
     app.require_subcommand(1, 1);
     app.footer("Run 'numora help COMMAND' (or numora COMMAND --help) for the options of one command.\n"
                "Exit status: 0 success, 1 failure (files, keys, signatures, writes), 2 usage error.");
@@ -209,6 +218,8 @@ int main(int argc, char **argv) {
     app.add_subcommand("help", "the help of a command: numora help [COMMAND [SUBCOMMAND]]")
         ->allow_extras();
     name_values(&app);
+    // Set after the commands are added, so that only the tool itself has it.
+    app.set_help_all_flag("--help-all", "print the help of every command");
 
     const std::function<void(CLI::App *)> footers = [&](CLI::App *level) {
         for (auto *sub : commands_of(level)) {

@@ -14,9 +14,12 @@ struct Format {
     bool force_hex = false, force_dec = false;
     Parsed inputs;
     void add_options(CLI::App *cmd) {
-        auto *hex = cmd->add_flag("--hex", force_hex, "print hexadecimal with a 0x prefix");
-        auto *dec = cmd->add_flag("--dec", force_dec, "print decimal");
-        hex->excludes(dec);
+        cmd->add_flag("--hex", force_hex, "print hexadecimal with a 0x prefix");
+        cmd->add_flag("--dec", force_dec, "print decimal (not with --hex)");
+    }
+    // First in every command, before any work.
+    void validate() const {
+        if (force_hex && force_dec) usage("--hex and --dec exclude each other");
     }
     std::string operator()(const Num &n) const {
         const bool hex = force_hex || (!force_dec && inputs.hex);
@@ -51,6 +54,7 @@ void add_number_commands(CLI::App &app, Action &action) {
         a->format.add_options(cmd);
         cmd->callback([a, &action] {
             action = [a](Output &out) {
+                a->format.validate();
                 const Num b = a->format.read(a->b, "B");
                 const Num e = a->format.read(a->e, "E");
                 const Num m = a->format.read(a->m, "M");
@@ -72,13 +76,15 @@ void add_number_commands(CLI::App &app, Action &action) {
         auto *cmd = app.add_subcommand(
             "prime", "prints 'prime', 'composite', or 'neither' for 0 and 1 (the library's "
                      "probable-prime test); with --next, the smallest prime >= N");
-        cmd->add_option("N", a->n, "the number, 0 to 2^16384 (any sign with --next, up to 8192 bits)" +
+        cmd->add_option("N", a->n, "the number, at least 0 (any sign with --next), of at most 16384 bits (8192 with --next)" +
                                        stdin_note)->required();
-        cmd->add_flag("--next", a->next, "print the smallest prime >= N (2 for N <= 2)");
+        cmd->add_flag("--next", a->next, "print the smallest prime >= N (2 for N <= 2); seconds from 3072 bits, "
+                                         "minutes at 8192");
         cmd->add_flag("--quiet", a->quiet, "no progress line on a terminal");
         a->format.add_options(cmd);
         cmd->callback([a, &action] {
             action = [a](Output &out) {
+                a->format.validate();
                 const Num n = a->format.read(a->n, "N");
                 if (a->next) {
                     if (n.bits() > max_next_bits)
@@ -110,6 +116,7 @@ void add_number_commands(CLI::App &app, Action &action) {
         a->format.add_options(cmd);
         cmd->callback([a, &action] {
             action = [a](Output &out) {
+                a->format.validate();
                 const Num x = a->format.read(a->a, "A");
                 const Num y = a->format.read(a->b, "B");
                 Num g, u, v;
@@ -133,6 +140,7 @@ void add_number_commands(CLI::App &app, Action &action) {
         a->format.add_options(cmd);
         cmd->callback([a, &action] {
             action = [a](Output &out) {
+                a->format.validate();
                 const int32_t bits = parse_count(a->bits, "BITS", 1, max_input_bits);
                 out.line(a->format(Num::random_bits(bits)));
                 return 0;

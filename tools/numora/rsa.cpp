@@ -121,10 +121,11 @@ std::string rsa_public_x509_pem(const Num &n, const Num &e) {
     return pem_encode("PUBLIC KEY", spki_encode(spki));
 }
 
-RsaKey rsa_read_private(const std::string &file) {
+RsaKey rsa_read_private(const std::string &path) {
     // PKCS#1, or PKCS#8 around an RSAPrivateKey.
+    const std::string file = shown_name(path);
     std::string label;
-    std::vector<uint8_t> der = pem_decode(read_file(file), {"RSA PRIVATE KEY", "PRIVATE KEY"}, file, &label);
+    std::vector<uint8_t> der = pem_decode(read_file(path), {"RSA PRIVATE KEY", "PRIVATE KEY"}, file, &label);
     if (label == "PRIVATE KEY") {
         Pkcs8 p = pkcs8_decode(der, file);
         if (p.algorithm != rsa_oid) fail(file + ": not an RSA private key but " + algorithm_words(p.algorithm));
@@ -513,7 +514,7 @@ void add_rsa_commands(CLI::App &app, Action &action) {
             action = [file](Output &out) {
                 const RsaKey k = rsa_read_private(*file);
                 if (const std::string problem = rsa_problem(k, true); !problem.empty())
-                    fail(*file + ": bad key: " + problem);
+                    fail(shown_name(*file) + ": bad key: " + problem);
                 out.line("ok");
                 return 0;
             };

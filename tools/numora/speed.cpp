@@ -232,7 +232,8 @@ void run_speed(const std::vector<int32_t> &sizes) {
 void add_speed_command(CLI::App &app, Action &action) {
     auto sizes = std::make_shared<std::string>("1024,2048,4096");
     auto *cmd = app.add_subcommand("speed", "time modexp and the RSA private operation against OpenSSL and GMP");
-    cmd->add_option("--bits", *sizes, "comma-separated sizes, each 512 to 8192 (default 1024,2048,4096)");
+    cmd->add_option("--bits", *sizes, "comma-separated sizes, each 512 to 8192 (default 1024,2048,4096)")
+        ->type_name("N,...");
     cmd->callback([sizes, &action] {
         action = [sizes](Output &) {
             std::vector<int32_t> list;
