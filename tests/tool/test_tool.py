@@ -461,9 +461,13 @@ def make_bad_files(tool):
     # p = r s for primes r, s = 1 mod q and g of order q modulo both: every
     # check but p's primality holds.
     def prime_1_mod_q(bits):
+        # c = 2 k q + 1 with its top two bits set, so that two of them make
+        # exactly 2 bits bits whatever q is (with only the top bit set, a q
+        # below 2^159.5 could never give a 1024-bit product).
+        low, high = (3 << (bits - 2)) // (2 * q) + 1, ((1 << bits) - 2) // (2 * q)
         while True:
-            c = (rng.getrandbits(bits - 161) | (1 << (bits - 162))) * 2 * q + 1
-            if c.bit_length() == bits and probable_prime(c):
+            c = rng.randrange(low, high + 1) * 2 * q + 1
+            if probable_prime(c):
                 return c
     while True:
         r, t = prime_1_mod_q(512), prime_1_mod_q(512)
