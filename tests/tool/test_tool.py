@@ -460,20 +460,18 @@ def make_bad_files(tool):
     dsa_file("dsa-even-p.pem", 0, p + 1, q, g, y, x)
     # p = r s for primes r, s = 1 mod q and g of order q modulo both: every
     # check but p's primality holds.
-    def prime_1_mod_q(bits):
-        # c = 2 k q + 1 with its top two bits set, so that two of them make
-        # exactly 2 bits bits whatever q is (with only the top bit set, a q
-        # below 2^159.5 could never give a 1024-bit product).
-        low, high = (3 << (bits - 2)) // (2 * q) + 1, ((1 << bits) - 2) // (2 * q)
+    from math import isqrt
+
+    def prime_1_mod_q():
+        # From sqrt(2) 2^511 up, so that two of them make 1024 bits.
+        lo, hi = isqrt(1 << 1023) // (2 * q) + 1, ((1 << 512) - 1) // (2 * q)
         while True:
-            c = rng.randrange(low, high + 1) * 2 * q + 1
+            c = rng.randrange(lo, hi) * 2 * q + 1
             if probable_prime(c):
                 return c
-    while True:
-        r, t = prime_1_mod_q(512), prime_1_mod_q(512)
-        pc = r * t
-        if r != t and pc.bit_length() == 1024:
-            break
+    r, t = prime_1_mod_q(), prime_1_mod_q()
+    pc = r * t
+    assert r != t and pc.bit_length() == 1024
     g_r, g_t = pow(2, (r - 1) // q, r), pow(2, (t - 1) // q, t)
     gc = g_r + r * ((g_t - g_r) * pow(r, -1, t) % t)
     dsa_file("dsa-composite-p.pem", 0, pc, q, gc, pow(gc, x, pc), x)
@@ -691,7 +689,7 @@ def check_rsa_key(tool, rng, key, bits, public_pem=None):
                 fail(f"numora rsa verify --raw {f} {digits} rejects its signature")
         wrong = format((int(sig, 16) ^ (1 << rng.randrange(n.bit_length() - 1))) % n, "x")
         rc, out, err = tool.run("rsa", "verify", "--raw", key, digits, wrong)
-        if (rc, out, err) != (1, "", "numora: bad signature\n"):
+        if (rc, out, err) != (1, "bad signature\n", ""):
             fail(f"numora rsa verify of a wrong signature: exit {rc}, {out!r} {err!r}")
 
 
