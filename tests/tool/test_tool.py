@@ -689,7 +689,7 @@ def check_rsa_key(tool, rng, key, bits, public_pem=None):
                 fail(f"numora rsa verify --raw {f} {digits} rejects its signature")
         wrong = format((int(sig, 16) ^ (1 << rng.randrange(n.bit_length() - 1))) % n, "x")
         rc, out, err = tool.run("rsa", "verify", "--raw", key, digits, wrong)
-        if (rc, out, err) != (1, "bad signature\n", ""):
+        if (rc, out, err) != BAD_SIGNATURE:
             fail(f"numora rsa verify of a wrong signature: exit {rc}, {out!r} {err!r}")
 
 
