@@ -1,7 +1,7 @@
 // GMP's judgement of numora's answers. Reads one claim per line on standard
 // input and prints "ok" or what is wrong with it, one line per claim:
 //   powmod B E M R        R = B^E mod M, 0 <= R < M
-//   prime N prime|composite
+//   prime N prime|composite|neither   (neither for 0 and 1)
 //   next N R              R is the smallest prime >= N (2 for N <= 2)
 //   gcd A B G U V [I]     G = gcd(A, B) = U A + V B; I = B^-1 mod A exactly
 //                         when G = 1 and A > 1
@@ -53,8 +53,8 @@ std::string judge(const std::vector<std::string> &w) {
     if (op == "prime" && w.size() == 3) {
         Z n(w[1]);
         const bool p = mpz_sgn(n.v) > 0 && is_prime(n.v);
-        if ((w[2] == "prime") != p || (w[2] != "prime" && w[2] != "composite"))
-            return std::string("expected ") + (p ? "prime" : "composite") + ", got " + w[2];
+        const char *want = p ? "prime" : mpz_cmp_ui(n.v, 1) <= 0 ? "neither" : "composite";
+        if (w[2] != want) return std::string("expected ") + want + ", got " + w[2];
         return "ok";
     }
     if (op == "next" && w.size() == 3) {

@@ -9,7 +9,7 @@ signatures are verified both ways, and every bad input of one table must
 give one line on standard error, nothing on standard output and its exit
 status.
 
-usage: test_tool.py BUILD_DIR ORACLE GROUP   (numbers, rsa, dsa, demo, errors)
+usage: test_tool.py BUILD_DIR ORACLE GROUP   (numbers, rsa, dsa, demo, errors, writes)
 """
 import os
 import random
@@ -31,10 +31,10 @@ class Tool:
         self.exe = os.path.join(prefix, "bin", "numora")
         self.env = {k: v for k, v in os.environ.items() if k != "LD_LIBRARY_PATH"}
 
-    def run(self, *args, stdin=None):
+    def run(self, *args, stdin=b"", **kw):
         p = subprocess.run([self.exe, *args], input=stdin, capture_output=True,
-                           env=self.env, timeout=300)
-        return p.returncode, p.stdout.decode(), p.stderr.decode()
+                           env=self.env, timeout=60, **kw)
+        return p.returncode, p.stdout.decode(errors="replace"), p.stderr.decode()
 
     def ok(self, *args):
         """Runs a command that must succeed; returns its standard output."""
@@ -44,8 +44,8 @@ class Tool:
         return out
 
 
-def openssl(*args, stdin=None):
-    p = subprocess.run(["openssl", *args], input=stdin, capture_output=True, timeout=300)
+def openssl(*args, stdin=b""):
+    p = subprocess.run(["openssl", *args], input=stdin, capture_output=True, timeout=60)
     return p.returncode, p.stdout, p.stderr
 
 
@@ -60,7 +60,7 @@ class Oracle:
 
     def judge(self):
         p = subprocess.run([self.path], input="\n".join(self.claims) + "\n",
-                           capture_output=True, text=True, timeout=300)
+                           capture_output=True, text=True, timeout=120)
         verdicts = p.stdout.splitlines()
         if p.returncode != 0 or len(verdicts) != len(self.claims):
             fail(f"oracle: exit {p.returncode}, {len(verdicts)} verdicts for {len(self.claims)} claims")
@@ -98,7 +98,7 @@ def test_numbers(tool, oracle):
         want_hex = force == "--hex" or (force is None and hexa_in)
         for line in lines:
             value = line.split()[-1]
-            if line in ("prime", "composite"):
+            if line in ("prime", "composite", "neither"):
                 continue
             is_hex = value.lstrip("-").startswith("0x")
             if is_hex != want_hex:
@@ -176,6 +176,15 @@ def test_numbers(tool, oracle):
             force = rng.choice([None, "--hex"])
             (r,) = run_number(["random", str(bits)], False, force)
             oracle.claim(f"random {bits} {r}")
+    # Numbers from standard input where the arguments say '-', in order.
+    for b, e, m in ((7, 560, 561), (-2, 3, 1000), (2 ** 300 + 1, 65537, 2 ** 521 - 1)):
+        rc, out, err = tool.run("powmod", "-", str(e), "-", stdin=f"{b}\n  {m}\n".encode())
+        if rc != 0 or err:
+            fail(f"numora powmod - {e} - with {b} {m} on standard input: exit {rc}, {err!r}")
+        else:
+            oracle.claim(f"powmod {b} {e} {m} {out.strip()}")
+    rc, out, err = tool.run("prime", "-", stdin=b"561\n")
+    oracle.claim(f"prime 561 {out.strip()}")
     outs = {tool.ok("random", "128") for _ in range(8)}
     if len(outs) != 8:
         fail("numora random 128 repeats itself")
@@ -189,22 +198,36 @@ def test_numbers(tool, oracle):
 # Files named here are made by make_bad_files() in the working directory.
 BAD_INPUTS = [
     # command line
-    ([], 2, "subcommand is required"),
     (["frobnicate"], 2, "unknown command 'frobnicate'"),
     (["frob\nnicate"], 2, "unknown command 'frob nicate'"),
     (["x" * 5000], 2, "unknown command 'xxxx"),
     (["--frobnicate"], 2, "--frobnicate"),
     (["powmod", "--frobnicate", "1", "2", "3"], 2, "--frobnicate"),
     (["powmod", "1", "2"], 2, "M is required"),
-    (["powmod", "1", "2", "3", "4"], 2, "not expected: 4"),
-    (["powmod", "--hex", "--dec", "1", "2", "3"], 2, "excludes"),
+    (["powmod", "1", "2", "3", "4"], 2, "powmod: unexpected argument '4'"),
+    (["powmod", "1", "2", "3", "4", "5"], 2, "powmod: unexpected arguments '4', '5'"),
+    (["powmod", "--hex", "--dec", "1", "2", "3"], 2, "--hex and --dec exclude each other"),
+    (["rsa", "keygen", "-b", "2048"], 2, "unknown option '-b' for 'rsa keygen'"),
+    (["rsa", "keygen", "--bi", "1024"], 2, "unknown option '--bi' for 'rsa keygen'"),
+    (["rsa", "keygen", "--bits"], 2, "rsa keygen: --bits needs a value"),
+    (["rsa", "keygen", "--bits", "512", "--bits", "1024"], 2, "rsa keygen: --bits is given more than once"),
+    (["--version", "extra"], 2, "--version takes no other arguments"),
+    (["help", "frob"], 2, "help: no command 'frob'; the commands are demo, rsa, dsa"),
+    (["help", "rsa", "frob"], 2, "help: no command 'frob' in 'rsa'"),
+    (["help", "rsa", "keygen", "x"], 2, "help: 'rsa keygen' has no commands"),
     (["gcd", "1"], 2, "B is required"),
     # numbers
     (["powmod", "abc", "2", "3"], 2, "B is not a number: 'abc'"),
     (["powmod", "12x", "2", "3"], 2, "B is not a number: '12x'"),
     (["powmod", "2", "0x", "3"], 2, "E is not a number: '0x'"),
     (["powmod", "2", "0x1g", "3"], 2, "E is not a number"),
-    (["powmod", "2", "3", "-"], 2, "M is not a number: '-'"),
+    # numbers from standard input, given as '-' (the fourth field is the input)
+    (["powmod", "2", "3", "-"], 2, "M: no number left on standard input", b""),
+    (["powmod", "-", "3", "-"], 2, "M: no number left on standard input", b"5"),
+    (["powmod", "-", "3", "7"], 2, "standard input holds 1 more word(s)", b"5 6"),
+    (["prime", "-"], 2, "N is not a number: 'x'", b"x\n"),
+    (["rsa", "sign", "--raw", "-", "12"], 1, "standard input: not a PEM file", b"hello"),
+    (["dsa", "check", "-"], 1, "standard input: not a DER SEQUENCE", b"-----BEGIN DSA PRIVATE KEY-----\nAAAA\n-----END DSA PRIVATE KEY-----\n"),
     (["powmod", "2", "3", " 5"], 2, "M is not a number"),
     (["powmod", "2", "3", "5 "], 2, "M is not a number"),
     (["powmod", "2", "3", "+5"], 2, "M is not a number"),
@@ -221,25 +244,28 @@ BAD_INPUTS = [
     (["prime", "seven"], 2, "N is not a number"),
     (["prime", "--next", ""], 2, "empty argument for N"),
     (["prime", "--next", "0x1" + "0" * 2048], 2, "N is too large for --next: at most 8192 bits"),
-    (["random", "0"], 2, "BITS must be from 1 to 65536, not 0"),
-    (["random", "65537"], 2, "BITS must be from 1 to 65536"),
-    (["random", "-3"], 2, "BITS must be from 1 to 65536"),
-    (["random", "12abc"], 2, "BITS must be from 1 to 65536"),
-    (["random", "99999999999999999999"], 2, "BITS must be from 1 to 65536"),
+    (["random", "0"], 2, "BITS must be from 1 to 16384, not 0"),
+    (["random", "16385"], 2, "BITS must be from 1 to 16384"),
+    (["random", "-3"], 2, "BITS must be from 1 to 16384"),
+    (["random", "12abc"], 2, "BITS must be from 1 to 16384"),
+    (["random", "99999999999999999999"], 2, "BITS must be from 1 to 16384"),
     # demo, speed
     (["demo", "--bits", "256"], 2, "--bits must be from 512 to 8192, not 256"),
-    (["demo", "extra"], 2, "not expected: extra"),
+    (["demo", "extra"], 2, "demo: unexpected argument 'extra'"),
     (["speed", "--bits", "1024,,2048"], 2, "empty argument for --bits: each size"),
     (["speed", "--bits", "1024,"], 2, "comma-separated list"),
     (["speed", "--bits", "100"], 2, "--bits: each size must be from 512 to 8192, not 100"),
     # rsa: arguments ("@N" stands for the modulus of k.pem in hex)
-    (["rsa"], 2, "subcommand is required"),
+    (["rsa"], 2, "rsa: a command is required: keygen, pub, sign, verify"),
     (["rsa", "frob"], 2, "frob"),
-    (["rsa", "keygen"], 2, "--bits is required"),
+    (["rsa", "keygen"], 2, "rsa keygen: --bits N is required"),
     (["rsa", "keygen", "--bits", "511"], 2, "--bits must be from 512 to 8192, not 511"),
     (["rsa", "keygen", "--bits", "8193"], 2, "--bits must be from 512 to 8192"),
     (["rsa", "keygen", "--bits", "1k"], 2, "--bits must be from 512 to 8192"),
-    (["rsa", "keygen", "--bits", "512", "--out", "nodir/k.pem"], 1, "nodir/k.pem: No such file or directory"),
+    (["rsa", "keygen", "--bits", "512", "--out", "nodir/k.pem"], 1,
+     "nodir/k.pem: cannot create a file in nodir: No such file or directory"),
+    (["rsa", "keygen", "--bits", "512", "--out", ""], 2, "empty argument for --out"),
+    (["rsa", "pub", "k.pem", "--format", "der"], 2, "--format must be pkcs1 or x509, not 'der'"),
     (["rsa", "sign", "k.pem", "12"], 2, "give --raw"),
     (["rsa", "verify", "k.pem", "12", "34"], 2, "give --raw"),
     (["rsa", "sign", "--raw", "k.pem", "@N"], 1, "HEX is not below the modulus n"),
@@ -256,8 +282,21 @@ BAD_INPUTS = [
     (["rsa", "sign", "--raw", "", "12"], 2, "empty argument for FILE"),
     (["rsa", "pub", "notpem.txt"], 1, "notpem.txt: not a PEM file"),
     (["rsa", "pub", "pkcs8.pem"], 1, "pkcs8.pem: not a DER SEQUENCE"),
-    (["rsa", "sign", "--raw", "dsa-pkcs8.pem", "12"], 1, "not an RSA private key (algorithm 1.2.840.10040.4.1)"),
-    (["dsa", "sign", "rsa-pkcs8.pem", "00"], 1, "not a DSA private key (algorithm 1.2.840.113549.1.1.1)"),
+    (["rsa", "sign", "--raw", "dsa-pkcs8.pem", "12"], 1, "not an RSA private key but a DSA key (1.2.840.10040.4.1)"),
+    (["dsa", "sign", "rsa-pkcs8.pem", "00"], 1, "not a DSA private key but an RSA key (1.2.840.113549.1.1.1)"),
+    (["rsa", "check", "ec.pem"], 1, "ec.pem: not an RSA private key but an EC key (1.2.840.10045.2.1)"),
+    (["rsa", "check", "ed25519.pem"], 1, "not an RSA private key but an Ed25519 key"),
+    (["dsa", "verify", "ed25519-pub.pem", "00", "3000"], 1, "not a DSA public key but an Ed25519 key"),
+    (["dsa", "verify", "spki.pem", "00", "3000"], 1, "not a DSA public key but an RSA key"),
+    (["rsa", "check", "multi-prime.pem"], 1, "multi-prime RSA keys (3 primes) are not supported"),
+    (["rsa", "check", "multi-prime-pkcs8.pem"], 1, "multi-prime RSA keys (3 primes) are not supported"),
+    (["rsa", "check", "encrypted-traditional.pem"], 1,
+     "encrypted keys are not supported ('openssl rsa -in encrypted-traditional.pem -out plain.pem' decrypts it)"),
+    (["dsa", "sign", "dsa-encrypted.pem", "00"], 1, "'openssl dsa -in dsa-encrypted.pem -out plain.pem' decrypts it"),
+    (["rsa", "check", "encrypted-pkcs8.der"], 1, "encrypted keys are not supported ('openssl pkey -in"),
+    (["rsa", "check", "garbage.der"], 1, "garbage.der: not a PEM file, nor a DER key structure numora knows"),
+    (["rsa", "check", "dk.der"], 1, "dk.der: expected a key 'RSA PRIVATE KEY' or 'PRIVATE KEY', found 'DSA PRIVATE KEY'"),
+    (["rsa", "check", "composite.pem"], 1, "composite.pem: bad key: p is not prime"),
     (["rsa", "check", "encrypted-pkcs8.pem"], 1, "encrypted keys are not supported"),
     (["rsa", "check", "pkcs8-v1.pem"], 1, "PKCS#8 version other than 0 is not supported"),
     (["dsa", "sign", "dsa-pkcs8-bad-x.pem", "00"], 1, "inconsistent DSA key: x is not in [1, q - 1]"),
@@ -269,7 +308,8 @@ BAD_INPUTS = [
     (["rsa", "check", "overrun-inner.pem"], 1, "malformed DER RSAPrivateKey"),
     (["rsa", "check", "badb64.pem"], 1, "not valid base64"),
     (["rsa", "check", "empty.pem"], 1, "empty PEM block"),
-    (["rsa", "check", "encrypted.pem"], 1, "PEM headers"),
+    (["rsa", "check", "encrypted.pem"], 1, "encrypted keys are not supported ('openssl rsa -in encrypted.pem"),
+    (["rsa", "check", "headers.pem"], 1, "headers.pem: PEM headers are not supported"),
     (["rsa", "check", "version1.pem"], 1, "RSA key version 1 is not supported"),
     (["rsa", "check", "negative.pem"], 1, "publicExponent is negative"),
     (["rsa", "check", "short-seq.pem"], 1, "malformed DER RSAPrivateKey"),
@@ -279,30 +319,47 @@ BAD_INPUTS = [
     (["rsa", "sign", "--raw", "pq-not-n.pem", "12"], 1, "inconsistent RSA key: p*q is not n"),
     (["rsa", "pub", "pq-not-n.pem"], 1, "inconsistent RSA key: p*q is not n"),
     (["rsa", "sign", "--raw", "no-inverse.pem", "12"], 1, "e has no inverse mod lcm(p - 1, q - 1)"),
-    (["rsa", "sign", "--raw", "composite.pem", "12"], 1, "does not verify"),
+    (["rsa", "sign", "--raw", "composite.pem", "12"], 1, "the key is unusable: p is not prime"),
     (["rsa", "verify", "--raw", "even-pub.pem", "12", "34"], 1, "unusable RSA key: the modulus n is even"),
     (["rsa", "sign", "--raw", "dk.pem", "12"], 1, "found 'DSA PRIVATE KEY'"),
-    (["rsa", "verify", "--raw", "dsa-spki.pem", "12", "34"], 1, "not an RSA public key (algorithm 1.2.840.10040.4.1)"),
+    (["rsa", "verify", "--raw", "dsa-spki.pem", "12", "34"], 1, "not an RSA public key: a DSA key (1.2.840.10040.4.1)"),
     (["rsa", "verify", "--raw", "spki-trailing.pem", "12", "34"], 1, "1 bytes after the DER structure"),
     # dsa
-    (["dsa"], 2, "subcommand is required"),
-    (["dsa", "keygen"], 2, "--bits is required"),
+    (["dsa"], 2, "dsa: a command is required: keygen, pub, check, sign, verify"),
+    (["dsa", "keygen"], 2, "dsa keygen: --bits N is required"),
     (["dsa", "keygen", "--bits", "1536"], 2, "--bits must be 1024, 2048 or 3072, not '1536'"),
     (["dsa", "keygen", "--bits", ""], 2, "empty argument for --bits"),
-    (["dsa", "sign", "dk.pem"], 2, "DIGESTHEX is required"),
-    (["dsa", "sign", "dk.pem", "abc"], 2, "DIGESTHEX must have an even number of hex digits"),
-    (["dsa", "sign", "dk.pem", "zz"], 2, "DIGESTHEX is not hexadecimal"),
-    (["dsa", "sign", "dk.pem", ""], 2, "empty argument for DIGESTHEX"),
-    (["dsa", "sign", "dk.pem", "00" * 1025], 2, "DIGESTHEX is longer than 1024 bytes"),
+    (["dsa", "sign", "dk.pem"], 2, "the digest is required: --in FILE, --digest HEX or DIGEST_HEX"),
+    (["dsa", "sign", "dk.pem", "abc"], 2, "DIGEST_HEX must have an even number of hex digits"),
+    (["dsa", "sign", "dk.pem", "zz"], 2, "DIGEST_HEX is not hexadecimal"),
+    (["dsa", "sign", "dk.pem", ""], 2, "empty argument for DIGEST_HEX"),
+    (["dsa", "sign", "dk.pem", "00" * 1025], 2, "DIGEST_HEX is longer than 1024 bytes"),
+    (["dsa", "sign", "dk.pem", "--digest", "zz"], 2, "--digest is not hexadecimal"),
+    (["dsa", "sign", "dk.pem", "--digest", "00", "00"], 2, "give the digest one way"),
+    (["dsa", "sign", "dk.pem", "--in", "notpem.txt", "--digest", "00"], 2, "give the digest one way"),
+    (["dsa", "sign", "dk.pem", "--in", "notpem.txt", "--hash", "md5"], 2, "--hash must be sha256, sha384 or sha512, not 'md5'"),
+    (["dsa", "sign", "dk.pem", "--digest", "00", "--hash", "sha384"], 2, "--digest has 1 bytes; a sha384 digest has 48"),
+    (["dsa", "sign", "dk.pem", "--in", "missing.bin"], 1, "missing.bin: No such file or directory"),
+    (["dsa", "sign", "dk.pem", "--in", ""], 2, "empty argument for --in"),
+    (["dsa", "sign", "dk.pem", "00", "--out", ""], 2, "empty argument for --out"),
+    (["dsa", "sign", "-", "--in", "-"], 2, "FILE: standard input ('-') is already used by another argument", b""),
+    (["dsa", "verify", "dk.pem", "00"], 2, "1 hex argument(s) for 2"),
+    (["dsa", "verify", "dk.pem", "--in", "notpem.txt", "00", "3000"], 2, "2 hex argument(s) for 1"),
+    (["dsa", "verify", "dk.pem", "00", "--sigfile", "missing.der"], 1, "missing.der: No such file or directory"),
+    (["dsa", "verify", "dk.pem", "00", "--sigfile", "notpem.txt"], 1, "notpem.txt: not a DER SEQUENCE"),
+    (["dsa", "pub", "dsa-spki.pem"], 1, "expected a key 'DSA PRIVATE KEY' or 'PRIVATE KEY', found 'PUBLIC KEY'"),
+    (["dsa", "check", "dsa-bad-y.pem"], 1, "dsa-bad-y.pem: bad key: y is not g^x mod p"),
+    (["dsa", "check", "dsa-composite-p.pem"], 1, "dsa-composite-p.pem: bad key: p is not prime"),
+    (["dsa", "check", "dsa-spki-bad-y.pem"], 1, "dsa-spki-bad-y.pem: bad key: y^q is not 1 mod p"),
     (["dsa", "sign", "k.pem", "00"], 1, "found 'RSA PRIVATE KEY'"),
     (["dsa", "sign", "missing.pem", "00"], 1, "missing.pem: No such file or directory"),
-    (["dsa", "verify", "dk.pem", "00", "3000"], 1, "SIGHEX: malformed DER DSASignature"),
-    (["dsa", "verify", "dk.pem", "00", "300602010102"], 1, "SIGHEX: truncated DER"),
-    (["dsa", "verify", "dk.pem", "00", "3006020101020101ff"], 1, "SIGHEX: 1 bytes after the DER structure"),
-    (["dsa", "verify", "dk.pem", "00", "3006020101020181"], 1, "SIGHEX: s is negative"),
-    (["dsa", "verify", "dk.pem", "00", "300702010102020001"], 1, "SIGHEX: not DER (s has a superfluous leading zero byte)"),
-    (["dsa", "verify", "dk.pem", "00", "30060201ff020101"], 1, "SIGHEX: r is negative"),
-    (["dsa", "verify", "dk.pem", "00", "xyz"], 2, "SIGHEX is not hexadecimal"),
+    (["dsa", "verify", "dk.pem", "00", "3000"], 1, "SIG_HEX: malformed DER DSASignature"),
+    (["dsa", "verify", "dk.pem", "00", "300602010102"], 1, "SIG_HEX: truncated DER"),
+    (["dsa", "verify", "dk.pem", "00", "3006020101020101ff"], 1, "SIG_HEX: 1 bytes after the DER structure"),
+    (["dsa", "verify", "dk.pem", "00", "3006020101020181"], 1, "SIG_HEX: s is negative"),
+    (["dsa", "verify", "dk.pem", "00", "300702010102020001"], 1, "SIG_HEX: not DER (s has a superfluous leading zero byte)"),
+    (["dsa", "verify", "dk.pem", "00", "30060201ff020101"], 1, "SIG_HEX: r is negative"),
+    (["dsa", "verify", "dk.pem", "00", "xyz"], 2, "SIG_HEX is not hexadecimal"),
     (["dsa", "sign", "dsa-truncated.pem", "00"], 1, "truncated DER"),
     (["dsa", "sign", "dsa-version1.pem", "00"], 1, "DSA key version 1 is not supported"),
     (["dsa", "sign", "dsa-bad-g.pem", "00"], 1, "inconsistent DSA key: g^q is not 1 mod p"),
@@ -349,7 +406,7 @@ def make_bad_files(tool):
     p3 = prime_with(rng, 256, lambda p: (p - 1) % 3 == 0)
     q = prime_with(rng, 256, lambda q: True)
     write("no-inverse.pem", pem("RSA PRIVATE KEY", der_seq(0, p3 * q, 3, 1, p3, q, 1, 1, pow(q, -1, p3))))
-    composite = prime_with(rng, 128, lambda x: True) * prime_with(rng, 128, lambda x: True)
+    composite = composite_for(rng, q, 512)
     for e in range(65537, 70000, 2):
         try:
             write("composite.pem", pem("RSA PRIVATE KEY", der_seq(*rsa_numbers(composite, q, e))))
@@ -357,11 +414,23 @@ def make_bad_files(tool):
         except ValueError:
             pass
     write("even-pub.pem", pem("RSA PUBLIC KEY", der_seq(numbers[1] + 1, 65537)))
+    write("headers.pem", text.replace("-----\n", "-----\nComment: a header\n\n", 1))
+    write("garbage.der", b"\x30\x03\x02\x01")
+    openssl("genpkey", "-algorithm", "EC", "-pkeyopt", "ec_paramgen_curve:P-256", "-out", "ec.pem")
+    openssl("genpkey", "-algorithm", "ed25519", "-out", "ed25519.pem")
+    openssl("pkey", "-in", "ed25519.pem", "-pubout", "-out", "ed25519-pub.pem")
+    openssl("genrsa", "-primes", "3", "-traditional", "-out", "multi-prime.pem", "1024")
+    openssl("genrsa", "-primes", "3", "-out", "multi-prime-pkcs8.pem", "1024")
+    openssl("rsa", "-in", "k.pem", "-aes128", "-passout", "pass:x", "-traditional", "-out", "encrypted-traditional.pem")
+    openssl("pkcs8", "-topk8", "-in", "k.pem", "-v2", "aes128", "-passout", "pass:x", "-outform", "DER",
+            "-out", "encrypted-pkcs8.der")
     write("dk.pem", tool.ok("dsa", "keygen", "--bits", "1024"))
     dsa_der = pem_der(open("dk.pem").read())
     _, p, q, g, y, x = der_read_ints(dsa_der)
 
     openssl("pkey", "-in", "dk.pem", "-pubout", "-out", "dsa-spki.pem")
+    openssl("dsa", "-in", "dk.pem", "-outform", "DER", "-out", "dk.der")
+    openssl("dsa", "-in", "dk.pem", "-aes128", "-passout", "pass:x", "-out", "dsa-encrypted.pem")
     openssl("pkey", "-in", "dk.pem", "-out", "dsa-pkcs8.pem")
     openssl("pkey", "-in", "k.pem", "-out", "rsa-pkcs8.pem")
     openssl("pkey", "-in", "k.pem", "-aes128", "-passout", "pass:x", "-out", "encrypted-pkcs8.pem")
@@ -389,6 +458,27 @@ def make_bad_files(tool):
     dsa_file("dsa-other-q.pem", 0, p, prime_with(rng, 160, lambda r: r != q), g, y, x)
     dsa_file("dsa-composite-q.pem", 0, p, q * 3, g, y, x)
     dsa_file("dsa-even-p.pem", 0, p + 1, q, g, y, x)
+    # p = r s for primes r, s = 1 mod q and g of order q modulo both: every
+    # check but p's primality holds.
+    from math import isqrt
+
+    def prime_1_mod_q():
+        # From sqrt(2) 2^511 up, so that two of them make 1024 bits.
+        lo, hi = isqrt(1 << 1023) // (2 * q) + 1, ((1 << 512) - 1) // (2 * q)
+        while True:
+            c = rng.randrange(lo, hi) * 2 * q + 1
+            if probable_prime(c):
+                return c
+    r, t = prime_1_mod_q(), prime_1_mod_q()
+    pc = r * t
+    assert r != t and pc.bit_length() == 1024
+    g_r, g_t = pow(2, (r - 1) // q, r), pow(2, (t - 1) // q, t)
+    gc = g_r + r * ((g_t - g_r) * pow(r, -1, t) % t)
+    dsa_file("dsa-composite-p.pem", 0, pc, q, gc, pow(gc, x, pc), x)
+    spki = pem_der(open("dsa-spki.pem").read())
+    y_bytes = y.to_bytes((y.bit_length() + 7) // 8, "big")
+    assert spki.endswith(y_bytes)
+    write("dsa-spki-bad-y.pem", pem("PUBLIC KEY", spki[:-len(y_bytes)] + (y + 1).to_bytes(len(y_bytes), "big")))
     return {"@N": format(numbers[1], "x")}
 
 
@@ -399,9 +489,9 @@ def test_errors(tool, oracle):
         shutil.copy("k.pem", "unreadable.pem")
         os.chmod("unreadable.pem", 0)
         table.append((["rsa", "check", "unreadable.pem"], 1, "unreadable.pem: Permission denied"))
-    for args, status, message in table:
+    for args, status, message, *stdin in table:
         args = [names.get(a, a) for a in args]
-        rc, out, err = tool.run(*args)
+        rc, out, err = tool.run(*args, stdin=stdin[0] if stdin else b"")
         where = f"numora {' '.join(a[:40] for a in args)}"
         if rc != status:
             fail(f"{where}: exit {rc}, expected {status} (stderr {err!r})")
@@ -543,6 +633,15 @@ def prime_with(rng, bits, test):
             return p
 
 
+def composite_for(rng, q, bits):
+    """A product of two primes that makes a modulus of exactly `bits` bits with q
+    (two 128-bit primes alone may give a product one bit short)."""
+    while True:
+        c = prime_with(rng, 128, lambda x: True) * prime_with(rng, 128, lambda x: True)
+        if (c * q).bit_length() == bits:
+            return c
+
+
 # ---------------------------------------------------------------- rsa
 
 def raw_openssl(key, m, k):
@@ -568,6 +667,11 @@ def check_rsa_key(tool, rng, key, bits, public_pem=None):
         fail(f"numora rsa pub {key} differs from openssl's RSAPublicKey:\n{pub}")
     write("pub.pem", pub)
     openssl("rsa", "-in", key, "-pubout", "-out", "spki.pem")   # X.509 SubjectPublicKeyInfo
+    if tool.ok("rsa", "pub", "--format", "x509", key).encode() != open("spki.pem", "rb").read():
+        fail(f"numora rsa pub --format x509 {key} differs from openssl rsa -pubout")
+    # DER files, told from PEM by their content.
+    openssl("rsa", "-in", key, "-outform", "DER", "-out", "key.der")
+    openssl("rsa", "-in", key, "-pubout", "-outform", "DER", "-out", "spki.der")
     n = key_numbers(key)[1]
     k = (n.bit_length() + 7) // 8
     for m in [0, 1, 2, n - 1, n - 2, rng.randrange(n), rng.randrange(n), rng.getrandbits(64)]:
@@ -580,12 +684,12 @@ def check_rsa_key(tool, rng, key, bits, public_pem=None):
             continue
         if len(sig) != 2 * k:
             fail(f"signature of {len(sig)} hex digits for a {k}-byte modulus")
-        for f in (key, "pub.pem", "spki.pem"):
+        for f in (key, "pub.pem", "spki.pem", "spki.der", "key.der"):
             if tool.ok("rsa", "verify", "--raw", f, digits, sig) != "ok\n":
                 fail(f"numora rsa verify --raw {f} {digits} rejects its signature")
         wrong = format((int(sig, 16) ^ (1 << rng.randrange(n.bit_length() - 1))) % n, "x")
         rc, out, err = tool.run("rsa", "verify", "--raw", key, digits, wrong)
-        if (rc, out, err) != (1, "bad signature\n", ""):
+        if (rc, out, err) != BAD_SIGNATURE:
             fail(f"numora rsa verify of a wrong signature: exit {rc}, {out!r} {err!r}")
 
 
@@ -600,12 +704,12 @@ def test_rsa(tool, oracle):
         if os.stat(key).st_mode & 0o077:
             fail(f"{key} is readable by others")
         check_rsa_key(tool, rng, key, bits)
-    # An existing file that receives a key becomes private as well.
-    write("open.pem", "")
-    os.chmod("open.pem", 0o644)
-    tool.ok("rsa", "keygen", "--bits", "512", "--out", "open.pem")
-    if os.stat("open.pem").st_mode & 0o077:
-        fail("rsa keygen --out leaves an existing file readable by others")
+    # A key from standard input, PEM or DER.
+    for form in ("PEM", "DER"):
+        _, key_bytes, _ = openssl("rsa", "-in", "numora512.pem", "-outform", form)
+        rc, out, err = tool.run("rsa", "pub", "-", stdin=key_bytes)
+        if (rc, out, err) != (0, tool.ok("rsa", "pub", "numora512.pem"), ""):
+            fail(f"numora rsa pub - with a {form} key on standard input: exit {rc}, {err!r}")
     # The key on standard output is the same kind of file.
     write("stdout.pem", tool.ok("rsa", "keygen", "--bits", "512"))
     check_rsa_key(tool, rng, "stdout.pem", 512)
@@ -619,17 +723,21 @@ def test_rsa(tool, oracle):
             fail(f"openssl genrsa: {err.decode()}")
             continue
         check_rsa_key(tool, rng, key, bits)
-    # Text around the PEM block is ignored.
+    # Text around the PEM block is ignored; lines may end in CR LF or CR alone.
     text = open("numora512.pem").read()
     write("wrapped.pem", "Private key of someone\n\n" + text + "trailing words\n")
     check_rsa_key(tool, rng, "wrapped.pem", 512)
+    for name, ending in (("crlf.pem", "\r\n"), ("cr.pem", "\r")):
+        write(name, text.replace("\n", ending).encode())
+        if tool.ok("rsa", "check", name) != "ok\n" or tool.ok("rsa", "pub", name) != tool.ok("rsa", "pub", "numora512.pem"):
+            fail(f"numora does not read a key file whose lines end in {ending!r}")
 
     # rsa check names the check that fails. The numbers below are all
     # consistent but for the one named.
     p = prime_with(rng, 256, lambda p: (p - 1) % 3 != 0)
     q = prime_with(rng, 256, lambda q: (q - 1) % 3 != 0 and q != p)
     good = rsa_numbers(p, q, 65537)
-    composite_p = prime_with(rng, 128, lambda x: True) * prime_with(rng, 128, lambda x: True)
+    composite_p = composite_for(rng, q, 512)
     e = 65537
     while True:
         try:
@@ -652,11 +760,15 @@ def test_rsa(tool, oracle):
     for name, numbers, verdict in cases:
         key = write(f"check-{name}.pem", pem("RSA PRIVATE KEY", der_seq(*numbers)))
         rc, out, err = tool.run("rsa", "check", key)
-        if out != verdict + "\n" or rc != (0 if verdict == "ok" else 1) or err:
-            fail(f"numora rsa check {name}: exit {rc}, {out!r} {err!r}, expected {verdict!r}")
+        want = (0, "ok\n", "") if verdict == "ok" else (1, "", f"numora: {key}: {verdict}\n")
+        if (rc, out, err) != want:
+            fail(f"numora rsa check {name}: exit {rc}, {out!r} {err!r}, expected {want}")
 
 
 # ---------------------------------------------------------------- dsa
+
+BAD_SIGNATURE = (1, "", "numora: bad signature\n")
+
 
 def check_dsa_key(tool, rng, key, qbits):
     rc, _, err = openssl("pkey", "-check", "-noout", "-in", key)
@@ -688,7 +800,7 @@ def check_dsa_key(tool, rng, key, qbits):
         other[0] ^= 0x80
         for d, sg in ((bytes(other), sig), (digest, sig[:-2] + format(int(sig[-2:], 16) ^ 1, "02x"))):
             rc, out, err = tool.run("dsa", "verify", key, d.hex(), sg)
-            if (rc, out, err) != (1, "bad signature\n", ""):
+            if (rc, out, err) != BAD_SIGNATURE:
                 fail(f"numora dsa verify of a wrong signature: exit {rc}, {out!r} {err!r}")
         write("digest.bin", bytes(other))
         rc, _, _ = openssl("pkeyutl", "-verify", "-inkey", key, "-in", "digest.bin", "-sigfile", "sig.der")
@@ -698,8 +810,34 @@ def check_dsa_key(tool, rng, key, qbits):
     q = key_numbers(key)[2]
     for r, s in ((0, 1), (1, 0), (q, 1), (1, q)):
         rc, out, err = tool.run("dsa", "verify", key, "00" * 20, der_seq(r, s).hex())
-        if (rc, out, err) != (1, "bad signature\n", ""):
+        if (rc, out, err) != BAD_SIGNATURE:
             fail(f"numora dsa verify of r={r}, s={s}: exit {rc}, {out!r} {err!r}")
+    # Public keys both ways: numora's is OpenSSL's byte for byte, and each side
+    # verifies the other's signatures over a message with every hash, from a
+    # PEM or a DER public key.
+    openssl("pkey", "-in", key, "-pubout", "-out", "opub.pem")
+    openssl("pkey", "-in", key, "-pubout", "-outform", "DER", "-out", "opub.der")
+    tool.ok("dsa", "pub", key, "--out", "npub.pem", "--force")
+    if open("npub.pem", "rb").read() != open("opub.pem", "rb").read():
+        fail(f"numora dsa pub {key} differs from openssl pkey -pubout")
+    for f in (key, "npub.pem", "opub.der"):
+        if tool.ok("dsa", "check", f) != "ok\n":
+            fail(f"numora dsa check {f} does not say ok")
+    write("msg.bin", bytes(rng.getrandbits(8) for _ in range(rng.randrange(0, 3000))))
+    hashes = ("sha256", "sha384", "sha512")
+    for i, h in enumerate(hashes):
+        tool.ok("dsa", "sign", key, "--in", "msg.bin", "--hash", h, "--out", "nsig.der", "--force")
+        rc, out, err = openssl("dgst", "-" + h, "-verify", "opub.pem", "-signature", "nsig.der", "msg.bin")
+        if rc != 0:
+            fail(f"openssl dgst -{h} -verify rejects numora's signature ({key}): {out!r} {err!r}")
+        openssl("dgst", "-" + h, "-sign", key, "-out", "osig.der", "msg.bin")
+        for pub in ("npub.pem", "opub.der"):
+            if tool.ok("dsa", "verify", pub, "--in", "msg.bin", "--hash", h, "--sigfile", "osig.der") != "ok\n":
+                fail(f"numora dsa verify {pub} --hash {h} rejects OpenSSL's signature ({key})")
+        other = hashes[(i + 1) % 3]
+        rc, out, err = tool.run("dsa", "verify", "npub.pem", "--in", "msg.bin", "--hash", other, "--sigfile", "osig.der")
+        if (rc, out, err) != BAD_SIGNATURE:
+            fail(f"numora dsa verify --hash {other} of a {h} signature: exit {rc}, {out!r} {err!r}")
     # Two signatures of one digest differ: k is fresh each time.
     if len({tool.ok("dsa", "sign", key, "00" * 20) for _ in range(3)}) != 3:
         fail(f"numora dsa sign {key} repeats its signatures")
@@ -707,8 +845,8 @@ def check_dsa_key(tool, rng, key, qbits):
 
 def test_dsa(tool, oracle):
     rng = random.Random(int(os.environ.get("NUMORA_TOOL_SEED", "11")))
-    for bits, qbits in ((1024, 160), (1024, 160), (2048, 224)):
-        key = f"numora{bits}.pem"
+    for i, (bits, qbits) in enumerate(((1024, 160), (1024, 160), (2048, 224))):
+        key = f"numora{bits}-{i}.pem"
         tool.ok("dsa", "keygen", "--bits", str(bits), "--out", key)
         if os.stat(key).st_mode & 0o077:
             fail(f"{key} is readable by others")
@@ -736,30 +874,56 @@ def test_demo(tool, oracle):
                          (["rsa", "--help"], ["keygen", "pub", "sign", "verify", "check"]),
                          (["rsa", "sign", "--help"], ["--raw", "FILE", "HEX"]),
                          (["dsa", "keygen", "--help"], ["--bits", "--out"]),
-                         (["powmod", "--help"], ["--hex", "--dec"]),
+                         (["powmod", "--help"], ["--hex", "--dec", "16384"]),
+                         (["help", "rsa", "keygen"], ["Usage: numora rsa keygen", "--bits N", "--out FILE", "--force"]),
+                         (["help"], ["demo", "rsa", "dsa", "help", "Exit status"]),
+                         (["prime", "--help"], ["8192", "neither", "--quiet"]),
+                         (["random", "--help"], ["16384"]),
+                         (["dsa", "--help"], ["keygen", "pub", "check", "sign", "verify"]),
                          (["--version"], ["numora 1."])):
         out = tool.ok(*args)
         for piece in pieces:
             if piece not in out:
                 fail(f"numora {' '.join(args)} does not mention {piece!r}")
-    # Search progress goes to standard error only when it is a terminal.
+    # Usage on standard error with no arguments at all.
+    rc, out, err = tool.run()
+    if rc != 2 or out or "Usage: numora" not in err or "rsa" not in err:
+        fail(f"numora without arguments: exit {rc}, stdout {out[:40]!r}, stderr {err[:80]!r}")
+    # Search progress goes to standard error only when it is a terminal, only
+    # for long work, and not with --quiet.
     import pty
-    leader, follower = pty.openpty()
-    p = subprocess.run([tool.exe, "demo", "--bits", "1024"], stdout=subprocess.PIPE, stderr=follower,
-                       env=tool.env, timeout=300)
-    os.close(follower)
-    progress = b""
-    try:
-        while True:
-            chunk = os.read(leader, 4096)
-            if not chunk:
-                break
-            progress += chunk
-    except OSError:
-        pass
-    os.close(leader)
-    if p.returncode != 0 or b"searching for" not in progress or b"searching" in p.stdout:
-        fail(f"numora demo with a terminal on stderr: exit {p.returncode}, stderr {progress[:200]!r}")
+    for args, shown in ((["rsa", "keygen", "--bits", "4096"], True), (["rsa", "keygen", "--bits", "4096", "--quiet"], False),
+                        (["rsa", "keygen", "--bits", "1024"], False)):
+        leader, follower = pty.openpty()
+        p = subprocess.run([tool.exe, *args], stdout=subprocess.PIPE, stderr=follower, env=tool.env, timeout=60)
+        os.close(follower)
+        progress = b""
+        try:
+            while True:
+                chunk = os.read(leader, 4096)
+                if not chunk:
+                    break
+                progress += chunk
+        except OSError:
+            pass
+        os.close(leader)
+        if p.returncode != 0 or (b"searching for" in progress) != shown or b"searching" in p.stdout:
+            fail(f"numora {' '.join(args)} with a terminal on stderr: exit {p.returncode}, stderr {progress[:200]!r}")
+    # The manual page and the bash completion are installed with the tool.
+    prefix = os.path.dirname(os.path.dirname(tool.exe))
+    man = os.path.join(prefix, "share", "man", "man1", "numora.1")
+    if not os.path.exists(man) or "sigfile" not in open(man).read():
+        fail(f"{man}: missing, or without the options of dsa verify")
+    completion = os.path.join(prefix, "share", "bash-completion", "completions", "numora")
+    library = "/usr/share/bash-completion/bash_completion"
+    if not os.path.exists(completion):
+        fail(f"{completion} is not installed")
+    elif os.path.exists(library):
+        script = (f"source {library}; source {completion}; COMP_WORDS=(numora rsa k); COMP_CWORD=2; "
+                  "COMP_LINE='numora rsa k'; COMP_POINT=12; _numora; echo ${COMPREPLY[@]}")
+        p = subprocess.run(["bash", "-c", script], capture_output=True, text=True, timeout=60)
+        if p.stdout.split() != ["keygen"]:
+            fail(f"bash completion of 'numora rsa k': {p.stdout!r} {p.stderr[:200]!r}")
     out = tool.ok("demo", "--bits", "1024")
     message = "numora: exact, fast, small."
     digest = hashlib.sha256(message.encode()).hexdigest()[:16]
@@ -776,7 +940,106 @@ def test_demo(tool, oracle):
         fail(f"numora speed --bits 512: unexpected table\n{out}")
 
 
-GROUPS = {"numbers": test_numbers, "rsa": test_rsa, "dsa": test_dsa, "demo": test_demo, "errors": test_errors}
+
+# ---------------------------------------------------------------- writes
+
+def drop_to_nobody():
+    """For a child of root: the permissions of an ordinary user."""
+    if os.geteuid() == 0:
+        os.setgid(65534)
+        os.setuid(65534)
+
+
+def limit_file_size():
+    import resource
+    resource.setrlimit(resource.RLIMIT_FSIZE, (512, 512))   # below any key of 1024 bits
+
+
+def test_writes(tool, oracle):
+    """A write that fails leaves the old file byte for byte, and no temporary
+    file beside it; one that succeeds replaces the file whole."""
+    old = tool.ok("rsa", "keygen", "--bits", "512").encode()
+    os.makedirs("ro")
+    # Each case: its name, the command, the file it writes (made from `old`
+    # beforehand unless the setup says otherwise), the setup, the child's
+    # preparation, and the exit status and message expected.
+    def plain(path):
+        write(path, old)
+
+    def symlink(path):
+        write("victim.pem", old)
+        os.symlink("victim.pem", path)
+
+    def read_only(path):
+        write(path, old)
+        os.chmod("ro", 0o555)
+
+    keygen = ["rsa", "keygen", "--bits", "1024", "--force", "--out"]
+    cases = [
+        ("file-size limit", keygen, "old.pem", plain, limit_file_size, 1, "old.pem: File too large"),
+        ("file-size limit, dsa", ["dsa", "keygen", "--bits", "1024", "--force", "--out"], "old.pem", plain,
+         limit_file_size, 1, "old.pem: File too large"),
+        ("read-only directory", keygen, "ro/old.pem", read_only, drop_to_nobody, 1,
+         "ro/old.pem: cannot create a file in ro: Permission denied"),
+        ("symbolic link", keygen, "link.pem", symlink, None, 1,
+         "link.pem is a symbolic link; numora never writes a private key through one"),
+        ("existing file", ["rsa", "keygen", "--bits", "512", "--out"], "old.pem", plain, None, 1,
+         "old.pem exists; give --force to replace it"),
+        ("existing file, public key", ["rsa", "pub", "k.pem", "--out"], "old.pem", plain, None, 1,
+         "old.pem exists; give --force to replace it"),
+        ("existing file, signature", ["dsa", "sign", "dk.pem", "00", "--out"], "old.pem", plain, None, 1,
+         "old.pem exists; give --force to replace it"),
+    ]
+    write("k.pem", old)
+    write("dk.pem", tool.ok("dsa", "keygen", "--bits", "1024"))
+    for name, cmd, path, setup, prepare, status, message in cases:
+        for f in (path, "victim.pem"):
+            if os.path.lexists(f):
+                os.unlink(f)
+        os.chmod("ro", 0o755)
+        setup(path)
+        before = sorted(os.listdir(".")) + sorted(os.listdir("ro"))
+        rc, out, err = tool.run(*cmd, path, preexec_fn=prepare)
+        os.chmod("ro", 0o755)
+        if (rc, out) != (status, "") or message not in err:
+            fail(f"write failure '{name}': exit {rc}, stdout {out[:40]!r}, stderr {err!r}, expected {message!r}")
+        target = "victim.pem" if setup is symlink else path
+        if open(target, "rb").read() != old:
+            fail(f"write failure '{name}': the old file changed")
+        after = sorted(os.listdir(".")) + sorted(os.listdir("ro"))
+        if after != before:
+            fail(f"write failure '{name}': files left behind: {set(after) - set(before)}")
+
+    # With --force the file is replaced whole: a new private key, mode 0600
+    # whatever the old mode was, and a hard link to the old file keeps it.
+    write("old.pem", old)
+    os.chmod("old.pem", 0o644)
+    os.link("old.pem", "other-name.pem")
+    tool.ok("rsa", "keygen", "--bits", "512", "--force", "--out", "old.pem")
+    new = open("old.pem", "rb").read()
+    if new == old or not new.startswith(b"-----BEGIN RSA PRIVATE KEY-----") or os.stat("old.pem").st_mode & 0o077:
+        fail("rsa keygen --force did not replace the file with a private key of mode 0600")
+    if open("other-name.pem", "rb").read() != old:
+        fail("rsa keygen --force wrote through a hard link")
+    # '-' is standard output, for keys and for binary signatures.
+    if not tool.ok("rsa", "keygen", "--bits", "512", "--out", "-").startswith("-----BEGIN RSA PRIVATE KEY-----"):
+        fail("rsa keygen --out - does not write the key on standard output")
+    p = subprocess.run([tool.exe, "dsa", "sign", "dk.pem", "00", "--out", "-"], capture_output=True, env=tool.env)
+    if p.returncode != 0 or p.stdout[:1] != b"\x30":
+        fail(f"dsa sign --out - does not write a DER signature: {p.stdout[:10]!r} {p.stderr!r}")
+
+    # Standard output on a full disk: every command reports it, exit 1.
+    for cmd in (["random", "64"], ["powmod", "2", "3", "5"], ["rsa", "pub", "k.pem"], ["dsa", "pub", "dk.pem"],
+                ["rsa", "keygen", "--bits", "512"], ["demo", "--bits", "512"], ["help"], ["--help"]):
+        with open("/dev/full", "wb") as full:
+            p = subprocess.run([tool.exe, *cmd], stdout=full, stderr=subprocess.PIPE, env=tool.env, timeout=60)
+        err = p.stderr.decode()
+        if p.returncode != 1 or "cannot write standard output: No space left on device" not in err:
+            fail(f"numora {' '.join(cmd)} > /dev/full: exit {p.returncode}, stderr {err!r}")
+
+
+GROUPS = {"numbers": test_numbers, "rsa": test_rsa, "dsa": test_dsa, "demo": test_demo, "errors": test_errors,
+          "writes": test_writes}
 
 
 def main():
@@ -788,6 +1051,7 @@ def main():
         subprocess.run(["cmake", "--install", build, "--prefix", prefix], check=True,
                        capture_output=True)
         tool = Tool(prefix)
+        os.chmod(work, 0o755)   # the read-only directory case runs as an ordinary user
         os.chdir(work)
         GROUPS[group](tool, Oracle(oracle_path))
     finally:

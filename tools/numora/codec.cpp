@@ -108,6 +108,33 @@ void check_outer(const std::vector<uint8_t> &der, const std::string &what) {
              " bytes after the DER structure");
 }
 
+// Decodes `der` into `n`, which must take all of it: an outer SEQUENCE whose
+// length matches the data, strict DER throughout. `type` names the
+// structure in messages.
+void decode_whole(Node &n, const std::vector<uint8_t> &der, const char *type, const std::string &what) {
+    check_outer(der, what);
+    char err[ASN1_MAX_ERROR_DESCRIPTION_SIZE] = "";
+    int consumed = static_cast<int>(der.size());
+    const int rc = asn1_der_decoding2(&n.node, der.data(), &consumed, ASN1_DECODE_FLAG_STRICT_DER, err);
+    if (rc != ASN1_SUCCESS)
+        fail(what + ": malformed DER " + type + " (" + asn1_strerror(rc) + (err[0] ? std::string(": ") + err : "") + ")");
+    if (static_cast<size_t>(consumed) != der.size())
+        fail(what + ": " + std::to_string(der.size() - static_cast<size_t>(consumed)) + " bytes after the DER structure");
+}
+
+// The DER of a filled structure.
+std::vector<uint8_t> encode_node(Node &n, const char *type) {
+    int len = 0;
+    char err[ASN1_MAX_ERROR_DESCRIPTION_SIZE] = "";
+    int rc = asn1_der_coding(n.node, "", nullptr, &len, err);
+    if (rc != ASN1_MEM_ERROR) fail(std::string("DER ") + type + ": " + asn1_strerror(rc) + " " + err);
+    std::vector<uint8_t> der(static_cast<size_t>(len));
+    rc = asn1_der_coding(n.node, "", der.data(), &len, err);
+    if (rc != ASN1_SUCCESS) fail(std::string("DER ") + type + ": " + asn1_strerror(rc) + " " + err);
+    der.resize(static_cast<size_t>(len));
+    return der;
+}
+
 }  // namespace
 
 std::string pem_encode(const std::string &label, const std::vector<uint8_t> &der) {
@@ -117,9 +144,77 @@ std::string pem_encode(const std::string &label, const std::vector<uint8_t> &der
     return s + "-----END " + label + "-----\n";
 }
 
-std::vector<uint8_t> pem_decode(const std::string &text, const std::vector<std::string> &labels,
+namespace {
+
+// Whether `der` is exactly one structure of `type`.
+bool decodes_as(const char *type, const std::vector<uint8_t> &der) {
+    Node n(type);
+    int consumed = static_cast<int>(der.size());
+    return asn1_der_decoding2(&n.node, der.data(), &consumed, ASN1_DECODE_FLAG_STRICT_DER, nullptr) ==
+               ASN1_SUCCESS &&
+           static_cast<size_t>(consumed) == der.size();
+}
+
+// The PEM label of a DER key file, told by its structure; empty when it is
+// none of the key structures numora reads.
+std::string der_label(const std::vector<uint8_t> &der) {
+    static const std::pair<const char *, const char *> kinds[] = {
+        {"PrivateKeyInfo", "PRIVATE KEY"},   {"SubjectPublicKeyInfo", "PUBLIC KEY"},
+        {"RSAPrivateKey", "RSA PRIVATE KEY"}, {"DSAPrivateKey", "DSA PRIVATE KEY"},
+        {"RSAPublicKey", "RSA PUBLIC KEY"},  {"EncryptedPrivateKeyInfo", "ENCRYPTED PRIVATE KEY"}};
+    for (const auto &[type, label] : kinds)
+        if (decodes_as(type, der)) return label;
+    return "";
+}
+
+// The file as an openssl command line names it.
+std::string command_name(const std::string &file) { return file == "standard input" ? "FILE" : file; }
+
+std::string wanted_list(const std::vector<std::string> &labels) {
+    std::string want = "'" + labels.at(0) + "'";
+    for (size_t i = 1; i < labels.size(); ++i) want += " or '" + labels[i] + "'";
+    return want;
+}
+
+[[noreturn]] void wrong_kind(const std::string &file, const std::vector<std::string> &labels,
+                             const std::string &found) {
+    if (found == "ENCRYPTED PRIVATE KEY")
+        fail(file + ": encrypted keys are not supported ('openssl pkey -in " + command_name(file) +
+             " -out plain.pem' decrypts it)");
+    fail(file + ": expected a key " + wanted_list(labels) + ", found '" + found + "'");
+}
+
+}  // namespace
+
+std::vector<uint8_t> pem_decode(const std::string &file_text, const std::vector<std::string> &labels,
                                 const std::string &file, std::string *found) {
     const std::string begin = "-----BEGIN ";
+    if (file_text.find(begin) == std::string::npos && !file_text.empty() &&
+        static_cast<uint8_t>(file_text[0]) == 0x30) {
+        // No PEM armour: a DER file, known by its structure.
+        const std::vector<uint8_t> der(file_text.begin(), file_text.end());
+        const std::string label = der_label(der);
+        if (label.empty()) fail(file + ": not a PEM file, nor a DER key structure numora knows");
+        bool wanted = false;
+        for (const auto &l : labels) wanted = wanted || l == label;
+        if (!wanted) wrong_kind(file, labels, label);
+        if (found) *found = label;
+        return der;
+    }
+    // Lines end in LF, CR LF or CR alone.
+    std::string text = file_text;
+    if (text.find('\r') != std::string::npos) {
+        std::string unified;
+        for (size_t i = 0; i < text.size(); ++i) {
+            if (text[i] == '\r') {
+                unified += '\n';
+                if (i + 1 < text.size() && text[i + 1] == '\n') ++i;
+            } else {
+                unified += text[i];
+            }
+        }
+        text = unified;
+    }
     std::string other;
     for (size_t at = text.find(begin); at != std::string::npos; at = text.find(begin, at + 1)) {
         // Only a BEGIN line at the start of a line counts.
@@ -141,20 +236,20 @@ std::vector<uint8_t> pem_decode(const std::string &text, const std::vector<std::
         if (end == std::string::npos)
             fail(file + ": truncated PEM block (no '" + end_line + "' line)");
         const std::string b64 = text.substr(body + 1, end - body - 1);
-        if (b64.find(':') != std::string::npos)
-            fail(file + ": PEM headers (an encrypted key?) are not supported");
+        if (b64.find("Proc-Type: 4,ENCRYPTED") != std::string::npos) {
+            const std::string command = label == "RSA PRIVATE KEY" ? "rsa" : label == "DSA PRIVATE KEY" ? "dsa" : "pkey";
+            fail(file + ": encrypted keys are not supported ('openssl " + command + " -in " + command_name(file) +
+                 " -out plain.pem' decrypts it)");
+        }
+        if (b64.find(':') != std::string::npos) fail(file + ": PEM headers are not supported");
         std::vector<uint8_t> der;
         if (!base64_decode(b64, &der)) fail(file + ": the PEM block is not valid base64");
         if (der.empty()) fail(file + ": empty PEM block");
         if (found) *found = label;
         return der;
     }
-    std::string want = "'" + labels.at(0) + "'";
-    for (size_t i = 1; i < labels.size(); ++i) want += " or '" + labels[i] + "'";
-    if (other == "ENCRYPTED PRIVATE KEY")
-        fail(file + ": encrypted keys are not supported ('openssl pkey -in FILE' decrypts it)");
-    if (!other.empty()) fail(file + ": expected a PEM block " + want + ", found '" + other + "'");
-    fail(file + ": not a PEM file (no " + want + " block)");
+    if (!other.empty()) wrong_kind(file, labels, other);
+    fail(file + ": not a PEM file (no " + wanted_list(labels) + " block)");
 }
 
 std::vector<uint8_t> der_encode(const char *type, const std::vector<const char *> &fields,
@@ -169,30 +264,15 @@ std::vector<uint8_t> der_encode(const char *type, const std::vector<const char *
         if (rc != ASN1_SUCCESS)
             fail(std::string("DER ") + type + "." + fields[i] + ": " + asn1_strerror(rc));
     }
-    int len = 0;
-    char err[ASN1_MAX_ERROR_DESCRIPTION_SIZE] = "";
-    int rc = asn1_der_coding(n.node, "", nullptr, &len, err);
-    if (rc != ASN1_MEM_ERROR) fail(std::string("DER ") + type + ": " + asn1_strerror(rc) + " " + err);
-    std::vector<uint8_t> der(static_cast<size_t>(len));
-    rc = asn1_der_coding(n.node, "", der.data(), &len, err);
-    if (rc != ASN1_SUCCESS) fail(std::string("DER ") + type + ": " + asn1_strerror(rc) + " " + err);
-    der.resize(static_cast<size_t>(len));
-    return der;
+    // Optional fields beyond those given are absent.
+    if (std::string(type) == "RSAPrivateKey") asn1_write_value(n.node, "otherPrimeInfos", nullptr, 0);
+    return encode_node(n, type);
 }
 
 std::vector<Num> der_decode(const char *type, const std::vector<const char *> &fields,
                             const std::vector<uint8_t> &der, const std::string &what) {
-    check_outer(der, what);
-
     Node n(type);
-    char err[ASN1_MAX_ERROR_DESCRIPTION_SIZE] = "";
-    int consumed = static_cast<int>(der.size());
-    const int rc = asn1_der_decoding2(&n.node, der.data(), &consumed, ASN1_DECODE_FLAG_STRICT_DER, err);
-    if (rc != ASN1_SUCCESS)
-        fail(what + ": malformed DER " + type + " (" + asn1_strerror(rc) + (err[0] ? std::string(": ") + err : "") + ")");
-    if (static_cast<size_t>(consumed) != der.size())
-        fail(what + ": " + std::to_string(der.size() - static_cast<size_t>(consumed)) +
-             " bytes after the DER structure");
+    decode_whole(n, der, type, what);
 
     std::vector<Num> values;
     for (const char *field : fields) {
@@ -233,17 +313,6 @@ std::vector<uint8_t> read_field(asn1_node node, const char *field, const std::st
     return value;
 }
 
-void decode_whole(Node &n, const std::vector<uint8_t> &der, const char *type, const std::string &what) {
-    check_outer(der, what);
-    char err[ASN1_MAX_ERROR_DESCRIPTION_SIZE] = "";
-    int consumed = static_cast<int>(der.size());
-    const int rc = asn1_der_decoding2(&n.node, der.data(), &consumed, ASN1_DECODE_FLAG_STRICT_DER, err);
-    if (rc != ASN1_SUCCESS)
-        fail(what + ": malformed DER " + type + " (" + asn1_strerror(rc) + (err[0] ? std::string(": ") + err : "") + ")");
-    if (static_cast<size_t>(consumed) != der.size())
-        fail(what + ": " + std::to_string(der.size() - static_cast<size_t>(consumed)) + " bytes after the DER structure");
-}
-
 std::string read_oid(asn1_node node, const char *field, const std::string &what) {
     char oid[128] = "";
     int len = sizeof oid;
@@ -266,7 +335,20 @@ Pkcs8 pkcs8_decode(const std::vector<uint8_t> &der, const std::string &what) {
     return p;
 }
 
-Num der_integer(const std::vector<uint8_t> &der, const std::string &what) {
+std::string algorithm_words(const std::string &oid) {
+    static const std::pair<const char *, const char *> names[] = {
+        {rsa_oid, "an RSA key"},          {"1.2.840.113549.1.1.10", "an RSA-PSS key"},
+        {dsa_oid, "a DSA key"},           {"1.2.840.10045.2.1", "an EC key"},
+        {"1.3.101.112", "an Ed25519 key"}, {"1.3.101.113", "an Ed448 key"},
+        {"1.3.101.110", "an X25519 key"},  {"1.3.101.111", "an X448 key"},
+        {"1.2.840.113549.1.3.1", "a DH key"}, {"1.2.840.10046.2.1", "an X9.42 DH key"},
+        {"1.2.156.10197.1.301", "an SM2 key"}};
+    for (const auto &[id, words] : names)
+        if (oid == id) return std::string(words) + " (" + oid + ")";
+    return "algorithm " + oid;
+}
+
+Num der_integer(const std::vector<uint8_t> &der, const std::string &what, const std::string &name) {
     // 02, a short or long length, and exactly that many content bytes.
     if (der.size() < 3 || der[0] != 0x02) fail(what + ": not a DER INTEGER");
     size_t header = 2, length = der[1];
@@ -279,39 +361,73 @@ Num der_integer(const std::vector<uint8_t> &der, const std::string &what) {
     }
     if (length == 0 || length != der.size() - header) fail(what + ": malformed DER INTEGER length");
     const std::vector<uint8_t> bytes(der.begin() + static_cast<long>(header), der.end());
-    if (bytes[0] & 0x80) fail(what + ": negative private key");
+    if (bytes[0] & 0x80) fail(what + ": " + name + " is negative");
     if (bytes.size() > 1 && bytes[0] == 0 && !(bytes[1] & 0x80))
-        fail(what + ": not DER (a superfluous leading zero byte)");
+        fail(what + ": not DER (" + name + " has a superfluous leading zero byte)");
     Num v = Num::from_bytes(bytes);
-    if (v.bits() > max_key_bits) fail(what + ": the private key has more than " + std::to_string(max_key_bits) + " bits");
+    if (v.bits() > max_key_bits) fail(what + ": " + name + " has more than " + std::to_string(max_key_bits) + " bits");
     return v;
 }
 
-std::vector<uint8_t> spki_rsa_key(const std::vector<uint8_t> &der, const std::string &what) {
-    check_outer(der, what);
-    Node n("SubjectPublicKeyInfo");
-    char err[ASN1_MAX_ERROR_DESCRIPTION_SIZE] = "";
+std::vector<uint8_t> der_integer_encode(const Num &n) {
+    std::vector<uint8_t> body = n.bytes();
+    if (body.empty() || (body[0] & 0x80)) body.insert(body.begin(), 0);
+    std::vector<uint8_t> der = {0x02};
+    if (body.size() < 0x80) {
+        der.push_back(static_cast<uint8_t>(body.size()));
+    } else {
+        std::vector<uint8_t> length;
+        for (size_t l = body.size(); l > 0; l >>= 8) length.insert(length.begin(), static_cast<uint8_t>(l));
+        der.push_back(static_cast<uint8_t>(0x80 | length.size()));
+        der.insert(der.end(), length.begin(), length.end());
+    }
+    der.insert(der.end(), body.begin(), body.end());
+    return der;
+}
+
+size_t rsa_other_primes(const std::vector<uint8_t> &der) {
+    Node n("RSAPrivateKey");
     int consumed = static_cast<int>(der.size());
-    int rc = asn1_der_decoding2(&n.node, der.data(), &consumed, ASN1_DECODE_FLAG_STRICT_DER, err);
-    if (rc != ASN1_SUCCESS)
-        fail(what + ": malformed DER SubjectPublicKeyInfo (" + asn1_strerror(rc) +
-             (err[0] ? std::string(": ") + err : "") + ")");
-    if (static_cast<size_t>(consumed) != der.size())
-        fail(what + ": " + std::to_string(der.size() - static_cast<size_t>(consumed)) +
-             " bytes after the DER structure");
-    char oid[128] = "";
-    int len = sizeof oid;
-    rc = asn1_read_value(n.node, "algorithm.algorithm", oid, &len);
-    if (rc != ASN1_SUCCESS || std::string(oid) != "1.2.840.113549.1.1.1")
-        fail(what + ": not an RSA public key (algorithm " + (rc == ASN1_SUCCESS ? oid : "unreadable") + ")");
+    if (asn1_der_decoding2(&n.node, der.data(), &consumed, ASN1_DECODE_FLAG_STRICT_DER, nullptr) != ASN1_SUCCESS)
+        return 0;
+    int count = 0;
+    if (asn1_number_of_elements(n.node, "otherPrimeInfos", &count) != ASN1_SUCCESS) return 0;
+    return static_cast<size_t>(count);
+}
+
+Spki spki_decode(const std::vector<uint8_t> &der, const std::string &what) {
+    Node n("SubjectPublicKeyInfo");
+    decode_whole(n, der, "SubjectPublicKeyInfo", what);
+    Spki s;
+    s.algorithm = read_oid(n.node, "algorithm.algorithm", what);
+    s.parameters = read_field(n.node, "algorithm.parameters", what);
     int bits = 0;
-    rc = asn1_read_value(n.node, "subjectPublicKey", nullptr, &bits);
+    int rc = asn1_read_value(n.node, "subjectPublicKey", nullptr, &bits);
     if (rc != ASN1_MEM_ERROR || bits <= 0 || bits % 8 != 0)
         fail(what + ": malformed DER SubjectPublicKeyInfo (the key bit string)");
-    std::vector<uint8_t> key(static_cast<size_t>(bits / 8));
-    rc = asn1_read_value(n.node, "subjectPublicKey", key.data(), &bits);
+    s.key.resize(static_cast<size_t>(bits / 8));
+    rc = asn1_read_value(n.node, "subjectPublicKey", s.key.data(), &bits);
     if (rc != ASN1_SUCCESS) fail(what + ": malformed DER SubjectPublicKeyInfo (the key bit string)");
-    return key;
+    return s;
+}
+
+std::vector<uint8_t> spki_encode(const Spki &s) {
+    Node n("SubjectPublicKeyInfo");
+    auto put = [&](const char *field, const void *value, int length) {
+        const int rc = asn1_write_value(n.node, field, value, length);
+        if (rc != ASN1_SUCCESS) fail(std::string("DER SubjectPublicKeyInfo.") + field + ": " + asn1_strerror(rc));
+    };
+    put("algorithm.algorithm", s.algorithm.c_str(), 1);
+    if (s.parameters.empty()) put("algorithm.parameters", nullptr, 0);
+    else put("algorithm.parameters", s.parameters.data(), static_cast<int>(s.parameters.size()));
+    put("subjectPublicKey", s.key.data(), static_cast<int>(8 * s.key.size()));
+    return encode_node(n, "SubjectPublicKeyInfo");
+}
+
+std::vector<uint8_t> spki_rsa_key(const std::vector<uint8_t> &der, const std::string &what) {
+    Spki s = spki_decode(der, what);
+    if (s.algorithm != rsa_oid) fail(what + ": not an RSA public key: " + algorithm_words(s.algorithm));
+    return s.key;
 }
 
 }  // namespace tool

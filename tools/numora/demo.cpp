@@ -5,7 +5,7 @@
 #include <memory>
 
 #include "keys.h"
-#include "sha256.h"
+#include "digest.h"
 #include "tool.h"
 
 namespace tool {
@@ -13,6 +13,10 @@ namespace tool {
 namespace {
 
 using Clock = std::chrono::steady_clock;
+
+std::vector<uint8_t> sha256(const std::string &message) {
+    return digest(Hash::sha256, reinterpret_cast<const uint8_t *>(message.data()), message.size());
+}
 
 double ms_since(Clock::time_point start) {
     return std::chrono::duration<double, std::milli>(Clock::now() - start).count();
@@ -27,7 +31,7 @@ void say(const std::string &text, const std::string &right = "") {
         line += std::string(pad > 1 ? pad : 1, ' ') + right;
     }
     std::printf("%s\n", line.c_str());
-    std::fflush(stdout);
+    flush_stdout();   // a lost line stops the demo with an error
 }
 
 std::string ms(double t) {
@@ -83,13 +87,13 @@ private:
     mutable dsa_key key_;
 };
 
-void run_demo(int32_t bits) {
+void run_demo(int32_t bits, bool quiet) {
     const std::string message = "numora: exact, fast, small.";
     say("numora " NUMORA_VERSION " demo: RSA-" + std::to_string(bits) + " and DSA on libnumora");
     say("");
 
     // RSA key.
-    Progress progress;
+    Progress progress(!quiet && bits >= 4096);
     KeygenStats stats;
     auto t = Clock::now();
     const RsaKey key = rsa_generate(bits, progress, &stats);
@@ -182,12 +186,17 @@ void run_demo(int32_t bits) {
 }  // namespace
 
 void add_demo_command(CLI::App &app, Action &action) {
-    auto bits = std::make_shared<std::string>("2048");
+    struct Args {
+        std::string bits = "2048";
+        bool quiet = false;
+    };
+    auto a = std::make_shared<Args>();
     auto *cmd = app.add_subcommand("demo", "an RSA key, encryption and signatures, then DSA, checked and timed");
-    cmd->add_option("--bits", *bits, "RSA modulus size, 512 to 8192 (default 2048)");
-    cmd->callback([bits, &action] {
-        action = [bits](Output &) {
-            run_demo(parse_count(*bits, "--bits", 512, 8192));
+    cmd->add_option("--bits", a->bits, "RSA modulus size, 512 to 8192 (default 2048)");
+    cmd->add_flag("--quiet", a->quiet, "no progress line on a terminal (shown from 4096 bits)");
+    cmd->callback([a, &action] {
+        action = [a](Output &) {
+            run_demo(parse_count(a->bits, "--bits", 512, 8192), a->quiet);
             return 0;
         };
     });

@@ -1,8 +1,10 @@
 // DSA (FIPS 186-4): domain parameters and keys, OpenSSL's DSA private key
 // file, signatures over a given digest, and the dsa commands.
 #include <memory>
+#include <optional>
 
 #include "codec.h"
+#include "digest.h"
 #include "keys.h"
 #include "tool.h"
 
@@ -96,34 +98,78 @@ std::string dsa_private_pem(const DsaKey &k) {
                       der_encode("DSAPrivateKey", key_fields, {&version, &k.p, &k.q, &k.g, &k.y, &k.x}));
 }
 
-DsaKey dsa_read_private(const std::string &file) {
+std::string dsa_public_pem(const DsaKey &k) {
+    const Spki spki{dsa_oid, der_encode("DssParms", {"p", "q", "g"}, {&k.p, &k.q, &k.g}), der_integer_encode(k.y)};
+    return pem_encode("PUBLIC KEY", spki_encode(spki));
+}
+
+namespace {
+
+// y = g^x mod p from a PKCS#8 key, computed only where the checks before it
+// hold (dsa_problem names the first that fails): g^q = 1 makes the
+// blinded power right.
+void derive_y(DsaKey &k) {
+    if (k.p.is_odd() && compare(k.g, k.p) < 0 && !k.x.is_zero() && compare(k.x, k.q) < 0 &&
+        k.p.bits() <= max_key_bits && modexp_odd(k.g, k.q, k.p) == Num(1))
+        k.y = blinded_power(k.g, k.x, k.q, k.p);
+}
+
+DsaKey read_numbers(const std::string &path, bool want_private) {
+    std::vector<std::string> labels = {"DSA PRIVATE KEY", "PRIVATE KEY"};
+    if (!want_private) labels.push_back("PUBLIC KEY");
+    const std::string file = shown_name(path);
     std::string label;
-    const std::vector<uint8_t> der =
-        pem_decode(read_file(file), {"DSA PRIVATE KEY", "PRIVATE KEY"}, file, &label);
+    const std::vector<uint8_t> der = pem_decode(read_file(path), labels, file, &label);
     DsaKey k;
-    if (label == "PRIVATE KEY") {
-        // PKCS#8: p, q, g in the parameters, x alone; y follows from them.
-        const Pkcs8 p8 = pkcs8_decode(der, file);
-        if (p8.algorithm != dsa_oid) fail(file + ": not a DSA private key (algorithm " + p8.algorithm + ")");
-        if (p8.parameters.empty()) fail(file + ": the DSA key has no parameters");
-        std::vector<Num> v = der_decode("DssParms", {"p", "q", "g"}, p8.parameters, file);
-        k = {v[0], v[1], v[2], Num(), der_integer(p8.key, file)};
-        // y only where the checks before it hold (dsa_problem names the first
-        // that fails): g^q = 1 makes the blinded power right.
-        if (k.p.is_odd() && compare(k.g, k.p) < 0 && !k.x.is_zero() && compare(k.x, k.q) < 0 &&
-            k.p.bits() <= 16384 && modexp_odd(k.g, k.q, k.p) == Num(1))
-            k.y = blinded_power(k.g, k.x, k.q, k.p);
+    if (label == "PRIVATE KEY" || label == "PUBLIC KEY") {
+        // PKCS#8 and X.509: p, q, g in the parameters, x or y alone.
+        std::string algorithm;
+        std::vector<uint8_t> parameters, key;
+        if (label == "PRIVATE KEY") {
+            Pkcs8 p8 = pkcs8_decode(der, file);
+            algorithm = p8.algorithm, parameters = p8.parameters, key = p8.key;
+        } else {
+            Spki spki = spki_decode(der, file);
+            algorithm = spki.algorithm, parameters = spki.parameters, key = spki.key;
+        }
+        if (algorithm != dsa_oid)
+            fail(file + ": not a DSA " + (label == "PUBLIC KEY" ? "public" : "private") + " key but " +
+                 algorithm_words(algorithm));
+        if (parameters.empty()) fail(file + ": the DSA key has no parameters");
+        std::vector<Num> v = der_decode("DssParms", {"p", "q", "g"}, parameters, file);
+        k.p = v[0], k.q = v[1], k.g = v[2];
+        if (label == "PRIVATE KEY") {
+            k.x = der_integer(key, file);
+            derive_y(k);
+        } else {
+            k.y = der_integer(key, file, "the public key y");
+            k.has_private = false;
+        }
     } else {
         std::vector<Num> v = der_decode("DSAPrivateKey", key_fields, der, file);
         if (!v[0].is_zero()) fail(file + ": DSA key version " + to_decimal(v[0]) + " is not supported (only 0)");
         k = {v[1], v[2], v[3], v[4], v[5]};
     }
-    if (std::string p = dsa_problem(k); !p.empty()) fail(file + ": inconsistent DSA key: " + p);
     return k;
 }
 
-std::string dsa_problem(const DsaKey &k) {
-    if (k.p.bits() < 512 || k.p.bits() > 16384)
+}  // namespace
+
+DsaKey dsa_read_private(const std::string &file) {
+    DsaKey k = read_numbers(file, true);
+    if (std::string p = dsa_problem(k); !p.empty()) fail(shown_name(file) + ": inconsistent DSA key: " + p);
+    return k;
+}
+
+DsaKey dsa_read_key(const std::string &file, bool checked) {
+    DsaKey k = read_numbers(file, false);
+    if (checked)
+        if (std::string p = dsa_problem(k); !p.empty()) fail(shown_name(file) + ": inconsistent DSA key: " + p);
+    return k;
+}
+
+std::string dsa_problem(const DsaKey &k, bool primes) {
+    if (k.p.bits() < 512 || k.p.bits() > max_key_bits)
         return "p has " + std::to_string(k.p.bits()) + " bits; numora takes 512 to 16384";
     if (k.q.bits() < 160 || k.q.bits() > 512)
         return "q has " + std::to_string(k.q.bits()) + " bits; numora takes 160 to 512";
@@ -134,8 +180,14 @@ std::string dsa_problem(const DsaKey &k) {
     if (!rest.is_zero()) return "q does not divide p - 1";
     if (compare(k.g, Num(2)) < 0 || compare(k.g, k.p) >= 0) return "g is not in [2, p - 1]";
     if (!(modexp_odd(k.g, k.q, k.p) == Num(1))) return "g^q is not 1 mod p";
-    if (k.x.is_zero() || compare(k.x, k.q) >= 0) return "x is not in [1, q - 1]";
-    if (!(blinded_power(k.g, k.x, k.q, k.p) == k.y)) return "y is not g^x mod p";
+    if (primes && !is_prime(k.p)) return "p is not prime";
+    if (k.has_private) {
+        if (k.x.is_zero() || compare(k.x, k.q) >= 0) return "x is not in [1, q - 1]";
+        if (!(blinded_power(k.g, k.x, k.q, k.p) == k.y)) return "y is not g^x mod p";
+    } else {
+        if (compare(k.y, Num(2)) < 0 || compare(k.y, k.p) >= 0) return "y is not in [2, p - 1]";
+        if (!(modexp_odd(k.y, k.q, k.p) == Num(1))) return "y^q is not 1 mod p";
+    }
     return "";
 }
 
@@ -155,7 +207,8 @@ void dsa_sign(const DsaKey &k, const std::vector<uint8_t> &digest, Num *r, Num *
         if (s->is_zero()) continue;
         break;
     }
-    if (!dsa_verify(k, digest, *r, *s)) fail("DSA: the signature does not verify (a fault)");
+    if (!dsa_verify(k, digest, *r, *s))
+        fail("DSA: the new signature does not verify; the computation went wrong (memory or processor)");
 }
 
 bool dsa_verify(const DsaKey &k, const std::vector<uint8_t> &digest, const Num &r, const Num &s) {
@@ -174,74 +227,188 @@ std::vector<uint8_t> dsa_signature_der(const Num &r, const Num &s) {
 
 namespace {
 
-std::vector<uint8_t> parse_digest(const std::string &text) {
-    std::vector<uint8_t> d = parse_hex_bytes(text, "DIGESTHEX");
-    if (d.size() > 1024) usage("DIGESTHEX is longer than 1024 bytes");
-    return d;
+constexpr size_t max_digest_bytes = 1024;
+
+// The digest a DSA command signs or checks: a message file hashed with
+// --hash, --digest HEX, or the positional digest in hex. `positional` is
+// empty when the command line gave none.
+struct DigestArgs {
+    std::string in, digest, hash;
+    CLI::Option *in_option = nullptr, *digest_option = nullptr;
+    void add_options(CLI::App *cmd) {
+        in_option = cmd->add_option("--in", in, "hash the message in FILE ('-': standard input) with --hash");
+        digest_option = cmd->add_option("--digest", digest, "the digest in hex (its leftmost bits are used)");
+        cmd->add_option("--hash", hash, "sha256 (the default), sha384 or sha512: the hash of --in; with a "
+                                        "digest in hex, its expected length");
+    }
+    bool given() const { return in_option->count() + digest_option->count() > 0; }
+    std::vector<uint8_t> read(const std::string *positional) const {
+        if (in_option->count() + digest_option->count() + (positional != nullptr) > 1)
+            usage("give the digest one way: --in FILE, --digest HEX or DIGEST_HEX");
+        std::optional<Hash> h = Hash::sha256;
+        if (!hash.empty()) {
+            h = hash_named(hash);
+            if (!h) usage("--hash must be sha256, sha384 or sha512, not '" + hash.substr(0, 20) + "'");
+        }
+        if (in_option->count() > 0) {
+            Hasher hasher(*h);
+            read_chunks(in, "--in", [&](const uint8_t *data, size_t n) { hasher.update(data, n); });
+            return hasher.finish();
+        }
+        const char *what = positional ? "DIGEST_HEX" : "--digest";
+        const std::vector<uint8_t> d = parse_hex_bytes(positional ? *positional : digest, what);
+        if (d.size() > max_digest_bytes) usage(std::string(what) + " is longer than 1024 bytes");
+        if (!hash.empty() && d.size() != hash_length(*h))
+            usage(std::string(what) + " has " + std::to_string(d.size()) + " bytes; a " + hash + " digest has " +
+                  std::to_string(hash_length(*h)));
+        return d;
+    }
+};
+
+std::vector<Num> signature_numbers(const std::vector<uint8_t> &der, const std::string &what) {
+    return der_decode("DSASignature", signature_fields, der, what);
 }
 
 }  // namespace
 
 void add_dsa_commands(CLI::App &app, Action &action) {
-    auto *dsa = app.add_subcommand("dsa", "DSA keys (OpenSSL's DSA private key PEM) and signatures over a digest");
+    auto *dsa = app.add_subcommand(
+        "dsa", "DSA keys (OpenSSL's DSA PRIVATE KEY, PKCS#8 and X.509 public keys, PEM or DER) and signatures");
     dsa->require_subcommand(1, 1);
+    const std::string key_help = "DSA private key (OpenSSL or PKCS#8, PEM or DER; '-': standard input)";
+    const std::string any_key_help = "DSA public key (X.509, as openssl pkey -pubout) or private key, PEM or DER";
     {
         struct Args {
-            std::string bits, out;
+            std::string bits;
+            OutputFile out;
+            bool quiet = false;
         };
         auto a = std::make_shared<Args>();
         auto *cmd = dsa->add_subcommand("keygen", "write new DSA parameters and key (DSA PRIVATE KEY PEM)");
         cmd->add_option("--bits", a->bits, "size L of p: 1024, 2048 or 3072 (q of 160, 224, 256 bits)")->required();
-        cmd->add_option("--out", a->out, "write the key to FILE (mode 0600) instead of standard output");
+        a->out.add_options(cmd, "the key (mode 0600)");
+        cmd->add_flag("--quiet", a->quiet, "no progress line on a terminal (shown for 3072 bits)");
         cmd->callback([a, &action] {
             action = [a](Output &out) {
                 if (a->bits.empty()) usage("empty argument for --bits");
                 if (a->bits != "1024" && a->bits != "2048" && a->bits != "3072")
                     usage("--bits must be 1024, 2048 or 3072, not '" + a->bits.substr(0, 20) + "'");
-                Progress progress;
-                const DsaKey k = dsa_generate(std::stoi(a->bits), progress);
-                write_output(a->out, dsa_private_pem(k), true, out);
+                const int32_t bits = std::stoi(a->bits);
+                Progress progress(!a->quiet && bits >= 3072);
+                const DsaKey k = dsa_generate(bits, progress);
+                a->out.write(dsa_private_pem(k), true, out);
                 return 0;
             };
         });
     }
     {
         struct Args {
-            std::string file, digest;
+            std::string file;
+            OutputFile out;
         };
         auto a = std::make_shared<Args>();
-        auto *cmd = dsa->add_subcommand("sign", "sign a digest: prints the DER signature in hex");
-        cmd->add_option("FILE", a->file, "DSA private key (OpenSSL or PKCS#8 PEM)")->required();
-        cmd->add_option("DIGESTHEX", a->digest, "the digest in hex (its leftmost bits are used)")->required();
+        auto *cmd = dsa->add_subcommand("pub", "the public key of a private key file (X.509 PUBLIC KEY PEM)");
+        cmd->add_option("FILE", a->file, key_help)->required();
+        a->out.add_options(cmd, "the public key");
         cmd->callback([a, &action] {
             action = [a](Output &out) {
-                const std::vector<uint8_t> digest = parse_digest(a->digest);
+                a->out.write(dsa_public_pem(dsa_read_private(a->file)), false, out);
+                return 0;
+            };
+        });
+    }
+    {
+        auto file = std::make_shared<std::string>();
+        auto *cmd = dsa->add_subcommand(
+            "check", "check a DSA key: prints 'ok', or the check that failed on standard error (exit 1)");
+        cmd->add_option("FILE", *file, any_key_help)->required();
+        cmd->callback([file, &action] {
+            action = [file](Output &out) {
+                const DsaKey k = dsa_read_key(*file, false);
+                if (const std::string problem = dsa_problem(k, true); !problem.empty())
+                    fail(shown_name(*file) + ": bad key: " + problem);
+                out.line("ok");
+                return 0;
+            };
+        });
+    }
+    {
+        struct Args {
+            std::string file, first;
+            DigestArgs digest;
+            OutputFile out;
+            CLI::Option *first_option = nullptr, *out_option = nullptr;
+        };
+        auto a = std::make_shared<Args>();
+        auto *cmd = dsa->add_subcommand(
+            "sign", "sign a digest: prints the DER signature in hex, or writes it in binary with --out");
+        cmd->add_option("FILE", a->file, key_help)->required();
+        a->first_option = cmd->add_option("DIGEST_HEX", a->first, "the digest in hex, unless --in or --digest gives it");
+        a->digest.add_options(cmd);
+        a->out_option =
+            cmd->add_option("--out", a->out.path, "write the DER signature to FILE ('-': standard output, binary)");
+        cmd->add_flag("--force", a->out.force, "replace FILE if it exists");
+        cmd->callback([a, &action] {
+            action = [a](Output &out) {
+                const bool positional = a->first_option->count() > 0;
+                if (!positional && !a->digest.given())
+                    usage("dsa sign: the digest is required: --in FILE, --digest HEX or DIGEST_HEX");
+                const std::vector<uint8_t> digest = a->digest.read(positional ? &a->first : nullptr);
                 const DsaKey k = dsa_read_private(a->file);
                 Num r, s;
                 dsa_sign(k, digest, &r, &s);
-                out.line(hex_bytes(dsa_signature_der(r, s)));
+                const std::vector<uint8_t> der = dsa_signature_der(r, s);
+                if (a->out_option->count() == 0) {
+                    out.line(hex_bytes(der));
+                } else {
+                    a->out.write(std::string_view(reinterpret_cast<const char *>(der.data()), der.size()), false,
+                                 out);
+                }
                 return 0;
             };
         });
     }
     {
         struct Args {
-            std::string file, digest, sig;
+            std::string file, sigfile, first, second;
+            DigestArgs digest;
+            CLI::Option *first_option = nullptr, *second_option = nullptr, *sigfile_option = nullptr;
         };
         auto a = std::make_shared<Args>();
-        auto *cmd = dsa->add_subcommand("verify", "check a DER signature: prints 'ok' (exit 0) or 'bad signature' (exit 1)");
-        cmd->add_option("FILE", a->file, "DSA private key (OpenSSL or PKCS#8 PEM)")->required();
-        cmd->add_option("DIGESTHEX", a->digest, "the digest in hex")->required();
-        cmd->add_option("SIGHEX", a->sig, "the DER signature in hex")->required();
+        auto *cmd = dsa->add_subcommand(
+            "verify", "check a DER signature: prints 'ok' (exit 0), or 'bad signature' on standard error (exit 1)");
+        cmd->add_option("FILE", a->file, any_key_help)->required();
+        a->first_option = cmd->add_option("DIGEST_HEX", a->first, "the digest in hex, unless --in or --digest gives it");
+        a->second_option = cmd->add_option("SIG_HEX", a->second, "the DER signature in hex, unless --sigfile gives it");
+        a->digest.add_options(cmd);
+        a->sigfile_option = cmd->add_option("--sigfile", a->sigfile, "the DER signature in FILE ('-': standard input)");
         cmd->callback([a, &action] {
             action = [a](Output &out) {
-                const std::vector<uint8_t> digest = parse_digest(a->digest);
-                const std::vector<uint8_t> der = parse_hex_bytes(a->sig, "SIGHEX");
-                const DsaKey k = dsa_read_private(a->file);
-                std::vector<Num> rs = der_decode("DSASignature", signature_fields, der, "SIGHEX");
-                const bool good = dsa_verify(k, digest, rs[0], rs[1]);
-                out.line(good ? "ok" : "bad signature");
-                return good ? 0 : 1;
+                // The hex arguments in order: the digest first when it is one of them.
+                std::vector<std::string> rest;
+                if (a->first_option->count() > 0) rest.push_back(a->first);
+                if (a->second_option->count() > 0) rest.push_back(a->second);
+                const bool sigfile = a->sigfile_option->count() > 0;
+                const size_t need = (a->digest.given() ? 0 : 1) + (sigfile ? 0 : 1);
+                if (rest.size() != need)
+                    usage(std::string("dsa verify: give the digest (--in FILE, --digest HEX or DIGEST_HEX) and the "
+                                      "signature (--sigfile FILE or SIG_HEX): ") +
+                          std::to_string(rest.size()) + " hex argument(s) for " + std::to_string(need));
+                const std::vector<uint8_t> digest = a->digest.read(a->digest.given() ? nullptr : &rest[0]);
+                std::vector<uint8_t> der;
+                std::string what = "SIG_HEX";
+                if (sigfile) {
+                    const std::string bytes = read_file(a->sigfile, "--sigfile");
+                    der.assign(bytes.begin(), bytes.end());
+                    what = shown_name(a->sigfile);
+                } else {
+                    der = parse_hex_bytes(rest.back(), "SIG_HEX");
+                }
+                const DsaKey k = dsa_read_key(a->file);
+                const std::vector<Num> rs = signature_numbers(der, what);
+                if (!dsa_verify(k, digest, rs[0], rs[1])) fail("bad signature");
+                out.line("ok");
+                return 0;
             };
         });
     }

@@ -7,20 +7,9 @@
 #include <string>
 
 #include "num.h"
+#include "progress.h"
 
 namespace tool {
-
-// Search progress on standard error, only when it is a terminal.
-class Progress {
-public:
-    Progress();
-    ~Progress();
-    void note(const std::string &text);   // replaces the line shown so far
-    void clear();
-private:
-    bool on_;
-    size_t shown_ = 0;
-};
 
 // How much searching a key took, for the demo.
 struct KeygenStats {
@@ -38,14 +27,17 @@ struct RsaKey {
 // big_ext_gcd_pos.
 RsaKey rsa_generate(int32_t bits, Progress &progress, KeygenStats *stats = nullptr);
 std::string rsa_private_pem(const RsaKey &key);
-std::string rsa_public_pem(const Num &n, const Num &e);
+std::string rsa_public_pem(const Num &n, const Num &e);        // PKCS#1 RSA PUBLIC KEY
+std::string rsa_public_x509_pem(const Num &n, const Num &e);   // X.509 PUBLIC KEY
 RsaKey rsa_read_private(const std::string &file);
 // The first failing check of the key's numbers, or an empty string; with
 // `primes`, p and q must also pass the library's primality test.
 std::string rsa_problem(const RsaKey &key, bool primes);
 // m^d mod n by big_modexp_crt, blinded: the exponentiation sees m r^e for a
-// fresh random r, and the result is multiplied by r^-1. The result is
-// checked with the public exponent before it is returned.
+// fresh random r, and the result is multiplied by r^-1; its exponents are
+// d mod (p - 1) + j (p - 1) and d mod (q - 1) + j' (q - 1) for fresh random
+// 64-bit j, j'. The result is checked with the public exponent before it is
+// returned.
 Num rsa_private(const RsaKey &key, const Num &m);
 // The same for many operations with one key: the CRT record, R^2 mod n and
 // the blinding pair are made once; the pair (r^e, r^-1) is squared after
@@ -63,13 +55,21 @@ Num rsa_public(const Num &n, const Num &e, const Num &m);
 
 struct DsaKey {
     Num p, q, g, y, x;
+    bool has_private = true;   // false for a public key: x is zero
 };
 // Domain parameters of L bits (q of 160, 224 or 256 bits for L = 1024, 2048,
 // 3072), then x uniform in [1, q - 1] and y = g^x mod p.
 DsaKey dsa_generate(int32_t bits, Progress &progress, KeygenStats *stats = nullptr);
 std::string dsa_private_pem(const DsaKey &key);
+std::string dsa_public_pem(const DsaKey &key);   // X.509 PUBLIC KEY, as openssl pkey -pubout
+// A private key, checked (inconsistent keys fail naming the check).
 DsaKey dsa_read_private(const std::string &file);
-std::string dsa_problem(const DsaKey &key);
+// A public key (X.509) or the public part of a private key, checked the
+// same way; `checked` false reads the numbers only, for dsa check.
+DsaKey dsa_read_key(const std::string &file, bool checked = true);
+// The first failing check of the key's numbers, or an empty string; with
+// `primes`, p must also pass the primality test (q always does).
+std::string dsa_problem(const DsaKey &key, bool primes = false);
 // The leftmost bits of a digest as the number DSA signs (FIPS 186-4, 4.6).
 Num dsa_digest_number(const std::vector<uint8_t> &digest, const Num &q);
 void dsa_sign(const DsaKey &key, const std::vector<uint8_t> &digest, Num *r, Num *s);

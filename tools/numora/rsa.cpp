@@ -1,34 +1,14 @@
 // RSA: key generation, PKCS#1 files, key checks, the blinded private-key
 // operation, and the rsa commands.
-#include <unistd.h>
-
-#include <cstdio>
 #include <memory>
+#include <optional>
 
 #include "codec.h"
 #include "keys.h"
+#include "padded_rsa.h"
 #include "tool.h"
 
 namespace tool {
-
-Progress::Progress() : on_(isatty(STDERR_FILENO) == 1) {}
-Progress::~Progress() { clear(); }
-
-void Progress::note(const std::string &text) {
-    if (!on_) return;
-    std::string line = "\r" + text;
-    if (text.size() < shown_) line += std::string(shown_ - text.size(), ' ');
-    std::fputs(line.c_str(), stderr);
-    std::fflush(stderr);
-    shown_ = text.size();
-}
-
-void Progress::clear() {
-    if (!on_ || shown_ == 0) return;
-    std::fputs(("\r" + std::string(shown_, ' ') + "\r").c_str(), stderr);
-    std::fflush(stderr);
-    shown_ = 0;
-}
 
 namespace {
 
@@ -64,21 +44,24 @@ Num rsa_prime(int32_t bits, const Num &e, const char *name, Progress &progress, 
 
 // The library's CRT exponentiation over an rsa_key record. Its first factor
 // is PKCS#1's q, so that its coefficient, the inverse of its first factor
-// modulo the second, is PKCS#1's q^-1 mod p.
+// modulo the second, is PKCS#1's q^-1 mod p. The exponents come with each
+// call.
 class CrtKey {
 public:
     explicit CrtKey(const RsaKey &k) : record_(k.q.bits(), k.p.bits()) {
         rsa_key &r = record_.key;
         copy(&r.prime_p, k.q);
         copy(&r.prime_q, k.p);
-        copy(&r.exp_p, k.dq);
-        copy(&r.exp_q, k.dp);
         copy(&r.coefficient, k.qinv);
         check(big_mont_rr(&r.rr_p, &r.prime_p), "big_mont_rr");
         check(big_mont_rr(&r.rr_q, &r.prime_q), "big_mont_rr");
     }
-    Num power(const Num &base) {
+    // base^exp_first mod q and base^exp_second mod p, combined (the record's
+    // first factor is PKCS#1's q).
+    Num power(const Num &base, const Num &exp_first, const Num &exp_second) {
         rsa_key &r = record_.key;
+        copy(&r.exp_p, exp_first);
+        copy(&r.exp_q, exp_second);
         Num out;
         check(big_modexp_crt(out.raw(), base.raw(), &r.exp_p, &r.exp_q, &r.prime_p, &r.prime_q,
                              &r.coefficient, &r.rr_p, &r.rr_q),
@@ -133,15 +116,23 @@ std::string rsa_public_pem(const Num &n, const Num &e) {
     return pem_encode("RSA PUBLIC KEY", der_encode("RSAPublicKey", public_fields, {&n, &e}));
 }
 
-RsaKey rsa_read_private(const std::string &file) {
+std::string rsa_public_x509_pem(const Num &n, const Num &e) {
+    const Spki spki{rsa_oid, {0x05, 0x00}, der_encode("RSAPublicKey", public_fields, {&n, &e})};
+    return pem_encode("PUBLIC KEY", spki_encode(spki));
+}
+
+RsaKey rsa_read_private(const std::string &path) {
     // PKCS#1, or PKCS#8 around an RSAPrivateKey.
+    const std::string file = shown_name(path);
     std::string label;
-    std::vector<uint8_t> der = pem_decode(read_file(file), {"RSA PRIVATE KEY", "PRIVATE KEY"}, file, &label);
+    std::vector<uint8_t> der = pem_decode(read_file(path), {"RSA PRIVATE KEY", "PRIVATE KEY"}, file, &label);
     if (label == "PRIVATE KEY") {
         Pkcs8 p = pkcs8_decode(der, file);
-        if (p.algorithm != rsa_oid) fail(file + ": not an RSA private key (algorithm " + p.algorithm + ")");
+        if (p.algorithm != rsa_oid) fail(file + ": not an RSA private key but " + algorithm_words(p.algorithm));
         der = p.key;
     }
+    if (const size_t more = rsa_other_primes(der); more > 0)
+        fail(file + ": multi-prime RSA keys (" + std::to_string(2 + more) + " primes) are not supported");
     std::vector<Num> v = der_decode("RSAPrivateKey", private_fields, der, file);
     if (!v[0].is_zero()) fail(file + ": RSA key version " + to_decimal(v[0]) + " is not supported (only 0, two primes)");
     RsaKey k{v[1], v[2], v[3], v[4], v[5], v[6], v[7], v[8]};
@@ -194,8 +185,17 @@ struct RsaPrivate::State {
     CrtKey crt;
     Num rr;                      // R^2 mod n
     Num blind, unblind;          // r^e mod n and r^-1 mod n
+    Num p1, q1;                  // p - 1 and q - 1
     int uses = 0;
-    explicit State(const RsaKey &k) : key(k), crt(k), rr(mont_rr(k.n)) { fresh_pair(); }
+    explicit State(const RsaKey &k)
+        : key(k), crt(k), rr(mont_rr(k.n)), p1(minus_one(k.p)), q1(minus_one(k.q)) { fresh_pair(); }
+    // d mod (p - 1) + j (p - 1) for a fresh random j of 64 bits (its top bit
+    // set, so that the exponent's length does not vary): the same power
+    // modulo p (x^(p-1) = 1 for x prime to p, and a multiple of p stays 0),
+    // by another sequence of squarings and multiplications on every call.
+    static Num blinded_exponent(const Num &d_mod, const Num &order) {
+        return add(d_mod, mul(Num::random_bits(64), order));
+    }
     void fresh_pair() {
         Num r;
         do r = random_below(key.n);
@@ -208,8 +208,9 @@ RsaPrivate::RsaPrivate(const RsaKey &key) : state_(std::make_unique<State>(key))
 RsaPrivate::~RsaPrivate() = default;
 
 Num RsaPrivate::apply(const Num &m) {
-    // The exponentiations take time that depends on the bits of d mod
-    // (p - 1) and d mod (q - 1); blinded, they never see m itself.
+    // The exponentiations take time that depends on the bits of their
+    // exponents and, less, on their base: the base is blinded by r^e, and
+    // the exponents by random multiples of p - 1 and q - 1.
     State &st = *state_;
     if (st.uses > 0 && st.uses % 32 == 0) {
         st.fresh_pair();
@@ -218,9 +219,17 @@ Num RsaPrivate::apply(const Num &m) {
         st.unblind = mulmod(st.unblind, st.unblind, st.key.n);
     }
     ++st.uses;
-    const Num s = mulmod(st.crt.power(mulmod(m, st.blind, st.key.n)), st.unblind, st.key.n);
-    if (!(modexp_odd(s, st.key.e, st.key.n, &st.rr) == m))
-        fail("RSA: the private-key result does not verify (a fault)");
+    const Num dq = State::blinded_exponent(st.key.dq, st.q1), dp = State::blinded_exponent(st.key.dp, st.p1);
+    const Num s = mulmod(st.crt.power(mulmod(m, st.blind, st.key.n), dq, dp), st.unblind, st.key.n);
+    if (!(modexp_odd(s, st.key.e, st.key.n, &st.rr) == m)) {
+        // A key whose numbers agree with each other gives a wrong result
+        // only when a factor is not prime; say which, since that is the
+        // usual cause, before blaming the computation.
+        if (!is_prime(st.key.p)) fail("RSA: the key is unusable: p is not prime (numora rsa check tells more)");
+        if (!is_prime(st.key.q)) fail("RSA: the key is unusable: q is not prime (numora rsa check tells more)");
+        fail("RSA: the private-key result does not verify with e, though the key checks out; "
+             "the computation went wrong (memory or processor), so nothing was printed");
+    }
     return s;
 }
 
@@ -263,61 +272,52 @@ Num below_n(const std::string &text, const char *what, const Num &n) {
     return v;
 }
 
-void require_raw(bool raw, const char *cmd) {
-    if (!raw) usage(std::string("rsa ") + cmd + ": only raw RSA is supported; give --raw");
-}
-
 }  // namespace
 
 void add_rsa_commands(CLI::App &app, Action &action) {
-    auto *rsa = app.add_subcommand("rsa", "RSA keys (PKCS#1 PEM, as OpenSSL reads them) and raw RSA");
+    auto *rsa = app.add_subcommand("rsa", "RSA keys (PKCS#1 and PKCS#8, PEM or DER, as OpenSSL writes them; moduli of 512 "
+                                          "to 16384 bits), signatures and encryption");
     rsa->require_subcommand(1, 1);
     {
         struct Args {
-            std::string bits, out;
+            std::string bits;
+            OutputFile out;
+            bool quiet = false;
         };
         auto a = std::make_shared<Args>();
-        auto *cmd = rsa->add_subcommand("keygen", "write a new RSA private key (PKCS#1 PEM)");
-        cmd->add_option("--bits", a->bits, "modulus size in bits, 512 to 8192")->required();
-        cmd->add_option("--out", a->out, "write the key to FILE (mode 0600) instead of standard output");
+        auto *cmd = rsa->add_subcommand("keygen", "write a new RSA private key (PKCS#1 PEM), e = 65537");
+        cmd->add_option("--bits", a->bits, "modulus size in bits, 512 to 8192 (8192 takes seconds)")->required();
+        a->out.add_options(cmd, "the key (mode 0600)");
+        cmd->add_flag("--quiet", a->quiet, "no progress line on a terminal (shown from 4096 bits)");
         cmd->callback([a, &action] {
             action = [a](Output &out) {
                 const int32_t bits = parse_count(a->bits, "--bits", 512, 8192);
-                Progress progress;
+                Progress progress(!a->quiet && bits >= 4096);
                 const RsaKey k = rsa_generate(bits, progress);
-                write_output(a->out, rsa_private_pem(k), true, out);
-                return 0;
-            };
-        });
-    }
-    {
-        auto file = std::make_shared<std::string>();
-        auto *cmd = rsa->add_subcommand("pub", "the public key of a private key file (PKCS#1 PEM)");
-        cmd->add_option("FILE", *file, "RSA private key (PKCS#1 or PKCS#8 PEM)")->required();
-        cmd->callback([file, &action] {
-            action = [file](Output &out) {
-                const RsaKey k = read_consistent(*file);
-                out.text += rsa_public_pem(k.n, k.e);
+                a->out.write(rsa_private_pem(k), true, out);
                 return 0;
             };
         });
     }
     {
         struct Args {
-            bool raw = false;
-            std::string file, hex;
+            std::string file, format = "pkcs1";
+            OutputFile out;
         };
         auto a = std::make_shared<Args>();
-        auto *cmd = rsa->add_subcommand("sign", "raw RSA signature: HEX^d mod n, blinded");
-        cmd->add_flag("--raw", a->raw, "unpadded RSA (the only kind supported)");
-        cmd->add_option("FILE", a->file, "RSA private key (PKCS#1 or PKCS#8 PEM)")->required();
-        cmd->add_option("HEX", a->hex, "the number to sign, big-endian hex below n")->required();
+        auto *cmd = rsa->add_subcommand("pub", "the public key of a private key file");
+        cmd->add_option("FILE", a->file, "RSA private key (PKCS#1 or PKCS#8, PEM or DER; '-': standard input)")
+            ->required();
+        cmd->add_option("--format", a->format,
+                        "pkcs1 (RSA PUBLIC KEY, the default) or x509 (PUBLIC KEY, as openssl rsa -pubout)");
+        a->out.add_options(cmd, "the public key");
         cmd->callback([a, &action] {
             action = [a](Output &out) {
-                require_raw(a->raw, "sign");
+                if (a->format != "pkcs1" && a->format != "x509")
+                    usage("--format must be pkcs1 or x509, not '" + a->format.substr(0, 20) + "'");
                 const RsaKey k = read_consistent(a->file);
-                const Num m = below_n(a->hex, "HEX", k.n);
-                out.line(hex_bytes(rsa_private(k, m).bytes(k.n.byte_length())));
+                a->out.write(a->format == "x509" ? rsa_public_x509_pem(k.n, k.e) : rsa_public_pem(k.n, k.e), false,
+                             out);
                 return 0;
             };
         });
@@ -325,36 +325,198 @@ void add_rsa_commands(CLI::App &app, Action &action) {
     {
         struct Args {
             bool raw = false;
-            std::string file, hex, sig;
+            std::string file, hex, in, digest, padding, hash;
+            OutputFile out;
+            CLI::Option *hex_option, *in_option, *digest_option, *padding_option, *hash_option, *out_option;
         };
         auto a = std::make_shared<Args>();
-        auto *cmd = rsa->add_subcommand("verify", "check a raw RSA signature: prints 'ok' (exit 0) or 'bad signature' (exit 1)");
-        cmd->add_flag("--raw", a->raw, "unpadded RSA (the only kind supported)");
-        cmd->add_option("FILE", a->file, "RSA private or public key (PKCS#1, PKCS#8 or X.509 PEM)")->required();
-        cmd->add_option("HEX", a->hex, "the signed number, big-endian hex below n")->required();
-        cmd->add_option("SIGHEX", a->sig, "the signature, big-endian hex below n")->required();
+        auto *cmd = rsa->add_subcommand("sign", "sign a message or its digest (PKCS#1 v1.5 or PSS), or a number (--raw), blinded");
+        cmd->add_option("FILE", a->file, "RSA private key (PKCS#1 or PKCS#8, PEM or DER)")->required();
+        a->hex_option = cmd->add_option("HEX", a->hex, "with --raw: the number to sign, big-endian hex below n");
+        a->in_option = cmd->add_option("--in", a->in, "sign the digest of this file ('-': standard input)");
+        a->digest_option = cmd->add_option("--digest", a->digest, "sign this digest (hex, as long as the hash's)");
+        a->padding_option = cmd->add_option("--padding", a->padding, "pkcs1 (PKCS#1 v1.5, the default), pss or none");
+        a->hash_option = cmd->add_option("--hash", a->hash, "sha256 (the default), sha384 or sha512");
+        cmd->add_flag("--raw", a->raw, "unpadded RSA, HEX^d mod n: the same as --padding none");
+        a->out_option = cmd->add_option("--out", a->out.path, "write the signature to FILE in binary ('-': standard output), not in hex");
+        cmd->add_flag("--force", a->out.force, "replace FILE if it exists");
         cmd->callback([a, &action] {
             action = [a](Output &out) {
-                require_raw(a->raw, "verify");
+                const PaddingChoice c = padding_option("rsa sign", a->padding_option->count() ? &a->padding : nullptr, a->raw,
+                                                       a->hash_option->count() ? &a->hash : nullptr, {Padding::pkcs1, Padding::pss, Padding::none});
+                const std::string *in = a->in_option->count() ? &a->in : nullptr;
+                const std::string *digest_hex = a->digest_option->count() ? &a->digest : nullptr;
+                std::vector<uint8_t> signature;
+                if (c.padding == Padding::none) {
+                    if (in || digest_hex) usage("rsa sign: --raw signs the number HEX; --in and --digest are for padded signatures");
+                    if (!a->hex_option->count()) usage("HEX is required with --raw");
+                    const RsaKey k = read_consistent(a->file);
+                    const Num m = below_n(a->hex, "HEX", k.n);
+                    signature = rsa_private(k, m).bytes(k.n.byte_length());
+                } else {
+                    if (a->hex_option->count())
+                        usage("rsa sign: to sign the number HEX, give --raw; a padded signature signs --in FILE or --digest HEX");
+                    const std::vector<uint8_t> digest = message_digest("rsa sign", c.hash, in, digest_hex);
+                    const RsaKey k = read_consistent(a->file);
+                    const Num m = Num::from_bytes(signature_block(c.padding, c.hash, digest, k.n.bits()));
+                    signature = rsa_private(k, m).bytes(k.n.byte_length());
+                }
+                write_block(a->out, a->out_option->count() > 0, signature, out);
+                return 0;
+            };
+        });
+    }
+    {
+        struct Args {
+            bool raw = false;
+            std::string file, hex, sig, in, digest, sigfile, padding, hash;
+            CLI::Option *hex_option, *sig_option, *in_option, *digest_option, *sigfile_option, *padding_option, *hash_option;
+        };
+        auto a = std::make_shared<Args>();
+        auto *cmd = rsa->add_subcommand("verify", "check a signature: prints 'ok' (exit 0) or says 'bad signature' (exit 1)");
+        cmd->add_option("FILE", a->file, "RSA private or public key (PKCS#1, PKCS#8 or X.509, PEM or DER)")->required();
+        a->hex_option = cmd->add_option("HEX", a->hex,
+                                        "with --raw, the signed number (big-endian hex below n); without --raw, "
+                                        "the signature in hex (SIGHEX) unless --sigfile gives it");
+        a->sig_option = cmd->add_option("SIGHEX", a->sig, "with --raw, the signature in hex, unless --sigfile gives it");
+        a->in_option = cmd->add_option("--in", a->in, "the signed file ('-': standard input)");
+        a->digest_option = cmd->add_option("--digest", a->digest, "the signed digest (hex)");
+        a->sigfile_option = cmd->add_option("--sigfile", a->sigfile, "the signature in binary, as --out or openssl writes it");
+        a->padding_option = cmd->add_option("--padding", a->padding, "pkcs1 (PKCS#1 v1.5, the default), pss or none");
+        a->hash_option = cmd->add_option("--hash", a->hash, "sha256 (the default), sha384 or sha512");
+        cmd->add_flag("--raw", a->raw, "unpadded RSA, SIG^e mod n = HEX: the same as --padding none");
+        cmd->callback([a, &action] {
+            action = [a](Output &out) {
+                const PaddingChoice c = padding_option("rsa verify", a->padding_option->count() ? &a->padding : nullptr, a->raw,
+                                                       a->hash_option->count() ? &a->hash : nullptr, {Padding::pkcs1, Padding::pss, Padding::none});
+                const bool from_file = a->sigfile_option->count() > 0;
+                // The positional arguments: HEX and SIGHEX with --raw, only
+                // SIGHEX (which CLI11 hands to HEX, the first) otherwise.
+                std::optional<std::string> number, sig_hex;
+                if (a->hex_option->count()) number = a->hex;
+                if (a->sig_option->count()) sig_hex = a->sig;
+                if (c.padding != Padding::none) {
+                    if (sig_hex)
+                        usage("rsa verify: to verify the number HEX, give --raw; a padded signature is checked "
+                              "against --in FILE or --digest HEX");
+                    sig_hex = number;
+                    number.reset();
+                } else {
+                    if (a->in_option->count() || a->digest_option->count())
+                        usage("rsa verify: --raw checks the number HEX; --in and --digest are for padded signatures");
+                    if (!number) usage("HEX is required with --raw");
+                }
+                if (sig_hex && from_file) usage("rsa verify: give SIGHEX or --sigfile FILE, not both");
+                if (!sig_hex && !from_file) usage("SIGHEX is required (or --sigfile FILE)");
+                std::vector<uint8_t> digest;
+                if (c.padding != Padding::none)
+                    digest = message_digest("rsa verify", c.hash, a->in_option->count() ? &a->in : nullptr,
+                                            a->digest_option->count() ? &a->digest : nullptr);
                 const PublicKey k = read_public(a->file);
-                const Num m = below_n(a->hex, "HEX", k.n);
-                const Num s = below_n(a->sig, "SIGHEX", k.n);
-                const bool good = rsa_public(k.n, k.e, s) == m;
-                out.line(good ? "ok" : "bad signature");
-                return good ? 0 : 1;
+                const size_t length = k.n.byte_length();
+                // A signature has the modulus' length and is below n
+                // (RFC 8017, 8.1.2 and 8.2.2); with --raw, as before, a
+                // hex number not below n is an error.
+                bool good = true;
+                Num s;
+                if (from_file) {
+                    const std::vector<uint8_t> bytes = read_bytes(a->sigfile, 65536, "--sigfile");
+                    s = Num::from_bytes(bytes);
+                    good = bytes.size() == length && compare(s, k.n) < 0;
+                } else if (c.padding == Padding::none) {
+                    s = below_n(*sig_hex, "SIGHEX", k.n);
+                } else {
+                    s = parse_hex(*sig_hex, "SIGHEX");
+                    good = compare(s, k.n) < 0;
+                }
+                if (good) {
+                    const Num v = rsa_public(k.n, k.e, s);
+                    good = c.padding == Padding::none
+                               ? v == below_n(*number, "HEX", k.n)
+                               : signature_block_matches(c.padding, c.hash, digest, v.bytes(length), k.n.bits());
+                }
+                if (!good) fail("bad signature");
+                out.line("ok");
+                return 0;
+            };
+        });
+    }
+    {
+        struct Args {
+            std::string file, in, padding, hash;
+            OutputFile out;
+            CLI::Option *padding_option, *hash_option, *out_option;
+        };
+        auto a = std::make_shared<Args>();
+        auto *cmd = rsa->add_subcommand("encrypt", "encrypt a short message (OAEP or PKCS#1 v1.5)");
+        cmd->add_option("FILE", a->file, "RSA public or private key (PKCS#1, PKCS#8 or X.509, PEM or DER)")->required();
+        cmd->add_option("--in", a->in, "the message ('-': standard input)")->required();
+        a->padding_option = cmd->add_option("--padding", a->padding, "oaep (with MGF1, the default) or pkcs1 (PKCS#1 v1.5)");
+        a->hash_option = cmd->add_option("--hash", a->hash, "OAEP's hash, also MGF1's: sha256 (the default), sha384 or sha512");
+        a->out_option = cmd->add_option("--out", a->out.path, "write the ciphertext to FILE in binary ('-': standard output), not in hex");
+        cmd->add_flag("--force", a->out.force, "replace FILE if it exists");
+        cmd->callback([a, &action] {
+            action = [a](Output &out) {
+                const PaddingChoice c = padding_option("rsa encrypt", a->padding_option->count() ? &a->padding : nullptr, false,
+                                                       a->hash_option->count() ? &a->hash : nullptr, {Padding::oaep, Padding::pkcs1});
+                const PublicKey k = read_public(a->file);
+                const std::vector<uint8_t> message = read_bytes(a->in, max_modulus_bits / 8, "--in");
+                const Num m = Num::from_bytes(encryption_block(c.padding, c.hash, message, k.n.bits()));
+                write_block(a->out, a->out_option->count() > 0, rsa_public(k.n, k.e, m).bytes(k.n.byte_length()), out);
+                return 0;
+            };
+        });
+    }
+    {
+        struct Args {
+            std::string file, hex, in, padding, hash;
+            OutputFile out;
+            CLI::Option *hex_option, *in_option, *padding_option, *hash_option;
+        };
+        auto a = std::make_shared<Args>();
+        auto *cmd = rsa->add_subcommand("decrypt", "decrypt a ciphertext (OAEP or PKCS#1 v1.5), blinded");
+        cmd->add_option("FILE", a->file, "RSA private key (PKCS#1 or PKCS#8, PEM or DER)")->required();
+        a->hex_option = cmd->add_option("HEX", a->hex, "the ciphertext in hex, unless --in gives it");
+        a->in_option = cmd->add_option("--in", a->in, "the ciphertext in binary ('-': standard input)");
+        a->padding_option = cmd->add_option("--padding", a->padding, "oaep (with MGF1, the default) or pkcs1 (PKCS#1 v1.5)");
+        a->hash_option = cmd->add_option("--hash", a->hash, "OAEP's hash, also MGF1's: sha256 (the default), sha384 or sha512");
+        a->out.add_options(cmd, "the message (mode 0600)");
+        cmd->callback([a, &action] {
+            action = [a](Output &out) {
+                const PaddingChoice c = padding_option("rsa decrypt", a->padding_option->count() ? &a->padding : nullptr, false,
+                                                       a->hash_option->count() ? &a->hash : nullptr, {Padding::oaep, Padding::pkcs1});
+                const bool from_file = a->in_option->count() > 0;
+                if (from_file == (a->hex_option->count() > 0))
+                    usage("rsa decrypt: give the ciphertext as --in FILE or as HEX (one of them)");
+                const std::vector<uint8_t> ciphertext =
+                    from_file ? read_bytes(a->in, 65536, "--in") : parse_hex_bytes(a->hex, "HEX");
+                const RsaKey k = read_consistent(a->file);
+                const size_t length = k.n.byte_length();
+                if (ciphertext.size() != length)
+                    fail("rsa decrypt: the ciphertext has " + std::to_string(ciphertext.size()) + " bytes; those of a " +
+                         std::to_string(k.n.bits()) + "-bit key have " + std::to_string(length));
+                const Num c_number = Num::from_bytes(ciphertext);
+                if (compare(c_number, k.n) >= 0) fail("rsa decrypt: the ciphertext is not below the modulus n");
+                const std::vector<uint8_t> block = rsa_private(k, c_number).bytes(length);
+                const std::vector<uint8_t> message = decrypted_message(c.padding, c.hash, block, k.n.bits());
+                a->out.write(std::string_view(reinterpret_cast<const char *>(message.data()), message.size()), true, out);
+                return 0;
             };
         });
     }
     {
         auto file = std::make_shared<std::string>();
-        auto *cmd = rsa->add_subcommand("check", "check an RSA private key: prints 'ok' or the check that failed (exit 1)");
-        cmd->add_option("FILE", *file, "RSA private key (PKCS#1 or PKCS#8 PEM)")->required();
+        auto *cmd = rsa->add_subcommand(
+            "check", "check an RSA private key: prints 'ok', or the check that failed on standard error (exit 1)");
+        cmd->add_option("FILE", *file, "RSA private key (PKCS#1 or PKCS#8, PEM or DER; '-': standard input)")
+            ->required();
         cmd->callback([file, &action] {
             action = [file](Output &out) {
                 const RsaKey k = rsa_read_private(*file);
-                const std::string problem = rsa_problem(k, true);
-                out.line(problem.empty() ? "ok" : "bad key: " + problem);
-                return problem.empty() ? 0 : 1;
+                if (const std::string problem = rsa_problem(k, true); !problem.empty())
+                    fail(shown_name(*file) + ": bad key: " + problem);
+                out.line("ok");
+                return 0;
             };
         });
     }

@@ -130,7 +130,7 @@ void row(const char *name, int32_t bits, const std::vector<std::optional<Op>> &o
     const auto t = measure(ops);
     std::printf("%-26s %5d %11s %17s %17s\n", name, bits, cell(t[0], std::nullopt).c_str(),
                 cell(t[1], t[0]).c_str(), cell(t[2], t[0]).c_str());
-    std::fflush(stdout);
+    flush_stdout();
 }
 
 void run_speed(const std::vector<int32_t> &sizes) {
@@ -168,7 +168,7 @@ void run_speed(const std::vector<int32_t> &sizes) {
         row("modexp", bits, ops);
 
         // The RSA private-key operation as each library offers it.
-        Progress progress;
+        Progress progress(false);
         const RsaKey key = rsa_generate(bits, progress);
         const Num m = random_below(key.n);
         std::vector<std::optional<Op>> rsa(3);
@@ -232,7 +232,8 @@ void run_speed(const std::vector<int32_t> &sizes) {
 void add_speed_command(CLI::App &app, Action &action) {
     auto sizes = std::make_shared<std::string>("1024,2048,4096");
     auto *cmd = app.add_subcommand("speed", "time modexp and the RSA private operation against OpenSSL and GMP");
-    cmd->add_option("--bits", *sizes, "comma-separated sizes, each 512 to 8192 (default 1024,2048,4096)");
+    cmd->add_option("--bits", *sizes, "comma-separated sizes, each 512 to 8192 (default 1024,2048,4096)")
+        ->type_name("N,...");
     cmd->callback([sizes, &action] {
         action = [sizes](Output &) {
             std::vector<int32_t> list;

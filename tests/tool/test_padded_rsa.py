@@ -1,0 +1,305 @@
+#!/usr/bin/env python3
+"""Padded RSA of the installed numora tool, judged by the openssl program.
+
+One table runs every padding and hash in both directions: numora signs or
+encrypts and OpenSSL verifies or decrypts, then the other way round, with
+files and with hex, for a key numora made (2049 bits, so that PSS's encoded
+message is a byte shorter than n) and one OpenSSL made (2048 bits, PKCS#8).
+PKCS#1 v1.5 signatures are deterministic and must equal OpenSSL's byte for
+byte. Ciphertexts whose padding is broken in each of the ways a decoder
+checks must all give the one same message. Then the usage errors of the
+new options.
+
+usage: test_padded_rsa.py BUILD_DIR
+"""
+import hashlib
+import os
+import shutil
+import subprocess
+import sys
+import tempfile
+
+sys.path.insert(0, os.path.dirname(os.path.abspath(__file__)))
+from test_tool import FAILURES, Tool, fail, key_numbers, openssl, write  # noqa: E402
+
+HASHES = ("sha256", "sha384", "sha512")
+
+
+def read(name):
+    with open(name, "rb") as f:
+        return f.read()
+
+
+def expect(tool, args, status, stdout, stderr_piece, stdin=None):
+    """A command whose exit status, standard output and one stderr line are
+    known; stdout None takes any output of a command that succeeds and
+    returns it."""
+    rc, out, err = tool.run(*args, stdin=stdin)
+    where = f"numora {' '.join(args)}"
+    if stdout is None and rc == 0:   # any output, returned
+        stdout = out
+        if err:
+            fail(f"{where}: stderr {err!r}")
+        return out.strip()
+    if rc != status or out != stdout:
+        fail(f"{where}: exit {rc}, stdout {out[:80]!r}, stderr {err!r}; expected exit {status}, {stdout!r}")
+    elif stderr_piece is None and err:
+        fail(f"{where}: stderr {err!r}")
+    elif stderr_piece is not None and (err.count("\n") != 1 or not err.startswith("numora: ")
+                                       or stderr_piece not in err):
+        fail(f"{where}: stderr {err!r} is not one 'numora: ' line saying {stderr_piece!r}")
+    return err
+
+
+# ---------------------------------------------------------------- signatures
+
+def pss_opts(tool_style):
+    """OpenSSL's options for PSS with a salt as long as the digest."""
+    if tool_style == "dgst":
+        return ["-sigopt", "rsa_padding_mode:pss", "-sigopt", "rsa_pss_saltlen:digest"]
+    return ["-pkeyopt", "rsa_padding_mode:pss", "-pkeyopt", "rsa_pss_saltlen:digest"]
+
+
+def signatures(tool, key, pub, message):
+    write("msg.bin", message)
+    for padding in ("pkcs1", "pss"):
+        for h in HASHES:
+            case = f"{key} {padding} {h}"
+            digest = hashlib.new(h, message).digest()
+            write("digest.bin", digest)
+            opts = ["--padding", padding, "--hash", h]
+            # numora -> openssl, the signature in a binary file.
+            tool.ok("rsa", "sign", key, "--in", "msg.bin", *opts, "--out", "sig.bin", "--force")
+            if padding == "pkcs1":
+                rc, _, err = openssl("dgst", "-" + h, "-verify", pub, "-signature", "sig.bin", "msg.bin")
+            else:
+                rc, _, err = openssl("pkeyutl", "-verify", "-pubin", "-inkey", pub, "-in", "digest.bin",
+                                     "-sigfile", "sig.bin", "-pkeyopt", "digest:" + h, *pss_opts("pkeyutl"))
+            if rc != 0:
+                fail(f"{case}: openssl rejects numora's signature: {err.decode().strip()}")
+            # openssl -> numora, from the file and as hex, over the message
+            # and over its digest.
+            if padding == "pkcs1":
+                rc, _, err = openssl("dgst", "-" + h, "-sign", key, "-out", "osig.bin", "msg.bin")
+            else:
+                rc, _, err = openssl("dgst", "-" + h, "-sign", key, *pss_opts("dgst"), "-out", "osig.bin", "msg.bin")
+            if rc != 0:
+                fail(f"{case}: openssl could not sign: {err.decode().strip()}")
+                continue
+            osig = read("osig.bin")
+            for f in (key, pub):
+                for source in (["--in", "msg.bin"], ["--digest", digest.hex()]):
+                    expect(tool, ["rsa", "verify", f, *source, *opts, "--sigfile", "osig.bin"], 0, "ok\n", None)
+                    expect(tool, ["rsa", "verify", f, *source, *opts, osig.hex()], 0, "ok\n", None)
+            # PKCS#1 v1.5 is deterministic: the same bytes as OpenSSL's, by
+            # each way of giving the message; PSS differs on every call.
+            hex_sig = tool.ok("rsa", "sign", key, "--digest", digest.hex(), *opts).strip()
+            from_stdin = tool.run("rsa", "sign", key, "--in", "-", *opts, stdin=message)[1].strip()
+            if padding == "pkcs1":
+                if read("sig.bin") != osig or hex_sig != osig.hex() or from_stdin != osig.hex():
+                    fail(f"{case}: numora's signature differs from openssl's")
+            elif len({read("sig.bin").hex(), hex_sig, from_stdin}) != 3:
+                fail(f"{case}: PSS signatures repeat (no fresh salt)")
+            # Refused: another message, another padding, another hash, a
+            # changed bit, a short signature.
+            flipped = bytearray(osig)
+            flipped[len(flipped) // 2] ^= 4
+            other = "pss" if padding == "pkcs1" else "pkcs1"
+            for args in (["--digest", hashlib.new(h, message + b"!").digest().hex(), *opts, osig.hex()],
+                         ["--in", "msg.bin", "--padding", other, "--hash", h, osig.hex()],
+                         ["--in", "msg.bin", "--padding", padding, "--hash", "sha256" if h != "sha256" else "sha384",
+                          osig.hex()],
+                         ["--in", "msg.bin", *opts, bytes(flipped).hex()],
+                         ["--in", "msg.bin", *opts, "--sigfile", write("short.bin", osig[1:])]):
+                expect(tool, ["rsa", "verify", pub, *args], 1, "", "bad signature")
+
+
+# ---------------------------------------------------------------- encryption
+
+def oaep_opts(h):
+    return ["-pkeyopt", "rsa_padding_mode:oaep", "-pkeyopt", "rsa_oaep_md:" + h, "-pkeyopt", "rsa_mgf1_md:" + h]
+
+
+def encryption(tool, key, pub, k):
+    for padding, h in (("oaep", "sha256"), ("oaep", "sha384"), ("oaep", "sha512"), ("pkcs1", None)):
+        longest = k - 2 * hashlib.new(h).digest_size - 2 if h else k - 11
+        opts = ["--padding", padding] + (["--hash", h] if h else [])
+        ossl = oaep_opts(h) if h else []
+        for message in (b"", b"numora \x00\xff", bytes(range(256)) * (longest // 256) + bytes(longest % 256)):
+            case = f"{key} {padding} {h} message of {len(message)} bytes"
+            write("msg.bin", message)
+            # numora -> openssl.
+            tool.ok("rsa", "encrypt", pub, "--in", "msg.bin", *opts, "--out", "c.bin", "--force")
+            if len(read("c.bin")) != k:
+                fail(f"{case}: a ciphertext of {len(read('c.bin'))} bytes")
+            rc, out, err = openssl("pkeyutl", "-decrypt", "-inkey", key, "-in", "c.bin", *ossl)
+            if rc != 0 or out != message:
+                fail(f"{case}: openssl decrypts numora's ciphertext to {out[:40]!r} ({err.decode().strip()})")
+            # openssl -> numora, from the file and as hex.
+            rc, _, err = openssl("pkeyutl", "-encrypt", "-pubin", "-inkey", pub, "-in", "msg.bin", "-out", "oc.bin",
+                                 *ossl)
+            if rc != 0:
+                fail(f"{case}: openssl could not encrypt: {err.decode().strip()}")
+                continue
+            tool.ok("rsa", "decrypt", key, "--in", "oc.bin", *opts, "--out", "m.bin")
+            if read("m.bin") != message:
+                fail(f"{case}: numora decrypts openssl's ciphertext to {read('m.bin')[:40]!r}")
+            if os.stat("m.bin").st_mode & 0o077:
+                fail(f"{case}: the decrypted message is readable by others")
+            os.remove("m.bin")
+            hex_c = expect(tool, ["rsa", "encrypt", pub, "--in", "-", *opts], 0, None, None, stdin=message)
+            if hex_c == read("c.bin").hex():
+                fail(f"{case}: two encryptions gave the same ciphertext")
+            tool.ok("rsa", "decrypt", key, hex_c, *opts, "--out", "m.bin")
+            if read("m.bin") != message:
+                fail(f"{case}: numora does not decrypt its own hex ciphertext")
+            os.remove("m.bin")
+        # One byte too many is refused before anything is encrypted.
+        write("long.bin", bytes(longest + 1))
+        expect(tool, ["rsa", "encrypt", pub, "--in", "long.bin", *opts], 1, "", f"takes at most {longest}")
+
+
+def mgf1(h, seed, length):
+    out = b""
+    for counter in range((length + hashlib.new(h).digest_size - 1) // hashlib.new(h).digest_size):
+        out += hashlib.new(h, seed + counter.to_bytes(4, "big")).digest()
+    return out[:length]
+
+
+def oaep_block(k, db, y=0, h="sha256", seed=None):
+    """Y || maskedSeed || maskedDB around a DB given whole (k - hLen - 1 bytes)."""
+    seed = seed or bytes(hashlib.new(h).digest_size)
+    masked_db = bytes(a ^ b for a, b in zip(db, mgf1(h, seed, len(db))))
+    masked_seed = bytes(a ^ b for a, b in zip(seed, mgf1(h, masked_db, len(seed))))
+    return bytes([y]) + masked_seed + masked_db
+
+
+def bad_padding(tool, key, pub, k):
+    """Ciphertexts whose blocks break one rule each: one message per padding."""
+    n, e = key_numbers(key)[1:3]
+    lhash = hashlib.sha256().digest()
+
+    def db(one_at=200, first=lhash, at=None, byte=None):
+        d = bytearray(first + bytes(k - 33 - len(first)))
+        if one_at is not None:
+            d[one_at] = 1
+        if at is not None:
+            d[at] = byte
+        return bytes(d)
+
+    def pkcs1(ps, zero=True, head=b"\x00\x02"):
+        body = head + ps + (b"\x00" if zero else b"\x11") + b"message"
+        return (body + b"\x07" * k)[:k]
+
+    # A good OAEP block is no good PKCS#1 v1.5 block: its second byte is not 02.
+    seed = 1
+    while oaep_block(k, db(), seed=bytes([seed]) * 32)[1] == 2:
+        seed += 1
+    good_oaep = oaep_block(k, db(), seed=bytes([seed]) * 32)
+    write("msg.bin", b"message")
+    tool.ok("rsa", "encrypt", pub, "--in", "msg.bin", "--padding", "pkcs1", "--out", "v15.bin", "--force")
+    tool.ok("rsa", "encrypt", pub, "--in", "msg.bin", "--hash", "sha384", "--out", "oaep384.bin", "--force")
+    blocks = {
+        "oaep": [oaep_block(k, db(), y=1), oaep_block(k, db(), y=0x80),
+                 oaep_block(k, db(first=lhash[:-1] + bytes([lhash[-1] ^ 1]))),   # lHash' != lHash
+                 oaep_block(k, db(at=100, byte=5)),                               # a stray byte before the 01
+                 oaep_block(k, db(one_at=None)),                                  # no 01 at all
+                 oaep_block(k, db(one_at=None, at=200, byte=2)),                  # 02 in the place of 01
+                 pkcs1(b"\x11" * 20)],
+        "pkcs1": [pkcs1(b"\x11" * 7), pkcs1(b""), pkcs1(b"\x11" * 20, head=b"\x00\x01"),
+                  pkcs1(b"\x11" * 20, head=b"\x01\x02"), pkcs1(b"\x11" * k, zero=False), good_oaep],
+    }
+    # Ciphertexts of the other padding, and of OAEP with another hash.
+    ciphertexts = {"oaep": [read("v15.bin"), read("oaep384.bin")], "pkcs1": []}
+    for padding, cases in blocks.items():
+        messages = set()
+        encrypted = [pow(int.from_bytes(b, "big"), e, n).to_bytes(k, "big") for b in cases]
+        for c in encrypted + ciphertexts[padding]:
+            write("bad.bin", c)
+            messages.add(expect(tool, ["rsa", "decrypt", key, "--in", "bad.bin", "--padding", padding], 1, "",
+                                "decryption failed"))
+        if len(messages) != 1:
+            fail(f"rsa decrypt --padding {padding}: {len(messages)} different messages for bad padding: {messages}")
+    # The good blocks the bad ones were made from do decrypt.
+    for padding, block in (("oaep", oaep_block(k, db())), ("pkcs1", pkcs1(b"\x11" * 8))):
+        c = pow(int.from_bytes(block, "big"), e, n).to_bytes(k, "big")
+        expect(tool, ["rsa", "decrypt", key, c.hex(), "--padding", padding], 0,
+               "\x00" * (k - 234) if padding == "oaep" else "message" + "\x07" * (k - 18), None)
+    # What is public is said as it is: the ciphertext's length, and a
+    # number not below n.
+    expect(tool, ["rsa", "decrypt", key, "00" * (k - 1)], 1, "", f"the ciphertext has {k - 1} bytes")
+    expect(tool, ["rsa", "decrypt", key, "ff" * k], 1, "", "not below the modulus n")
+
+
+# ---------------------------------------------------------------- usage
+
+def usage_errors(tool, key, pub):
+    write("msg.bin", b"message")
+    d = "00" * 32
+    table = [
+        (["rsa", "sign", key, "--in", "msg.bin", "--hash", "md5"], 2, "--hash must be sha256, sha384 or sha512"),
+        (["rsa", "sign", key, "--in", "msg.bin", "--padding", "oaep"], 2, "--padding must be one of pkcs1, pss, none"),
+        (["rsa", "sign", key, "--raw", "--padding", "pss", "12"], 2, "--raw means --padding none"),
+        (["rsa", "sign", key, "--raw", "--hash", "sha384", "12"], 2, "--hash is for padded RSA"),
+        (["rsa", "sign", key, "--raw", "--in", "msg.bin"], 2, "--in and --digest are for padded signatures"),
+        (["rsa", "sign", key, "--raw"], 2, "HEX is required"),
+        (["rsa", "sign", key], 2, "give the message as --in FILE or its digest as --digest HEX"),
+        (["rsa", "sign", key, "--in", "msg.bin", "--digest", d], 2, "not both"),
+        (["rsa", "sign", key, "--digest", "00" * 31], 2, "--digest has 31 bytes; a sha256 digest has 32"),
+        (["rsa", "sign", key, "--digest", "0" * 63], 2, "even number of hex digits"),
+        (["rsa", "sign", key, "--in", "nofile"], 1, "nofile: No such file or directory"),
+        (["rsa", "sign", "small.pem", "--digest", "00" * 64, "--hash", "sha512"], 1,
+         "a 512-bit key is too small for PKCS#1 v1.5 signatures with sha512 (it takes at least 745 bits)"),
+        (["rsa", "sign", "small.pem", "--digest", d, "--padding", "pss", "--hash", "sha256"], 1,
+         "too small for PSS with sha256 (it takes at least 522 bits)"),
+        (["rsa", "verify", pub, "--digest", d, "12", "34"], 2, "give --raw"),
+        (["rsa", "verify", pub, "--digest", d, "12", "--sigfile", "msg.bin"], 2, "give SIGHEX or --sigfile FILE"),
+        (["rsa", "verify", pub, "--digest", d], 2, "SIGHEX is required (or --sigfile FILE)"),
+        (["rsa", "verify", pub, "--raw", "--digest", d, "12", "34"], 2, "--in and --digest are for padded"),
+        (["rsa", "verify", pub, "--digest", d, "zz"], 2, "SIGHEX is not hexadecimal"),
+        (["rsa", "encrypt", pub], 2, "--in"),
+        (["rsa", "encrypt", pub, "--in", "msg.bin", "--padding", "pss"], 2, "--padding must be one of oaep, pkcs1"),
+        (["rsa", "encrypt", pub, "--in", "msg.bin", "--padding", "pkcs1", "--hash", "sha256"], 2, "--hash is for OAEP"),
+        (["rsa", "encrypt", "small.pem", "--in", "msg.bin", "--hash", "sha512"], 1,
+         "a 512-bit key is too small for OAEP with sha512"),
+        (["rsa", "decrypt", key], 2, "give the ciphertext as --in FILE or as HEX"),
+        (["rsa", "decrypt", key, "--in", "msg.bin", "00"], 2, "give the ciphertext as --in FILE or as HEX"),
+        (["rsa", "decrypt", pub, "00"], 1, "found 'PUBLIC KEY'"),
+    ]
+    for args, status, piece in table:
+        expect(tool, args, status, "", piece)
+    print(f"{len(table)} usage errors", flush=True)
+
+
+def main():
+    build = os.path.abspath(sys.argv[1])
+    work = tempfile.mkdtemp(prefix="numora-padded-")
+    try:
+        prefix = os.path.join(work, "prefix")
+        subprocess.run(["cmake", "--install", build, "--prefix", prefix], check=True, capture_output=True)
+        tool = Tool(prefix)
+        os.chdir(work)
+        tool.ok("rsa", "keygen", "--bits", "2049", "--out", "numora.pem")
+        rc, _, err = openssl("genrsa", "-out", "openssl.pem", "2048")
+        if rc != 0:
+            fail(f"openssl genrsa 2048: {err.decode()}")
+        tool.ok("rsa", "keygen", "--bits", "512", "--out", "small.pem")
+        message = b"The quick brown fox jumps over the lazy dog\n" * 100
+        for key, k in (("numora.pem", 257), ("openssl.pem", 256)):
+            pub = key.replace(".pem", "-pub.pem")
+            openssl("pkey", "-in", key, "-pubout", "-out", pub)
+            signatures(tool, key, pub, message)
+            encryption(tool, key, pub, k)
+            bad_padding(tool, key, pub, k)
+        usage_errors(tool, "numora.pem", "numora-pub.pem")
+    finally:
+        shutil.rmtree(work, ignore_errors=True)
+    if FAILURES:
+        print(f"{len(FAILURES)} failures")
+        return 1
+    print("tool padded RSA: all passed")
+    return 0
+
+
+if __name__ == "__main__":
+    sys.exit(main())
