@@ -33,8 +33,8 @@ const MontKernel &mont_kernel();
 // Plain C++ over unsigned __int128: every x86-64 processor, and the
 // reference the others are checked against.
 const MontKernel &mont_kernel_portable();
-// The BMI2/ADX kernel (assembly): code for 8, 16, 24, 32, 48 and 64 limbs
-// from gen_mont_adx.py (their double-length value lives in their own stack
+// The BMI2/ADX kernel (assembly): code for each size of kFixedLimbs
+// (mont64_sizes.h; their double-length value lives in their own stack
 // frame, at most 1.2 KB; scratch stays untouched), a looped product and
 // square for every other count. nullptr where the processor lacks BMI2 or
 // ADX. The looped code alone, at every count, is there for tests and
