@@ -28,12 +28,12 @@
 numora_limbs64_mul_1_adx:
 	ENTRY_BRANCH
 	movslq	%edx, %r11
-	mov	%rcx, %rdx
+	mov	%rcx, %rdx		// v, the multiplier of every mulx
 	mov	%r11, %rcx
 	shr	$2, %r11
 	and	$3, %ecx
 	xor	%r8d, %r8d
-	xor	%r9d, %r9d
+	xor	%r9d, %r9d		// CF = OF = 0
 	jrcxz	.Lones_done_2
 .Lone_1:
 	mulx	(%rsi,%r8), %r10, %rax
@@ -78,12 +78,12 @@ numora_limbs64_mul_1_adx:
 numora_limbs64_addmul_1_adx:
 	ENTRY_BRANCH
 	movslq	%edx, %r11
-	mov	%rcx, %rdx
+	mov	%rcx, %rdx		// v, the multiplier of every mulx
 	mov	%r11, %rcx
 	shr	$2, %r11
 	and	$3, %ecx
 	xor	%r8d, %r8d
-	xor	%r9d, %r9d
+	xor	%r9d, %r9d		// CF = OF = 0
 	jrcxz	.Lones_done_6
 .Lone_5:
 	mulx	(%rsi,%r8), %r10, %rax
@@ -134,12 +134,12 @@ numora_limbs64_addmul_1_adx:
 numora_limbs64_submul_1_adx:
 	ENTRY_BRANCH
 	movslq	%edx, %r11
-	mov	%rcx, %rdx
+	mov	%rcx, %rdx		// v, the multiplier of every mulx
 	mov	%r11, %rcx
 	shr	$2, %r11
 	and	$3, %ecx
 	xor	%r8d, %r8d
-	xor	%r9d, %r9d
+	xor	%r9d, %r9d		// CF = OF = 0
 	stc	
 	jrcxz	.Lones_done_10
 .Lone_9:
@@ -208,11 +208,11 @@ numora_limbs64_basecase_adx:
 	push	%rbp
 	push	%rbx
 	movslq	%r8d, %rbx
-	dec	%rbx
+	dec	%rbx		// the later rows
 	movslq	%edx, %r12
-	shr	$2, %r12
+	shr	$2, %r12		// blocks
 	mov	%edx, %ebp
-	and	$3, %ebp
+	and	$3, %ebp		// singles
 	mov	%rcx, %r11
 	mov	(%r11), %rdx
 	xor	%r8d, %r8d
@@ -334,7 +334,7 @@ numora_limbs64_window8_adx:
 	mov	%rcx, %rbx
 	movslq	%edx, %rdx
 	lea	(%rsi,%rdx,8), %rax
-	mov	%rax, -8(%rsp)
+	mov	%rax, -8(%rsp)		// the red zone: no call below
 	xor	%r8d, %r8d
 	xor	%r9d, %r9d
 	xor	%r10d, %r10d
@@ -345,7 +345,7 @@ numora_limbs64_window8_adx:
 	xor	%r15d, %r15d
 .Lwindow_row_23:
 	mov	(%rsi), %rdx
-	xor	%eax, %eax
+	xor	%eax, %eax		// CF = OF = 0
 	mulx	(%rbx), %rax, %rcx
 	adcx	%rax, %r8
 	adox	%rcx, %r9
@@ -422,14 +422,14 @@ numora_limbs64_window4_adx:
 	mov	%rcx, %rbx
 	movslq	%edx, %rdx
 	lea	(%rsi,%rdx,8), %rax
-	mov	%rax, -8(%rsp)
+	mov	%rax, -8(%rsp)		// the red zone: no call below
 	xor	%r8d, %r8d
 	xor	%r9d, %r9d
 	xor	%r10d, %r10d
 	xor	%r11d, %r11d
 .Lwindow_row_24:
 	mov	(%rsi), %rdx
-	xor	%eax, %eax
+	xor	%eax, %eax		// CF = OF = 0
 	mulx	(%rbx), %rax, %rcx
 	adcx	%rax, %r8
 	adox	%rcx, %r9

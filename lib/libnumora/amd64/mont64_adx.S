@@ -31,19 +31,19 @@
 	.p2align 4
 	.type numora_mont64_finish,@function
 numora_mont64_finish:
-	lea	(%rdi,%rcx,8), %r11
-	lea	(%r11,%rcx,8), %rdi
+	lea	(%rdi,%rcx,8), %r11		// t + L: the words carried out end here
+	lea	(%r11,%rcx,8), %rdi		// t + 2L
 	lea	(%rsi,%rcx,8), %rsi
 	lea	(%rdx,%rcx,8), %rdx
 	mov	%rcx, %r10
 	neg	%r10
 	mov	%r10, %r8
-	xor	%r9d, %r9d
+	xor	%r9d, %r9d		// top limb of u; CF = 0
 .Ladd_1:
 	mov	(%rdi,%r8,8), %rax
 	adc	(%r11,%r8,8), %rax
 	mov	%rax, (%rdi,%r8,8)
-	inc	%r8
+	inc	%r8		// keeps CF
 	jnz	.Ladd_1
 	adc	$0, %r9
 	mov	%r10, %r8
@@ -54,7 +54,7 @@ numora_mont64_finish:
 	mov	%rax, (%rdx,%r8,8)
 	inc	%r8
 	jnz	.Lsub_2
-	sbb	$0, %r9
+	sbb	$0, %r9		// CF: u < n, keep u
 	mov	%r10, %r8
 .Lpick_3:
 	mov	(%rdx,%r8,8), %rax
@@ -88,10 +88,10 @@ numora_mont64_mul_adx:
 	mov	%r13, 24(%rsp)
 	mov	120(%rsp), %rdi
 	mov	%rdi, 32(%rsp)
-	mov	%rdx, %rbp
+	mov	%rdx, %rbp		// &b_i
 	lea	(%rdx,%r13,8), %rax
 	mov	%rax, 40(%rsp)
-	lea	(%rsi,%r13,8), %r12
+	lea	(%rsi,%r13,8), %r12		// a + L
 	// t[0 .. L) = 0; row i adds a b_i at limb i, its carried word is limb
 	// i + L, not yet written.
 	xor	%eax, %eax
@@ -100,13 +100,13 @@ numora_mont64_mul_adx:
 	mov	%rax, -8(%rdi,%rcx,8)
 	dec	%rcx
 	jnz	.Lclear_4
-	lea	(%rdi,%r13,8), %rdi
+	lea	(%rdi,%r13,8), %rdi		// t + i + L
 .Lrows_5:
 	mov	(%rbp), %rdx
 	mov	%r13, %r8
 	neg	%r8
-	lea	(%r12,%r8,8), %r15
-	lea	(%rdi,%r8,8), %r8
+	lea	(%r12,%r8,8), %r15		// v
+	lea	(%rdi,%r8,8), %r8		// t
 	mov	%r13, %rcx
 	and	$3, %ecx
 	mov	%rcx, 48(%rsp)
@@ -116,8 +116,8 @@ numora_mont64_mul_adx:
 	mov	%rcx, 56(%rsp)
 	mov	%r13, %rcx
 	shr	$3, %rcx
-	xor	%r9d, %r9d
-	xor	%r10d, %r10d
+	xor	%r9d, %r9d		// zero; CF = OF = 0
+	xor	%r10d, %r10d		// the high half before limb 0
 	jrcxz	.Lrow0_8
 	jmp	.Lrow8_6
 .Lrow0_8:
@@ -210,19 +210,19 @@ numora_mont64_mul_adx:
 	jne	.Lrows_5
 	mov	24(%rsp), %r13
 	mov	8(%rsp), %r12
-	lea	(%r12,%r13,8), %r12
+	lea	(%r12,%r13,8), %r12		// n + L
 	mov	32(%rsp), %rdi
-	lea	(%rdi,%r13,8), %rdi
+	lea	(%rdi,%r13,8), %rdi		// t + i + L
 	mov	%r13, %r14
 	neg	%r14
-	mov	%r13, %rsi
+	mov	%r13, %rsi		// rows to go
 .Lreduce_14:
-	mov	(%rdi,%r14,8), %rdx
+	mov	(%rdi,%r14,8), %rdx		// t[i]
 	imul	16(%rsp), %rdx
 	mov	%r13, %r8
 	neg	%r8
-	lea	(%r12,%r8,8), %r15
-	lea	(%rdi,%r8,8), %r8
+	lea	(%r12,%r8,8), %r15		// v
+	lea	(%rdi,%r8,8), %r8		// t
 	mov	%r13, %rcx
 	and	$3, %ecx
 	mov	%rcx, 48(%rsp)
@@ -232,8 +232,8 @@ numora_mont64_mul_adx:
 	mov	%rcx, 56(%rsp)
 	mov	%r13, %rcx
 	shr	$3, %rcx
-	xor	%r9d, %r9d
-	xor	%r10d, %r10d
+	xor	%r9d, %r9d		// zero; CF = OF = 0
+	xor	%r10d, %r10d		// the high half before limb 0
 	jrcxz	.Lrow0_17
 	jmp	.Lrow8_15
 .Lrow0_17:
@@ -319,7 +319,7 @@ numora_mont64_mul_adx:
 .Lrow_done_22:
 	adox	%r9, %r10
 	adcx	%r9, %r10
-	mov	%r10, (%rdi,%r14,8)
+	mov	%r10, (%rdi,%r14,8)		// the carried word, in limb i
 	add	$8, %rdi
 	dec	%rsi
 	jnz	.Lreduce_14
@@ -369,17 +369,17 @@ numora_mont64_sqr_adx:
 	jnz	.Lclear_23
 	// Cross products: row i adds a_i a[i+1 ..] (L - 1 - i limbs) at limb
 	// 2i + 1; its carried word is limb i + L.
-	mov	%rsi, %rbp
-	lea	(%rsi,%r13,8), %r12
-	lea	(%r9,%r13,8), %rdi
-	dec	%r13
+	mov	%rsi, %rbp		// &a_i
+	lea	(%rsi,%r13,8), %r12		// a + L
+	lea	(%r9,%r13,8), %rdi		// t + i + L
+	dec	%r13		// row length
 	jz	.Lcross_done_25
 .Lrows_24:
 	mov	(%rbp), %rdx
 	mov	%r13, %r8
 	neg	%r8
-	lea	(%r12,%r8,8), %r15
-	lea	(%rdi,%r8,8), %r8
+	lea	(%r12,%r8,8), %r15		// v
+	lea	(%rdi,%r8,8), %r8		// t
 	mov	%r13, %rcx
 	and	$3, %ecx
 	mov	%rcx, 48(%rsp)
@@ -389,8 +389,8 @@ numora_mont64_sqr_adx:
 	mov	%rcx, 56(%rsp)
 	mov	%r13, %rcx
 	shr	$3, %rcx
-	xor	%r9d, %r9d
-	xor	%r10d, %r10d
+	xor	%r9d, %r9d		// zero; CF = OF = 0
+	xor	%r10d, %r10d		// the high half before limb 0
 	jrcxz	.Lrow0_30
 	jmp	.Lrow8_28
 .Lrow0_30:
@@ -487,7 +487,7 @@ numora_mont64_sqr_adx:
 	mov	32(%rsp), %rdi
 	mov	24(%rsp), %rcx
 	neg	%rcx
-	xor	%eax, %eax
+	xor	%eax, %eax		// CF = OF = 0
 .Lsquares_26:
 	jrcxz	.Lsquares_done_27
 	mov	(%r12,%rcx,8), %rdx
@@ -506,19 +506,19 @@ numora_mont64_sqr_adx:
 .Lsquares_done_27:
 	mov	24(%rsp), %r13
 	mov	8(%rsp), %r12
-	lea	(%r12,%r13,8), %r12
+	lea	(%r12,%r13,8), %r12		// n + L
 	mov	32(%rsp), %rdi
-	lea	(%rdi,%r13,8), %rdi
+	lea	(%rdi,%r13,8), %rdi		// t + i + L
 	mov	%r13, %r14
 	neg	%r14
-	mov	%r13, %rsi
+	mov	%r13, %rsi		// rows to go
 .Lreduce_36:
-	mov	(%rdi,%r14,8), %rdx
+	mov	(%rdi,%r14,8), %rdx		// t[i]
 	imul	16(%rsp), %rdx
 	mov	%r13, %r8
 	neg	%r8
-	lea	(%r12,%r8,8), %r15
-	lea	(%rdi,%r8,8), %r8
+	lea	(%r12,%r8,8), %r15		// v
+	lea	(%rdi,%r8,8), %r8		// t
 	mov	%r13, %rcx
 	and	$3, %ecx
 	mov	%rcx, 48(%rsp)
@@ -528,8 +528,8 @@ numora_mont64_sqr_adx:
 	mov	%rcx, 56(%rsp)
 	mov	%r13, %rcx
 	shr	$3, %rcx
-	xor	%r9d, %r9d
-	xor	%r10d, %r10d
+	xor	%r9d, %r9d		// zero; CF = OF = 0
+	xor	%r10d, %r10d		// the high half before limb 0
 	jrcxz	.Lrow0_39
 	jmp	.Lrow8_37
 .Lrow0_39:
@@ -615,7 +615,7 @@ numora_mont64_sqr_adx:
 .Lrow_done_44:
 	adox	%r9, %r10
 	adcx	%r9, %r10
-	mov	%r10, (%rdi,%r14,8)
+	mov	%r10, (%rdi,%r14,8)		// the carried word, in limb i
 	add	$8, %rdi
 	dec	%rsi
 	jnz	.Lreduce_36

@@ -54,8 +54,9 @@ class Out:
     def __call__(self, text=""):
         self.lines.append(text)
 
-    def op(self, mnemonic, *args):
-        self.lines.append("\t%s\t%s" % (mnemonic, ", ".join(args)))
+    def op(self, mnemonic, *args, note=None):
+        line = "\t%s\t%s" % (mnemonic, ", ".join(args))
+        self.lines.append(line + "\t\t// " + note if note else line)
 
     def label(self, stem):
         self.labels += 1
@@ -600,8 +601,8 @@ def looped_row(out):
     single, done = out.label("row1"), out.label("row_done")
     out.op("mov", "%r13", "%r8")
     out.op("neg", "%r8")
-    out.op("lea", "(%r12,%r8,8)", "%r15")  # v
-    out.op("lea", "(%rdi,%r8,8)", "%r8")  # t
+    out.op("lea", "(%r12,%r8,8)", "%r15", note="v")
+    out.op("lea", "(%rdi,%r8,8)", "%r8", note="t")
     out.op("mov", "%r13", "%rcx")
     out.op("and", "$3", "%ecx")
     out.op("mov", "%rcx", lslot("S"))
@@ -611,8 +612,8 @@ def looped_row(out):
     out.op("mov", "%rcx", lslot("FOUR"))
     out.op("mov", "%r13", "%rcx")
     out.op("shr", "$3", "%rcx")
-    out.op("xor", "%r9d", "%r9d")  # zero; CF = OF = 0
-    out.op("xor", "%r10d", "%r10d")  # the high half before limb 0
+    out.op("xor", "%r9d", "%r9d", note="zero; CF = OF = 0")
+    out.op("xor", "%r10d", "%r10d", note="the high half before limb 0")
     out.op("jrcxz", no_eights)
     out.op("jmp", eights)
     out.at(no_eights)
@@ -667,19 +668,19 @@ def looped_finish(out):
     out("\t.p2align 4")
     out("\t.type %s,@function" % FINISH)
     out.at(FINISH)
-    out.op("lea", "(%rdi,%rcx,8)", "%r11")  # t + L: the words carried out end here
-    out.op("lea", "(%r11,%rcx,8)", "%rdi")  # t + 2L
+    out.op("lea", "(%rdi,%rcx,8)", "%r11", note="t + L: the words carried out end here")
+    out.op("lea", "(%r11,%rcx,8)", "%rdi", note="t + 2L")
     out.op("lea", "(%rsi,%rcx,8)", "%rsi")
     out.op("lea", "(%rdx,%rcx,8)", "%rdx")
     out.op("mov", "%rcx", "%r10")
     out.op("neg", "%r10")
     out.op("mov", "%r10", "%r8")
-    out.op("xor", "%r9d", "%r9d")  # top limb of u; CF = 0
+    out.op("xor", "%r9d", "%r9d", note="top limb of u; CF = 0")
     out.at(add)
     out.op("mov", "(%rdi,%r8,8)", "%rax")
     out.op("adc", "(%r11,%r8,8)", "%rax")
     out.op("mov", "%rax", "(%rdi,%r8,8)")
-    out.op("inc", "%r8")  # keeps CF
+    out.op("inc", "%r8", note="keeps CF")
     out.op("jnz", add)
     out.op("adc", "$0", "%r9")
     out.op("mov", "%r10", "%r8")
@@ -690,7 +691,7 @@ def looped_finish(out):
     out.op("mov", "%rax", "(%rdx,%r8,8)")
     out.op("inc", "%r8")
     out.op("jnz", sub)
-    out.op("sbb", "$0", "%r9")  # CF: u < n, keep u
+    out.op("sbb", "$0", "%r9", note="CF: u < n, keep u")
     out.op("mov", "%r10", "%r8")
     out.at(pick)
     out.op("mov", "(%rdx,%r8,8)", "%rax")
@@ -707,17 +708,17 @@ def looped_reduce(out):
     rows = out.label("reduce")
     out.op("mov", lslot("L"), "%r13")
     out.op("mov", lslot("N"), "%r12")
-    out.op("lea", "(%r12,%r13,8)", "%r12")  # n + L
+    out.op("lea", "(%r12,%r13,8)", "%r12", note="n + L")
     out.op("mov", lslot("T"), "%rdi")
-    out.op("lea", "(%rdi,%r13,8)", "%rdi")  # t + i + L
+    out.op("lea", "(%rdi,%r13,8)", "%rdi", note="t + i + L")
     out.op("mov", "%r13", "%r14")
     out.op("neg", "%r14")
-    out.op("mov", "%r13", "%rsi")  # rows to go
+    out.op("mov", "%r13", "%rsi", note="rows to go")
     out.at(rows)
-    out.op("mov", "(%rdi,%r14,8)", "%rdx")  # t[i]
+    out.op("mov", "(%rdi,%r14,8)", "%rdx", note="t[i]")
     out.op("imul", lslot("N0"), "%rdx")
     looped_row(out)
-    out.op("mov", "%r10", "(%rdi,%r14,8)")  # the carried word, in limb i
+    out.op("mov", "%r10", "(%rdi,%r14,8)", note="the carried word, in limb i")
     out.op("add", "$8", "%rdi")
     out.op("dec", "%rsi")
     out.op("jnz", rows)
@@ -744,10 +745,10 @@ def looped_mul(out):
     # scratch: t, above the frame, the saved registers and the return address
     out.op("mov", "%d(%%rsp)" % (LOOPED_FRAME + 8 * len(SAVED) + 8), "%rdi")
     out.op("mov", "%rdi", lslot("T"))
-    out.op("mov", "%rdx", "%rbp")  # &b_i
+    out.op("mov", "%rdx", "%rbp", note="&b_i")
     out.op("lea", "(%rdx,%r13,8)", "%rax")
     out.op("mov", "%rax", lslot("END"))
-    out.op("lea", "(%rsi,%r13,8)", "%r12")  # a + L
+    out.op("lea", "(%rsi,%r13,8)", "%r12", note="a + L")
     out("\t// t[0 .. L) = 0; row i adds a b_i at limb i, its carried word is limb")
     out("\t// i + L, not yet written.")
     out.op("xor", "%eax", "%eax")
@@ -756,7 +757,7 @@ def looped_mul(out):
     out.op("mov", "%rax", "-8(%rdi,%rcx,8)")
     out.op("dec", "%rcx")
     out.op("jnz", clear)
-    out.op("lea", "(%rdi,%r13,8)", "%rdi")  # t + i + L
+    out.op("lea", "(%rdi,%r13,8)", "%rdi", note="t + i + L")
     out.at(rows)
     out.op("mov", "(%rbp)", "%rdx")
     looped_row(out)
@@ -794,10 +795,10 @@ def looped_sqr(out):
     out.op("jnz", clear)
     out("\t// Cross products: row i adds a_i a[i+1 ..] (L - 1 - i limbs) at limb")
     out("\t// 2i + 1; its carried word is limb i + L.")
-    out.op("mov", "%rsi", "%rbp")  # &a_i
-    out.op("lea", "(%rsi,%r13,8)", "%r12")  # a + L
-    out.op("lea", "(%r9,%r13,8)", "%rdi")  # t + i + L
-    out.op("dec", "%r13")  # row length
+    out.op("mov", "%rsi", "%rbp", note="&a_i")
+    out.op("lea", "(%rsi,%r13,8)", "%r12", note="a + L")
+    out.op("lea", "(%r9,%r13,8)", "%rdi", note="t + i + L")
+    out.op("dec", "%r13", note="row length")
     out.op("jz", cross_done)
     out.at(rows)
     out.op("mov", "(%rbp)", "%rdx")
@@ -813,7 +814,7 @@ def looped_sqr(out):
     out.op("mov", lslot("T"), "%rdi")
     out.op("mov", lslot("L"), "%rcx")
     out.op("neg", "%rcx")
-    out.op("xor", "%eax", "%eax")  # CF = OF = 0
+    out.op("xor", "%eax", "%eax", note="CF = OF = 0")
     out.at(squares)
     out.op("jrcxz", squares_done)
     out.op("mov", "(%r12,%rcx,8)", "%rdx")
@@ -917,12 +918,12 @@ def rows_row(out, kind):
     name = "numora_limbs64_%s_1_adx" % kind
     entry(out, name)
     out.op("movslq", "%edx", "%r11")
-    out.op("mov", "%rcx", "%rdx")  # v, the multiplier of every mulx
+    out.op("mov", "%rcx", "%rdx", note="v, the multiplier of every mulx")
     out.op("mov", "%r11", "%rcx")
     out.op("shr", "$2", "%r11")
     out.op("and", "$3", "%ecx")
     out.op("xor", "%r8d", "%r8d")
-    out.op("xor", "%r9d", "%r9d")  # CF = OF = 0
+    out.op("xor", "%r9d", "%r9d", note="CF = OF = 0")
     if kind == "submul":
         out.op("stc")
     rows_loops(out, kind, "%rcx", "%r11")
@@ -959,11 +960,11 @@ def rows_basecase(out):
     for reg in ("%r12", "%rbp", "%rbx"):
         out.op("push", reg)
     out.op("movslq", "%r8d", "%rbx")
-    out.op("dec", "%rbx")  # the later rows
+    out.op("dec", "%rbx", note="the later rows")
     out.op("movslq", "%edx", "%r12")
-    out.op("shr", "$2", "%r12")  # blocks
+    out.op("shr", "$2", "%r12", note="blocks")
     out.op("mov", "%edx", "%ebp")
-    out.op("and", "$3", "%ebp")  # singles
+    out.op("and", "$3", "%ebp", note="singles")
     out.op("mov", "%rcx", "%r11")
     out.op("mov", "(%r11)", "%rdx")
     # First row.
@@ -1018,12 +1019,12 @@ def rows_window(out, w):
     out.op("mov", "%rcx", "%rbx")
     out.op("movslq", "%edx", "%rdx")
     out.op("lea", "(%rsi,%rdx,8)", "%rax")
-    out.op("mov", "%rax", "-8(%rsp)")  # the red zone: no call below
+    out.op("mov", "%rax", "-8(%rsp)", note="the red zone: no call below")
     for reg in win:
         out.op("xor", reg + "d", reg + "d")
     out.at(rows)
     out.op("mov", "(%rsi)", "%rdx")
-    out.op("xor", "%eax", "%eax")  # CF = OF = 0
+    out.op("xor", "%eax", "%eax", note="CF = OF = 0")
     for j in range(w):
         out.op("mulx", mem("%rbx", j), "%rax", "%rcx")
         out.op("adcx", "%rax", win[j])
