@@ -8,6 +8,11 @@
 #include "bignumimpl.h"
 #include "limbs64.h"
 
+extern "C" {
+uint64_t numora_limbs64_add_n(uint32_t *r, const uint32_t *a, const uint32_t *b, int32_t n);
+uint64_t numora_limbs64_sub_n(uint32_t *r, const uint32_t *a, const uint32_t *b, int32_t n);
+}
+
 namespace numora::amd64 {
 
 namespace {
@@ -17,60 +22,14 @@ inline uint32_t *limb(uint32_t *p, int32_t i) { return p + 2 * i; }
 inline const uint32_t *limb(const uint32_t *p, int32_t i) { return p + 2 * i; }
 
 // r = a +- b over n >= 1 limbs (r may be a or b), returns the carry or the
-// borrow. One adc (sbb) chain: inc, dec and lea leave CF alone, so the loop
-// control does not break it; n mod 4 limbs singly, then four at a time.
-// Plain x86-64, no extension needed.
-#define NUMORA_CARRY_CHAIN(OP)                                     \
-    uint64_t c;                                                    \
-    int64_t i = 0, singles = n & 3, blocks = n >> 2;               \
-    asm volatile("clc\n\t"                                         \
-                 "inc %[singles]\n\t"                              \
-                 "jmp 2f\n"                                        \
-                 "1:\n\t"                                          \
-                 "mov (%[a],%[i],8), %%rax\n\t"                    \
-                 OP " (%[b],%[i],8), %%rax\n\t"                     \
-                 "mov %%rax, (%[r],%[i],8)\n\t"                    \
-                 "inc %[i]\n"                                      \
-                 "2:\n\t"                                          \
-                 "dec %[singles]\n\t"                              \
-                 "jnz 1b\n\t"                                      \
-                 "inc %[blocks]\n\t"                               \
-                 "jmp 4f\n"                                        \
-                 "3:\n\t"                                          \
-                 "mov (%[a],%[i],8), %%rax\n\t"                    \
-                 "mov 8(%[a],%[i],8), %%rdx\n\t"                   \
-                 OP " (%[b],%[i],8), %%rax\n\t"                     \
-                 OP " 8(%[b],%[i],8), %%rdx\n\t"                    \
-                 "mov %%rax, (%[r],%[i],8)\n\t"                    \
-                 "mov %%rdx, 8(%[r],%[i],8)\n\t"                   \
-                 "mov 16(%[a],%[i],8), %%rax\n\t"                  \
-                 "mov 24(%[a],%[i],8), %%rdx\n\t"                  \
-                 OP " 16(%[b],%[i],8), %%rax\n\t"                   \
-                 OP " 24(%[b],%[i],8), %%rdx\n\t"                   \
-                 "mov %%rax, 16(%[r],%[i],8)\n\t"                  \
-                 "mov %%rdx, 24(%[r],%[i],8)\n\t"                  \
-                 "lea 4(%[i]), %[i]\n"                             \
-                 "4:\n\t"                                          \
-                 "dec %[blocks]\n\t"                               \
-                 "jnz 3b\n\t"                                      \
-                 "mov $0, %%eax\n\t"                               \
-                 "adc %%rax, %%rax\n\t"                            \
-                 "mov %%rax, %[c]\n\t"                             \
-                 : [c] "=r"(c), [i] "+r"(i), [singles] "+r"(singles), \
-                   [blocks] "+r"(blocks)                           \
-                 : [r] "r"(r), [a] "r"(a), [b] "r"(b)                \
-                 : "rax", "rdx", "cc", "memory");                  \
-    return c;
-
+// borrow: one adc (sbb) chain (carry64.S, written by gen_adx.py).
 uint64_t add_n(uint32_t *r, const uint32_t *a, const uint32_t *b, int32_t n) {
-    NUMORA_CARRY_CHAIN("adc")
+    return numora_limbs64_add_n(r, a, b, n);
 }
 
 uint64_t sub_n(uint32_t *r, const uint32_t *a, const uint32_t *b, int32_t n) {
-    NUMORA_CARRY_CHAIN("sbb")
+    return numora_limbs64_sub_n(r, a, b, n);
 }
-
-#undef NUMORA_CARRY_CHAIN
 
 // r[0 .. n) += c, returns the carry out.
 uint64_t add_1(uint32_t *r, int32_t n, uint64_t c) {

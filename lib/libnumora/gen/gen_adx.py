@@ -2,6 +2,7 @@
 """Writes every x86-64 assembly file of libnumora, and the table of the
 Montgomery kernel's fixed sizes:
 
+    amd64/carry64.S            the adc and sbb chains of the Karatsuba sums
     amd64/limbs64_rows_adx.S   the mulx rows of the limb products
                                (mul_1, addmul_1, submul_1, the basecase,
                                the windows of 8 and 4 limbs)
@@ -18,11 +19,11 @@ Montgomery kernel's fixed sizes:
 The output is committed, so building needs no Python; a CTest test runs
 --check, so an edit here that was not regenerated fails the suite.
 
-All of it uses mulx (BMI2), which leaves the flags alone, and two carry
-chains: adcx carries through CF only, adox through OF only. Every file has
-the same entry and the same ELF notes (no executable stack; IBT and shadow
-stack marked when the compiler builds for CET), from entry() and trailer()
-below.
+All of it but the adc and sbb chains uses mulx (BMI2), which leaves the
+flags alone, and two carry chains: adcx carries through CF only, adox
+through OF only. Every file has the same entry and the same ELF notes (no
+executable stack; IBT and shadow stack marked when the compiler builds for
+CET), from entry() and trailer() below.
 """
 
 import argparse
@@ -1063,6 +1064,77 @@ def rows_file():
 
 
 # ---------------------------------------------------------------------------
+# carry64.S
+
+CARRY_ABOUT = """
+The carry chains of the Karatsuba sums, in plain x86-64 (every x86-64
+processor runs them): r = a +- b over n >= 1 limbs (r may be a or b),
+returning the carry or the borrow. One adc (sbb) chain: inc, dec and lea
+leave CF alone, so the loop control does not break it; n mod 4 limbs
+singly, then four at a time.
+
+add_n, sub_n (r, a, b, n): rdi rsi rdx ecx, the carry in rax.
+"""
+
+
+def carry_chain(out, kind, op):
+    name = "numora_limbs64_%s_n" % kind
+    one, ones_test = out.label("one"), out.label("ones_test")
+    four, fours_test = out.label("four"), out.label("fours_test")
+    entry(out, name)
+    out.op("mov", "%rdx", "%r8", note="b; rdx carries limbs")
+    out.op("movslq", "%ecx", "%r11")
+    out.op("mov", "%r11", "%r10")
+    out.op("and", "$3", "%r10", note="singles")
+    out.op("shr", "$2", "%r11", note="blocks")
+    out.op("xor", "%r9d", "%r9d", note="the limb index")
+    out.op("clc")
+    out.op("inc", "%r10")
+    out.op("jmp", ones_test)
+    out.at(one)
+    out.op("mov", "(%rsi,%r9,8)", "%rax")
+    out.op(op, "(%r8,%r9,8)", "%rax")
+    out.op("mov", "%rax", "(%rdi,%r9,8)")
+    out.op("inc", "%r9")
+    out.at(ones_test)
+    out.op("dec", "%r10")
+    out.op("jnz", one)
+    out.op("inc", "%r11")
+    out.op("jmp", fours_test)
+    out.at(four)
+    for pair in (0, 2):
+        lo, hi = mem_index("%rsi", pair), mem_index("%rsi", pair + 1)
+        out.op("mov", lo, "%rax")
+        out.op("mov", hi, "%rdx")
+        out.op(op, mem_index("%r8", pair), "%rax")
+        out.op(op, mem_index("%r8", pair + 1), "%rdx")
+        out.op("mov", "%rax", mem_index("%rdi", pair))
+        out.op("mov", "%rdx", mem_index("%rdi", pair + 1))
+    out.op("lea", "4(%r9)", "%r9")
+    out.at(fours_test)
+    out.op("dec", "%r11")
+    out.op("jnz", four)
+    out.op("mov", "$0", "%eax")
+    out.op("adc", "%rax", "%rax")
+    out.op("ret")
+    end(out, name)
+
+
+def mem_index(base, limb):
+    """Limb `limb` above the index r9 of an array at base."""
+    return "%s(%s,%%r9,8)" % (8 * limb or "", base)
+
+
+def carry_file():
+    out = Out()
+    preamble(out, CARRY_ABOUT)
+    carry_chain(out, "add", "adc")
+    carry_chain(out, "sub", "sbb")
+    trailer(out)
+    return out.text()
+
+
+# ---------------------------------------------------------------------------
 # mont64_sizes.h
 
 def sizes_file():
@@ -1094,6 +1166,7 @@ def sizes_file():
 # ---------------------------------------------------------------------------
 
 OUTPUTS = {
+    "carry64.S": carry_file,
     "limbs64_rows_adx.S": rows_file,
     "mont64_adx.S": looped_file,
     "mont64_adx_fixed.S": fixed_file,
@@ -1102,7 +1175,8 @@ OUTPUTS = {
 
 
 def main():
-    parser = argparse.ArgumentParser(description=__doc__.splitlines()[0])
+    parser = argparse.ArgumentParser(
+        description="Writes the x86-64 assembly of libnumora and the table of fixed sizes.")
     parser.add_argument("--check", metavar="DIR",
                         help="write into DIR and compare with the files in the tree")
     args = parser.parse_args()
