@@ -1,5 +1,5 @@
-// Cycles per Montgomery product and per squaring at 8 to 64 limbs (512 to
-// 4096 bits): numora's ADX kernel (fixed sizes), its looped
+// Cycles per Montgomery product and per squaring at each fixed size of the
+// ADX kernel (mont64_sizes.h; 512 to 4096 bits): numora's ADX kernel, its looped
 // code, the portable kernel and the floating-point kernel with the
 // conversions an exponentiation makes around it, against OpenSSL's
 // BN_mod_mul_montgomery with a prepared BN_MONT_CTX (a a for the square),
@@ -23,6 +23,7 @@
 #include "bignum.h"
 #include "bignumimpl.h"
 #include "kernels_amd64.h"
+#include "mont64_sizes.h"
 
 using namespace numora::amd64;
 using namespace numora::limb64;
@@ -138,7 +139,7 @@ int main() {
     std::printf("\n%-6s %-4s %9s %9s %9s %9s %9s %11s %13s %9s %12s\n", "limbs", "op", "adx",
                 "looped", "portable", "float", "openssl", "adx/openssl", "looped/openssl", "ifma",
                 "ifma/openssl");
-    for (int32_t limbs : {8, 16, 24, 32, 48, 64}) {
+    for (int32_t limbs : kFixedLimbs) {
         Operands op(limbs);
         for (bool square : {false, true}) {
             std::vector<uint64_t> r1, s1, r2, s2, r3, s3;

@@ -4,10 +4,14 @@
 // big_modexp chose, BMI2/ADX unrolled and looped), product and square, with
 // the result in its own array or in either factor's. Moduli are odd, of 1
 // to 70 words (for the 64-bit kernels also with a zero top limb); factors
-// below the modulus, often at its edge (n - 1, 1).
+// below the modulus, often at its edge (n - 1, 1). Half the inputs run the
+// 64-bit kernels instead at a fixed size of the ADX kernel or a neighbour of
+// one (mont64_sizes.h), with a modulus of their own of that many limbs.
 #include <algorithm>
+#include <array>
 #include <cstring>
 #include <initializer_list>
+#include <iterator>
 #include <utility>
 #include <vector>
 
@@ -15,6 +19,7 @@
 #include "fuzz.h"
 #if defined(__x86_64__)
 #include "kernels_amd64.h"
+#include "mont64_sizes.h"
 #endif
 
 using namespace fuzz;
@@ -86,7 +91,22 @@ private:
     size_t count_;
 };
 
-// limbs: ceil(L / 2), or one more (a modulus whose top limb is zero).
+// Each fixed size with the counts on either side, where the dispatcher
+// changes code.
+constexpr auto kFixedAndNeighbours = [] {
+    std::array<int32_t, 3 * std::size(amd64::kFixedLimbs)> counts{};
+    size_t i = 0;
+    for (int32_t fixed : amd64::kFixedLimbs)
+        for (int32_t step : {-1, 0, 1}) counts[i++] = fixed + step;
+    return counts;
+}();
+
+void set_words(mpz_ptr x, const Words &w) {
+    mpz_import(x, w.size(), -1, sizeof(uint32_t), 0, 0, w.data());
+}
+
+// limbs: ceil(L / 2), or one more (a modulus whose top limb is zero); the
+// operands have at most 2 limbs words.
 void run_kernel(const limb64::MontKernel &k, const Words &aw, const Words &bw, const Words &nw,
                 int32_t limbs, uint32_t n0, mpz_srcptr want_mul, mpz_srcptr want_sqr, int alias,
                 const std::string &context) {
@@ -185,19 +205,38 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t *data, size_t size) {
     }
 
 #if defined(__x86_64__)
-    const int32_t limbs = (L + 1) / 2 + (in.byte() & 1);
+    // The 64-bit kernels: at the limbs of n (one more: a zero top limb), or
+    // for half the inputs at a fixed size or a neighbour of one, with a
+    // modulus and factors of their own (a zero top limb again on bit 0).
+    const uint8_t pick = in.byte();
+    int32_t limbs = (L + 1) / 2 + (pick & 1);
+    Words kn = nw, ka = aw, kb = bw;
+    std::string kernel_context = context;
+    if (pick & 2) {
+        limbs = kFixedAndNeighbours[(pick >> 2) % kFixedAndNeighbours.size()];
+        const int32_t words = 2 * (limbs - (pick & 1));
+        kn = in.odd_number(words, words - 1);
+        set_words(N, kn);
+        const uint8_t edges = in.byte();
+        ka = factor(in, N, int32_t(kn.size()), edges % 4);
+        kb = (edges & 0x10) ? ka : factor(in, N, int32_t(kn.size()), (edges >> 2) % 4);
+        set_words(A, ka);
+        set_words(B, kb);
+        kernel_context = "a=" + hex(ka) + " b=" + hex(kb) + " n=" + hex(kn);
+    }
+    const uint32_t kernel_n0 = big_n0(kn[0]);
     const unsigned long kernel_bits = 64ul * unsigned(limbs);
     Mpz want_mul, want_sqr;
     montgomery(want_mul, A, B, N, kernel_bits);
     montgomery(want_sqr, A, A, N, kernel_bits);
     const int alias = (mode >> 5) % 3;
-    run_kernel(limb64::mont_kernel_portable(), aw, bw, nw, limbs, n0, want_mul, want_sqr, alias,
-               context);
-    run_kernel(*kernels().mont, aw, bw, nw, limbs, n0, want_mul, want_sqr, alias, context);
-    if (const limb64::MontKernel *k = amd64::mont_kernel_adx())
-        run_kernel(*k, aw, bw, nw, limbs, n0, want_mul, want_sqr, alias, context);
-    if (const limb64::MontKernel *k = amd64::mont_kernel_adx_looped())
-        run_kernel(*k, aw, bw, nw, limbs, n0, want_mul, want_sqr, alias, context);
+    auto run = [&](const limb64::MontKernel &k) {
+        run_kernel(k, ka, kb, kn, limbs, kernel_n0, want_mul, want_sqr, alias, kernel_context);
+    };
+    run(limb64::mont_kernel_portable());
+    run(*kernels().mont);
+    if (const limb64::MontKernel *k = amd64::mont_kernel_adx()) run(*k);
+    if (const limb64::MontKernel *k = amd64::mont_kernel_adx_looped()) run(*k);
 #endif
     return 0;
 }

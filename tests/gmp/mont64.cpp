@@ -1,16 +1,20 @@
 // The 64-bit-limb Montgomery kernels of x86-64 against GMP: every kernel the
 // processor runs (portable, ADX looped, ADX with its fixed sizes), every
-// limb count from 1 to 40, 48 and 64, adversarial moduli and operands, each
-// aliasing of the result, and guard limbs after the result and the scratch.
+// limb count from 1 to 40 and each fixed size with both its neighbours (the
+// dispatcher's table, so a case sent to the wrong size fails), adversarial
+// moduli and operands, each aliasing of the result, and guard limbs after
+// the result and the scratch.
 #include <gtest/gtest.h>
 
 #if defined(__x86_64__)
 
+#include <algorithm>
 #include <string>
 #include <vector>
 
 #include "gmp_bridge.h"
 #include "kernels_amd64.h"
+#include "mont64_sizes.h"
 
 using namespace testsupport;
 using namespace numora::amd64;
@@ -31,8 +35,9 @@ std::vector<const MontKernel *> kernels() {
 std::vector<int32_t> limb_counts() {
     std::vector<int32_t> counts;
     for (int32_t l = 1; l <= 40; ++l) counts.push_back(l);
-    counts.push_back(48);
-    counts.push_back(64);
+    for (int32_t fixed : kFixedLimbs)
+        for (int32_t l : {fixed - 1, fixed, fixed + 1})
+            if (std::find(counts.begin(), counts.end(), l) == counts.end()) counts.push_back(l);
     return counts;
 }
 

@@ -9,10 +9,10 @@ namespace numora::amd64 {
 
 // mulx with two carry chains (adcx, adox): the rows (limbs64_rows.cpp) and
 // the Montgomery kernel (mont64_adx.cpp, assembly): code for each fixed
-// size from the generator (their double-length value lives in their own
-// stack frame, at most 1.2 KB; scratch stays untouched), a looped product
-// and square for every other count, and the looped code alone at every
-// count, for tests and benchmarks.
+// size of kFixedLimbs (mont64_sizes.h; their double-length value lives in
+// their own stack frame, at most 1.2 KB; scratch stays untouched), a looped
+// product and square for every other count, and the looped code alone at
+// every count, for tests and benchmarks.
 extern const limb64::LimbRows kAdxRows;
 extern const limb64::MontKernel kMontAdx;
 extern const limb64::MontKernel kMontAdxLooped;

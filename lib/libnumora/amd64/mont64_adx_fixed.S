@@ -1,17 +1,14 @@
-// Written by gen_mont_adx.py; edit that instead.
-// their CRT halves).
+// Written by lib/libnumora/gen/gen_adx.py; edit that instead.
+// The BMI2/ADX Montgomery product and square for the fixed sizes of
+// mont64_sizes.h (contracts in mont64.h).
 //
-//     python3 gen_mont_adx.py > mont64_adx_fixed.S
-//
-// The output is committed, so building needs no Python.
-//
-// Shape (contracts in mont64.h). The double-length value t lives in the
-// kernel's stack frame. The product forms a b in t; the square forms the
-// cross products a_i a_j (i < j) once, then doubles them and adds the squares
-// in one pass (the CF chain doubles, the OF chain adds). Both then reduce:
-// t += m n with m chosen limb by limb so that the low half vanishes
-// (separated operand scanning), and r = t / R' - n if that does not borrow,
-// else t / R', selected by cmov on the borrow.
+// The double-length value t lives in the kernel's stack frame. The product
+// forms a b in t; the square forms the cross products a_i a_j (i < j) once,
+// then doubles them and adds the squares in one pass (the CF chain doubles,
+// the OF chain adds). Both then reduce: t += m n with m chosen limb by limb
+// so that the low half vanishes (separated operand scanning), and
+// r = t / R' - n if that does not borrow, else t / R', selected by cmov on
+// the borrow.
 //
 // The product, the reduction and the square's cross products (but at 16
 // limbs, where rows over t in memory do better) are strips of eight rows:
