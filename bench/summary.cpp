@@ -72,7 +72,7 @@ bool ifma_chosen() {
 const std::vector<Target> &targets() {
     static const std::vector<Target> with_ifma = {
         {"modexp", "big_modexp", {1024, 2048, 4096}, 0.5, 0, true},
-        {"modexp_short", "big_modexp, 256-bit exponent", {2048, 3072}, 0.6, 0, true},
+        {"modexp_short", "big_modexp (256-bit exponent)", {2048, 3072}, 0.6, 0, true},
         {"rsa_private_crt", "big_modexp_crt", {2048}, 0.75, 0, true},
         {"rsa_private_crt", "big_modexp_crt", {3072, 4096}, 0.5, 0, true},
         {"nextprime", "big_nextprime_pos", {512, 1024, 2048}, 0, 1.0, false},
@@ -81,7 +81,7 @@ const std::vector<Target> &targets() {
     };
     static const std::vector<Target> without = {
         {"modexp", "big_modexp", {1024, 2048, 4096}, 0.75, 0.75, true},
-        {"modexp_short", "big_modexp, 256-bit exponent", {2048, 3072}, 0, 0, true},
+        {"modexp_short", "big_modexp (256-bit exponent)", {2048, 3072}, 0, 0, true},
         {"rsa_private_crt", "big_modexp_crt", {2048, 3072, 4096}, 0.75, 0, true},
         // OpenSSL searches from random starts of its own (BN_generate_prime_ex),
         // not from a given one: no OpenSSL column.
