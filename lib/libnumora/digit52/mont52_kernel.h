@@ -51,7 +51,7 @@ template <class Ops, int D>
 struct Mont52 {
     static constexpr int Z = vectors(D);
     using V = typename Ops::V;
-    using u128 = unsigned __int128;
+    using u128 = digit52::u128;
 
     struct Row {
         V pa[Z], pn[Z];  // the a b_i and the y_i n terms, apart

@@ -15,7 +15,7 @@ struct ModelOps {
     struct V {
         uint64_t lane[8];
     };
-    using u128 = unsigned __int128;
+    using u128 = digit52::u128;
 
     static V zero() { return V{}; }
     static V load(const uint64_t *p) {
