@@ -207,7 +207,7 @@ int main() {
     std::printf("\nfloor at one 64x64 multiply a cycle: 2 L^2 for a product, about 1.5 L^2 "
                 "for a square (16 limbs: 512 / 392)\n"
                 "floor of the ifma kernel at two 8-lane vpmadd52 a cycle: D^2 / 4 for a product,\n"
-                "3 D^2 / 16 for a square with each cross product once (D = 20, 40, 80 digits\n"
-                "at 1024, 2048, 4096 bits: 100 / 75, 400 / 300, 1600 / 1200)\n");
+                "3 D^2 / 16 for a square with each cross product once (D = 20, 40, 79 digits\n"
+                "at 1024, 2048, 4096 bits: 100 / 75, 400 / 300, 1560 / 1170)\n");
     return 0;
 }

@@ -155,7 +155,7 @@ uint64_t n0_64(uint32_t n0, uint64_t n_low) {
 
 // The radix-2^52 kernel (AVX-512 IFMA, or its model), for the sizes it has
 // (even L, 1024 bits and up). The kernel's radix R52 = 2^(52 D) is R 2^e,
-// e = 52 D - 32 L bits (12 to 64): values take the factor 2^e on the way in
+// e = 52 D - 32 L bits (12 to 48): values take the factor 2^e on the way in
 // (build_table, load) and drop it in store, so R^2 and the conversions
 // around the scan stay those of radix R. Values stay below 2n inside the
 // scan and are reduced once, in store.

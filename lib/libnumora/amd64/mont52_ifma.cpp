@@ -75,7 +75,7 @@ const MontKernel kIfmaKernels[] = {
     {Mont52<IfmaOps, 30>::mul, Mont52<IfmaOps, 30>::sqr, 30, "ifma"},
     {Mont52<IfmaOps, 40>::mul, Mont52<IfmaOps, 40>::sqr, 40, "ifma"},
     {Mont52<IfmaOps, 60>::mul, Mont52<IfmaOps, 60>::sqr, 60, "ifma"},
-    {Mont52<IfmaOps, 80>::mul, Mont52<IfmaOps, 80>::sqr, 80, "ifma"},
+    {Mont52<IfmaOps, 79>::mul, Mont52<IfmaOps, 79>::sqr, 79, "ifma"},
     {nullptr, nullptr, 0, nullptr},
 };
 

@@ -46,10 +46,10 @@ struct MontKernel {
 
 // The digit counts that have kernels, one for each modulus size the
 // exponentiation gives them to: 1024, 1536, 2048, 3072 and 4096 bits.
-constexpr int32_t kSizes[] = {20, 30, 40, 60, 80};
-// D for a modulus of L 32-bit words, L a multiple of 16: the least even D
-// with 2^(32 L + 2) <= 2^(52 D); 0 for the other L and where no kernel has
-// that size.
+constexpr int32_t kSizes[] = {20, 30, 40, 60, 79};
+// D for a modulus of L 32-bit words, L a multiple of 16: the least D with
+// 2^(32 L + 2) <= 2^(52 D); 0 for the other L and where no kernel has that
+// size.
 int32_t digits_for_words(int32_t L);
 
 // The kernels of every size in kSizes, then an entry of 0 digits: on the

@@ -19,7 +19,7 @@
 // <= 2 n R52, so the result is below 2n and fits in D digits; no final
 // subtraction is needed, and such results may be fed back in. A lane takes
 // at most four 52-bit terms a row (the low and high halves of a_j b_i and
-// of n_j y_i), so after D <= 80 rows it stays below 4 D 2^52 < 2^61:
+// of n_j y_i), so after D <= 79 rows it stays below 4 D 2^52 < 2^61:
 // carries are propagated once, at the end.
 //
 // Layout of a row. The accumulators hold digit i + k in lane k: the low

@@ -8,7 +8,7 @@ namespace numora::digit52 {
 int32_t digits_for_words(int32_t L) {
     // Whole 1024, 1536, 2048, 3072 and 4096-bit moduli only: the moduli of
     // RSA and DSA keys, and the halves of RSA keys.
-    const int32_t digits = ((32 * L + 2 + kDigitBits - 1) / kDigitBits + 1) & ~1;
+    const int32_t digits = (32 * L + 2 + kDigitBits - 1) / kDigitBits;
     for (int32_t d : kSizes)
         if (d == digits && L % 16 == 0) return digits;
     return 0;
@@ -19,7 +19,7 @@ const MontKernel kModelKernels[] = {
     {Mont52<ModelOps, 30>::mul, Mont52<ModelOps, 30>::sqr, 30, "ifma model"},
     {Mont52<ModelOps, 40>::mul, Mont52<ModelOps, 40>::sqr, 40, "ifma model"},
     {Mont52<ModelOps, 60>::mul, Mont52<ModelOps, 60>::sqr, 60, "ifma model"},
-    {Mont52<ModelOps, 80>::mul, Mont52<ModelOps, 80>::sqr, 80, "ifma model"},
+    {Mont52<ModelOps, 79>::mul, Mont52<ModelOps, 79>::sqr, 79, "ifma model"},
     {nullptr, nullptr, 0, nullptr},
 };
 
