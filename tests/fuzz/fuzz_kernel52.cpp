@@ -7,34 +7,17 @@
 #include <string>
 #include <vector>
 
+#include "digits52.h"
 #include "fuzz.h"
-#include "mont52.h"
 
 using namespace fuzz;
 using namespace numora::digit52;
+using testsupport::Digits52;
 using testsupport::Mpz;
+using testsupport::from_digits52;
+using testsupport::to_digits52;
 
 namespace {
-
-struct Lanes {
-    std::vector<uint64_t> storage;
-    uint64_t *d;
-    explicit Lanes(int32_t D) : storage(lanes(D) + 8, 0) { d = aligned_digits(storage.data()); }
-};
-
-void to_lanes(Lanes &to, int32_t D, mpz_srcptr x) {
-    std::vector<uint64_t> limbs(size_t(D) * 52 / 64 + 2, 0);
-    mpz_export(limbs.data(), nullptr, -1, 8, 0, 0, x);
-    to_digits(to.d, D, limbs.data(), int32_t(limbs.size()));
-}
-
-void from_lanes(mpz_t x, const uint64_t *d, int32_t D) {
-    mpz_set_ui(x, 0);
-    for (int32_t k = D - 1; k >= 0; --k) {
-        mpz_mul_2exp(x, x, 52);
-        mpz_add_ui(x, x, d[k]);
-    }
-}
 
 // A factor below 2n: from the input, or 2n - 1, or 1.
 void factor(Input &in, mpz_t x, mpz_srcptr twice, int32_t L) {
@@ -78,10 +61,10 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t *data, size_t size) {
     mpz_invert(k0, n, top);
     mpz_sub(k0, top, k0);
 
-    Lanes an(D), bn(D), nn(D), r(D);
-    to_lanes(an, D, a);
-    to_lanes(bn, D, b);
-    to_lanes(nn, D, n);
+    Digits52 an(D), bn(D), nn(D), r(D);
+    to_digits52(an, D, a);
+    to_digits52(bn, D, b);
+    to_digits52(nn, D, n);
     const std::string context = "D=" + std::to_string(D) + " n=" + hex(n) + " a=" + hex(a) +
                                 " b=" + hex(b) + (square ? " (square)" : "");
     std::vector<uint64_t> first;
@@ -89,7 +72,7 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t *data, size_t size) {
         if (k == nullptr) continue;
         // The result in its own array, or in a's.
         uint64_t *out = (mode & 2) ? r.d : an.d;
-        Lanes keep_a(D);
+        Digits52 keep_a(D);
         for (size_t i = 0; i < lanes(D); ++i) keep_a.d[i] = an.d[i];
         if (square)
             k->sqr(out, an.d, nn.d, mpz_get_ui(k0));
@@ -101,7 +84,7 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t *data, size_t size) {
             check(digits[size_t(i)] >> 52 == 0, std::string(k->name) + ": digit not normalised; " + context);
         for (size_t i = size_t(D); i < lanes(D); ++i)
             check(digits[i] == 0, std::string(k->name) + ": lane above the digits set; " + context);
-        from_lanes(got, digits.data(), D);
+        from_digits52(got, digits.data(), D);
         check(mpz_cmp(got, twice) < 0, std::string(k->name) + ": result not below 2n; " + context);
         mpz_mod(got, got, n);
         check(mpz_cmp(got, want) == 0, std::string(k->name) + ": wrong product, got " + hex(got) +

@@ -6,33 +6,13 @@
 #include <string>
 #include <vector>
 
+#include "digits52.h"
 #include "gmp_bridge.h"
-#include "mont52.h"
 
 using namespace testsupport;
 using namespace numora::digit52;
 
 namespace {
-
-struct Lanes {
-    std::vector<uint64_t> storage;
-    uint64_t *d;
-    explicit Lanes(int32_t D) : storage(lanes(D) + 8, 0) { d = aligned_digits(storage.data()); }
-};
-
-void to_lanes(Lanes &to, int32_t D, mpz_srcptr x) {
-    std::vector<uint64_t> limbs(size_t(D) * 52 / 64 + 2, 0);
-    mpz_export(limbs.data(), nullptr, -1, 8, 0, 0, x);
-    to_digits(to.d, D, limbs.data(), int32_t(limbs.size()));
-}
-
-void from_lanes(mpz_t x, const Lanes &from, int32_t D) {
-    mpz_set_ui(x, 0);
-    for (int32_t k = D - 1; k >= 0; --k) {
-        mpz_mul_2exp(x, x, 52);
-        mpz_add_ui(x, x, from.d[k]);
-    }
-}
 
 TEST(Mont52VsGmp, EverySizeAndOperandShape) {
     gmp_randstate_t state;
@@ -73,16 +53,16 @@ TEST(Mont52VsGmp, EverySizeAndOperandShape) {
             mpz_setbit(top, 52);
             mpz_invert(k0, n, top);
             mpz_sub(k0, top, k0);
-            Lanes an(D), bn(D), nn(D), r(D);
-            to_lanes(an, D, a);
-            to_lanes(bn, D, b);
-            to_lanes(nn, D, n);
+            Digits52 an(D), bn(D), nn(D), r(D);
+            to_digits52(an, D, a);
+            to_digits52(bn, D, b);
+            to_digits52(nn, D, n);
             for (const MontKernel *k : kernels) {
                 if (square)
                     k->sqr(r.d, an.d, nn.d, mpz_get_ui(k0));
                 else
                     k->mul(r.d, an.d, bn.d, nn.d, mpz_get_ui(k0));
-                from_lanes(got, r, D);
+                from_digits52(got, r.d, D);
                 const std::string what = std::string(k->name) + " " + std::to_string(D) +
                                          " digits, n " + n.hex() + ", a " + a.hex() + ", b " +
                                          b.hex() + (square ? " (square)" : "") + seed_note();
