@@ -234,6 +234,13 @@ void big_mul_limbs64(uint32_t *t, const uint32_t *x, int32_t lx, const uint32_t 
 
 // -w^-1 mod 2^32 for odd w, bit-serially.
 uint32_t big_n0(uint32_t w);
+// -n^-1 mod 2^64 from n0 = big_n0(n's low word) and n's low 64 bits: one
+// Newton step x <- x (2 - n x) doubles the correct low bits of an inverse.
+inline uint64_t big_n0_64(uint32_t n0, uint64_t n_low) {
+    uint64_t inv = uint32_t(uint64_t(0) - uint64_t(n0));  // n^-1 mod 2^32
+    inv *= 2 - n_low * inv;
+    return uint64_t(0) - inv;
+}
 // result = a b R^-1 mod n, R = 2^(32 len(n)); result needs capacity >= 2L + 1
 // after big_mul (it never grows it beyond the product). result may be a.
 [[nodiscard]] int big_mont_mul(bignum *result, bignum *a, bignum *b, bignum *n, uint32_t n0);

@@ -145,14 +145,6 @@ void double_mod(uint64_t *x, const uint64_t *n, int32_t limbs, int32_t bits, uin
     }
 }
 
-// -n^-1 mod 2^64 from n0 = -n^-1 mod 2^32 and n's low limb: one Newton step
-// x <- x (2 - n x) doubles the correct low bits of an inverse.
-uint64_t n0_64(uint32_t n0, uint64_t n_low) {
-    uint64_t inv = uint32_t(uint64_t(0) - uint64_t(n0));  // n^-1 mod 2^32
-    inv *= 2 - n_low * inv;
-    return uint64_t(0) - inv;
-}
-
 // The radix-2^52 kernel (AVX-512 IFMA, or its model), for the sizes it has
 // (even L, 1024 bits and up). The kernel's radix R52 = 2^(52 D) is R 2^e,
 // e = 52 D - 32 L bits (12 to 48): values take the factor 2^e on the way in
@@ -194,7 +186,7 @@ public:
 
     void build_table(const bignum *base_m, const bignum *modulus, int32_t entries) {
         to_limbs(a_.modulus_limbs, modulus, limbs_);
-        n0_64_ = n0_64(n0_, a_.modulus_limbs[0]);
+        n0_64_ = big_n0_64(n0_, a_.modulus_limbs[0]);
         k0_ = n0_64_ & digit52::kDigitMask;
         digit52::to_digits(a_.modulus, D_, a_.modulus_limbs, limbs_);
         enter(a_.table[0], base_m);
@@ -291,7 +283,7 @@ public:
 
     void build_table(const bignum *base_m, const bignum *modulus, int32_t entries) {
         to_limbs(modulus_, modulus, limbs_);
-        n0_64_ = limb64::mont_n0_64(n0_, modulus_[0]);
+        n0_64_ = big_n0_64(n0_, modulus_[0]);
         uint64_t *first = entry(0);
         to_limbs(first, base_m, limbs_);
         shift_in(first);

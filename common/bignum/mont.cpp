@@ -43,7 +43,7 @@ void reduce(uint32_t *t, const uint32_t *nw, int32_t L, uint32_t n0) {
     const int32_t limbs = L / 2;  // whole limbs of n; an odd top word apart
     if (limbs == 0) return reduce_words(t, nw, L, n0, 0);
     const limb64::LimbRows &rows = *kernels().rows;
-    const uint64_t n0_64 = limb64::mont_n0_64(n0, limb64::load(nw));
+    const uint64_t n0_64 = big_n0_64(n0, limb64::load(nw));
     for (int32_t i = 0; i < limbs; ++i) {
         uint32_t *row = t + 2 * i;
         const uint64_t m = limb64::load(row) * n0_64;

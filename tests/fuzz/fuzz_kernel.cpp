@@ -114,7 +114,7 @@ void run_kernel(const limb64::MontKernel &k, const Words &aw, const Words &bw, c
     const std::string where = context + ", limbs " + std::to_string(limbs) + ", alias " +
                               std::to_string(alias);
     Limbs n(count, nw);
-    const uint64_t n0_64 = limb64::mont_n0_64(n0, n.data()[0]);
+    const uint64_t n0_64 = big_n0_64(n0, n.data()[0]);
     auto check_arrays = [&](const char *op, std::initializer_list<const Limbs *> arrays,
                             std::initializer_list<std::pair<const Limbs *, Words>> unchanged) {
         for (const Limbs *x : arrays)

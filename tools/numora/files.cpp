@@ -9,6 +9,7 @@
 #include <climits>
 #include <cstdlib>
 #include <cstring>
+#include <functional>
 #include <vector>
 
 #include "num.h"
@@ -25,9 +26,10 @@ size_t stdin_next = 0;
 
 std::string error_text(int e) { return std::strerror(e); }
 
-std::string read_fd(int fd, const std::string &name) {
-    std::string data;
-    char buf[65536];
+// Reads fd to its end, handing each piece to sink.
+void drain(int fd, const std::string &name,
+           const std::function<void(const uint8_t *, size_t)> &sink) {
+    uint8_t buf[65536];
     for (;;) {
         const ssize_t n = read(fd, buf, sizeof buf);
         if (n < 0) {
@@ -35,16 +37,28 @@ std::string read_fd(int fd, const std::string &name) {
             fail(name + ": " + error_text(errno));
         }
         if (n == 0) break;
-        data.append(buf, static_cast<size_t>(n));
-        if (data.size() > read_limit) fail(name + ": too large (more than 1 MiB)");
+        sink(buf, static_cast<size_t>(n));
     }
+}
+
+std::string read_fd(int fd, const std::string &name) {
+    std::string data;
+    drain(fd, name, [&](const uint8_t *piece, size_t n) {
+        data.append(reinterpret_cast<const char *>(piece), n);
+        if (data.size() > read_limit) fail(name + ": too large (more than 1 MiB)");
+    });
     return data;
 }
 
-std::string read_stdin(const char *what) {
+// Standard input serves one argument of a command at most.
+void take_stdin(const char *what) {
     if (stdin_taken)
         usage(std::string(what) + ": standard input ('-') is already used by another argument");
     stdin_taken = true;
+}
+
+std::string read_stdin(const char *what) {
+    take_stdin(what);
     return read_fd(STDIN_FILENO, "standard input");
 }
 
@@ -158,27 +172,15 @@ std::string read_file(const std::string &path, const char *what) {
 void read_chunks(const std::string &path, const char *what,
                  const std::function<void(const uint8_t *, size_t)> &sink) {
     if (path.empty()) usage(std::string("empty argument for ") + what);
-    Fd f;
     if (path == "-") {
-        if (stdin_taken)
-            usage(std::string(what) + ": standard input ('-') is already used by another argument");
-        stdin_taken = true;
-    } else {
-        f.fd = open(path.c_str(), O_RDONLY | O_CLOEXEC);
-        if (f.fd < 0) fail(path + ": " + error_text(errno));
+        take_stdin(what);
+        drain(STDIN_FILENO, "standard input", sink);
+        return;
     }
-    const int fd = path == "-" ? STDIN_FILENO : f.fd;
-    const std::string name = path == "-" ? "standard input" : path;
-    uint8_t buf[65536];
-    for (;;) {
-        const ssize_t n = read(fd, buf, sizeof buf);
-        if (n < 0) {
-            if (errno == EINTR) continue;
-            fail(name + ": " + error_text(errno));
-        }
-        if (n == 0) break;
-        sink(buf, static_cast<size_t>(n));
-    }
+    Fd f;
+    f.fd = open(path.c_str(), O_RDONLY | O_CLOEXEC);
+    if (f.fd < 0) fail(path + ": " + error_text(errno));
+    drain(f.fd, path, sink);
 }
 
 std::string stdin_word(const char *what) {

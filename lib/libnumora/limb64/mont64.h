@@ -34,15 +34,6 @@ struct MontKernel {
 extern const MontKernel kMontPortable;
 inline const MontKernel &mont_kernel_portable() { return kMontPortable; }
 
-// -n^-1 mod 2^64 from n0 = -n^-1 mod 2^32 and n's low limb: one Newton step
-// x <- x (2 - n x) doubles the correct low bits of an inverse.
-inline uint64_t mont_n0_64(uint32_t n0, uint64_t n_low) {
-    uint64_t inv = uint64_t(0) - uint64_t(n0);  // n^-1 mod 2^32, top half junk
-    inv = uint32_t(inv);
-    inv *= 2 - n_low * inv;
-    return uint64_t(0) - inv;
-}
-
 }  // namespace numora::limb64
 
 #endif  // NUMORA_MONT64_H
