@@ -22,19 +22,22 @@
 // of n_j y_i), so after D <= 79 rows it stays below 4 D 2^52 < 2^61:
 // carries are propagated once, at the end.
 //
-// Layout of a row. The accumulators hold digit i + k in lane k: the low
-// halves of a_j b_i and n_j y_i go to lane j, the vectors move down one
-// lane (digit i leaves), and the high halves go to lane j again, now digit
-// i + j + 1. The a b_i terms and the y_i n terms are summed apart, so each
-// accumulator takes two products a row, not four.
+// Layout of a row. The sum u holds digit i + k in lane k: the low halves
+// of a_j b_i and n_j y_i go to lane j, with the high halves of row i - 1
+// (h, digit i + j in lane j as well); then u moves down one lane (digit i
+// leaves) and row i's high halves wait in h for the next row. So the only
+// chain through the vectors is one lane move and one addition a row; the
+// products of a row depend on nothing but b_i and y_i.
 //
 // Where the time goes. The rows' vector work has no serial dependence but
 // the quotient digit: y_i needs the exact digit i, which depends on y_(i-1).
 // That chain runs on the scalar side: scalar copies of digits i and i + 1
-// (cur, next) take the few terms of rows i - 1 and i that land there
-// (products with a_0 .. a_2 and n_0 .. n_2), and the vectors supply the rest
-// of digit i + 2 as it stood two rows earlier, long since computed. So a
-// row's chain is one multiply for y_i, one for its terms and two adds.
+// (cur, next) take the few terms of rows i - 1 and i that land there, and
+// the vectors supply the rest of digit i + 2 as it stood two rows earlier,
+// long since computed. The terms of a b_i there do not depend on y at all
+// and come from the vectors too, for all rows in a few products up front
+// (near); the scalar side multiplies by y_i alone: one multiply for y_i,
+// one for its terms and two adds a row.
 #ifndef NUMORA_MONT52_KERNEL_H
 #define NUMORA_MONT52_KERNEL_H
 
@@ -54,8 +57,10 @@ struct Mont52 {
     using u128 = digit52::u128;
 
     struct Row {
-        V pa[Z], pn[Z];  // the a b_i and the y_i n terms, apart
+        V u[Z];  // the sum through row i's low halves, digit i + k in lane k
+        V h[Z];  // row i's high halves, digit i + 1 + k in lane k
         uint64_t cur = 0, next = 0;
+        uint64_t snap_hi = 0;  // row i's high halves that land on digit i + 3
     };
 
     // (hi, lo) halves of the 104-bit product x y of two digits, from one
@@ -68,36 +73,51 @@ struct Mont52 {
         return {uint64_t(p >> 64), uint64_t(p) >> 12};
     }
 
-    static NUMORA_MONT52_INLINE void row(Row &st, const uint64_t *a, uint64_t bi, const uint64_t *n,
-                                         uint64_t k12) {
-        // Digit i + 2 as rows 0 .. i - 1 left it.
-        const uint64_t snap = Ops::template lane<2>(Ops::add(st.pa[0], st.pn[0]));
+    // The terms of a b_i on digits i .. i + 3, for every row at once: lane
+    // i of s0 .. s3 holds lo(a_0 b_i), hi(a_0 b_i) + lo(a_1 b_i),
+    // hi(a_1 b_i) + lo(a_2 b_i) and hi(a_2 b_i).
+    struct Near {
+        uint64_t s0[8 * Z], s1[8 * Z], s2[8 * Z], s3[8 * Z];
+    };
+    static NUMORA_MONT52_INLINE void near(Near &t, const uint64_t *a, const uint64_t *b) {
+        const V a0 = Ops::broadcast(a[0]), a1 = Ops::broadcast(a[1]), a2 = Ops::broadcast(a[2]);
+#pragma GCC unroll 16
+        for (int k = 0; k < Z; ++k) {
+            const V bk = Ops::load(b + 8 * k);
+            Ops::store(t.s0 + 8 * k, Ops::madd_lo(Ops::zero(), a0, bk));
+            Ops::store(t.s1 + 8 * k, Ops::madd_lo(Ops::madd_hi(Ops::zero(), a0, bk), a1, bk));
+            Ops::store(t.s2 + 8 * k, Ops::madd_lo(Ops::madd_hi(Ops::zero(), a1, bk), a2, bk));
+            Ops::store(t.s3 + 8 * k, Ops::madd_hi(Ops::zero(), a2, bk));
+        }
+    }
 
-        const uint64_t b12 = bi << 12;
-        const Halves a0 = split(a[0], b12), a1 = split(a[1], b12), a2 = split(a[2], b12);
-        const uint64_t A = st.cur + a0.lo;
+    static NUMORA_MONT52_INLINE void row(Row &st, const uint64_t *a, uint64_t bi, const Near &nr,
+                                         int i, const uint64_t *n, uint64_t k12) {
+        // Digit i + 2 as rows 0 .. i - 1 left it: lane 3 of the sum through
+        // row i - 1's low halves, and that row's high halves there.
+        const uint64_t snap = Ops::template lane<3>(st.u[0]) + st.snap_hi;
+
+        const uint64_t A = st.cur + nr.s0[i];
         const uint64_t y12 = A * k12;  // y_i 2^12, for y_i = A k0 mod 2^52
-        // A + lo(y_i n_0) is 0 mod 2^52 and below A + 2^52.
-        const uint64_t carry = (A >> 52) + uint64_t((A << 12) != 0);
+        // A + lo(y_i n_0) is the next multiple of 2^52.
+        const uint64_t carry = (A + kDigitMask) >> 52;
         const Halves n0 = split(n[0], y12), n1 = split(n[1], y12), n2 = split(n[2], y12);
-        st.cur = (st.next + a1.lo + a0.hi + carry) + (n0.hi + n1.lo);
-        st.next = snap + a2.lo + a1.hi + n2.lo + n1.hi;
+        st.cur = (st.next + nr.s1[i] + carry) + (n0.hi + n1.lo);
+        st.next = snap + nr.s2[i] + n2.lo + n1.hi;
+        st.snap_hi = nr.s3[i] + n2.hi;
 
         const V b = Ops::broadcast(bi), y = Ops::broadcast(y12 >> 12);
-        V an[Z], nn[Z];
+        V lo[Z];
 #pragma GCC unroll 16
         for (int t = 0; t < Z; ++t) {
-            an[t] = Ops::load(a + 8 * t);
-            nn[t] = Ops::load(n + 8 * t);
-            st.pa[t] = Ops::madd_lo(st.pa[t], an[t], b);
-            st.pn[t] = Ops::madd_lo(st.pn[t], nn[t], y);
+            const V at = Ops::load(a + 8 * t), nt = Ops::load(n + 8 * t);
+            lo[t] = Ops::madd_lo(Ops::madd_lo(st.h[t], at, b), nt, y);
+            st.h[t] = Ops::madd_hi(Ops::madd_hi(Ops::zero(), at, b), nt, y);
         }
 #pragma GCC unroll 16
         for (int t = 0; t < Z; ++t) {
-            const V above_a = t + 1 < Z ? st.pa[t + 1] : Ops::zero();
-            const V above_n = t + 1 < Z ? st.pn[t + 1] : Ops::zero();
-            st.pa[t] = Ops::madd_hi(Ops::template align<1>(st.pa[t], above_a), an[t], b);
-            st.pn[t] = Ops::madd_hi(Ops::template align<1>(st.pn[t], above_n), nn[t], y);
+            const V above = t + 1 < Z ? st.u[t + 1] : Ops::zero();
+            st.u[t] = Ops::add(Ops::template align<1>(st.u[t], above), lo[t]);
         }
     }
 
@@ -112,7 +132,9 @@ struct Mont52 {
     static NUMORA_MONT52_INLINE void finish(uint64_t *r, Row &st) {
         V v[Z], c[Z];
 #pragma GCC unroll 16
-        for (int t = 0; t < Z; ++t) v[t] = Ops::add(st.pa[t], st.pn[t]);
+        for (int t = 0; t < Z; ++t)
+            v[t] = Ops::add(Ops::template align<1>(st.u[t], t + 1 < Z ? st.u[t + 1] : Ops::zero()),
+                            st.h[t]);
         v[0] = Ops::with_low_lanes(v[0], st.cur, st.next);
 #pragma GCC unroll 16
         for (int t = 0; t < Z; ++t) {
@@ -139,10 +161,30 @@ struct Mont52 {
                     uint64_t k0) {
         Row st;
 #pragma GCC unroll 16
-        for (int t = 0; t < Z; ++t) st.pa[t] = st.pn[t] = Ops::zero();
+        for (int t = 0; t < Z; ++t) st.u[t] = st.h[t] = Ops::zero();
         const uint64_t k12 = k0 << 12;
-        for (int i = 0; i < D; ++i) row(st, a, b[i], n, k12);
+        Near nr;
+        near(nr, a, b);
+        for (int i = 0; i < D; ++i) row(st, a, b[i], nr, i, n, k12);
         finish(r, st);
+    }
+
+    static void mul2(uint64_t *r, const uint64_t *a, const uint64_t *b, const uint64_t *n,
+                     uint64_t k0, uint64_t *r2, const uint64_t *a2, const uint64_t *b2,
+                     const uint64_t *n2, uint64_t k02) {
+        Row s1, s2;
+#pragma GCC unroll 16
+        for (int t = 0; t < Z; ++t) s1.u[t] = s1.h[t] = s2.u[t] = s2.h[t] = Ops::zero();
+        const uint64_t k12 = k0 << 12, k12b = k02 << 12;
+        Near nr1, nr2;
+        near(nr1, a, b);
+        near(nr2, a2, b2);
+        for (int i = 0; i < D; ++i) {
+            row(s1, a, b[i], nr1, i, n, k12);
+            row(s2, a2, b2[i], nr2, i, n2, k12b);
+        }
+        finish(r, s1);
+        finish(r2, s2);
     }
 
     static void sqr(uint64_t *r, const uint64_t *a, const uint64_t *n, uint64_t k0) {
