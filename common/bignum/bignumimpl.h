@@ -256,6 +256,23 @@ inline uint64_t big_n0_64(uint32_t n0, uint64_t n_low) {
 // pass the model of the IFMA kernel, on any processor.
 [[nodiscard]] int big_modexp_on(bignum *result, bignum *base, bignum *exponent, bignum *modulus, bignum *rr,
                   const digit52::MontKernel *digits);
+// big_modexp(result, base, exponent, modulus, rr), then
+// big_modexp(result2, base2, exponent2, modulus2, rr2), with the same
+// values and statuses. Where one radix-2^52 kernel serves both moduli, the
+// two scans run side by side on its pair product: the second
+// exponentiation's records and arrays are made before the first's are
+// freed (the same allocations, in another order). The two share no record
+// but their exponents and moduli may be the same.
+[[nodiscard]] int big_modexp2(bignum *result, bignum *base, bignum *exponent, bignum *modulus,
+                              bignum *rr, bignum *result2, bignum *base2, bignum *exponent2,
+                              bignum *modulus2, bignum *rr2);
+// big_modexp2 with each scan on the given radix-2^52 kernel, as
+// big_modexp_on; side by side where both are the same kernel of the
+// moduli's size.
+[[nodiscard]] int big_modexp2_on(bignum *result, bignum *base, bignum *exponent, bignum *modulus,
+                                 bignum *rr, bignum *result2, bignum *base2, bignum *exponent2,
+                                 bignum *modulus2, bignum *rr2, const digit52::MontKernel *digits,
+                                 const digit52::MontKernel *digits2);
 
 // ---- Number theory ------------------------------------------------------
 

@@ -38,8 +38,9 @@ int big_modexp_crt(bignum *result, bignum *base, bignum *exp_p, bignum *exp_q, b
     if (int s = big_div_pos(nullptr, m1.get(), x, p); s != BIG_SUCCESS) return s;
     if (int s = big_div_pos(nullptr, m2.get(), x, q); s != BIG_SUCCESS) return s;
 
-    if (int s = big_modexp(m1.get(), m1.get(), exp_p, p, rr_p); s != BIG_SUCCESS) return s;
-    if (int s = big_modexp(m2.get(), m2.get(), exp_q, q, rr_q); s != BIG_SUCCESS) return s;
+    if (int s = big_modexp2(m1.get(), m1.get(), exp_p, p, rr_p, m2.get(), m2.get(), exp_q, q, rr_q);
+        s != BIG_SUCCESS)
+        return s;
 
     // h = (m2 - m1) coefficient mod q in [0, q); the result m1 + h p < p q.
     if (int s = big_sub(scratch.get(), m2.get(), m1.get()); s != BIG_SUCCESS) return s;

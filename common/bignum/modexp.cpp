@@ -198,6 +198,17 @@ public:
     void load(const bignum *one) { enter(a_.power, one); }
     void square() { kernel_.sqr(a_.power, a_.power, a_.modulus, k0_); }
     void multiply(int32_t k) { kernel_.mul(a_.power, a_.power, a_.table[k], a_.modulus, k0_); }
+    // One step of a scan (ExponentScan::kSquare, or a table entry).
+    void step(int32_t k) {
+        if (k < 0) square();
+        else multiply(k);
+    }
+    // A step of each of two scans as one pair product; both kernels have
+    // the same size.
+    static void pair(DigitKernel &x, int32_t kx, DigitKernel &y, int32_t ky) {
+        x.kernel_.mul2(x.a_.power, x.a_.power, x.operand(kx), x.a_.modulus, x.k0_, y.a_.power,
+                       y.a_.power, y.operand(ky), y.a_.modulus, y.k0_);
+    }
     // out[0 .. L) := the running power in Montgomery form of radix R: below
     // n after one conditional subtraction (it was below 2n), then divided
     // by 2^e in one step of Montgomery reduction, (x + m n) / 2^e with m =
@@ -231,6 +242,8 @@ public:
     }
 
 private:
+    const uint64_t *operand(int32_t k) const { return k < 0 ? a_.power : a_.table[k]; }
+
     // to := from 2^e mod n as digits (from < n, in the caller's form).
     void enter(uint64_t *to, const bignum *from) {
         uint64_t *x = a_.scratch;
@@ -348,27 +361,61 @@ uint32_t exponent_bits(const uint32_t *words, int32_t lo, int32_t count) {
     return uint32_t(pair >> (lo & 31)) & ((1u << count) - 1);
 }
 
-// Left-to-right scan of the exponent over the running power. A 0 bit outside
-// a window is one squaring. A window opens on a 1 bit and takes `width` bits
-// (or those that are left, at the end): of its value v, the bits up to the
-// last 1 are p = k - z squarings, then entry v >> (z + 1) holds
-// base^(v >> z) (v >> z is odd), then the z trailing zeros are squarings.
+// Left-to-right scan of the exponent, one product a step: kSquare, an entry
+// k >= 0 of the table (a product with base^(2k + 1)), and kDone at the end.
+// A 0 bit outside a window is one squaring. A window opens on a 1 bit and
+// takes `width` bits (or those that are left, at the end): of its value v,
+// the bits up to the last 1 are p = k - z squarings, then entry v >> (z + 1)
+// holds base^(v >> z) (v >> z is odd), then the z trailing zeros are
+// squarings.
+class ExponentScan {
+public:
+    static constexpr int32_t kSquare = -1, kDone = -2;
+
+    ExponentScan(const bignum *exponent, int32_t ebits, int32_t width)
+        : words_(exponent->words), bit_(ebits - 1), width_(width) {}
+
+    int32_t next() {
+        if (before_ > 0) {
+            --before_;
+            return kSquare;
+        }
+        if (entry_ >= 0) {
+            const int32_t k = entry_;
+            entry_ = -1;
+            return k;
+        }
+        if (after_ > 0) {
+            --after_;
+            return kSquare;
+        }
+        if (bit_ < 0) return kDone;
+        if (((words_[bit_ >> 5] >> (bit_ & 31)) & 1) == 0) {
+            --bit_;
+            return kSquare;
+        }
+        const int32_t k = bit_ + 1 < width_ ? bit_ + 1 : width_;
+        const uint32_t v = exponent_bits(words_, bit_ - k + 1, k);
+        const int32_t z = std::countr_zero(v);
+        before_ = k - z - 1;  // the first of the k - z squarings is this step
+        entry_ = int32_t(v >> (z + 1));
+        after_ = z;
+        bit_ -= k;
+        return kSquare;
+    }
+
+private:
+    const uint32_t *words_;
+    int32_t bit_, width_;
+    int32_t before_ = 0, entry_ = -1, after_ = 0;
+};
+
 template <class Kernel>
 void scan_exponent(Kernel &kernel, const bignum *exponent, int32_t ebits, int32_t width) {
-    const uint32_t *words = exponent->words;
-    for (int32_t bit = ebits - 1; bit >= 0;) {
-        if (((words[bit >> 5] >> (bit & 31)) & 1) == 0) {
-            kernel.square();
-            --bit;
-            continue;
-        }
-        const int32_t k = bit + 1 < width ? bit + 1 : width;
-        const uint32_t v = exponent_bits(words, bit - k + 1, k);
-        const int32_t z = std::countr_zero(v);
-        for (int32_t i = z; i < k; ++i) kernel.square();
-        kernel.multiply(int32_t(v >> (z + 1)));
-        for (int32_t i = 0; i < z; ++i) kernel.square();
-        bit -= k;
+    ExponentScan scan(exponent, ebits, width);
+    for (int32_t step; (step = scan.next()) != ExponentScan::kDone;) {
+        if (step == ExponentScan::kSquare) kernel.square();
+        else kernel.multiply(step);
     }
 }
 
@@ -393,6 +440,119 @@ int base_into_montgomery(bignum *base_m, bignum *base, bignum *modulus, uint32_t
     return big_mont_conv(base_m, base, modulus, n0, rr);
 }
 
+// One exponentiation, in the phases a caller may run apart: prepare (the
+// checks, the records, R mod n and the base in Montgomery form, the kernel
+// arrays), the scan on a kernel laid out in the arrays, and finish (out of
+// Montgomery form into the result). Destruction runs in reverse: the kernel
+// arrays (table entries last to first), then the R^2, running-power and
+// base records.
+class Exponentiation {
+public:
+    // The modulus trimmed.
+    [[nodiscard]] int prepare(bignum *base, bignum *exponent, bignum *modulus, bignum *rr) {
+        L_ = modulus->len;
+        // A zero modulus divides nothing and an even one has no Montgomery
+        // constant: both are refused before anything is made or written.
+        if (L_ <= 0 || (L_ == 1 && modulus->words[0] == 0)) return BIG_DIVZERO;
+        if ((modulus->words[0] & 1) == 0) return BIG_BADARG;
+        // Empty records (from empty byte strings) read as zero.
+        if (base->len <= 0) base = &zero_;
+        exponent_ = exponent;
+        modulus_ = modulus;
+        ebits_ = exponent->len > 0 ? big_numbits(exponent) : 0;
+        width_ = ebits_ < kWideWindowBits ? 1 : 6;
+        entries_ = ebits_ < kWideWindowBits ? 1 : kTableEntries;
+
+        if (int s = base_m_.init(L_); s != BIG_SUCCESS) return s;
+        if (int s = running_.init(2 * L_ + 1); s != BIG_SUCCESS) return s;
+        if (rr == nullptr) {
+            if (int s = r2_.init(2 * L_ + 1); s != BIG_SUCCESS) return s;
+            if (int s = big_mont_rr(r2_.get(), modulus); s != BIG_SUCCESS) return s;
+            rr = r2_.get();
+        }
+        n0_ = big_n0(modulus->words[0]);
+
+        if (int s = base_into_montgomery(base_m_.get(), base, modulus, n0_, rr); s != BIG_SUCCESS)
+            return s;
+        running_->words[0] = 1;
+        running_->len = 1;
+        if (int s = big_mont_conv(running_.get(), running_.get(), modulus, n0_, rr);
+            s != BIG_SUCCESS)
+            return s;  // running now holds R mod n
+        return arrays_.init(L_, entries_);
+    }
+
+    // The kernel of one kind (a class like the three above, with its Layout
+    // of the arrays) over this exponentiation's arrays.
+    template <class Kernel, class... Args>
+    Kernel kernel(Args &&...args) {
+        return Kernel(arrays_, L_, entries_, n0_, args...);
+    }
+    template <class Kernel>
+    void begin(Kernel &kernel) {
+        kernel.build_table(base_m_.get(), modulus_, entries_);
+        kernel.load(running_.get());
+    }
+    ExponentScan scan() const { return ExponentScan(exponent_, ebits_, width_); }
+    template <class Kernel>
+    void end(Kernel &kernel) {
+        kernel.store(running_->words);
+    }
+    template <class Kernel>
+    void exponentiate(Kernel &&kernel) {
+        begin(kernel);
+        scan_exponent(kernel, exponent_, ebits_, width_);
+        end(kernel);
+    }
+
+    // result := the power, out of Montgomery form by one integer product
+    // with 1.
+    [[nodiscard]] int finish(bignum *result) {
+        base_m_->words[0] = 1;
+        base_m_->len = 1;
+        int32_t len = L_;
+        while (len > 1 && running_->words[len - 1] == 0) --len;
+        running_->len = len;
+        if (int s = big_mont_mul(running_.get(), running_.get(), base_m_.get(), modulus_, n0_);
+            s != BIG_SUCCESS)
+            return s;
+        return big_copy(result, running_.get());
+    }
+
+    int32_t words() const { return L_; }
+
+private:
+    uint32_t zero_word_ = 0;
+    bignum zero_{1, 1, 1, 0, &zero_word_};
+    bignum *exponent_ = nullptr, *modulus_ = nullptr;
+    int32_t L_ = 0, ebits_ = 0, width_ = 1, entries_ = 1;
+    uint32_t n0_ = 0;
+    Temp base_m_, running_, r2_;
+    KernelArrays arrays_;
+};
+
+// Two exponentiations' scans side by side on one radix-2^52 kernel: while
+// both have steps left, each step is one pair product (a square being the
+// product of the power with itself), then the longer scan runs on alone.
+void scan_pair(DigitKernel &x, ExponentScan sx, DigitKernel &y, ExponentScan sy) {
+    int32_t a = sx.next(), b = sy.next();
+    for (; a != ExponentScan::kDone && b != ExponentScan::kDone; a = sx.next(), b = sy.next())
+        DigitKernel::pair(x, a, y, b);
+    for (; a != ExponentScan::kDone; a = sx.next()) x.step(a);
+    for (; b != ExponentScan::kDone; b = sy.next()) y.step(b);
+}
+
+// The radix-2^52 kernel the kernel table names for a modulus of L words, or
+// null.
+const digit52::MontKernel *digit_kernel(int32_t L) {
+#if NUMORA_LIMB64
+    if (kernels().scan == ScanKind::Digit52)
+        return digit52::find(kernels().digits, digit52::digits_for_words(L));
+#endif
+    (void)L;
+    return nullptr;
+}
+
 }  // namespace
 
 int big_modexp(bignum *result, bignum *base, bignum *exponent, bignum *modulus, bignum *rr) {
@@ -400,87 +560,69 @@ int big_modexp(bignum *result, bignum *base, bignum *exponent, bignum *modulus, 
     // zero words (a fixed-size byte string) would otherwise get R^2 for one
     // radix and its products for another.
     big_trim(modulus);
-    const digit52::MontKernel *digits = nullptr;
-#if NUMORA_LIMB64
-    if (kernels().scan == ScanKind::Digit52)
-        digits = digit52::find(kernels().digits, digit52::digits_for_words(modulus->len));
-#endif
-    return big_modexp_on(result, base, exponent, modulus, rr, digits);
+    return big_modexp_on(result, base, exponent, modulus, rr, digit_kernel(modulus->len));
 }
 
 int numora::big_modexp_on(bignum *result, bignum *base, bignum *exponent, bignum *modulus,
                           bignum *rr, const digit52::MontKernel *digits) {
     big_trim(modulus);
-    const int32_t L = modulus->len;
-    // A zero modulus divides nothing and an even one has no Montgomery
-    // constant: both are refused before anything is made or written.
-    if (L <= 0 || (L == 1 && modulus->words[0] == 0)) return BIG_DIVZERO;
-    if ((modulus->words[0] & 1) == 0) return BIG_BADARG;
-    // Empty records (from empty byte strings) read as zero.
-    uint32_t zero_word = 0;
-    bignum zero{1, 1, 1, 0, &zero_word};
-    if (base->len <= 0) base = &zero;
-    const int32_t ebits = exponent->len > 0 ? big_numbits(exponent) : 0;
-    const int32_t width = ebits < kWideWindowBits ? 1 : 6;
-    const int32_t entries = ebits < kWideWindowBits ? 1 : kTableEntries;
-
-    // Destruction runs in reverse: the kernel arrays (table entries last to
-    // first), then the R^2, running-power and base records.
-    Temp base_m, running, r2;
-    if (int s = base_m.init(L); s != BIG_SUCCESS) return s;
-    if (int s = running.init(2 * L + 1); s != BIG_SUCCESS) return s;
-    if (rr == nullptr) {
-        if (int s = r2.init(2 * L + 1); s != BIG_SUCCESS) return s;
-        if (int s = big_mont_rr(r2.get(), modulus); s != BIG_SUCCESS) return s;
-        rr = r2.get();
-    }
-    const uint32_t n0 = big_n0(modulus->words[0]);
-
-    if (int s = base_into_montgomery(base_m.get(), base, modulus, n0, rr); s != BIG_SUCCESS)
-        return s;
-    running->words[0] = 1;
-    running->len = 1;
-    if (int s = big_mont_conv(running.get(), running.get(), modulus, n0, rr); s != BIG_SUCCESS)
-        return s;  // running now holds R mod n
-
-    KernelArrays arrays;
-    if (int s = arrays.init(L, entries); s != BIG_SUCCESS) return s;
-    auto exponentiate = [&](auto &&kernel) {
-        kernel.build_table(base_m.get(), modulus, entries);
-        kernel.load(running.get());
-        scan_exponent(kernel, exponent, ebits, width);
-        kernel.store(running->words);
-    };
+    Exponentiation x;
+    if (int s = x.prepare(base, exponent, modulus, rr); s != BIG_SUCCESS) return s;
     // The kind of kernel the table names (or the caller's radix-2^52 kernel,
-    // where it has this size). A kind is a class like the three above, with
-    // its Layout of the arrays, and one case here.
+    // where it has this size), one case each.
+    const int32_t L = x.words();
     if (digits != nullptr && digits->digits == digit52::digits_for_words(L)) {
-        exponentiate(DigitKernel(arrays, L, entries, n0, *digits));
+        x.exponentiate(x.kernel<DigitKernel>(*digits));
     } else {
 #if NUMORA_LIMB64
         const Kernels &kernel_table = kernels();
         switch (kernel_table.scan) {
         case ScanKind::Limb64:
         case ScanKind::Digit52:  // a size without a radix-2^52 kernel
-            exponentiate(LimbKernel(arrays, L, entries, n0, *kernel_table.mont));
+            x.exponentiate(x.kernel<LimbKernel>(*kernel_table.mont));
             break;
         case ScanKind::Float:
-            exponentiate(FloatKernel(arrays, L, entries, n0));
+            x.exponentiate(x.kernel<FloatKernel>());
             break;
         }
 #else
-        exponentiate(FloatKernel(arrays, L, entries, n0));
+        x.exponentiate(x.kernel<FloatKernel>());
 #endif
     }
+    return x.finish(result);
+}
 
-    // Out of Montgomery form: one integer product with 1.
-    base_m->words[0] = 1;
-    base_m->len = 1;
-    int32_t len = L;
-    while (len > 1 && running->words[len - 1] == 0) --len;
-    running->len = len;
-    if (int s = big_mont_mul(running.get(), running.get(), base_m.get(), modulus, n0);
-        s != BIG_SUCCESS)
-        return s;
-    return big_copy(result, running.get());
+int numora::big_modexp2(bignum *result, bignum *base, bignum *exponent, bignum *modulus,
+                        bignum *rr, bignum *result2, bignum *base2, bignum *exponent2,
+                        bignum *modulus2, bignum *rr2) {
+    big_trim(modulus);
+    big_trim(modulus2);
+    return big_modexp2_on(result, base, exponent, modulus, rr, result2, base2, exponent2, modulus2,
+                          rr2, digit_kernel(modulus->len), digit_kernel(modulus2->len));
+}
+
+int numora::big_modexp2_on(bignum *result, bignum *base, bignum *exponent, bignum *modulus,
+                           bignum *rr, bignum *result2, bignum *base2, bignum *exponent2,
+                           bignum *modulus2, bignum *rr2, const digit52::MontKernel *digits,
+                           const digit52::MontKernel *digits2) {
+    big_trim(modulus);
+    big_trim(modulus2);
+    const int32_t D = digit52::digits_for_words(modulus->len);
+    if (digits == nullptr || digits != digits2 || digits->mul2 == nullptr || digits->digits != D ||
+        digit52::digits_for_words(modulus2->len) != D) {
+        if (int s = big_modexp_on(result, base, exponent, modulus, rr, digits); s != BIG_SUCCESS)
+            return s;
+        return big_modexp_on(result2, base2, exponent2, modulus2, rr2, digits2);
+    }
+    Exponentiation x, y;
+    if (int s = x.prepare(base, exponent, modulus, rr); s != BIG_SUCCESS) return s;
+    if (int s = y.prepare(base2, exponent2, modulus2, rr2); s != BIG_SUCCESS) return s;
+    DigitKernel kx = x.kernel<DigitKernel>(*digits), ky = y.kernel<DigitKernel>(*digits);
+    x.begin(kx);
+    y.begin(ky);
+    scan_pair(kx, x.scan(), ky, y.scan());
+    x.end(kx);
+    y.end(ky);
+    if (int s = x.finish(result); s != BIG_SUCCESS) return s;
+    return y.finish(result2);
 }

@@ -7,10 +7,12 @@
 // chooses.
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <cstdio>
 #include <string>
 #include <vector>
 
+#include "alloc_hook.h"
 #include "bignumimpl.h"
 #include "mont52.h"
 #include "numtest.h"
@@ -38,7 +40,10 @@ struct Digits {
     int32_t digits;
     explicit Digits(int32_t D) : storage(lanes(D) + 16, kGuard), digits(D) {
         d = aligned_digits(storage.data());
-        for (size_t k = 0; k < lanes(D); ++k) d[k] = 0;
+        // Bounded by the storage as well, which GCC's overflow warning
+        // cannot see from lanes(D) alone.
+        const std::size_t room = storage.size() - std::size_t(d - storage.data());
+        for (std::size_t k = 0; k < lanes(D) && k < room; ++k) d[k] = 0;
     }
     bool guards_intact() const {
         for (size_t k = lanes(digits); k < lanes(digits) + 8; ++k)
@@ -162,6 +167,18 @@ TEST(Mont52, ProductsAndSquaresAtEverySize) {
                     expect_product(s, c.a, c.a, &n, what + ", square");
                     k->sqr(a.d, a.d, nd.d, k0);
                     EXPECT_EQ(Lanes(a.d, a.d + lanes(D)), Lanes(s.d, s.d + lanes(D))) << what;
+                    // The pair product: the digits of the two products apart,
+                    // each result in place of its first operand.
+                    if (k->mul2 != nullptr) {
+                        set_digits(alias, c.a);
+                        set_digits(a, c.a);
+                        k->mul2(alias.d, alias.d, b.d, nd.d, k0, a.d, a.d, a.d, nd.d, k0);
+                        EXPECT_EQ(Lanes(alias.d, alias.d + lanes(D)), Lanes(r.d, r.d + lanes(D)))
+                            << what << ", pair: the product";
+                        EXPECT_EQ(Lanes(a.d, a.d + lanes(D)), Lanes(s.d, s.d + lanes(D)))
+                            << what << ", pair: the square";
+                        EXPECT_TRUE(alias.guards_intact() && a.guards_intact()) << what << ", pair";
+                    }
                     // The instructions and their model give the same digits.
                     if (model_mul.empty()) {
                         model_mul.assign(r.d, r.d + lanes(D));
@@ -217,6 +234,81 @@ TEST(Mont52, ExponentiationOnTheModel) {
             }
         }
     }
+}
+
+// Two exponentiations side by side on the model's pair product give the
+// records of two big_modexp calls, whichever scan is the longer, with the
+// same allocations in number and size; any failing allocation leaves the
+// results alone.
+TEST(Mont52, PairedExponentiationsOnTheModel) {
+    WordRng rng(0x5253);
+    const int32_t L = 32;
+    const MontKernel *model = mont_kernel_model(digits_for_words(L));
+    ASSERT_NE(model->mul2, nullptr);
+    auto odd = [&](Pattern p) {
+        std::vector<uint32_t> w = pattern_words(p, L, rng);
+        w[0] |= 1;
+        return Num(w);
+    };
+    Num p = odd(Pattern::Random), q = odd(Pattern::AllOnes), q2 = odd(Pattern::PowerPlusOne);
+    Num rr_p(2 * L + 1), rr_q(2 * L + 1);
+    ASSERT_EQ(big_mont_rr(&rr_p, &p), BIG_SUCCESS);
+    ASSERT_EQ(big_mont_rr(&rr_q, &q), BIG_SUCCESS);
+    Num x(pattern_words(Pattern::Random, L, rng)), y(pattern_words(Pattern::Random, 2 * L, rng));
+    Num e_long(pattern_words(Pattern::Random, L, rng)), e_mid(pattern_words(Pattern::Random, 3, rng));
+    Num e_short(std::vector<uint32_t>{65537}), e0(std::vector<uint32_t>{0});
+    struct Case {
+        const char *name;
+        bignum *e1, *e2, *n2;
+        bool rr_given;
+    } cases[] = {
+        {"long, long", &e_long, &e_long, &q, true},
+        {"long, 80 bits (the second runs out first)", &e_long, &e_mid, &q2, false},
+        {"65537, long (the first runs out first)", &e_short, &e_long, &q, true},
+        {"0, 80 bits", &e0, &e_mid, &q, false},
+        {"long, the same modulus", &e_long, &e_mid, &p, true},
+    };
+    for (const Case &c : cases) {
+        SCOPED_TRACE(c.name);
+        bignum *r1 = c.rr_given ? &rr_p.rec : nullptr;
+        bignum *r2 = c.rr_given && c.n2 == &q.rec ? &rr_q.rec : nullptr;
+        Num want1(1), want2(1), got1(1), got2(1);
+        auto alone = testsupport::allocation_sizes([&] {
+            ASSERT_EQ(big_modexp(&want1, &x, c.e1, &p, r1), BIG_SUCCESS);
+            ASSERT_EQ(big_modexp(&want2, &y, c.e2, c.n2, r2), BIG_SUCCESS);
+        });
+        auto paired = testsupport::allocation_sizes([&] {
+            ASSERT_EQ(numora::big_modexp2_on(&got1, &x, c.e1, &p, r1, &got2, &y, c.e2, c.n2, r2,
+                                             model, model),
+                      BIG_SUCCESS);
+        });
+        EXPECT_EQ(got1.words(), want1.words());
+        EXPECT_EQ(got2.words(), want2.words());
+        std::sort(alone.begin(), alone.end());
+        std::sort(paired.begin(), paired.end());
+        EXPECT_EQ(paired, alone) << "the allocations' number and sizes";
+    }
+
+    REQUIRE_ALLOC_HOOK();
+    Num *out1 = nullptr, *out2 = nullptr;
+    testsupport::SweepCase sweep;
+    sweep.setup = [&] {
+        out1 = new Num(std::vector<uint32_t>{77}, -1);
+        out2 = new Num(std::vector<uint32_t>{78}, -1);
+    };
+    sweep.run = [&] {
+        return numora::big_modexp2_on(out1->get(), &x, &e_mid, &p, nullptr, out2->get(), &y,
+                                      &e_short, &q, nullptr, model, model);
+    };
+    sweep.check_failed = [&](int s) {
+        EXPECT_EQ(s, BIG_OUTOFMEM);
+        EXPECT_EQ(out2->words(), std::vector<uint32_t>{78});
+    };
+    sweep.teardown = [&] {
+        delete out1;
+        delete out2;
+    };
+    EXPECT_GT(testsupport::sweep_allocation_failures(sweep), 0);
 }
 
 }  // namespace

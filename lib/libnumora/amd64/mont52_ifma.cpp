@@ -71,12 +71,17 @@ struct IfmaOps {
 }  // namespace
 
 const MontKernel kIfmaKernels[] = {
-    {Mont52<IfmaOps, 20>::mul, Mont52<IfmaOps, 20>::sqr, 20, "ifma"},
-    {Mont52<IfmaOps, 30>::mul, Mont52<IfmaOps, 30>::sqr, 30, "ifma"},
-    {Mont52<IfmaOps, 40>::mul, Mont52<IfmaOps, 40>::sqr, 40, "ifma"},
-    {Mont52<IfmaOps, 60>::mul, Mont52<IfmaOps, 60>::sqr, 60, "ifma"},
-    {Mont52<IfmaOps, 79>::mul, Mont52<IfmaOps, 79>::sqr, 79, "ifma"},
-    {nullptr, nullptr, 0, nullptr},
+    {Mont52<IfmaOps, 20>::mul, Mont52<IfmaOps, 20>::sqr, Mont52<IfmaOps, 20>::mul2,
+     20, "ifma"},
+    {Mont52<IfmaOps, 30>::mul, Mont52<IfmaOps, 30>::sqr, nullptr,
+     30, "ifma"},
+    {Mont52<IfmaOps, 40>::mul, Mont52<IfmaOps, 40>::sqr, nullptr,
+     40, "ifma"},
+    {Mont52<IfmaOps, 60>::mul, Mont52<IfmaOps, 60>::sqr, nullptr,
+     60, "ifma"},
+    {Mont52<IfmaOps, 79>::mul, Mont52<IfmaOps, 79>::sqr, nullptr,
+     79, "ifma"},
+    {nullptr, nullptr, nullptr, 0, nullptr},
 };
 
 }  // namespace numora::digit52

@@ -36,10 +36,21 @@ inline uint64_t *aligned_digits(void *storage) {
 using MontMul = void (*)(uint64_t *r, const uint64_t *a, const uint64_t *b, const uint64_t *n,
                          uint64_t k0);
 using MontSqr = void (*)(uint64_t *r, const uint64_t *a, const uint64_t *n, uint64_t k0);
+// Two independent products of D digits side by side, r = a b R52^-1 mod n
+// and r2 = a2 b2 R52^-1 mod n2 as mul gives them (b = a for a square), the
+// two moduli each with its own k0: the one's chain of quotient digits runs
+// while the other's waits. r may be a or b, r2 may be a2 or b2; the two
+// products share no array. Only the kernels of 20 digits have it: from 30
+// digits on a product's own vector work fills the multipliers, and the
+// pair ran no faster than two products one after the other.
+using MontMul2 = void (*)(uint64_t *r, const uint64_t *a, const uint64_t *b, const uint64_t *n,
+                          uint64_t k0, uint64_t *r2, const uint64_t *a2, const uint64_t *b2,
+                          const uint64_t *n2, uint64_t k02);
 
 struct MontKernel {
     MontMul mul;
     MontSqr sqr;
+    MontMul2 mul2;
     int32_t digits;
     const char *name;
 };
