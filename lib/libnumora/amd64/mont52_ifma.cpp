@@ -43,8 +43,8 @@ struct IfmaOps {
     static inline V align(V lo, V hi) {
         return _mm512_alignr_epi64(hi, lo, k);
     }
-    static inline V with_low_lanes(V v, uint64_t x, uint64_t y) {
-        return _mm512_mask_set1_epi64(_mm512_mask_set1_epi64(v, 1, int64_t(x)), 2, int64_t(y));
+    static inline V with_lane(V v, int l, uint64_t x) {
+        return _mm512_mask_set1_epi64(v, __mmask8(1u << l), int64_t(x));
     }
     static inline V low52(V v) { return _mm512_and_si512(v, _mm512_set1_epi64(int64_t(kDigitMask))); }
     static inline V high12(V v) { return _mm512_srli_epi64(v, 52); }
@@ -61,6 +61,9 @@ struct IfmaOps {
     static inline uint64_t lane(V v) {
         if constexpr (l == 0) {
             return uint64_t(_mm_cvtsi128_si64(_mm512_castsi512_si128(v)));
+        } else if constexpr (l == 4) {
+            const __m256i high = _mm512_extracti64x4_epi64(v, 1);
+            return uint64_t(_mm_cvtsi128_si64(_mm256_castsi256_si128(high)));
         } else {
             const __m512i moved = _mm512_alignr_epi64(v, v, l);
             return uint64_t(_mm_cvtsi128_si64(_mm512_castsi512_si128(moved)));

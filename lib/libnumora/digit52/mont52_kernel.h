@@ -6,7 +6,7 @@
 //   madd_hi(acc, x, y)          acc + bits 52 .. 103 of the same product
 //   align<k>(lo, hi)            lanes k .. 7 of lo, then lanes 0 .. k - 1 of hi
 //   lane<l>(v)                  lane l as a scalar
-//   with_low_lanes(v, x, y)     v with x in lane 0 and y in lane 1
+//   with_lane(v, l, x)          v with x in lane l
 //   low52(v), high12(v)         bits 0 .. 51 and 52 .. 63 of each lane
 //   above52(v), equal52(v)      the lanes above, or equal to, 2^52 - 1 (a bit each)
 //   add_one(v, lanes)           v plus 1 in the lanes given by bits
@@ -56,11 +56,14 @@ struct Mont52 {
     using V = typename Ops::V;
     using u128 = digit52::u128;
 
+    // The scalar side's exact digits: K of them, i .. i + K - 1.
+    template <int K>
     struct Row {
+        static_assert(K >= 2);
         V u[Z];  // the sum through row i's low halves, digit i + k in lane k
         V h[Z];  // row i's high halves, digit i + 1 + k in lane k
-        uint64_t cur = 0, next = 0;
-        uint64_t snap_hi = 0;  // row i's high halves that land on digit i + 3
+        uint64_t d[K] = {};  // digits i .. i + K - 1, d[0] with its carries
+        uint64_t snap_hi = 0;  // row i's high halves that land on digit i + K + 1
     };
 
     // (hi, lo) halves of the 104-bit product x y of two digits, from one
@@ -73,38 +76,51 @@ struct Mont52 {
         return {uint64_t(p >> 64), uint64_t(p) >> 12};
     }
 
-    // The terms of a b_i on digits i .. i + 3, for every row at once: lane
-    // i of s0 .. s3 holds lo(a_0 b_i), hi(a_0 b_i) + lo(a_1 b_i),
-    // hi(a_1 b_i) + lo(a_2 b_i) and hi(a_2 b_i).
+    // The terms of a b_i on digits i .. i + K + 1, for every row at once:
+    // lane i of s[0] holds lo(a_0 b_i), of s[k] hi(a_(k-1) b_i) + lo(a_k
+    // b_i), of s[K + 1] hi(a_K b_i).
+    template <int K>
     struct Near {
-        uint64_t s0[8 * Z], s1[8 * Z], s2[8 * Z], s3[8 * Z];
+        uint64_t s[K + 2][8 * Z];
     };
-    static NUMORA_MONT52_INLINE void near(Near &t, const uint64_t *a, const uint64_t *b) {
-        const V a0 = Ops::broadcast(a[0]), a1 = Ops::broadcast(a[1]), a2 = Ops::broadcast(a[2]);
+    template <int K>
+    static NUMORA_MONT52_INLINE void near(Near<K> &t, const uint64_t *a, const uint64_t *b) {
+        V ak[K + 1];
+#pragma GCC unroll 8
+        for (int k = 0; k <= K; ++k) ak[k] = Ops::broadcast(a[k]);
 #pragma GCC unroll 16
-        for (int k = 0; k < Z; ++k) {
-            const V bk = Ops::load(b + 8 * k);
-            Ops::store(t.s0 + 8 * k, Ops::madd_lo(Ops::zero(), a0, bk));
-            Ops::store(t.s1 + 8 * k, Ops::madd_lo(Ops::madd_hi(Ops::zero(), a0, bk), a1, bk));
-            Ops::store(t.s2 + 8 * k, Ops::madd_lo(Ops::madd_hi(Ops::zero(), a1, bk), a2, bk));
-            Ops::store(t.s3 + 8 * k, Ops::madd_hi(Ops::zero(), a2, bk));
+        for (int v = 0; v < Z; ++v) {
+            const V bv = Ops::load(b + 8 * v);
+            Ops::store(t.s[0] + 8 * v, Ops::madd_lo(Ops::zero(), ak[0], bv));
+#pragma GCC unroll 8
+            for (int k = 1; k <= K; ++k)
+                Ops::store(t.s[k] + 8 * v,
+                           Ops::madd_lo(Ops::madd_hi(Ops::zero(), ak[k - 1], bv), ak[k], bv));
+            Ops::store(t.s[K + 1] + 8 * v, Ops::madd_hi(Ops::zero(), ak[K], bv));
         }
     }
 
-    static NUMORA_MONT52_INLINE void row(Row &st, const uint64_t *a, uint64_t bi, const Near &nr,
-                                         int i, const uint64_t *n, uint64_t k12) {
-        // Digit i + 2 as rows 0 .. i - 1 left it: lane 3 of the sum through
-        // row i - 1's low halves, and that row's high halves there.
-        const uint64_t snap = Ops::template lane<3>(st.u[0]) + st.snap_hi;
+    template <int K>
+    static NUMORA_MONT52_INLINE void row(Row<K> &st, const uint64_t *a, uint64_t bi,
+                                         const Near<K> &nr, int i, const uint64_t *n,
+                                         uint64_t k12) {
+        // Digit i + K as rows 0 .. i - 1 left it: lane K + 1 of the sum
+        // through row i - 1's low halves, and that row's high halves there.
+        const uint64_t snap = Ops::template lane<K + 1>(st.u[0]) + st.snap_hi;
 
-        const uint64_t A = st.cur + nr.s0[i];
+        const uint64_t A = st.d[0] + nr.s[0][i];
         const uint64_t y12 = A * k12;  // y_i 2^12, for y_i = A k0 mod 2^52
         // A + lo(y_i n_0) is the next multiple of 2^52.
         const uint64_t carry = (A + kDigitMask) >> 52;
-        const Halves n0 = split(n[0], y12), n1 = split(n[1], y12), n2 = split(n[2], y12);
-        st.cur = (st.next + nr.s1[i] + carry) + (n0.hi + n1.lo);
-        st.next = snap + nr.s2[i] + n2.lo + n1.hi;
-        st.snap_hi = nr.s3[i] + n2.hi;
+        Halves ny[K + 1];
+#pragma GCC unroll 8
+        for (int k = 0; k <= K; ++k) ny[k] = split(n[k], y12);
+        st.d[0] = (st.d[1] + nr.s[1][i] + carry) + (ny[0].hi + ny[1].lo);
+#pragma GCC unroll 8
+        for (int k = 1; k + 1 < K; ++k)
+            st.d[k] = st.d[k + 1] + nr.s[k + 1][i] + ny[k].hi + ny[k + 1].lo;
+        st.d[K - 1] = snap + nr.s[K][i] + ny[K - 1].hi + ny[K].lo;
+        st.snap_hi = nr.s[K + 1][i] + ny[K].hi;
 
         const V b = Ops::broadcast(bi), y = Ops::broadcast(y12 >> 12);
         V lo[Z];
@@ -129,13 +145,15 @@ struct Mont52 {
     // 2^52 + 2^9, so that only single carries remain; those come out of
     // the lanes' "above 2^52 - 1" and "equal to 2^52 - 1" masks by one
     // integer addition, as in a carry-lookahead adder.
-    static NUMORA_MONT52_INLINE void finish(uint64_t *r, Row &st) {
+    template <int K>
+    static NUMORA_MONT52_INLINE void finish(uint64_t *r, Row<K> &st) {
         V v[Z], c[Z];
 #pragma GCC unroll 16
         for (int t = 0; t < Z; ++t)
             v[t] = Ops::add(Ops::template align<1>(st.u[t], t + 1 < Z ? st.u[t + 1] : Ops::zero()),
                             st.h[t]);
-        v[0] = Ops::with_low_lanes(v[0], st.cur, st.next);
+#pragma GCC unroll 8
+        for (int k = 0; k < K; ++k) v[0] = Ops::with_lane(v[0], k, st.d[k]);
 #pragma GCC unroll 16
         for (int t = 0; t < Z; ++t) {
             c[t] = Ops::high12(v[t]);
@@ -157,13 +175,18 @@ struct Mont52 {
         // the lanes above it stay zero.
     }
 
+    // Two exact scalar digits: the chain through the vectors and back spans
+    // two rows. Three spread it over three, but the row's added multiply
+    // and adds cost more than that saves (measured on Zen 5).
+    static constexpr int kExact = 2;
+
     static void mul(uint64_t *r, const uint64_t *a, const uint64_t *b, const uint64_t *n,
                     uint64_t k0) {
-        Row st;
+        Row<kExact> st;
 #pragma GCC unroll 16
         for (int t = 0; t < Z; ++t) st.u[t] = st.h[t] = Ops::zero();
         const uint64_t k12 = k0 << 12;
-        Near nr;
+        Near<kExact> nr;
         near(nr, a, b);
         for (int i = 0; i < D; ++i) row(st, a, b[i], nr, i, n, k12);
         finish(r, st);
@@ -172,11 +195,11 @@ struct Mont52 {
     static void mul2(uint64_t *r, const uint64_t *a, const uint64_t *b, const uint64_t *n,
                      uint64_t k0, uint64_t *r2, const uint64_t *a2, const uint64_t *b2,
                      const uint64_t *n2, uint64_t k02) {
-        Row s1, s2;
+        Row<kExact> s1, s2;
 #pragma GCC unroll 16
         for (int t = 0; t < Z; ++t) s1.u[t] = s1.h[t] = s2.u[t] = s2.h[t] = Ops::zero();
         const uint64_t k12 = k0 << 12, k12b = k02 << 12;
-        Near nr1, nr2;
+        Near<kExact> nr1, nr2;
         near(nr1, a, b);
         near(nr2, a2, b2);
         for (int i = 0; i < D; ++i) {

@@ -61,9 +61,8 @@ struct ModelOps {
         for (int l = 0; l < 8; ++l) r.lane[l] = l + k < 8 ? lo.lane[l + k] : hi.lane[l + k - 8];
         return r;
     }
-    static V with_low_lanes(V v, uint64_t x, uint64_t y) {
-        v.lane[0] = x;
-        v.lane[1] = y;
+    static V with_lane(V v, int l, uint64_t x) {
+        v.lane[l] = x;
         return v;
     }
     static V low52(V v) {
