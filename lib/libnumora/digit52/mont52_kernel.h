@@ -210,6 +210,12 @@ struct Mont52 {
         finish(r2, s2);
     }
 
+    // A square is the product of a with itself. A squaring whose row i
+    // takes a_i a_j for j >= i only (twice above the diagonal, through the
+    // doubled digits 2 a_j mod 2^52 and their carries one lane up) needs
+    // 13 to 20% fewer multiplier instructions, but the blends and masks of
+    // each row's first vector cost more than that: on Zen 5 it ran 1 to 5%
+    // slower than the product from 20 to 60 digits and no faster at 79.
     static void sqr(uint64_t *r, const uint64_t *a, const uint64_t *n, uint64_t k0) {
         mul(r, a, a, n, k0);
     }
