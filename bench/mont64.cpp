@@ -204,6 +204,29 @@ int main() {
             BN_CTX_free(ctx);
         }
     }
+    // The pair product of the radix-2^52 kernels that have one (two
+    // products side by side, as big_modexp_crt runs the halves of an RSA key
+    // of twice the size), against one product after the other.
+    for (int32_t limbs : kFixedLimbs) {
+        const int32_t digits = numora::digit52::digits_for_words(2 * limbs);
+        const numora::digit52::MontKernel *ifma = numora::digit52::mont_kernel_ifma(digits);
+        if (!ifma || !ifma->mul2) continue;
+        Operands op(limbs), op2(limbs);
+        DigitOperands x(op, digits), y(op2, digits);
+        Timer pair, one;
+        pair.step = [ifma, &x, &y] {
+            ifma->mul2(x.a, x.a, x.b, x.n, x.k0, y.a, y.a, y.b, y.n, y.k0);
+        };
+        one.step = [ifma, &x] { ifma->mul(x.a, x.a, x.b, x.n, x.k0); };
+        const int calls = 200000 / limbs;
+        for (int round = 0; round < 15; ++round) {
+            pair.round(calls);
+            one.round(calls);
+        }
+        std::printf("\n%d limbs, ifma pair product: %.0f ticks for two products side by side, "
+                    "%.2f of two one after the other\n",
+                    limbs, pair.best, pair.best / (2 * one.best));
+    }
     std::printf("\nfloor at one 64x64 multiply a cycle: 2 L^2 for a product, about 1.5 L^2 "
                 "for a square (16 limbs: 512 / 392)\n"
                 "floor of the ifma kernel at two 8-lane vpmadd52 a cycle: D^2 / 4 for a product,\n"
