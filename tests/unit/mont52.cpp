@@ -273,20 +273,27 @@ TEST(Mont52, PairedExponentiationsOnTheModel) {
         bignum *r1 = c.rr_given ? &rr_p.rec : nullptr;
         bignum *r2 = c.rr_given && c.n2 == &q.rec ? &rr_q.rec : nullptr;
         Num want1(1), want2(1), got1(1), got2(1);
-        auto alone = testsupport::allocation_sizes([&] {
+        auto run_alone = [&] {
             ASSERT_EQ(big_modexp(&want1, &x, c.e1, &p, r1), BIG_SUCCESS);
             ASSERT_EQ(big_modexp(&want2, &y, c.e2, c.n2, r2), BIG_SUCCESS);
-        });
-        auto paired = testsupport::allocation_sizes([&] {
+        };
+        auto run_paired = [&] {
             ASSERT_EQ(numora::big_modexp2_on(&got1, &x, c.e1, &p, r1, &got2, &y, c.e2, c.n2, r2,
                                              model, model),
                       BIG_SUCCESS);
-        });
+        };
+        if (testsupport::alloc_hook_available()) {
+            auto alone = testsupport::allocation_sizes(run_alone);
+            auto paired = testsupport::allocation_sizes(run_paired);
+            std::sort(alone.begin(), alone.end());
+            std::sort(paired.begin(), paired.end());
+            EXPECT_EQ(paired, alone) << "the allocations' number and sizes";
+        } else {
+            run_alone();
+            run_paired();
+        }
         EXPECT_EQ(got1.words(), want1.words());
         EXPECT_EQ(got2.words(), want2.words());
-        std::sort(alone.begin(), alone.end());
-        std::sort(paired.begin(), paired.end());
-        EXPECT_EQ(paired, alone) << "the allocations' number and sizes";
     }
 
     REQUIRE_ALLOC_HOOK();
