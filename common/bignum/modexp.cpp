@@ -542,6 +542,14 @@ void scan_pair(DigitKernel &x, ExponentScan sx, DigitKernel &y, ExponentScan sy)
     for (; b != ExponentScan::kDone; b = sy.next()) y.step(b);
 }
 
+// The words of x without its leading zero words (at least one), as big_trim
+// would leave them.
+int32_t significant_words(const bignum *x) {
+    int32_t n = x->len;
+    while (n > 1 && x->words[n - 1] == 0) --n;
+    return n;
+}
+
 // The radix-2^52 kernel the kernel table names for a modulus of L words, or
 // null.
 const digit52::MontKernel *digit_kernel(int32_t L) {
@@ -596,9 +604,9 @@ int numora::big_modexp2(bignum *result, bignum *base, bignum *exponent, bignum *
                         bignum *rr, bignum *result2, bignum *base2, bignum *exponent2,
                         bignum *modulus2, bignum *rr2) {
     big_trim(modulus);
-    big_trim(modulus2);
     return big_modexp2_on(result, base, exponent, modulus, rr, result2, base2, exponent2, modulus2,
-                          rr2, digit_kernel(modulus->len), digit_kernel(modulus2->len));
+                          rr2, digit_kernel(modulus->len),
+                          digit_kernel(significant_words(modulus2)));
 }
 
 int numora::big_modexp2_on(bignum *result, bignum *base, bignum *exponent, bignum *modulus,
@@ -606,14 +614,16 @@ int numora::big_modexp2_on(bignum *result, bignum *base, bignum *exponent, bignu
                            bignum *modulus2, bignum *rr2, const digit52::MontKernel *digits,
                            const digit52::MontKernel *digits2) {
     big_trim(modulus);
-    big_trim(modulus2);
     const int32_t D = digit52::digits_for_words(modulus->len);
     if (digits == nullptr || digits != digits2 || digits->mul2 == nullptr || digits->digits != D ||
-        digit52::digits_for_words(modulus2->len) != D) {
+        digit52::digits_for_words(significant_words(modulus2)) != D) {
+        // One after the other, as two big_modexp calls: the second modulus
+        // is trimmed only when its turn comes.
         if (int s = big_modexp_on(result, base, exponent, modulus, rr, digits); s != BIG_SUCCESS)
             return s;
         return big_modexp_on(result2, base2, exponent2, modulus2, rr2, digits2);
     }
+    big_trim(modulus2);
     Exponentiation x, y;
     if (int s = x.prepare(base, exponent, modulus, rr); s != BIG_SUCCESS) return s;
     if (int s = y.prepare(base2, exponent2, modulus2, rr2); s != BIG_SUCCESS) return s;
