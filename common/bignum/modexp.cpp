@@ -623,9 +623,9 @@ int numora::big_modexp2_on(bignum *result, bignum *base, bignum *exponent, bignu
             return s;
         return big_modexp_on(result2, base2, exponent2, modulus2, rr2, digits2);
     }
-    big_trim(modulus2);
     Exponentiation x, y;
     if (int s = x.prepare(base, exponent, modulus, rr); s != BIG_SUCCESS) return s;
+    big_trim(modulus2);
     if (int s = y.prepare(base2, exponent2, modulus2, rr2); s != BIG_SUCCESS) return s;
     DigitKernel kx = x.kernel<DigitKernel>(*digits), ky = y.kernel<DigitKernel>(*digits);
     x.begin(kx);
