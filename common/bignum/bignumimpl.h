@@ -52,9 +52,15 @@ int big_is_zero(const bignum *number);
 
 // Trim in place. Stores len only when it changes: the shared constants are
 // read by every thread, and an unchanged store would still be a data race.
-inline void big_trim(bignum *number) {
+// The words of a number without its leading zero words, at least one
+// (len where len <= 1): the len big_trim leaves.
+inline int32_t significant_words(const bignum *number) {
     int32_t n = number->len;
     while (n > 1 && number->words[n - 1] == 0) --n;
+    return n;
+}
+inline void big_trim(bignum *number) {
+    const int32_t n = significant_words(number);
     if (n != number->len) number->len = n;
 }
 

@@ -198,11 +198,6 @@ public:
     void load(const bignum *one) { enter(a_.power, one); }
     void square() { kernel_.sqr(a_.power, a_.power, a_.modulus, k0_); }
     void multiply(int32_t k) { kernel_.mul(a_.power, a_.power, a_.table[k], a_.modulus, k0_); }
-    // One step of a scan (ExponentScan::kSquare, or a table entry).
-    void step(int32_t k) {
-        if (k < 0) square();
-        else multiply(k);
-    }
     // A step of each of two scans as one pair product; both kernels have
     // the same size.
     static void pair(DigitKernel &x, int32_t kx, DigitKernel &y, int32_t ky) {
@@ -410,13 +405,11 @@ private:
     int32_t before_ = 0, entry_ = -1, after_ = 0;
 };
 
+// One step of a scan on a kernel.
 template <class Kernel>
-void scan_exponent(Kernel &kernel, const bignum *exponent, int32_t ebits, int32_t width) {
-    ExponentScan scan(exponent, ebits, width);
-    for (int32_t step; (step = scan.next()) != ExponentScan::kDone;) {
-        if (step == ExponentScan::kSquare) kernel.square();
-        else kernel.multiply(step);
-    }
+void apply(Kernel &kernel, int32_t step) {
+    if (step == ExponentScan::kSquare) kernel.square();
+    else kernel.multiply(step);
 }
 
 // base_m := base R mod n. A negative base is first brought into [0, n), so
@@ -501,7 +494,8 @@ public:
     template <class Kernel>
     void exponentiate(Kernel &&kernel) {
         begin(kernel);
-        scan_exponent(kernel, exponent_, ebits_, width_);
+        ExponentScan steps = scan();
+        for (int32_t step; (step = steps.next()) != ExponentScan::kDone;) apply(kernel, step);
         end(kernel);
     }
 
@@ -510,9 +504,8 @@ public:
     [[nodiscard]] int finish(bignum *result) {
         base_m_->words[0] = 1;
         base_m_->len = 1;
-        int32_t len = L_;
-        while (len > 1 && running_->words[len - 1] == 0) --len;
-        running_->len = len;
+        running_->len = L_;
+        big_trim(running_.get());
         if (int s = big_mont_mul(running_.get(), running_.get(), base_m_.get(), modulus_, n0_);
             s != BIG_SUCCESS)
             return s;
@@ -538,16 +531,8 @@ void scan_pair(DigitKernel &x, ExponentScan sx, DigitKernel &y, ExponentScan sy)
     int32_t a = sx.next(), b = sy.next();
     for (; a != ExponentScan::kDone && b != ExponentScan::kDone; a = sx.next(), b = sy.next())
         DigitKernel::pair(x, a, y, b);
-    for (; a != ExponentScan::kDone; a = sx.next()) x.step(a);
-    for (; b != ExponentScan::kDone; b = sy.next()) y.step(b);
-}
-
-// The words of x without its leading zero words (at least one), as big_trim
-// would leave them.
-int32_t significant_words(const bignum *x) {
-    int32_t n = x->len;
-    while (n > 1 && x->words[n - 1] == 0) --n;
-    return n;
+    for (; a != ExponentScan::kDone; a = sx.next()) apply(x, a);
+    for (; b != ExponentScan::kDone; b = sy.next()) apply(y, b);
 }
 
 // The radix-2^52 kernel the kernel table names for a modulus of L words, or

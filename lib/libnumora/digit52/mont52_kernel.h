@@ -56,14 +56,22 @@ struct Mont52 {
     using V = typename Ops::V;
     using u128 = digit52::u128;
 
-    // The scalar side's exact digits: K of them, i .. i + K - 1.
-    template <int K>
+    // The scalar side's exact digits: K of them, i .. i + K - 1. With two,
+    // the chain through the vectors and back spans two rows; three spread it
+    // over three, but the row's added multiply and adds cost more than that
+    // saves (measured on Zen 5). K >= 2.
+    static constexpr int K = 2;
+
     struct Row {
-        static_assert(K >= 2);
         V u[Z];  // the sum through row i's low halves, digit i + k in lane k
         V h[Z];  // row i's high halves, digit i + 1 + k in lane k
         uint64_t d[K] = {};  // digits i .. i + K - 1, d[0] with its carries
         uint64_t snap_hi = 0;  // row i's high halves that land on digit i + K + 1
+
+        Row() {
+#pragma GCC unroll 16
+            for (int t = 0; t < Z; ++t) u[t] = h[t] = Ops::zero();
+        }
     };
 
     // (hi, lo) halves of the 104-bit product x y of two digits, from one
@@ -79,12 +87,10 @@ struct Mont52 {
     // The terms of a b_i on digits i .. i + K + 1, for every row at once:
     // lane i of s[0] holds lo(a_0 b_i), of s[k] hi(a_(k-1) b_i) + lo(a_k
     // b_i), of s[K + 1] hi(a_K b_i).
-    template <int K>
     struct Near {
         uint64_t s[K + 2][8 * Z];
     };
-    template <int K>
-    static NUMORA_MONT52_INLINE void near(Near<K> &t, const uint64_t *a, const uint64_t *b) {
+    static NUMORA_MONT52_INLINE void near(Near &t, const uint64_t *a, const uint64_t *b) {
         V ak[K + 1];
 #pragma GCC unroll 8
         for (int k = 0; k <= K; ++k) ak[k] = Ops::broadcast(a[k]);
@@ -100,9 +106,8 @@ struct Mont52 {
         }
     }
 
-    template <int K>
-    static NUMORA_MONT52_INLINE void row(Row<K> &st, const uint64_t *a, uint64_t bi,
-                                         const Near<K> &nr, int i, const uint64_t *n,
+    static NUMORA_MONT52_INLINE void row(Row &st, const uint64_t *a, uint64_t bi,
+                                         const Near &nr, int i, const uint64_t *n,
                                          uint64_t k12) {
         // Digit i + K as rows 0 .. i - 1 left it: lane K + 1 of the sum
         // through row i - 1's low halves, and that row's high halves there.
@@ -145,8 +150,7 @@ struct Mont52 {
     // 2^52 + 2^9, so that only single carries remain; those come out of
     // the lanes' "above 2^52 - 1" and "equal to 2^52 - 1" masks by one
     // integer addition, as in a carry-lookahead adder.
-    template <int K>
-    static NUMORA_MONT52_INLINE void finish(uint64_t *r, Row<K> &st) {
+    static NUMORA_MONT52_INLINE void finish(uint64_t *r, Row &st) {
         V v[Z], c[Z];
 #pragma GCC unroll 16
         for (int t = 0; t < Z; ++t)
@@ -175,18 +179,11 @@ struct Mont52 {
         // the lanes above it stay zero.
     }
 
-    // Two exact scalar digits: the chain through the vectors and back spans
-    // two rows. Three spread it over three, but the row's added multiply
-    // and adds cost more than that saves (measured on Zen 5).
-    static constexpr int kExact = 2;
-
     static void mul(uint64_t *r, const uint64_t *a, const uint64_t *b, const uint64_t *n,
                     uint64_t k0) {
-        Row<kExact> st;
-#pragma GCC unroll 16
-        for (int t = 0; t < Z; ++t) st.u[t] = st.h[t] = Ops::zero();
+        Row st;
         const uint64_t k12 = k0 << 12;
-        Near<kExact> nr;
+        Near nr;
         near(nr, a, b);
         for (int i = 0; i < D; ++i) row(st, a, b[i], nr, i, n, k12);
         finish(r, st);
@@ -195,11 +192,9 @@ struct Mont52 {
     static void mul2(uint64_t *r, const uint64_t *a, const uint64_t *b, const uint64_t *n,
                      uint64_t k0, uint64_t *r2, const uint64_t *a2, const uint64_t *b2,
                      const uint64_t *n2, uint64_t k02) {
-        Row<kExact> s1, s2;
-#pragma GCC unroll 16
-        for (int t = 0; t < Z; ++t) s1.u[t] = s1.h[t] = s2.u[t] = s2.h[t] = Ops::zero();
+        Row s1, s2;
         const uint64_t k12 = k0 << 12, k12b = k02 << 12;
-        Near<kExact> nr1, nr2;
+        Near nr1, nr2;
         near(nr1, a, b);
         near(nr2, a2, b2);
         for (int i = 0; i < D; ++i) {
