@@ -15,6 +15,7 @@
 #include "alloc_hook.h"
 #include "bignumimpl.h"
 #include "mont52.h"
+#include "mont52_finish.h"
 #include "numtest.h"
 
 using namespace testsupport;
@@ -188,6 +189,60 @@ TEST(Mont52, ProductsAndSquaresAtEverySize) {
                         EXPECT_EQ(Lanes(s.d, s.d + lanes(D)), model_sqr) << what << " vs model";
                     }
                 }
+            }
+        }
+    }
+}
+
+// The product's last step, which carries the lanes' sums into digits, on
+// made-up states: a lane that ends within a carry of 2^52 takes a longer
+// way (about once in 2^43 lanes, so no random product reaches it), and the
+// carries must come out the same whichever way they go, over vector
+// boundaries and the scalar digits too.
+TEST(Mont52, LastStepCarries) {
+    WordRng rng(0xF1);
+    const auto below = [&rng](int bits) { return rng.next64() >> (64 - bits); };
+    for (int32_t D : {20, 79}) {
+        const size_t N = lanes(D);
+        struct Case {
+            const char *what;
+            Lanes lanes;
+            uint64_t d0, d1;
+        };
+        std::vector<Case> cases;
+        Case random{"random lanes below 2^61", Lanes(N, 0), below(61), below(61)};
+        for (int32_t k = 2; k < D - 1; ++k) random.lanes[size_t(k)] = below(61);
+        cases.push_back(random);
+        Case one{"a full digit meets a carry", Lanes(N, 0), below(40), below(40)};
+        for (int32_t k = 2; k < D - 1; ++k) one.lanes[size_t(k)] = below(40);
+        one.lanes[4] = (uint64_t(3) << 52) + below(40);
+        one.lanes[5] = kDigitMask;
+        cases.push_back(one);
+        Case run{"a carry through full digits over every vector", Lanes(N, 0), 0, 0};
+        run.lanes[2] = kDigitMask + (uint64_t(1) << 52);
+        for (int32_t k = 3; k < D - 2; ++k) run.lanes[size_t(k)] = kDigitMask;
+        cases.push_back(run);
+        Case scalar{"carries out of the scalar digits", Lanes(N, 0), (uint64_t(1) << 61) - 1,
+                    kDigitMask};
+        for (int32_t k = 2; k < 12; ++k) scalar.lanes[size_t(k)] = kDigitMask;
+        cases.push_back(scalar);
+        for (const Case &c : cases) {
+            const std::string what = std::to_string(D) + " digits, " + c.what;
+            // The value's digits, one carry at a time.
+            Lanes want(N, 0);
+            uint64_t carry = 0;
+            for (size_t k = 0; k < N; ++k) {
+                const uint64_t t = (k == 0 ? c.d0 : k == 1 ? c.d1 : c.lanes[k]) + carry;
+                want[k] = t & kDigitMask;
+                carry = t >> 52;
+            }
+            ASSERT_EQ(carry, 0u) << what;
+            Digits in(D), got(D);
+            std::copy(c.lanes.begin(), c.lanes.end(), in.d);
+            finish_on_model(D, got.d, in.d, c.d0, c.d1);
+            EXPECT_EQ(Lanes(got.d, got.d + N), want) << what << " (model)";
+            if (finish_on_ifma(D, got.d, in.d, c.d0, c.d1)) {
+                EXPECT_EQ(Lanes(got.d, got.d + N), want) << what << " (IFMA)";
             }
         }
     }

@@ -106,21 +106,43 @@ struct Mont52 {
         }
     }
 
+    // The terms of a b_i on digits i and i + 1 (s[0] and s[1] of near) for
+    // the first two rows, from scalar multiplies: the chain of quotient
+    // digits starts on them, and these take the shorter way there (near's
+    // go through the vectors and memory). It pays only where that chain
+    // bounds the product, in one product of up to 24 digits; with more
+    // digits, or two products side by side, the vector work does, and the
+    // four multiplies measured slower there (Zen 5).
+    static constexpr bool kScalarFirst = Z <= 3;
+    struct First {
+        uint64_t s0[2], s1[2];
+    };
+    static NUMORA_MONT52_INLINE First first(const uint64_t *a, const uint64_t *b) {
+        First f;
+#pragma GCC unroll 2
+        for (int i = 0; i < 2; ++i) {
+            const Halves p0 = split(a[0], b[i] << 12), p1 = split(a[1], b[i] << 12);
+            f.s0[i] = p0.lo;
+            f.s1[i] = p0.hi + p1.lo;
+        }
+        return f;
+    }
+
     static NUMORA_MONT52_INLINE void row(Row &st, const uint64_t *a, uint64_t bi,
                                          const Near &nr, int i, const uint64_t *n,
-                                         uint64_t k12) {
+                                         uint64_t k12, uint64_t s0, uint64_t s1) {
         // Digit i + K as rows 0 .. i - 1 left it: lane K + 1 of the sum
         // through row i - 1's low halves, and that row's high halves there.
         const uint64_t snap = Ops::template lane<K + 1>(st.u[0]) + st.snap_hi;
 
-        const uint64_t A = st.d[0] + nr.s[0][i];
+        const uint64_t A = st.d[0] + s0;
         const uint64_t y12 = A * k12;  // y_i 2^12, for y_i = A k0 mod 2^52
         // A + lo(y_i n_0) is the next multiple of 2^52.
         const uint64_t carry = (A + kDigitMask) >> 52;
         Halves ny[K + 1];
 #pragma GCC unroll 8
         for (int k = 0; k <= K; ++k) ny[k] = split(n[k], y12);
-        st.d[0] = (st.d[1] + nr.s[1][i] + carry) + (ny[0].hi + ny[1].lo);
+        st.d[0] = (st.d[1] + s1 + carry) + (ny[0].hi + ny[1].lo);
 #pragma GCC unroll 8
         for (int k = 1; k + 1 < K; ++k)
             st.d[k] = st.d[k + 1] + nr.s[k + 1][i] + ny[k].hi + ny[k + 1].lo;
@@ -144,12 +166,15 @@ struct Mont52 {
 
     // r[0 .. 8Z) := digits D .. 2D - 1 of the sum with carries propagated,
     // then zeros. cur and next hold digits D and D + 1 exactly, lanes 2 ..
-    // of the vectors the rest. Carries move in two steps, both without a
-    // serial chain over the lanes: every lane's carry (below 2^9, the lanes
-    // being below 2^61) into the lane above, which leaves each lane below
-    // 2^52 + 2^9, so that only single carries remain; those come out of
-    // the lanes' "above 2^52 - 1" and "equal to 2^52 - 1" masks by one
-    // integer addition, as in a carry-lookahead adder.
+    // of the vectors the rest. Every lane's carry (below 2^9, the lanes
+    // being below 2^61) moves into the lane above, by one shift, one lane
+    // move and one add; that leaves each lane below 2^52 + 2^9, and above
+    // 2^52 - 1 only where its own low 52 bits were within 2^9 of 2^52,
+    // about once in 2^43 lanes. Where none is, those are the digits. Where
+    // one is, only single carries remain; they come out of the lanes'
+    // "above 2^52 - 1" and "equal to 2^52 - 1" masks by one integer
+    // addition, as in a carry-lookahead adder, a longer way through the
+    // mask registers.
     static NUMORA_MONT52_INLINE void finish(uint64_t *r, Row &st) {
         V v[Z], c[Z];
 #pragma GCC unroll 16
@@ -163,11 +188,21 @@ struct Mont52 {
             c[t] = Ops::high12(v[t]);
             v[t] = Ops::low52(v[t]);
         }
+        // Lane l of c[t] goes to lane l + 1.
+#pragma GCC unroll 16
+        for (int t = 0; t < Z; ++t)
+            v[t] = Ops::add(v[t], Ops::template align<7>(t > 0 ? c[t - 1] : Ops::zero(), c[t]));
+        uint32_t over = 0;
+#pragma GCC unroll 16
+        for (int t = 0; t < Z; ++t) over |= Ops::above52(v[t]);
+        if (__builtin_expect(over == 0, 1)) {
+#pragma GCC unroll 16
+            for (int t = 0; t < Z; ++t) Ops::store(r + 8 * t, v[t]);
+            return;
+        }
         u128 generate = 0, propagate = 0;
 #pragma GCC unroll 16
         for (int t = 0; t < Z; ++t) {
-            // Lane l of c[t] goes to lane l + 1.
-            v[t] = Ops::add(v[t], Ops::template align<7>(t > 0 ? c[t - 1] : Ops::zero(), c[t]));
             generate |= u128(Ops::above52(v[t])) << (8 * t);
             propagate |= u128(Ops::equal52(v[t])) << (8 * t);
         }
@@ -185,7 +220,12 @@ struct Mont52 {
         const uint64_t k12 = k0 << 12;
         Near nr;
         near(nr, a, b);
-        for (int i = 0; i < D; ++i) row(st, a, b[i], nr, i, n, k12);
+        int i = 0;
+        if constexpr (kScalarFirst) {
+            const First f = first(a, b);
+            for (; i < 2; ++i) row(st, a, b[i], nr, i, n, k12, f.s0[i], f.s1[i]);
+        }
+        for (; i < D; ++i) row(st, a, b[i], nr, i, n, k12, nr.s[0][i], nr.s[1][i]);
         finish(r, st);
     }
 
@@ -198,8 +238,8 @@ struct Mont52 {
         near(nr1, a, b);
         near(nr2, a2, b2);
         for (int i = 0; i < D; ++i) {
-            row(s1, a, b[i], nr1, i, n, k12);
-            row(s2, a2, b2[i], nr2, i, n2, k12b);
+            row(s1, a, b[i], nr1, i, n, k12, nr1.s[0][i], nr1.s[1][i]);
+            row(s2, a2, b2[i], nr2, i, n2, k12b, nr2.s[0][i], nr2.s[1][i]);
         }
         finish(r, s1);
         finish(r2, s2);
