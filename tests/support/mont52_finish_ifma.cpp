@@ -11,16 +11,9 @@
 #if defined(__x86_64__)
 #include <immintrin.h>
 
-#if defined(__GNUC__) && !defined(__clang__)
-#pragma GCC diagnostic ignored "-Wuninitialized"
-#pragma GCC diagnostic ignored "-Wmaybe-uninitialized"
-#endif
-#if defined(__clang__)
-#pragma clang attribute push(__attribute__((target("avx512f,avx512ifma,bmi2"))), apply_to = function)
-#else
-#pragma GCC push_options
-#pragma GCC target("avx512f,avx512ifma,bmi2")
-#endif
+#include "ifma_target.h"
+
+NUMORA_IFMA_TARGET_BEGIN
 
 #include "digit52/mont52_kernel.h"
 #include "mont52_ifma_ops.h"
@@ -40,11 +33,7 @@ void finish_ifma(int32_t D, uint64_t *r, const uint64_t *lanes, uint64_t d0, uin
 
 }  // namespace testsupport
 
-#if defined(__clang__)
-#pragma clang attribute pop
-#else
-#pragma GCC pop_options
-#endif
+NUMORA_IFMA_TARGET_END
 
 namespace testsupport {
 

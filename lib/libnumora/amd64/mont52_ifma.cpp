@@ -1,29 +1,18 @@
 // The radix-2^52 kernels on AVX-512 IFMA: the arithmetic of
 // digit52/mont52_kernel.h over the real instructions (mont52_ifma_ops.h).
-// Only this file is compiled for AVX-512 (the pragma below, after every
-// header), so one library build runs on every x86-64 processor; the kernels
-// are handed out only where the processor and the operating system support
-// them.
+// Only this file is compiled for AVX-512 (from NUMORA_IFMA_TARGET_BEGIN,
+// after every header), so one library build runs on every x86-64
+// processor; the kernels are handed out only where the processor and the
+// operating system support them.
 #include <immintrin.h>
 
 #include <cstdint>
 
 #include "digit52/mont52.h"
+#include "ifma_target.h"
 #include "kernels_amd64.h"
 
-// GCC 12's own intrinsics fill unused lanes from a self-initialised
-// "undefined" vector, which its -Wuninitialized reports once inlined.
-#if defined(__GNUC__) && !defined(__clang__)
-#pragma GCC diagnostic ignored "-Wuninitialized"
-#pragma GCC diagnostic ignored "-Wmaybe-uninitialized"
-#endif
-
-#if defined(__clang__)
-#pragma clang attribute push(__attribute__((target("avx512f,avx512ifma,bmi2"))), apply_to = function)
-#else
-#pragma GCC push_options
-#pragma GCC target("avx512f,avx512ifma,bmi2")
-#endif
+NUMORA_IFMA_TARGET_BEGIN
 
 #include "digit52/mont52_kernel.h"
 #include "mont52_ifma_ops.h"
@@ -46,11 +35,7 @@ const MontKernel kIfmaKernels[] = {
 
 }  // namespace numora::digit52
 
-#if defined(__clang__)
-#pragma clang attribute pop
-#else
-#pragma GCC pop_options
-#endif
+NUMORA_IFMA_TARGET_END
 
 const numora::digit52::MontKernel *numora::digit52::mont_kernel_ifma(int32_t digits) {
     return find(amd64::table().ifma, digits);

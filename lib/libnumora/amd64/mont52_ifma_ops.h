@@ -1,8 +1,7 @@
 // The eight-lane operations of digit52/mont52_kernel.h on AVX-512 IFMA.
-// Include it, with the kernel, only after the includer's pragma that builds
-// its functions for AVX-512F/IFMA and BMI2 (mont52_ifma.cpp, and the test
-// of the kernel's rare carries), and after every other header, so that no
-// function shared with other files is built for those instructions.
+// Include it, with the kernel, only after NUMORA_IFMA_TARGET_BEGIN
+// (ifma_target.h), which comes after every other header (mont52_ifma.cpp,
+// and the test of the kernel's last step).
 #ifndef NUMORA_MONT52_IFMA_OPS_H
 #define NUMORA_MONT52_IFMA_OPS_H
 
