@@ -1,8 +1,9 @@
-// NUMORA_IFMA_TARGET_BEGIN ... NUMORA_IFMA_TARGET_END: the functions defined
-// between them are built for AVX-512F/IFMA and BMI2, in a library built for
-// every x86-64 processor (the IFMA kernels, and the test of their last
-// step). Begin after every header the file shares with other files, so
-// that none of their inline functions is built for those instructions.
+// The code built for AVX-512 IFMA in a library built for every x86-64
+// processor: the functions defined between NUMORA_IFMA_TARGET_BEGIN and
+// NUMORA_IFMA_TARGET_END are built for AVX-512F/IFMA and BMI2 (the IFMA
+// kernels, and the test of their last step). Begin after every header the
+// file shares with other files, so that none of their inline functions is
+// built for those instructions.
 #ifndef NUMORA_IFMA_TARGET_H
 #define NUMORA_IFMA_TARGET_H
 
