@@ -32,7 +32,7 @@
 // Where the time goes. The rows' vector work has no serial dependence but
 // the quotient digit: y_i needs the exact digit i, which depends on y_(i-1).
 // That chain runs on the scalar side: scalar copies of digits i and i + 1
-// (cur, next) take the few terms of rows i - 1 and i that land there, and
+// (d) take the few terms of rows i - 1 and i that land there, and
 // the vectors supply the rest of digit i + 2 as it stood two rows earlier,
 // long since computed. The terms of a b_i there do not depend on y at all
 // and come from the vectors too, for all rows in a few products up front
@@ -165,8 +165,8 @@ struct Mont52 {
     }
 
     // r[0 .. 8Z) := digits D .. 2D - 1 of the sum with carries propagated,
-    // then zeros. cur and next hold digits D and D + 1 exactly, lanes 2 ..
-    // of the vectors the rest. Every lane's carry (below 2^9, the lanes
+    // then zeros. d[0] and d[1] hold digits D and D + 1 exactly, lanes 2
+    // .. of the vectors the rest. Every lane's carry (below 2^9, the lanes
     // being below 2^61) moves into the lane above, by one shift, one lane
     // move and one add; that leaves each lane below 2^52 + 2^9, and above
     // 2^52 - 1 only where its own low 52 bits were within 2^9 of 2^52,
