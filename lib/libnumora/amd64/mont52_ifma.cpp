@@ -20,16 +20,11 @@ NUMORA_IFMA_TARGET_BEGIN
 namespace numora::digit52 {
 
 const MontKernel kIfmaKernels[] = {
-    {Mont52<IfmaOps, 20>::mul, Mont52<IfmaOps, 20>::sqr, Mont52<IfmaOps, 20>::mul2,
-     20, "ifma"},
-    {Mont52<IfmaOps, 30>::mul, Mont52<IfmaOps, 30>::sqr, nullptr,
-     30, "ifma"},
-    {Mont52<IfmaOps, 40>::mul, Mont52<IfmaOps, 40>::sqr, nullptr,
-     40, "ifma"},
-    {Mont52<IfmaOps, 60>::mul, Mont52<IfmaOps, 60>::sqr, nullptr,
-     60, "ifma"},
-    {Mont52<IfmaOps, 79>::mul, Mont52<IfmaOps, 79>::sqr, nullptr,
-     79, "ifma"},
+    Mont52<IfmaOps, 20>::entry("ifma"),
+    Mont52<IfmaOps, 30>::entry("ifma"),
+    Mont52<IfmaOps, 40>::entry("ifma"),
+    Mont52<IfmaOps, 60>::entry("ifma"),
+    Mont52<IfmaOps, 79>::entry("ifma"),
     {nullptr, nullptr, nullptr, 0, nullptr},
 };
 

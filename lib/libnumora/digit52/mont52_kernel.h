@@ -254,6 +254,12 @@ struct Mont52 {
     static void sqr(uint64_t *r, const uint64_t *a, const uint64_t *n, uint64_t k0) {
         mul(r, a, a, n, k0);
     }
+
+    // The kernel's entry in a table; the pair product only up to 24 digits
+    // (20), where it pays (MontMul2, mont52.h).
+    static constexpr MontKernel entry(const char *name) {
+        return {mul, sqr, Z <= 3 ? mul2 : nullptr, D, name};
+    }
 };
 
 }  // namespace numora::digit52

@@ -15,16 +15,11 @@ int32_t digits_for_words(int32_t L) {
 }
 
 const MontKernel kModelKernels[] = {
-    {Mont52<ModelOps, 20>::mul, Mont52<ModelOps, 20>::sqr, Mont52<ModelOps, 20>::mul2,
-     20, "ifma model"},
-    {Mont52<ModelOps, 30>::mul, Mont52<ModelOps, 30>::sqr, nullptr,
-     30, "ifma model"},
-    {Mont52<ModelOps, 40>::mul, Mont52<ModelOps, 40>::sqr, nullptr,
-     40, "ifma model"},
-    {Mont52<ModelOps, 60>::mul, Mont52<ModelOps, 60>::sqr, nullptr,
-     60, "ifma model"},
-    {Mont52<ModelOps, 79>::mul, Mont52<ModelOps, 79>::sqr, nullptr,
-     79, "ifma model"},
+    Mont52<ModelOps, 20>::entry("ifma model"),
+    Mont52<ModelOps, 30>::entry("ifma model"),
+    Mont52<ModelOps, 40>::entry("ifma model"),
+    Mont52<ModelOps, 60>::entry("ifma model"),
+    Mont52<ModelOps, 79>::entry("ifma model"),
     {nullptr, nullptr, nullptr, 0, nullptr},
 };
 
