@@ -70,13 +70,14 @@ bool long_exponents_at(int32_t L) {
         if (L == x) return true;
     return false;
 }
-// Every length from 1 to 70 words, and those around 4096 bits: odd and
-// even word counts around the 64-bit kernel's fixed sizes of 16, 32 and 64
-// limbs.
+// Every length from 1 to 70 words, and those around 3072 and 4096 bits:
+// odd and even word counts around the 64-bit kernel's fixed sizes of 16, 32
+// and 64 limbs and around each size of the radix-2^52 kernels (32, 48, 64,
+// 96 and 128 words, which take them; their neighbours do not).
 std::vector<int32_t> modulus_lengths() {
     std::vector<int32_t> lengths;
     for (int32_t L = 1; L <= 70; ++L) lengths.push_back(L);
-    for (int32_t L : {127, 128, 129}) lengths.push_back(L);
+    for (int32_t L : {95, 96, 97, 127, 128, 129}) lengths.push_back(L);
     return lengths;
 }
 
@@ -198,8 +199,12 @@ void make_key(Key &k, int32_t pbits, int32_t qbits, Rand &rand) {
 TEST(ModexpCrtVsGmp, RsaKeysOf256To2048BitPrimes) {
     Rand rand;
     struct Size { int32_t pbits, qbits; };
-    const Size sizes[] = {{256, 256}, {512, 512}, {520, 500}, {768, 800},
-                          {1024, 1024}, {1056, 992}, {1536, 1536}, {2048, 2048}};
+    // Halves of the radix-2^52 kernels' sizes (1024, 1536, 2048 and 3072
+    // bits: paired where the kernel has the pair product, one after the
+    // other where not), and halves a word either side, which they refuse.
+    const Size sizes[] = {{256, 256},   {512, 512},   {520, 500},   {768, 800},
+                          {1024, 1024}, {1056, 992},  {1536, 1536}, {1504, 1568},
+                          {2048, 2048}, {3072, 3072}};
     for (Size s : sizes) {
         Key k;
         make_key(k, s.pbits, s.qbits, rand);

@@ -349,6 +349,59 @@ TEST(KernelProduct, AgreesWithIntegerMontgomeryAtEveryLength) {
     }
 }
 
+// Operands that drive the accumulator to its bound before the first
+// renormalisation: all-ones words, and b's 16-bit digits chosen one at a
+// time to make each Montgomery digit large. Renormalising two steps later
+// than step 30 takes an element above 2^53 with these, and the product comes
+// out wrong (also in the kernel fuzz target's corpus).
+struct KernelFixture {
+    const char *n, *a, *b;
+};
+const KernelFixture kNearTheBound[] = {
+    // 31 words
+    {"ffffffffffffffffffffffffffffffffffffffffffffffffffffffffffffffffffffffff"
+     "ffffffffffffffffffffffffffffffffffffffffffffffffffffffffffffffffffffffff"
+     "ffffffffffffffffffffffffffffffffffffffffffffffffffffffffffffffffffffffff"
+     "ffffffffffffffffffffffff8971136b",
+     "fffffffeffffffffffffffffffffffffffffffffffffffffffffffffffffffffffffffff"
+     "ffffffffffffffffffffffffffffffffffffffffffffffffffffffffffffffffffffffff"
+     "ffffffffffffffffffffffffffffffffffffffffffffffffffffffffffffffffffffffff"
+     "ffffffffffffffffffffffff6479c926",
+     "fffffffeffffffffffffffffffffffffffffffffffffffffffffffffffffffffffffffff"
+     "ffffffffffffffffffffffffffffffffffffffffffffffffffedffff930bffff50efffff"
+     "ffdcffffffffffff5884ffffffffffffffecffffffffffffffd6ffffffd7fffffffffff1"
+     "9a70ffffffffffffffffffffffceffff"},
+    // 46 words
+    {"ffffffffffffffffffffffffffffffffffffffffffffffffffffffffffffffffffffffff"
+     "ffffffffffffffffffffffffffffffffffffffffffffffffffffffffffffffffffffffff"
+     "ffffffffffffffffffffffffffffffffffffffffffffffffffffffffffffffffffffffff"
+     "ffffffffffffffffffffffffffffffffffffffffffffffffffffffffffffffffffffffff"
+     "ffffffffffffffffffffffffffffffffffffffffffffffffffffffffffffffffffffffff"
+     "e9ec6b85",
+     "fffffffeffffffffffffffffffffffffffffffffffffffffffffffffffffffffffffffff"
+     "ffffffffffffffffffffffffffffffffffffffffffffffffffffffffffffffffffffffff"
+     "ffffffffffffffffffffffffffffffffffffffffffffffffffffffffffffffffffffffff"
+     "ffffffffffffffffffffffffffffffffffffffffffffffffffffffffffffffffffffffff"
+     "ffffffffffffffffffffffffffffffffffffffffffffffffffffffffffffffffffffffff"
+     "c717af0a",
+     "fffffffeffffffffffffffffffffffffffffffffffffffffffffffffffffffffffffffff"
+     "ffffffffffffffffffffffffffffffffffffffffffffffffffffffffffffffffffffffff"
+     "ffffffffffffffffffffffffffffffffffffffffffffffffffffffffffffffffffffffff"
+     "ffffffffffffffffffffffdffffcffffffeeffe4ffffffdd6bdfffffffffffffffffffff"
+     "ffffffffffc9fffffffffffffffffffffffffffffffffffffffaffffffffffc2ffffffcc"
+     "ffe3ffff"},
+};
+
+TEST(KernelProduct, OperandsAtTheBoundBeforeTheFirstRenormalisation) {
+    for (const KernelFixture &f : kNearTheBound) {
+        const Words n = testsupport::hex_words(f.n);
+        Words a = testsupport::hex_words(f.a), b = testsupport::hex_words(f.b);
+        a.resize(n.size(), 0);
+        b.resize(n.size(), 0);
+        check_product(a, b, n);
+    }
+}
+
 TEST(KernelProduct, SingleWordModuli) {
     WordRng rng(kSeed + 4);
     check_product({0}, {0}, {1});

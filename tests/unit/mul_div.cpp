@@ -212,6 +212,47 @@ TEST(MulLimbs64, BeyondTheKaratsubaSizes) {
         }
 }
 
+// The reciprocal against floor((2^192 - 1) / d) - 2^64 by restoring binary
+// division, at the divisors where its adjustments are on a boundary: d1 at
+// the ends of the normalised range and random, d0 at 0, 1 and 2^64 - 1, and
+// d0 = d1 + r + 1 - c for c = -1, 0, 1, where r = (2^128 - 1) mod d1: the
+// first adjustment's running product p then wraps to d1 - c, so c = 0 is
+// its tie p = d1.
+uint64_t exact_reciprocal(uint64_t d1, uint64_t d0) {
+    using limb64::u128;
+    const u128 d = u128(d1) << 64 | d0;
+    u128 rem = 0, q = 0;
+    for (int bit = 0; bit < 192; ++bit) {
+        const bool carry = rem >> 127;  // rem < d, so 2 rem + 1 < 2^129
+        rem = rem << 1 | 1;
+        q <<= 1;
+        if (carry || rem >= d) rem -= d, q |= 1;
+    }
+    return uint64_t(q);  // q = 2^64 + the reciprocal
+}
+
+TEST(DivLimbs64, ReciprocalAtTheBoundaryDivisors) {
+    using limb64::u128;
+    constexpr uint64_t top = uint64_t(1) << 63, ones = ~uint64_t(0);
+    std::vector<uint64_t> highs = {top, top + 1, top + 2, top + 0xFFFFFFFF, top | top >> 1,
+                                   ones - 1, ones, 0xB504F333F9DE6484u};
+    WordRng rng(3782);
+    while (highs.size() < 40) highs.push_back(top | uint64_t(rng.next()) << 32 | rng.next());
+    int ties = 0;
+    for (uint64_t d1 : highs) {
+        std::vector<uint64_t> lows = {0, 1, ones, d1};
+        const uint64_t r = uint64_t(~u128(0) % d1);
+        if (r < ones - d1 - 1) {  // d0 up to d1 + r + 2 fits a limb
+            for (uint64_t c : {ones, uint64_t(0), uint64_t(1)}) lows.push_back(d1 + r + 1 - c);
+            ++ties;
+        }
+        for (uint64_t d0 : lows)
+            ASSERT_EQ(limb64::reciprocal_3by2(d1, d0), exact_reciprocal(d1, d0))
+                << std::hex << "d1 " << d1 << " d0 " << d0;
+    }
+    EXPECT_GE(ties, 10) << "too few divisors reach the tie";
+}
+
 // Whole-limb division over each set of rows against the half-word method:
 // every divisor length 1..140 words, dividends of the same length up to
 // twice it plus one (odd and even counts on both sides), divisor top words

@@ -7,8 +7,6 @@
 
 namespace numora::limb64 {
 
-namespace {
-
 // Division by an invariant divisor through its reciprocal (Moller and
 // Granlund, "Improved division by invariant integers", IEEE Trans. Computers
 // 60, 2011): a few products in place of a hardware division per digit.
@@ -38,6 +36,8 @@ uint64_t reciprocal_3by2(uint64_t d1, uint64_t d0) {
     }
     return v;
 }
+
+namespace {
 
 // (u1 B + u0) / d for u1 < d, with v = reciprocal_3by2(d, 0) (Algorithm 4).
 inline uint64_t div_2by1(uint64_t u1, uint64_t u0, uint64_t d, uint64_t v, uint64_t *rem) {

@@ -55,6 +55,11 @@ uint64_t sub_n(uint32_t *r, const uint32_t *a, const uint32_t *b, int32_t n);
 // instruction (amd64/carry64.cpp).
 uint64_t divide_2by1(uint64_t hi, uint64_t lo, uint64_t d, uint64_t *rem);
 
+// floor((2^192 - 1) / (d1 2^64 + d0)) - 2^64 for d1 >= 2^63: the reciprocal
+// of a normalised divisor's top two limbs (with d0 = 0, of d1 alone) that
+// limbs_divide forms once per division.
+uint64_t reciprocal_3by2(uint64_t d1, uint64_t d0);
+
 struct LimbRows {
     RowOp mul_1;
     RowOp addmul_1;
