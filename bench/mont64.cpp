@@ -7,8 +7,12 @@
 // same modulus (1024 bits and up).
 // Time-stamp counter ticks over many calls, the least of several rounds
 // taken in turn by every contender; the counter runs at a fixed rate, which
-// is printed, and may differ from the core's clock.
+// is printed, and may differ from the core's clock. The program keeps to
+// the processor it starts on and measures the core's cycles a tick there
+// (a chain of dependent adds, one cycle each), and gives the ADX kernel's
+// and OpenSSL's times once more in core cycles, beside the floor.
 #include <openssl/bn.h>
+#include <sched.h>
 #include <x86intrin.h>
 
 #include <algorithm>
@@ -118,6 +122,44 @@ struct DigitOperands {
     }
 };
 
+// Core cycles a tick: the least over rounds of the ticks a chain of adds
+// takes, each add waiting for the one before (one cycle); the empty asm
+// keeps the compiler from folding the chain.
+double cycles_per_tick() {
+    double best = 1e300;
+    for (int round = 0; round < 10; ++round) {
+        uint64_t x = 0;
+        constexpr int kBlocks = 200000, kAdds = 16;
+        const uint64_t t0 = __rdtsc();
+        for (int i = 0; i < kBlocks; ++i) {
+#pragma GCC unroll 16
+            for (int k = 0; k < kAdds; ++k) {
+                x += 1;
+                asm volatile("" : "+r"(x));
+            }
+        }
+        const uint64_t t1 = __rdtsc();
+        best = std::min(best, double(t1 - t0) / (double(kBlocks) * kAdds));
+    }
+    return 1 / best;
+}
+
+// The floor: a row of mulx, adcx and adox runs at about this many core
+// cycles a mulx, and a product needs 2 L^2 mulx, a square L (L + 1) / 2 + L^2.
+constexpr double kFloorCycles = 1.05;
+
+double mulx_count(int32_t limbs, bool square) {
+    const double L = limbs;
+    return square ? L * (L + 1) / 2 + L * L : 2 * L * L;
+}
+
+// One row of the table in core cycles.
+struct CycleRow {
+    int32_t limbs;
+    bool square;
+    double adx, openssl;  // ticks, 0 where the kernel is missing
+};
+
 double tsc_hz() {
     auto c0 = std::chrono::steady_clock::now();
     uint64_t t0 = __rdtsc();
@@ -131,7 +173,16 @@ double tsc_hz() {
 }  // namespace
 
 int main() {
+    // One processor throughout, the one the calibration ran on.
+    if (const int cpu = sched_getcpu(); cpu >= 0) {
+        cpu_set_t one;
+        CPU_ZERO(&one);
+        CPU_SET(cpu, &one);
+        sched_setaffinity(0, sizeof one, &one);
+    }
+    const double per_tick = cycles_per_tick();
     std::printf("time-stamp counter: %.2f GHz\n", tsc_hz() / 1e9);
+    std::vector<CycleRow> cycle_rows;
     const MontKernel *adx = mont_kernel_adx(), *looped = mont_kernel_adx_looped();
     if (!adx) std::printf("this processor has no BMI2/ADX: the ADX columns stay empty\n");
     if (!numora::digit52::mont_kernel_ifma(20))
@@ -199,6 +250,7 @@ int main() {
                         cell(timers[4]).c_str(), adx ? timers[0].best / timers[4].best : 0.0,
                         looped ? timers[1].best / timers[4].best : 0.0, cell(timers[5]).c_str(),
                         ifma ? timers[5].best / timers[4].best : 0.0);
+            cycle_rows.push_back({limbs, square, adx ? timers[0].best : 0.0, timers[4].best});
             BN_free(n), BN_free(r), BN_free(b);
             BN_MONT_CTX_free(mont);
             BN_CTX_free(ctx);
@@ -227,9 +279,22 @@ int main() {
                     "%.2f of two one after the other\n",
                     limbs, pair.best, pair.best / (2 * one.best));
     }
-    std::printf("\nfloor at one 64x64 multiply a cycle: 2 L^2 for a product, about 1.5 L^2 "
-                "for a square (16 limbs: 512 / 392)\n"
-                "floor of the ifma kernel at two 8-lane vpmadd52 a cycle: D^2 / 4 for a product,\n"
+    std::printf("\ncore cycles: %.3f a tick (a chain of dependent adds), the core at about "
+                "%.2f GHz\n\n%-6s %-4s %9s %9s %9s %11s %11s %11s\n",
+                per_tick, tsc_hz() * per_tick / 1e9, "limbs", "op", "adx", "openssl", "floor",
+                "adx/mulx", "openssl/mulx", "adx/floor");
+    for (const CycleRow &row : cycle_rows) {
+        const double mulx = mulx_count(row.limbs, row.square);
+        const double adx = row.adx * per_tick, openssl = row.openssl * per_tick;
+        std::printf("%-6d %-4s %9.0f %9.0f %9.0f %11.2f %11.2f %11.2f\n", row.limbs,
+                    row.square ? "sqr" : "mul", adx, openssl, kFloorCycles * mulx, adx / mulx,
+                    openssl / mulx, adx / (kFloorCycles * mulx));
+    }
+    std::printf("\nfloor: %.2f core cycles a mulx, the rate of a row of mulx, adcx and adox; "
+                "2 L^2 mulx for a product,\nL (L + 1) / 2 + L^2 for a square (16 limbs: 512 / "
+                "392)\n",
+                kFloorCycles);
+    std::printf("floor of the ifma kernel at two 8-lane vpmadd52 a cycle: D^2 / 4 for a product,\n"
                 "3 D^2 / 16 for a square with each cross product once (D = 20, 40, 79 digits\n"
                 "at 1024, 2048, 4096 bits: 100 / 75, 400 / 300, 1560 / 1170)\n");
     return 0;
