@@ -989,6 +989,10 @@ def test_writes(tool, oracle):
          "old.pem exists; give --force to replace it"),
         ("existing file, signature", ["dsa", "sign", "dk.pem", "00", "--out"], "old.pem", plain, None, 1,
          "old.pem exists; give --force to replace it"),
+        ("existing file, refused before the work", ["rsa", "pub", "missing.pem", "--out"], "old.pem", plain, None, 1,
+         "old.pem exists; give --force to replace it"),
+        ("existing file through /dev/fd", ["rsa", "pub", "k.pem", "--out"], "/proc/self/cwd/old.pem", plain, None, 1,
+         "old.pem exists; give --force to replace it"),
     ]
     write("k.pem", old)
     write("dk.pem", tool.ok("dsa", "keygen", "--bits", "1024"))
@@ -1027,6 +1031,90 @@ def test_writes(tool, oracle):
     p = subprocess.run([tool.exe, "dsa", "sign", "dk.pem", "00", "--out", "-"], capture_output=True, env=tool.env)
     if p.returncode != 0 or p.stdout[:1] != b"\x30":
         fail(f"dsa sign --out - does not write a DER signature: {p.stdout[:10]!r} {p.stderr!r}")
+
+    # What is not a regular file is written in place, private keys too: the
+    # process's own descriptors (standard output even when it is a file, as
+    # the shell opened it), bash's >(...), a FIFO, a socket, and a link to a
+    # FIFO. Each case returns the exit status, what arrived and stderr.
+    import socket
+    import threading
+    public = tool.ok("rsa", "pub", "k.pem").encode()
+    pub_cmd = [tool.exe, "rsa", "pub", "k.pem", "--out"]
+
+    def stdout_pipe():
+        p = subprocess.run(pub_cmd + ["/dev/stdout"], capture_output=True, env=tool.env)
+        return p.returncode, p.stdout, p.stderr
+
+    def stdout_file():
+        write("stdout.pem", "old contents\n")
+        with open("stdout.pem", "wb") as f:
+            p = subprocess.run(pub_cmd + ["/dev/stdout"], stdout=f, stderr=subprocess.PIPE, env=tool.env)
+        return p.returncode, open("stdout.pem", "rb").read(), p.stderr
+
+    def descriptor():
+        r, w = os.pipe()
+        p = subprocess.run(pub_cmd + [f"/dev/fd/{w}"], pass_fds=(w,), capture_output=True, env=tool.env)
+        os.close(w)
+        with os.fdopen(r, "rb") as f:
+            return p.returncode, f.read(), p.stderr
+
+    def process_substitution():
+        p = subprocess.run(["bash", "-c", '"$@" >(cat > subst.pem); wait $!', "bash", *pub_cmd],
+                           capture_output=True, env=tool.env)
+        return p.returncode, open("subst.pem", "rb").read(), p.stderr
+
+    def reader(serve):
+        """Runs the command while a thread collects what `serve` returns."""
+        got = []
+        t = threading.Thread(target=lambda: got.append(serve()))
+        t.start()
+        return t, got
+
+    def fifo(name, link=None, cmd=pub_cmd):
+        os.mkfifo(name)
+        if link:
+            os.symlink(name, link)
+
+        def serve():
+            with open(name, "rb") as f:
+                return f.read()
+        t, got = reader(serve)
+        p = subprocess.run(cmd + [link or name], capture_output=True, env=tool.env, timeout=60)
+        t.join(10)
+        return p.returncode, got[0] if got else b"", p.stderr
+
+    def unix_socket():
+        server = socket.socket(socket.AF_UNIX, socket.SOCK_STREAM)
+        server.bind("out.sock")
+        server.listen(1)
+
+        def serve():
+            conn, _ = server.accept()
+            data = b""
+            while chunk := conn.recv(65536):
+                data += chunk
+            conn.close()
+            return data
+        t, got = reader(serve)
+        p = subprocess.run(pub_cmd + ["out.sock"], capture_output=True, env=tool.env, timeout=60)
+        t.join(10)
+        server.close()
+        return p.returncode, got[0] if got else b"", p.stderr
+
+    keygen_cmd = [tool.exe, "rsa", "keygen", "--bits", "512", "--out"]
+    for name, run, want in (("/dev/stdout, a pipe", stdout_pipe, public),
+                            ("/dev/stdout, an existing file", stdout_file, public),
+                            ("/dev/fd/N, a pipe", descriptor, public),
+                            (">(...)", process_substitution, public),
+                            ("a FIFO", lambda: fifo("out.fifo"), public),
+                            ("a socket", unix_socket, public),
+                            ("a private key through a link to a FIFO",
+                             lambda: fifo("key.fifo", "key-link.pem", keygen_cmd), b"-----BEGIN RSA PRIVATE KEY-----")):
+        rc, data, err = run()
+        if rc != 0 or err or not data.startswith(want) or (want == public and data != want):
+            fail(f"--out to {name}: exit {rc}, {data[:40]!r}, stderr {err!r}")
+    if os.path.lexists("key-link.pem") and not os.path.islink("key-link.pem"):
+        fail("--out through a link to a FIFO replaced the link")
 
     # Standard output on a full disk: every command reports it, exit 1.
     for cmd in (["random", "64"], ["powmod", "2", "3", "5"], ["rsa", "pub", "k.pem"], ["dsa", "pub", "dk.pem"],

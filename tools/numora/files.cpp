@@ -2,7 +2,9 @@
 
 #include <fcntl.h>
 #include <stdio.h>
+#include <sys/socket.h>
 #include <sys/stat.h>
+#include <sys/un.h>
 #include <unistd.h>
 
 #include <cerrno>
@@ -207,11 +209,73 @@ void check_stdin_used_up() {
               " more word(s) than the '-' arguments take");
 }
 
+namespace {
+
+// The descriptor a name of the process's own descriptors stands for
+// (/dev/stdout, /dev/fd/N, /proc/self/fd/N, as bash's >(...) gives them), or
+// -1 for any other name.
+int descriptor_named(const std::string &path) {
+    if (path == "/dev/stdin") return 0;
+    if (path == "/dev/stdout") return 1;
+    if (path == "/dev/stderr") return 2;
+    for (const char *dir : {"/dev/fd/", "/proc/self/fd/"}) {
+        const std::string prefix = dir;
+        if (path.compare(0, prefix.size(), prefix) != 0) continue;
+        const std::string digits = path.substr(prefix.size());
+        if (digits.empty() || digits.size() > 9 || digits.find_first_not_of("0123456789") != std::string::npos)
+            return -1;
+        return std::stoi(digits);
+    }
+    return -1;
+}
+
+bool written_in_place(mode_t mode) { return S_ISCHR(mode) || S_ISFIFO(mode) || S_ISSOCK(mode); }
+
+// A terminal, /dev/null, a pipe or a socket: nothing to replace, so the data
+// is written into it as it stands.
+void write_in_place(const std::string &path, mode_t type, std::string_view data) {
+    Fd f;
+    if (S_ISSOCK(type)) {
+        sockaddr_un address{};
+        address.sun_family = AF_UNIX;
+        if (path.size() >= sizeof address.sun_path) fail(path + ": " + error_text(ENAMETOOLONG));
+        std::memcpy(address.sun_path, path.c_str(), path.size() + 1);
+        f.fd = socket(AF_UNIX, SOCK_STREAM | SOCK_CLOEXEC, 0);
+        if (f.fd < 0 || connect(f.fd, reinterpret_cast<const sockaddr *>(&address), sizeof address) != 0)
+            fail(path + ": " + error_text(errno));
+    } else {
+        f.fd = open(path.c_str(), O_WRONLY | O_NOCTTY | O_CLOEXEC);
+        if (f.fd < 0) fail(path + ": " + error_text(errno));
+    }
+    write_all(f.fd, data, path);
+    const int fd = f.fd;
+    f.fd = -1;
+    if (close(fd) != 0) fail(path + ": " + error_text(errno));
+}
+
+}  // namespace
+
+void check_output(const std::string &path, bool force, const char *option) {
+    if (path.empty()) usage(std::string("empty argument for ") + option + " (give '-' for standard output)");
+    if (path == "-" || descriptor_named(path) >= 0) return;
+    struct stat st;
+    if (stat(path.c_str(), &st) != 0) return;   // nothing there yet, or a dangling link: told when written
+    if (S_ISDIR(st.st_mode)) fail(path + ": " + error_text(EISDIR));
+    if (S_ISREG(st.st_mode) && !force) Temporary::exists_failure(path);
+}
+
 void write_file(const std::string &path, std::string_view data, WriteMode mode, Output &out,
                 const char *option) {
-    if (path.empty()) usage(std::string("empty argument for ") + option + " (give '-' for standard output)");
-    if (path == "-") {
+    check_output(path, mode.force, option);
+    if (path == "-" || descriptor_named(path) == STDOUT_FILENO) {
         out.text.append(data);
+        return;
+    }
+    if (const int fd = descriptor_named(path); fd >= 0) {
+        // The process's own descriptor, opened by whoever started it: written
+        // as it is, whatever it is.
+        if (fcntl(fd, F_GETFD) < 0) fail(path + ": " + error_text(errno));
+        write_all(fd, data, path);
         return;
     }
     std::string target = path;
@@ -219,28 +283,28 @@ void write_file(const std::string &path, std::string_view data, WriteMode mode, 
     bool exists = lstat(path.c_str(), &st) == 0;
     if (!exists && errno != ENOENT) fail(path + ": " + error_text(errno));
     if (exists && S_ISLNK(st.st_mode)) {
-        // A link may point anywhere, including into another user's hands.
+        if (stat(path.c_str(), &st) != 0) fail(path + ": a symbolic link to nothing usable: " + error_text(errno));
+        if (written_in_place(st.st_mode)) {
+            write_in_place(path, st.st_mode, data);
+            return;
+        }
+        // A link to a file may point anywhere, including into another
+        // user's hands.
         if (mode.is_private)
             fail(path + " is a symbolic link; numora never writes a private key through one");
         char resolved[PATH_MAX];
         if (realpath(path.c_str(), resolved) == nullptr)
             fail(path + ": a symbolic link to nothing usable: " + error_text(errno));
         target = resolved;
-        exists = stat(target.c_str(), &st) == 0;
-        if (!exists) fail(path + ": " + error_text(errno));
     }
     if (exists && S_ISDIR(st.st_mode)) fail(path + ": " + error_text(EISDIR));
-    if (exists && (S_ISCHR(st.st_mode) || S_ISFIFO(st.st_mode) || S_ISSOCK(st.st_mode))) {
-        // A terminal, /dev/null or a pipe: nothing to replace, write in place.
-        Fd f{open(target.c_str(), O_WRONLY | O_CLOEXEC)};
-        if (f.fd < 0) fail(path + ": " + error_text(errno));
-        write_all(f.fd, data, path);
-        const int fd = f.fd;
-        f.fd = -1;
-        if (close(fd) != 0) fail(path + ": " + error_text(errno));
+    if (exists && written_in_place(st.st_mode)) {
+        write_in_place(path, st.st_mode, data);
         return;
     }
     if (exists && !mode.force) Temporary::exists_failure(path);
+    // Without --force, a file that appears under the name meanwhile is not
+    // replaced either (commit).
     Temporary tmp(target);
     tmp.write(data, mode.is_private ? 0600 : public_mode());
     tmp.commit(mode.force);

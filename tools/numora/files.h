@@ -1,9 +1,11 @@
 // Files, standard input and standard output of the numora tool.
 //
 // The name "-" stands for standard input when read and for standard output
-// when written. A file written by the tool appears whole or not at all: the
-// data goes to a new file beside the target, is synced, then renamed over
-// it, so a failed write leaves the old file as it was.
+// when written. A regular file written by the tool appears whole or not at
+// all: the data goes to a new file beside the target, is synced, then
+// renamed over it, so a failed write leaves the old file as it was.
+// Terminals, devices, pipes and sockets, and the process's own descriptors
+// (/dev/stdout, /dev/fd/N), are written in place.
 #ifndef NUMORA_TOOL_FILES_H
 #define NUMORA_TOOL_FILES_H
 
@@ -45,11 +47,18 @@ struct WriteMode {
     bool is_private = false;   // mode 0600, and never through a symbolic link
     bool force = false;        // replace an existing file
 };
-// Writes `data` to the file `path`, or appends it to `out` for "-". An
-// existing file is replaced only with `force`; devices and pipes are written
-// in place. `option` names the argument in the usage error for "".
+// Writes `data` to the file `path`, or appends it to `out` for "-" and
+// /dev/stdout. An existing regular file is replaced only with `force`, and
+// without it a file that appears under the name meanwhile is not replaced
+// either; a private file is never written through a symbolic link to a
+// regular file. `option` names the argument in the usage error for "".
 void write_file(const std::string &path, std::string_view data, WriteMode mode, Output &out,
                 const char *option = "--out");
+
+// The refusals write_file would give for the name as things stand (an empty
+// name, a directory, an existing regular file without `force`), given before
+// a command starts its work.
+void check_output(const std::string &path, bool force, const char *option = "--out");
 
 // Flushes standard output and fails when anything written to it was lost
 // (a full disk, a closed pipe).

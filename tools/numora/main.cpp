@@ -194,6 +194,15 @@ std::string parse_message(const CLI::ParseError &e, CLI::App *level) {
     return cmd + ": " + what + see(level);
 }
 
+// An --out FILE the command would refuse (an existing file without --force)
+// is refused before the command starts its work, not after a key search.
+void refuse_output_early(CLI::App *level) {
+    CLI::Option *out = level->get_option_no_throw("--out");
+    if (out == nullptr || out->count() == 0) return;
+    const CLI::Option *force = level->get_option_no_throw("--force");
+    tool::check_output(out->as<std::string>(), force != nullptr && force->count() > 0);
+}
+
 }  // namespace
 
 int main(int argc, char **argv) {
@@ -246,6 +255,7 @@ int main(int argc, char **argv) {
             } else {
                 level = check_words(app, argc, argv);
                 app.parse(argc, argv);
+                refuse_output_early(level);
                 status = action ? action(out) : 2;
                 tool::check_stdin_used_up();
             }

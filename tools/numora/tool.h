@@ -27,7 +27,7 @@ struct OutputFile {
     bool force = false;
     void add_options(CLI::App *cmd, const std::string &what) {
         cmd->add_option("--out", path, "write " + what + " to FILE instead of standard output ('-')");
-        cmd->add_flag("--force", force, "replace FILE if it exists");
+        cmd->add_flag("--force", force, "replace FILE if it exists (devices, FIFOs, sockets, /dev/stdout and /dev/fd/N are written in place)");
     }
     void write(std::string_view data, bool is_private, Output &out) const {
         write_file(path, data, WriteMode{is_private, force}, out);
