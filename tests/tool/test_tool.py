@@ -892,8 +892,10 @@ def test_demo(tool, oracle):
     # Search progress goes to standard error only when it is a terminal, only
     # for long work, and not with --quiet.
     import pty
-    for args, shown in ((["rsa", "keygen", "--bits", "4096"], True), (["rsa", "keygen", "--bits", "4096", "--quiet"], False),
-                        (["rsa", "keygen", "--bits", "1024"], False)):
+    import re
+
+    def on_terminal(args):
+        """Runs numora with a terminal on standard error: exit, stdout, what the terminal got."""
         leader, follower = pty.openpty()
         p = subprocess.run([tool.exe, *args], stdout=subprocess.PIPE, stderr=follower, env=tool.env, timeout=60)
         os.close(follower)
@@ -907,8 +909,25 @@ def test_demo(tool, oracle):
         except OSError:
             pass
         os.close(leader)
-        if p.returncode != 0 or (b"searching for" in progress) != shown or b"searching" in p.stdout:
-            fail(f"numora {' '.join(args)} with a terminal on stderr: exit {p.returncode}, stderr {progress[:200]!r}")
+        return p.returncode, p.stdout.decode(), progress.decode(errors="replace")
+
+    for args, shown in ((["rsa", "keygen", "--bits", "4096"], True), (["rsa", "keygen", "--bits", "4096", "--quiet"], False),
+                        (["rsa", "keygen", "--bits", "1024"], False)):
+        rc, out, progress = on_terminal(args)
+        if rc != 0 or ("searching for" in progress) != shown or "searching" in out:
+            fail(f"numora {' '.join(args)} with a terminal on stderr: exit {rc}, stderr {progress[:200]!r}")
+    # prime --next counts its candidates as it goes, and its search finds the
+    # prime found without a terminal: here 2^3071 + 7755, 1900 odd numbers
+    # above the start (the prime before it is 2^3071 + 2291).
+    prime = 2 ** 3071 + 7755
+    start = prime - 3800
+    rc, out, progress = on_terminal(["prime", "--next", str(start)])
+    counts = {int(c) for c in re.findall(r"(\d+) odd candidates so far", progress)}
+    if rc != 0 or len(counts) < 2 or max(counts) < 1800:
+        fail(f"numora prime --next from 3072 bits on a terminal: exit {rc}, progress counts {sorted(counts)[:5]}..."
+             f"{sorted(counts)[-2:]}")
+    if out != f"{prime}\n" or tool.ok("prime", "--next", str(start)) != out:
+        fail(f"numora prime --next {start}: {out!r} on a terminal, another prime without")
     # The manual page and the bash completion are installed with the tool.
     prefix = os.path.dirname(os.path.dirname(tool.exe))
     man = os.path.join(prefix, "share", "man", "man1", "numora.1")

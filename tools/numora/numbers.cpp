@@ -90,9 +90,14 @@ void add_number_commands(CLI::App &app, Action &action) {
                     if (n.bits() > max_next_bits)
                         usage("N is too large for --next: at most " + std::to_string(max_next_bits) + " bits");
                     Progress progress(!a->quiet && n.bits() >= slow_next_bits);
-                    progress.note("prime --next: searching from a number of " + std::to_string(n.bits()) +
-                                  " bits (about " + std::to_string(n.bits() * 7 / 20) + " odd candidates)");
-                    out.line(a->format(next_prime(n)));
+                    const std::string expected = std::to_string(n.bits() * 7 / 20);
+                    const auto shown = [&](long count) {
+                        if (count % 16 == 1)
+                            progress.note("prime --next: searching from a number of " + std::to_string(n.bits()) +
+                                          " bits: " + std::to_string(count) + " odd candidates so far (about " +
+                                          expected + " expected)");
+                    };
+                    out.line(a->format(progress.shown() ? next_prime(n, shown) : next_prime(n)));
                 } else {
                     if (n.is_negative()) fail("N must not be negative");
                     // 0 and 1 are units or zero: by definition neither prime nor composite.

@@ -4,6 +4,7 @@
 #define NUMORA_TOOL_PRIMES_H
 
 #include <cstdint>
+#include <functional>
 #include <vector>
 
 #include "num.h"
@@ -16,6 +17,9 @@ namespace tool {
 bool is_prime(const Num &n);
 // The smallest prime >= n (2 for n <= 2).
 Num next_prime(const Num &n);
+// The same prime, by a search that calls `candidate` with the count of odd
+// numbers it has reached so far (1, 2, ...), for a progress line.
+Num next_prime(const Num &n, const std::function<void(long)> &candidate);
 // n mod a small divisor d >= 1.
 uint32_t mod_word(const Num &n, uint32_t d);
 const std::vector<uint32_t> &small_primes();   // the odd primes below 2000

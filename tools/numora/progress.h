@@ -15,6 +15,7 @@ public:
     ~Progress();
     void note(const std::string &text);   // replaces the line shown so far
     void clear();
+    bool shown() const { return on_; }   // whether notes reach a terminal
 private:
     bool on_;
     size_t shown_ = 0;
