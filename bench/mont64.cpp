@@ -190,7 +190,8 @@ int main() {
     std::printf("\n%-6s %-4s %9s %9s %9s %9s %9s %11s %13s %9s %12s\n", "limbs", "op", "adx",
                 "looped", "portable", "float", "openssl", "adx/openssl", "looped/openssl", "ifma",
                 "ifma/openssl");
-    for (int32_t limbs : kFixedLimbs) {
+    for (const FixedMont &fixed : kFixedMont) {
+        const int32_t limbs = fixed.limbs;
         Operands op(limbs);
         for (bool square : {false, true}) {
             std::vector<uint64_t> r1, s1, r2, s2, r3, s3;
@@ -259,7 +260,8 @@ int main() {
     // The pair product of the radix-2^52 kernels that have one (two
     // products side by side, as big_modexp_crt runs the halves of an RSA key
     // of twice the size), against one product after the other.
-    for (int32_t limbs : kFixedLimbs) {
+    for (const FixedMont &fixed : kFixedMont) {
+        const int32_t limbs = fixed.limbs;
         const int32_t digits = numora::digit52::digits_for_words(2 * limbs);
         const numora::digit52::MontKernel *ifma = numora::digit52::mont_kernel_ifma(digits);
         if (!ifma || !ifma->mul2) continue;

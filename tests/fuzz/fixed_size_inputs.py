@@ -2,8 +2,8 @@
 """Writes the inputs of corpus/kernel that run the 64-bit Montgomery kernels
 at each fixed size of the ADX kernel and at both its neighbours (and at each
 fixed size with a zero top limb), so that the corpus replay reaches every
-case of the dispatcher. The sizes come from mont64_sizes.h; run this again
-when they change:
+case of the dispatcher. The sizes come from the generator's table
+(lib/libnumora/gen/mont64_sizes.py); run this again when they change:
 
     python3 tests/fuzz/fixed_size_inputs.py
 
@@ -12,21 +12,18 @@ The bytes follow the order in which fuzz_kernel.cpp reads its input.
 
 import os
 import random
-import re
+import sys
 
 HERE = os.path.dirname(os.path.abspath(__file__))
-HEADER = os.path.join(HERE, "..", "..", "lib", "libnumora", "amd64", "mont64_sizes.h")
+sys.dont_write_bytecode = True
+sys.path.insert(0, os.path.join(HERE, "..", "..", "lib", "libnumora", "gen"))
 CORPUS = os.path.join(HERE, "corpus", "kernel")
 
-
-def fixed_sizes():
-    with open(HEADER) as f:
-        table = re.search(r"kFixedLimbs\[\] = \{([^}]*)\}", f.read()).group(1)
-    return [int(x) for x in table.split(",")]
+from mont64_sizes import SIZES  # noqa: E402
 
 
 def main():
-    sizes = fixed_sizes()
+    sizes = list(SIZES)
     counts = [size + step for size in sizes for step in (-1, 0, 1)]  # kFixedAndNeighbours
     rng = random.Random(17)
 

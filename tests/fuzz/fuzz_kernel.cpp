@@ -94,10 +94,10 @@ private:
 // Each fixed size with the counts on either side, where the dispatcher
 // changes code.
 constexpr auto kFixedAndNeighbours = [] {
-    std::array<int32_t, 3 * std::size(amd64::kFixedLimbs)> counts{};
+    std::array<int32_t, 3 * std::size(amd64::kFixedMont)> counts{};
     size_t i = 0;
-    for (int32_t fixed : amd64::kFixedLimbs)
-        for (int32_t step : {-1, 0, 1}) counts[i++] = fixed + step;
+    for (const limb64::FixedMont &fixed : amd64::kFixedMont)
+        for (int32_t step : {-1, 0, 1}) counts[i++] = fixed.limbs + step;
     return counts;
 }();
 

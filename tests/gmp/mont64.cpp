@@ -35,8 +35,8 @@ std::vector<const MontKernel *> kernels() {
 std::vector<int32_t> limb_counts() {
     std::vector<int32_t> counts;
     for (int32_t l = 1; l <= 40; ++l) counts.push_back(l);
-    for (int32_t fixed : kFixedLimbs)
-        for (int32_t l : {fixed - 1, fixed, fixed + 1})
+    for (const FixedMont &fixed : kFixedMont)
+        for (int32_t l : {fixed.limbs - 1, fixed.limbs, fixed.limbs + 1})
             if (std::find(counts.begin(), counts.end(), l) == counts.end()) counts.push_back(l);
     return counts;
 }

@@ -1,18 +1,42 @@
 // Written by lib/libnumora/gen/gen_adx.py; edit that instead.
 // The limb counts that have Montgomery code of their own in
-// mont64_adx_fixed.S; every other count runs the looped code. The
-// dispatcher, the tests and the benchmarks read this table.
+// mont64_adx_fixed.S, and that code; every other count runs the looped
+// code. The dispatcher, the tests and the benchmarks read this table.
 #ifndef NUMORA_MONT64_SIZES_H
 #define NUMORA_MONT64_SIZES_H
 
 #include <cstdint>
 
-// X(L) for each fixed size L.
-#define NUMORA_MONT64_FIXED_SIZES(X) X(8) X(16) X(24) X(32) X(48) X(64)
+#include "limb64/mont64.h"
+
+// clang-format off
+extern "C" {
+void numora_mont64_mul_adx_8(uint64_t *r, const uint64_t *a, const uint64_t *b, const uint64_t *n, uint64_t n0, int32_t limbs, uint64_t *scratch);
+void numora_mont64_sqr_adx_8(uint64_t *r, const uint64_t *a, const uint64_t *n, uint64_t n0, int32_t limbs, uint64_t *scratch);
+void numora_mont64_mul_adx_16(uint64_t *r, const uint64_t *a, const uint64_t *b, const uint64_t *n, uint64_t n0, int32_t limbs, uint64_t *scratch);
+void numora_mont64_sqr_adx_16(uint64_t *r, const uint64_t *a, const uint64_t *n, uint64_t n0, int32_t limbs, uint64_t *scratch);
+void numora_mont64_mul_adx_24(uint64_t *r, const uint64_t *a, const uint64_t *b, const uint64_t *n, uint64_t n0, int32_t limbs, uint64_t *scratch);
+void numora_mont64_sqr_adx_24(uint64_t *r, const uint64_t *a, const uint64_t *n, uint64_t n0, int32_t limbs, uint64_t *scratch);
+void numora_mont64_mul_adx_32(uint64_t *r, const uint64_t *a, const uint64_t *b, const uint64_t *n, uint64_t n0, int32_t limbs, uint64_t *scratch);
+void numora_mont64_sqr_adx_32(uint64_t *r, const uint64_t *a, const uint64_t *n, uint64_t n0, int32_t limbs, uint64_t *scratch);
+void numora_mont64_mul_adx_48(uint64_t *r, const uint64_t *a, const uint64_t *b, const uint64_t *n, uint64_t n0, int32_t limbs, uint64_t *scratch);
+void numora_mont64_sqr_adx_48(uint64_t *r, const uint64_t *a, const uint64_t *n, uint64_t n0, int32_t limbs, uint64_t *scratch);
+void numora_mont64_mul_adx_64(uint64_t *r, const uint64_t *a, const uint64_t *b, const uint64_t *n, uint64_t n0, int32_t limbs, uint64_t *scratch);
+void numora_mont64_sqr_adx_64(uint64_t *r, const uint64_t *a, const uint64_t *n, uint64_t n0, int32_t limbs, uint64_t *scratch);
+}
+// clang-format on
 
 namespace numora::amd64 {
 
-inline constexpr int32_t kFixedLimbs[] = {8, 16, 24, 32, 48, 64};
+// Increasing limb counts.
+inline constexpr limb64::FixedMont kFixedMont[] = {
+    {8, numora_mont64_mul_adx_8, numora_mont64_sqr_adx_8},
+    {16, numora_mont64_mul_adx_16, numora_mont64_sqr_adx_16},
+    {24, numora_mont64_mul_adx_24, numora_mont64_sqr_adx_24},
+    {32, numora_mont64_mul_adx_32, numora_mont64_sqr_adx_32},
+    {48, numora_mont64_mul_adx_48, numora_mont64_sqr_adx_48},
+    {64, numora_mont64_mul_adx_64, numora_mont64_sqr_adx_64},
+};
 
 }  // namespace numora::amd64
 

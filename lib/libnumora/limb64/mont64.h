@@ -28,6 +28,14 @@ struct MontKernel {
     const char *name;
 };
 
+// Code of a kernel for one limb count alone, under the same contract (limbs
+// is that count).
+struct FixedMont {
+    int32_t limbs;
+    MontMul mul;
+    MontSqr sqr;
+};
+
 // Plain C++ over unsigned __int128: every processor's, and the reference
 // the others are checked against. The kernel in use is the kernel table's
 // (kernels.h).

@@ -1,0 +1,408 @@
+"""amd64/mont64_adx_fixed.S: the BMI2/ADX Montgomery product and square
+for each fixed size of mont64_sizes.py."""
+
+from mont64_sizes import CROSS_BY_ROWS, SIZES, STRAIGHT
+from x86_64 import SAVED, end, entry, mem, preamble, trailer
+from emit import Out
+
+FIXED_ABOUT = """
+The BMI2/ADX Montgomery product and square for the fixed sizes of
+mont64_sizes.h (contracts in mont64.h).
+
+The double-length value t lives in the kernel's stack frame. The product
+forms a b in t; the square forms the cross products a_i a_j (i < j) once,
+then doubles them and adds the squares in one pass (the CF chain doubles,
+the OF chain adds). Both then reduce: t += m n with m chosen limb by limb
+so that the low half vanishes (separated operand scanning), and
+r = t / R' - n if that does not borrow, else t / R', selected by cmov on
+the borrow.
+
+The product, the reduction and the square's cross products (but at 16
+limbs, where rows over t in memory do better) are strips of eight rows:
+t[s ..] += sum_k q_k v 2^(64 k) for eight multipliers q_k (eight limbs of
+b, of m, or of a; the square's strip I starts with the triangle of
+a[8I + k] a[8I + j], j > k). A window of eight
+limbs of t stays in registers (r8-r15) while the strip runs over v a chunk
+of eight limbs at a time; step k of a chunk adds q_k v[chunk] at the
+window's bottom with mulx and two carry chains (adcx for the low halves,
+adox for the high halves), which completes the bottom limb (stored, and
+its register takes the high half of the last product, the limb above the
+window). The window stays below 2^512, so q_k v[chunk] + window < 2^576
+and the new limb cannot overflow. Every step starts with a xor that clears
+both flags, so no flag dependency runs from one step to the next.
+The value t held already joins the window a chunk at a time, eight adds
+with one carry, which belongs to the window's bottom limb when the next
+chunk starts (or when the strip ends) and joins it then.
+"""
+
+WIN = ("%r8", "%r9", "%r10", "%r11", "%r12", "%r13", "%r14", "%r15")
+CARRY = "%rcx"  # the told sum's carry, waiting for the next chunk
+ZERO_W = "%rbp"
+V, T = "%rsi", "%rdi"
+
+# Stack frame below the saved registers.
+SLOTS = ("R", "N", "N0", "LEFT", "BPTR", "VSTART", "TSTART", "STRIPS", "CHUNKS", "REM")
+SLOT = {name: 8 * i for i, name in enumerate(SLOTS)}
+MUL0 = 8 * len(SLOTS)  # the strip's eight multipliers
+T_AREA = MUL0 + 64
+
+
+def slot(name):
+    return "%d(%%rsp)" % SLOT[name] if SLOT[name] else "(%rsp)"
+
+
+def mul_slot(k):
+    return "%d(%%rsp)" % (MUL0 + 8 * k)
+
+
+def frame_size(L):
+    return T_AREA + 16 * L
+
+
+# Registers of the rows of the square's cross products at small sizes.
+LO = ("%rax", "%rbx", "%r9")
+HI = ("%r10", "%r11")
+ZERO = "%r15"
+
+
+def row(out, voff, count, toff, fresh, store_w):
+    """One row of cross products: t[toff + j] += rdx a[voff + j], j < count,
+    t held in memory (fresh: nothing there yet); the word carried out goes
+    to limb store_w, not yet written. lo_j += hi_(j-1) on the OF chain,
+    lo_j += t on the CF chain; t + a q < 2^64(count + 1), so the last high
+    half takes both carries."""
+    out.op("xor", "%r15d", "%r15d")
+    hi_prev = None
+    for j in range(count):
+        lo, hi = LO[j % len(LO)], HI[j % len(HI)]
+        out.op("mulx", mem(V, voff + j), lo, hi)
+        if fresh:
+            if hi_prev:
+                out.op("adcx", hi_prev, lo)
+        else:
+            if hi_prev:
+                out.op("adox", hi_prev, lo)
+            out.op("adcx", mem(T, toff + j), lo)
+        out.op("mov", lo, mem(T, toff + j))
+        hi_prev = hi
+    if not fresh:
+        out.op("adox", ZERO, hi_prev)
+    out.op("adcx", ZERO, hi_prev)
+    out.op("mov", hi_prev, mem(T, store_w))
+
+
+def step_full(out, win, k, store_bottom, form_m):
+    """Step k of a full chunk: window += q_k v[0 .. 8) at its bottom."""
+    if form_m:
+        out.op("mov", win[0], "%rdx")
+        out.op("imul", slot("N0"), "%rdx")
+        out.op("mov", "%rdx", mul_slot(k))
+    else:
+        out.op("mov", mul_slot(k), "%rdx")
+    out.op("xor", "%ebp", "%ebp")
+    for j in range(8):
+        out.op("mulx", mem(V, j), "%rax", win[0] if j == 7 else "%rbx")
+        out.op("adcx", "%rax", win[j])
+        if j == 0 and store_bottom:
+            out.op("mov", win[0], mem(T, k))
+        if j < 7:
+            out.op("adox", "%rbx", win[j + 1])
+    out.op("adox", ZERO_W, win[0])
+    out.op("adcx", ZERO_W, win[0])
+    return win[1:] + win[:1]
+
+
+def step_diagonal(out, win, k):
+    """Step k of the square's first chunk: q_k = v_k times v_j, j > k only."""
+    out.op("mov", win[0], mem(T, k))  # nothing more reaches limb k
+    if k == 7:
+        out.op("xor", win[0] + "d", win[0] + "d")
+        return win[1:] + win[:1]
+    out.op("mov", mul_slot(k), "%rdx")
+    out.op("xor", "%ebp", "%ebp")
+    for j in range(k + 1, 8):
+        out.op("mulx", mem(V, j), "%rax", win[0] if j == 7 else "%rbx")
+        out.op("adcx", "%rax", win[j])
+        if j < 7:
+            out.op("adox", "%rbx", win[j + 1])
+    out.op("adox", ZERO_W, win[0])
+    out.op("adcx", ZERO_W, win[0])
+    return win[1:] + win[:1]
+
+
+def next_chunk(out, win):
+    """Move to the next chunk: the value t holds there joins the window."""
+    out.op("lea", "64(%s)" % V, V)
+    out.op("lea", "64(%s)" % T, T)
+    out.op("bt", "$0", CARRY)  # CF = the last sum's carry
+    for j, reg in enumerate(win):
+        out.op("adc", mem(T, j), reg)
+    out.op("mov", "$0", "%ecx")
+    out.op("adc", "$0", CARRY)
+
+
+def strip(out, L, kind, straight, fresh=False, chunks=None):
+    """One strip. kind: "product" (q = b[8I ..]), "reduce" (q = m, formed
+    from the bottom limbs of the first chunk), "square" (q = a[8I ..],
+    v = a[8I ..], first chunk a triangle). The strip's v and t start at
+    VSTART and TSTART; full chunks: L/8 - 1, or REM for the square."""
+    out.op("mov", slot("VSTART"), V)
+    out.op("mov", slot("TSTART"), T)
+    if kind == "product":
+        out.op("mov", slot("BPTR"), "%rax")
+        for k in range(8):
+            out.op("mov", mem("%rax", k), "%rdx")
+            out.op("mov", "%rdx", mul_slot(k))
+    elif kind == "square":
+        for k in range(8):
+            out.op("mov", mem(V, k), "%rdx")
+            out.op("mov", "%rdx", mul_slot(k))
+    win = list(WIN)
+    for j, reg in enumerate(win):
+        if fresh:
+            out.op("xor", reg + "d", reg + "d")
+        else:
+            out.op("mov", mem(T, j), reg)
+    out.op("xor", "%ecx", "%ecx")
+    for k in range(8):
+        if kind == "square":
+            win = step_diagonal(out, win, k)
+        else:
+            win = step_full(out, win, k, store_bottom=(kind == "product"), form_m=(kind == "reduce"))
+
+    def chunk():
+        nonlocal win
+        if fresh:
+            out.op("lea", "64(%s)" % V, V)
+            out.op("lea", "64(%s)" % T, T)
+        else:
+            next_chunk(out, win)
+        for k in range(8):
+            win = step_full(out, win, k, store_bottom=True, form_m=False)
+
+    if chunks is not None:
+        for _ in range(chunks):
+            chunk()
+    elif kind == "square" or not straight:
+        top, done = out.label("chunk"), out.label("chunks_done")
+        if kind == "square":
+            out.op("mov", slot("REM"), "%rax")
+            out.op("mov", "%rax", slot("CHUNKS"))
+        else:
+            out.op("movq", "$%d" % (L // 8 - 1), slot("CHUNKS"))
+        out("\t.p2align 4")
+        out("%s:" % top)
+        out.op("cmpq", "$0", slot("CHUNKS"))
+        out.op("je", done)
+        chunk()
+        out.op("decq", slot("CHUNKS"))
+        out.op("jmp", top)
+        out("%s:" % done)
+    else:
+        for _ in range(L // 8 - 1):
+            chunk()
+    # The strip's top eight limbs.
+    out.op("lea", "64(%s)" % V, V)
+    out.op("lea", "64(%s)" % T, T)
+    if kind == "reduce":
+        # t held these limbs too; the lowest also takes the last sum's
+        # carry and the carry the last strip left above its window.
+        out.op("add", slot("LEFT"), CARRY)
+        out.op("xor", "%ebp", "%ebp")
+        for j, reg in enumerate(win):
+            out.op("adcx", mem(T, j), reg)
+            out.op("adox", CARRY if j == 0 else ZERO_W, reg)
+        out.op("mov", "$0", "%ecx")
+        out.op("adcx", ZERO_W, CARRY)
+        out.op("adox", ZERO_W, CARRY)
+        out.op("mov", CARRY, slot("LEFT"))
+    else:
+        # Nothing was there; the last sum's carry joins, and the value so
+        # far fits, so nothing is left over.
+        out.op("add", CARRY, win[0])
+        for reg in win[1:]:
+            out.op("adc", "$0", reg)
+    for j, reg in enumerate(win):
+        out.op("mov", reg, mem(T, j))
+    assert win == list(WIN)
+
+
+def strips(out, L, kind, straight):
+    count = L // 8
+    if kind == "square" and straight:
+        # Strip I: its triangle and L/8 - 1 - I full chunks; the first finds
+        # t empty, and no strip finds anything above its own top limbs.
+        for I in range(count):
+            strip(out, L, kind, straight, fresh=(I == 0), chunks=count - 1 - I)
+            advance(out, kind)
+        return
+    if kind in ("product", "square"):
+        # The first finds t empty (the square's later strips read only
+        # limbs the one before wrote, so t is never cleared).
+        strip(out, L, kind, straight, fresh=True)
+        advance(out, kind)
+        count -= 1
+    if straight:
+        for _ in range(count):
+            strip(out, L, kind, straight)
+            advance(out, kind)
+        return
+    assert count > 0
+    top = out.label("strip")
+    out.op("movq", "$%d" % count, slot("STRIPS"))
+    out("\t.p2align 4")
+    out("%s:" % top)
+    strip(out, L, kind, straight)
+    advance(out, kind)
+    out.op("decq", slot("STRIPS"))
+    out.op("jnz", top)
+
+
+def advance(out, kind):
+    if kind == "square":
+        out.op("addq", "$64", slot("VSTART"))
+        out.op("addq", "$128", slot("TSTART"))
+        out.op("decq", slot("REM"))
+    else:
+        out.op("addq", "$64", slot("TSTART"))
+        if kind == "product":
+            out.op("addq", "$64", slot("BPTR"))
+
+
+def prologue(out, name, L):
+    entry(out, name)
+    for reg in SAVED:
+        out.op("push", reg)
+    out.op("sub", "$%d" % frame_size(L), "%rsp")
+
+
+def epilogue(out, name, L):
+    out.op("add", "$%d" % frame_size(L), "%rsp")
+    for reg in reversed(SAVED):
+        out.op("pop", reg)
+    out.op("ret")
+    end(out, name)
+
+
+def reduce(out, L, straight):
+    """t += m n; t[L .. 2L) and LEFT (the top limb) hold t / R' < 2n."""
+    out.op("mov", slot("N"), "%rax")
+    out.op("mov", "%rax", slot("VSTART"))
+    out.op("lea", "%d(%%rsp)" % T_AREA, "%rax")
+    out.op("mov", "%rax", slot("TSTART"))
+    out.op("movq", "$0", slot("LEFT"))
+    strips(out, L, "reduce", straight)
+
+
+def finish(out, L):
+    """r = u - n if u >= n else u, for u = t[L .. 2L) + 2^(64L) LEFT < 2n.
+    The reduction's last strip leaves u's top eight limbs in the window
+    (and in t): their differences stay in the window registers."""
+    low = L - 8
+    out.op("lea", "%d(%%rsp)" % (T_AREA + 8 * L), T)
+    out.op("mov", slot("R"), "%rdx")
+    out.op("mov", slot("N"), "%rsi")
+    out.op("mov", slot("LEFT"), "%rcx")
+    for j in range(L):
+        op = "sub" if j == 0 else "sbb"
+        if j < low:
+            out.op("mov", mem(T, j), "%rax")
+            out.op(op, mem("%rsi", j), "%rax")
+            out.op("mov", "%rax", mem("%rdx", j))
+        else:
+            out.op(op, mem("%rsi", j), WIN[j - low])
+    out.op("sbb", "$0", "%rcx")  # CF: u < n, keep u
+    for j in range(L):
+        if j < low:
+            out.op("mov", mem("%rdx", j), "%rax")
+            out.op("cmovc", mem(T, j), "%rax")
+            out.op("mov", "%rax", mem("%rdx", j))
+        else:
+            out.op("cmovc", mem(T, j), WIN[j - low])
+            out.op("mov", WIN[j - low], mem("%rdx", j))
+
+
+def gen_mul(out, L):
+    name = "numora_mont64_mul_adx_%d" % L
+    straight = L in STRAIGHT
+    out("")
+    out("// %s(r, a, b, n, n0, limbs, scratch): rdi rsi rdx rcx r8 r9 [rsp+8];" % name)
+    out("// scratch is not used.")
+    prologue(out, name, L)
+    out.op("mov", "%rdi", slot("R"))
+    out.op("mov", "%rcx", slot("N"))
+    out.op("mov", "%r8", slot("N0"))
+    out.op("mov", "%rdx", slot("BPTR"))
+    out.op("mov", "%rsi", slot("VSTART"))
+    out.op("lea", "%d(%%rsp)" % T_AREA, T)
+    out.op("mov", T, slot("TSTART"))
+    strips(out, L, "product", straight)
+    reduce(out, L, straight)
+    finish(out, L)
+    epilogue(out, name, L)
+
+
+def gen_sqr(out, L):
+    name = "numora_mont64_sqr_adx_%d" % L
+    straight = L in STRAIGHT
+    out("")
+    out("// %s(r, a, n, n0, limbs, scratch): rdi rsi rdx rcx r8 r9; scratch is" % name)
+    out("// not used.")
+    prologue(out, name, L)
+    out.op("mov", "%rdi", slot("R"))
+    out.op("mov", "%rdx", slot("N"))
+    out.op("mov", "%rcx", slot("N0"))
+    if L in CROSS_BY_ROWS:
+        # Row i adds a_i a[i+1 ..] at limb 2i + 1; its word carried out is
+        # limb i + L, not yet written.
+        out.op("lea", "%d(%%rsp)" % T_AREA, T)
+        for i in range(L - 1):
+            out.op("mov", mem(V, i), "%rdx")
+            row(out, i + 1, L - 1 - i, 2 * i + 1, fresh=(i == 0), store_w=i + L)
+    else:
+        out.op("mov", "%rsi", slot("VSTART"))
+        out.op("lea", "%d(%%rsp)" % T_AREA, T)
+        out.op("mov", T, slot("TSTART"))
+        out.op("movq", "$%d" % (L // 8 - 1), slot("REM"))
+        # Strip I: a[8I + k] times a[j], j > 8I + k, at limb 16I.
+        strips(out, L, "square", straight)
+        out.op("lea", "%d(%%rsp)" % T_AREA, T)
+        out.op("mov", slot("VSTART"), "%rax")
+        out.op("lea", "%d(%%rax)" % (-8 * L), "%rsi")  # a again
+    # Twice the cross products plus the squares; limbs 0 and 2L - 1 of t
+    # are zero (or unwritten), and a^2 < 2^(128 L) leaves no carry.
+    out.op("xor", "%r15d", "%r15d")
+    for i in range(L):
+        out.op("mov", mem("%rsi", i), "%rdx")
+        out.op("mulx", "%rdx", "%rax", "%rbx")
+        if i == 0:
+            out.op("mov", "%rax", mem(T, 0))
+        else:
+            out.op("mov", mem(T, 2 * i), "%r9")
+            out.op("adcx", "%r9", "%r9")
+            out.op("adox", "%rax", "%r9")
+            out.op("mov", "%r9", mem(T, 2 * i))
+        if i == L - 1:
+            out.op("adcx", "%r15", "%rbx")
+            out.op("adox", "%r15", "%rbx")
+            out.op("mov", "%rbx", mem(T, 2 * i + 1))
+        else:
+            out.op("mov", mem(T, 2 * i + 1), "%r10")
+            out.op("adcx", "%r10", "%r10")
+            out.op("adox", "%rbx", "%r10")
+            out.op("mov", "%r10", mem(T, 2 * i + 1))
+    reduce(out, L, straight)
+    finish(out, L)
+    epilogue(out, name, L)
+
+
+
+
+def fixed_file():
+    out = Out()
+    preamble(out, FIXED_ABOUT)
+    for L in SIZES:
+        gen_mul(out, L)
+        gen_sqr(out, L)
+    trailer(out)
+    return out.text()

@@ -1,0 +1,92 @@
+"""The BMI2/ADX Montgomery kernel's fixed sizes, and amd64/mont64_sizes.h,
+their table as C++ data (limb count and entry points), which the
+dispatcher, the tests, the fuzz target and the benchmarks read.
+
+Adding a size is one number in SIZES: it brings its code
+(mont64_adx_fixed.py), its entry in the table, and through the table its
+case in the dispatcher, its benchmark row and its tests (the size and both
+its neighbours).
+"""
+
+from x86_64 import SELF
+
+# RSA and DSA moduli of 512 to 4096 bits and their CRT halves.
+SIZES = (8, 16, 24, 32, 48, 64)
+
+# The code works in strips of eight rows over chunks of eight limbs (the
+# window r8-r15), so a size is a multiple of 8. Its double-length value
+# lives in the kernel's own stack frame (16 L + 144 bytes), which stays
+# within 1.2 KB up to 64 limbs; larger moduli run the looped code, whose
+# scratch the caller gives.
+LIMB_STEP = 8
+MAX_LIMBS = 64
+
+# The rule for straight code: a size up to 32 limbs is written out straight,
+# one strip after the other; a larger one loops over strips and chunks of
+# unrolled code. Straight code grows as L^2 (a product of 32 limbs is 45 KB,
+# 48 limbs would take about 100 KB) and from there on costs more in
+# instruction-cache misses than the loops' counters do.
+STRAIGHT_MAX = 32
+STRAIGHT = tuple(L for L in SIZES if L <= STRAIGHT_MAX)
+
+# Sizes whose square forms its cross products a row at a time over t in
+# memory (the rows are short; the strips' triangles cost more there). Any
+# size may; 16 is where it measured faster.
+CROSS_BY_ROWS = (16,)
+
+
+def check():
+    """The preconditions of the code mont64_adx_fixed.py writes; a size that
+    breaks one would assemble into wrong products."""
+    problems = []
+    for L in SIZES:
+        if L % LIMB_STEP or not LIMB_STEP <= L <= MAX_LIMBS:
+            problems.append("SIZES: %d limbs is not a multiple of %d from %d to %d"
+                            % (L, LIMB_STEP, LIMB_STEP, MAX_LIMBS))
+    if list(SIZES) != sorted(set(SIZES)):
+        problems.append("SIZES: %s is not increasing" % (SIZES,))
+    for L in CROSS_BY_ROWS:
+        if L not in SIZES:
+            problems.append("CROSS_BY_ROWS: %d is not one of SIZES" % L)
+    return problems
+
+
+def declaration(kind, L):
+    if kind == "mul":
+        return ("void numora_mont64_mul_adx_%d(uint64_t *r, const uint64_t *a, const uint64_t *b,"
+                " const uint64_t *n, uint64_t n0, int32_t limbs, uint64_t *scratch);" % L)
+    return ("void numora_mont64_sqr_adx_%d(uint64_t *r, const uint64_t *a, const uint64_t *n,"
+            " uint64_t n0, int32_t limbs, uint64_t *scratch);" % L)
+
+
+def sizes_file():
+    return "\n".join([
+        "// Written by %s; edit that instead." % SELF,
+        "// The limb counts that have Montgomery code of their own in",
+        "// mont64_adx_fixed.S, and that code; every other count runs the looped",
+        "// code. The dispatcher, the tests and the benchmarks read this table.",
+        "#ifndef NUMORA_MONT64_SIZES_H",
+        "#define NUMORA_MONT64_SIZES_H",
+        "",
+        "#include <cstdint>",
+        "",
+        "#include \"limb64/mont64.h\"",
+        "",
+        "// clang-format off",
+        "extern \"C\" {",
+    ] + [declaration(kind, L) for L in SIZES for kind in ("mul", "sqr")] + [
+        "}",
+        "// clang-format on",
+        "",
+        "namespace numora::amd64 {",
+        "",
+        "// Increasing limb counts.",
+        "inline constexpr limb64::FixedMont kFixedMont[] = {",
+    ] + ["    {%d, numora_mont64_mul_adx_%d, numora_mont64_sqr_adx_%d}," % (L, L, L) for L in SIZES] + [
+        "};",
+        "",
+        "}  // namespace numora::amd64",
+        "",
+        "#endif  // NUMORA_MONT64_SIZES_H",
+        "",
+    ])
