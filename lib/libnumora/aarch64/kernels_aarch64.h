@@ -1,0 +1,18 @@
+// The AArch64 kernels and the table that offers them (kernels.cpp).
+#ifndef NUMORA_KERNELS_AARCH64_H
+#define NUMORA_KERNELS_AARCH64_H
+
+#include "kernels.h"
+
+namespace numora::aarch64 {
+
+// The Montgomery kernel of generated assembly (mont64_a64.cpp): code for
+// each fixed size of kFixedMont (mont64_sizes.h; t and the quotients live
+// in its own frame, at most 1.2 KB; scratch stays untouched), the portable
+// kernel for every other count. Every AArch64 processor runs it: it needs
+// nothing beyond the base instruction set.
+extern const limb64::MontKernel kMontA64;
+
+}  // namespace numora::aarch64
+
+#endif  // NUMORA_KERNELS_AARCH64_H
