@@ -237,7 +237,7 @@ def usage_errors(tool, key, pub):
     write("msg.bin", b"message")
     d = "00" * 32
     table = [
-        (["rsa", "sign", key, "--in", "msg.bin", "--hash", "md5"], 2, "--hash must be sha256, sha384 or sha512"),
+        (["rsa", "sign", key, "--in", "msg.bin", "--hash", "md5"], 2, "--hash must be sha1, sha224, sha256, sha384 or sha512"),
         (["rsa", "sign", key, "--in", "msg.bin", "--padding", "oaep"], 2, "--padding must be one of pkcs1, pss, none"),
         (["rsa", "sign", key, "--raw", "--padding", "pss", "12"], 2, "--raw means --padding none"),
         (["rsa", "sign", key, "--raw", "--hash", "sha384", "12"], 2, "--hash is for padded RSA"),

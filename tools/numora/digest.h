@@ -1,8 +1,9 @@
-// The message digests of the padded RSA encodings, from libmd: SHA-256,
-// SHA-384 and SHA-512 for the commands, and SHA-1 for the published PKCS#1
-// vectors, which are written over it.
+// The message digests of the tool, from libmd: SHA-1, SHA-224, SHA-256,
+// SHA-384 and SHA-512, and each as the hash interface of the schemes.
 #ifndef NUMORA_TOOL_DIGEST_H
 #define NUMORA_TOOL_DIGEST_H
+
+#include <numora/pk/pk.h>
 
 #include <cstddef>
 #include <cstdint>
@@ -13,15 +14,14 @@
 
 namespace tool {
 
-enum class Hash { sha1, sha256, sha384, sha512 };
+enum class Hash { sha1, sha224, sha256, sha384, sha512 };
 
-// sha256, sha384 or sha512, the names the commands take; nothing otherwise.
+// sha1, sha224, sha256, sha384 or sha512; nothing otherwise.
 std::optional<Hash> hash_named(std::string_view name);
 const char *hash_name(Hash hash);        // "sha256", ...
 size_t hash_length(Hash hash);           // the digest's bytes
-// The DER DigestInfo of EMSA-PKCS1-v1_5 up to the digest itself:
-// SEQUENCE { AlgorithmIdentifier { OID, NULL }, OCTET STRING header }.
-const std::vector<uint8_t> &digest_info_prefix(Hash hash);
+// The hash as the schemes take it (static, shared).
+const numora::pk::HashFunction &hash_function(Hash hash);
 
 // A digest fed in pieces.
 class Hasher {

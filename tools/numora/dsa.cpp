@@ -3,6 +3,8 @@
 #include <memory>
 #include <optional>
 
+#include <numora/pk/dsa.h>
+
 #include "codec.h"
 #include "digest.h"
 #include "keys.h"
@@ -13,7 +15,6 @@ namespace tool {
 namespace {
 
 const std::vector<const char *> key_fields = {"version", "p", "q", "g", "publicKey", "privateKey"};
-const std::vector<const char *> signature_fields = {"r", "s"};
 
 // FIPS 186-4 pairs L = 1024, 2048, 3072 with N = 160, 224, 256.
 int32_t q_bits_for(int32_t l) { return l == 1024 ? 160 : l == 2048 ? 224 : 256; }
@@ -24,15 +25,6 @@ int32_t q_bits_for(int32_t l) { return l == 1024 ? 160 : l == 2048 ? 224 : 256; 
 Num blinded_power(const Num &g, const Num &k, const Num &q, const Num &p) {
     const Num j = Num::random_bits(64);
     return modexp_odd(g, add(k, mul(j, q)), p);
-}
-
-// k^-1 mod q through a random multiple: (k b)^-1 b, so that the extended
-// Euclid never runs on k itself.
-Num blinded_inverse(const Num &k, const Num &q) {
-    const Num b = random_below(q);
-    Num inv;
-    if (!inverse(mulmod(k, b, q), q, &inv)) fail("DSA: no inverse of k modulo q (q is not prime)");
-    return mulmod(inv, b, q);
 }
 
 Num shift_right(const Num &n, int32_t bits) {
@@ -197,32 +189,41 @@ Num dsa_digest_number(const std::vector<uint8_t> &digest, const Num &q) {
     return shift_right(Num::from_bytes(digest), have - n);
 }
 
+namespace {
+
+// The key as the schemes take it; for a public key without x.
+std::unique_ptr<const numora::pk::DsaKey> scheme_key(const DsaKey &k, bool with_private) {
+    const std::vector<uint8_t> p = k.p.bytes(), q = k.q.bytes(), g = k.g.bytes(), y = k.y.bytes(),
+                               x = with_private ? k.x.bytes() : std::vector<uint8_t>{};
+    std::unique_ptr<const numora::pk::DsaKey> key;
+    const numora::pk::Status s = numora::pk::DsaKey::make({p, q, g, y, x}, key);
+    if (s == numora::pk::Status::out_of_memory) fail("DSA: out of memory");
+    if (s != numora::pk::Status::ok) fail("DSA: the key is unusable (numora dsa check tells more)");
+    return key;
+}
+
+}  // namespace
+
 void dsa_sign(const DsaKey &k, const std::vector<uint8_t> &digest, Num *r, Num *s) {
-    const Num z = dsa_digest_number(digest, k.q);
-    for (;;) {
-        const Num nonce = random_below(k.q);   // uniform in [1, q - 1]
-        *r = mod(blinded_power(k.g, nonce, k.q, k.p), k.q);
-        if (r->is_zero()) continue;
-        *s = mulmod(blinded_inverse(nonce, k.q), add(z, mul(k.x, *r)), k.q);
-        if (s->is_zero()) continue;
-        break;
+    std::vector<uint8_t> rb, sb;
+    switch (scheme_key(k, true)->sign(digest, rb, sb)) {
+    case numora::pk::Status::ok: break;
+    case numora::pk::Status::random_failed: fail("DSA: the random service failed");
+    case numora::pk::Status::out_of_memory: fail("DSA: out of memory");
+    case numora::pk::Status::bad_argument: fail("DSA: the digest is empty");
+    default: fail("DSA: the new signature does not verify; the computation went wrong (memory or processor)");
     }
-    if (!dsa_verify(k, digest, *r, *s))
-        fail("DSA: the new signature does not verify; the computation went wrong (memory or processor)");
+    *r = Num::from_bytes(rb);
+    *s = Num::from_bytes(sb);
 }
 
 bool dsa_verify(const DsaKey &k, const std::vector<uint8_t> &digest, const Num &r, const Num &s) {
-    if (r.is_zero() || compare(r, k.q) >= 0 || s.is_zero() || compare(s, k.q) >= 0) return false;
-    Num w;
-    if (!inverse(s, k.q, &w)) return false;
-    const Num z = dsa_digest_number(digest, k.q);
-    const Num u1 = mulmod(z, w, k.q), u2 = mulmod(r, w, k.q);
-    const Num v = mod(mulmod(modexp_odd(k.g, u1, k.p), modexp_odd(k.y, u2, k.p), k.p), k.q);
-    return v == r;
+    if (r.bits() > k.q.bits() || s.bits() > k.q.bits()) return false;
+    return scheme_key(k, false)->verify(digest, r.bytes(), s.bytes()) == numora::pk::Status::ok;
 }
 
 std::vector<uint8_t> dsa_signature_der(const Num &r, const Num &s) {
-    return der_encode("DSASignature", signature_fields, {&r, &s});
+    return numora::pk::dsa_signature_encode(r.bytes(), s.bytes());
 }
 
 namespace {
@@ -238,8 +239,8 @@ struct DigestArgs {
     void add_options(CLI::App *cmd) {
         in_option = cmd->add_option("--in", in, "hash the message in FILE ('-': standard input) with --hash");
         digest_option = cmd->add_option("--digest", digest, "the digest in hex (its leftmost bits are used)");
-        cmd->add_option("--hash", hash, "sha256 (the default), sha384 or sha512: the hash of --in; with a "
-                                        "digest in hex, its expected length");
+        cmd->add_option("--hash", hash, "sha256 (the default), sha384, sha512, or the legacy sha1 and sha224: the "
+                                        "hash of --in; with a digest in hex, its expected length");
     }
     bool given() const { return in_option->count() + digest_option->count() > 0; }
     std::vector<uint8_t> read(const std::string *positional) const {
@@ -248,7 +249,7 @@ struct DigestArgs {
         std::optional<Hash> h = Hash::sha256;
         if (!hash.empty()) {
             h = hash_named(hash);
-            if (!h) usage("--hash must be sha256, sha384 or sha512, not '" + hash.substr(0, 20) + "'");
+            if (!h) usage("--hash must be sha1, sha224, sha256, sha384 or sha512, not '" + hash.substr(0, 20) + "'");
         }
         if (in_option->count() > 0) {
             Hasher hasher(*h);
@@ -265,8 +266,15 @@ struct DigestArgs {
     }
 };
 
+// DER only: one encoding per signature, so that nobody can change a
+// signature's bytes without the key.
 std::vector<Num> signature_numbers(const std::vector<uint8_t> &der, const std::string &what) {
-    return der_decode("DSASignature", signature_fields, der, what);
+    std::vector<uint8_t> r, s;
+    const char *problem = "";
+    const numora::pk::Status status = numora::pk::dsa_signature_decode(der, r, s, &problem);
+    if (status == numora::pk::Status::out_of_memory) fail("DSA: out of memory");
+    if (status != numora::pk::Status::ok) fail(what + ": " + problem);
+    return {Num::from_bytes(r), Num::from_bytes(s)};
 }
 
 }  // namespace

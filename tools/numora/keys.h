@@ -39,9 +39,9 @@ std::string rsa_problem(const RsaKey &key, bool primes);
 // 64-bit j, j'. The result is checked with the public exponent before it is
 // returned.
 Num rsa_private(const RsaKey &key, const Num &m);
-// The same for many operations with one key: the CRT record, R^2 mod n and
-// the blinding pair are made once; the pair (r^e, r^-1) is squared after
-// each use and drawn afresh every 32 uses, as OpenSSL does.
+// The same for many operations with one key, prepared once (numora_pk's
+// RsaPrivateKey: the CRT numbers and R^2 mod p and mod q); each operation
+// draws its own blinding factor.
 class RsaPrivate {
 public:
     explicit RsaPrivate(const RsaKey &key);

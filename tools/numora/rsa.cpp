@@ -5,6 +5,8 @@
 
 #include "codec.h"
 #include "keys.h"
+#include <numora/pk/rsa.h>
+
 #include "padded_rsa.h"
 #include "tool.h"
 
@@ -41,43 +43,6 @@ Num rsa_prime(int32_t bits, const Num &e, const char *name, Progress &progress, 
         if (gcd(minus_one(p), e) == Num(1)) return p;
     }
 }
-
-// The library's CRT exponentiation over an rsa_key record. Its first factor
-// is PKCS#1's q, so that its coefficient, the inverse of its first factor
-// modulo the second, is PKCS#1's q^-1 mod p. The exponents come with each
-// call.
-class CrtKey {
-public:
-    explicit CrtKey(const RsaKey &k) : record_(k.q.bits(), k.p.bits()) {
-        rsa_key &r = record_.key;
-        copy(&r.prime_p, k.q);
-        copy(&r.prime_q, k.p);
-        copy(&r.coefficient, k.qinv);
-        check(big_mont_rr(&r.rr_p, &r.prime_p), "big_mont_rr");
-        check(big_mont_rr(&r.rr_q, &r.prime_q), "big_mont_rr");
-    }
-    // base^exp_first mod q and base^exp_second mod p, combined (the record's
-    // first factor is PKCS#1's q).
-    Num power(const Num &base, const Num &exp_first, const Num &exp_second) {
-        rsa_key &r = record_.key;
-        copy(&r.exp_p, exp_first);
-        copy(&r.exp_q, exp_second);
-        Num out;
-        check(big_modexp_crt(out.raw(), base.raw(), &r.exp_p, &r.exp_q, &r.prime_p, &r.prime_q,
-                             &r.coefficient, &r.rr_p, &r.rr_q),
-              "big_modexp_crt");
-        return out;
-    }
-
-private:
-    struct Record {
-        rsa_key key;
-        Record(int32_t pbits, int32_t qbits) { check(RSA_key_init(&key, pbits, qbits), "RSA_key_init"); }
-        ~Record() { RSA_key_finish(&key); }
-    };
-    static void copy(bignum *to, const Num &from) { check(big_copy(to, from.raw()), "big_copy"); }
-    Record record_;
-};
 
 }  // namespace
 
@@ -182,25 +147,13 @@ Num rsa_public(const Num &n, const Num &e, const Num &m) { return modexp_odd(m, 
 
 struct RsaPrivate::State {
     const RsaKey &key;
-    CrtKey crt;
-    Num rr;                      // R^2 mod n
-    Num blind, unblind;          // r^e mod n and r^-1 mod n
-    Num p1, q1;                  // p - 1 and q - 1
-    int uses = 0;
-    explicit State(const RsaKey &k)
-        : key(k), crt(k), rr(mont_rr(k.n)), p1(minus_one(k.p)), q1(minus_one(k.q)) { fresh_pair(); }
-    // d mod (p - 1) + j (p - 1) for a fresh random j of 64 bits (its top bit
-    // set, so that the exponent's length does not vary): the same power
-    // modulo p (x^(p-1) = 1 for x prime to p, and a multiple of p stays 0),
-    // by another sequence of squarings and multiplications on every call.
-    static Num blinded_exponent(const Num &d_mod, const Num &order) {
-        return add(d_mod, mul(Num::random_bits(64), order));
-    }
-    void fresh_pair() {
-        Num r;
-        do r = random_below(key.n);
-        while (!inverse(r, key.n, &unblind));
-        blind = modexp_odd(r, key.e, key.n, &rr);
+    std::unique_ptr<const numora::pk::RsaPrivateKey> prepared;
+    explicit State(const RsaKey &k) : key(k) {
+        const std::vector<uint8_t> n = k.n.bytes(), e = k.e.bytes(), d = k.d.bytes(), p = k.p.bytes(), q = k.q.bytes(),
+                                   dp = k.dp.bytes(), dq = k.dq.bytes(), qinv = k.qinv.bytes();
+        const numora::pk::Status s = numora::pk::RsaPrivateKey::prepare({n, e, d, p, q, dp, dq, qinv}, prepared);
+        if (s == numora::pk::Status::out_of_memory) fail("RSA: out of memory");
+        if (s != numora::pk::Status::ok) fail("RSA: the key is unusable (numora rsa check tells more)");
     }
 };
 
@@ -208,29 +161,22 @@ RsaPrivate::RsaPrivate(const RsaKey &key) : state_(std::make_unique<State>(key))
 RsaPrivate::~RsaPrivate() = default;
 
 Num RsaPrivate::apply(const Num &m) {
-    // The exponentiations take time that depends on the bits of their
-    // exponents and, less, on their base: the base is blinded by r^e, and
-    // the exponents by random multiples of p - 1 and q - 1.
-    State &st = *state_;
-    if (st.uses > 0 && st.uses % 32 == 0) {
-        st.fresh_pair();
-    } else if (st.uses > 0) {
-        st.blind = mulmod(st.blind, st.blind, st.key.n);
-        st.unblind = mulmod(st.unblind, st.unblind, st.key.n);
+    const State &st = *state_;
+    std::vector<uint8_t> out(st.prepared->bytes());
+    switch (st.prepared->apply(m.bytes(), out)) {
+    case numora::pk::Status::ok: return Num::from_bytes(out);
+    case numora::pk::Status::not_below_modulus: fail("RSA: the input is not below the modulus n");
+    case numora::pk::Status::random_failed: fail("RSA: the random service failed");
+    case numora::pk::Status::out_of_memory: fail("RSA: out of memory");
+    default: break;
     }
-    ++st.uses;
-    const Num dq = State::blinded_exponent(st.key.dq, st.q1), dp = State::blinded_exponent(st.key.dp, st.p1);
-    const Num s = mulmod(st.crt.power(mulmod(m, st.blind, st.key.n), dq, dp), st.unblind, st.key.n);
-    if (!(modexp_odd(s, st.key.e, st.key.n, &st.rr) == m)) {
-        // A key whose numbers agree with each other gives a wrong result
-        // only when a factor is not prime; say which, since that is the
-        // usual cause, before blaming the computation.
-        if (!is_prime(st.key.p)) fail("RSA: the key is unusable: p is not prime (numora rsa check tells more)");
-        if (!is_prime(st.key.q)) fail("RSA: the key is unusable: q is not prime (numora rsa check tells more)");
-        fail("RSA: the private-key result does not verify with e, though the key checks out; "
-             "the computation went wrong (memory or processor), so nothing was printed");
-    }
-    return s;
+    // A key whose numbers agree with each other gives a wrong result only
+    // when a factor is not prime; say which, since that is the usual cause,
+    // before blaming the computation.
+    if (!is_prime(st.key.p)) fail("RSA: the key is unusable: p is not prime (numora rsa check tells more)");
+    if (!is_prime(st.key.q)) fail("RSA: the key is unusable: q is not prime (numora rsa check tells more)");
+    fail("RSA: the private-key result does not verify with e, though the key checks out; "
+         "the computation went wrong (memory or processor), so nothing was printed");
 }
 
 Num rsa_private(const RsaKey &k, const Num &m) { return RsaPrivate(k).apply(m); }
@@ -271,6 +217,37 @@ Num below_n(const std::string &text, const char *what, const Num &n) {
     if (compare(v, n) >= 0) fail(std::string(what) + " is not below the modulus n");
     return v;
 }
+
+// The scheme options of the padded commands, as CLI11 fills them.
+struct SchemeArgs {
+    std::string padding, hash, mgf1_hash, saltlen, label;
+    CLI::Option *padding_option = nullptr, *hash_option = nullptr, *mgf1_option = nullptr, *saltlen_option = nullptr,
+                *label_option = nullptr;
+    void add_signature_options(CLI::App *cmd, bool verifying) {
+        padding_option = cmd->add_option("--padding", padding, "pkcs1 (PKCS#1 v1.5, the default), pss or none");
+        hash_option = cmd->add_option("--hash", hash, "sha256 (the default), sha384, sha512, or the legacy sha1 and sha224");
+        mgf1_option = cmd->add_option("--mgf1-hash", mgf1_hash, "PSS: MGF1's hash (the default: --hash)");
+        saltlen_option = cmd->add_option(
+            "--saltlen", saltlen,
+            verifying ? "PSS: the salt length, auto (the default: any, as the signature carries it), digest (as long "
+                        "as the hash), max (as long as the key allows) or a number of bytes"
+                      : "PSS: the salt length, digest (the default: as long as the hash), max (as long as the key "
+                        "allows, OpenSSL's default) or a number of bytes");
+    }
+    void add_encryption_options(CLI::App *cmd) {
+        padding_option = cmd->add_option("--padding", padding, "oaep (with MGF1, the default) or pkcs1 (PKCS#1 v1.5)");
+        hash_option = cmd->add_option("--hash", hash,
+                                      "OAEP's hash: sha256 (the default), sha384, sha512, or the legacy sha1 "
+                                      "(OpenSSL's default) and sha224");
+        mgf1_option = cmd->add_option("--mgf1-hash", mgf1_hash, "OAEP: MGF1's hash (the default: --hash)");
+        label_option = cmd->add_option("--label", label, "OAEP: the label in hex (the default: empty)");
+    }
+    PaddingOptions given(bool raw, bool verifying) const {
+        auto opt = [](CLI::Option *o, const std::string &v) { return o && o->count() ? &v : nullptr; };
+        return {opt(padding_option, padding), opt(hash_option, hash), opt(mgf1_option, mgf1_hash),
+                opt(saltlen_option, saltlen), opt(label_option, label), raw, verifying};
+    }
+};
 
 }  // namespace
 
@@ -325,9 +302,10 @@ void add_rsa_commands(CLI::App &app, Action &action) {
     {
         struct Args {
             bool raw = false;
-            std::string file, hex, in, digest, padding, hash;
+            std::string file, hex, in, digest;
+            SchemeArgs scheme;
             OutputFile out;
-            CLI::Option *hex_option, *in_option, *digest_option, *padding_option, *hash_option, *out_option;
+            CLI::Option *hex_option, *in_option, *digest_option, *out_option;
         };
         auto a = std::make_shared<Args>();
         auto *cmd = rsa->add_subcommand("sign", "sign a message or its digest (PKCS#1 v1.5 or PSS), or a number (--raw), blinded");
@@ -335,15 +313,14 @@ void add_rsa_commands(CLI::App &app, Action &action) {
         a->hex_option = cmd->add_option("HEX", a->hex, "with --raw: the number to sign, big-endian hex below n");
         a->in_option = cmd->add_option("--in", a->in, "sign the digest of this file ('-': standard input)");
         a->digest_option = cmd->add_option("--digest", a->digest, "sign this digest (hex, as long as the hash's)");
-        a->padding_option = cmd->add_option("--padding", a->padding, "pkcs1 (PKCS#1 v1.5, the default), pss or none");
-        a->hash_option = cmd->add_option("--hash", a->hash, "sha256 (the default), sha384 or sha512");
+        a->scheme.add_signature_options(cmd, false);
         cmd->add_flag("--raw", a->raw, "unpadded RSA, HEX^d mod n: the same as --padding none");
         a->out_option = cmd->add_option("--out", a->out.path, "write the signature to FILE in binary ('-': standard output), not in hex");
         cmd->add_flag("--force", a->out.force, "replace FILE if it exists");
         cmd->callback([a, &action] {
             action = [a](Output &out) {
-                const PaddingChoice c = padding_option("rsa sign", a->padding_option->count() ? &a->padding : nullptr, a->raw,
-                                                       a->hash_option->count() ? &a->hash : nullptr, {Padding::pkcs1, Padding::pss, Padding::none});
+                const PaddingChoice c = padding_option("rsa sign", a->scheme.given(a->raw, false),
+                                                       {Padding::pkcs1, Padding::pss, Padding::none});
                 const std::string *in = a->in_option->count() ? &a->in : nullptr;
                 const std::string *digest_hex = a->digest_option->count() ? &a->digest : nullptr;
                 std::vector<uint8_t> signature;
@@ -358,7 +335,7 @@ void add_rsa_commands(CLI::App &app, Action &action) {
                         usage("rsa sign: to sign the number HEX, give --raw; a padded signature signs --in FILE or --digest HEX");
                     const std::vector<uint8_t> digest = message_digest("rsa sign", c.hash, in, digest_hex);
                     const RsaKey k = read_consistent(a->file);
-                    const Num m = Num::from_bytes(signature_block(c.padding, c.hash, digest, k.n.bits()));
+                    const Num m = Num::from_bytes(signature_block(c, digest, k.n.bits()));
                     signature = rsa_private(k, m).bytes(k.n.byte_length());
                 }
                 write_block(a->out, a->out_option->count() > 0, signature, out);
@@ -369,8 +346,9 @@ void add_rsa_commands(CLI::App &app, Action &action) {
     {
         struct Args {
             bool raw = false;
-            std::string file, hex, sig, in, digest, sigfile, padding, hash;
-            CLI::Option *hex_option, *sig_option, *in_option, *digest_option, *sigfile_option, *padding_option, *hash_option;
+            std::string file, hex, sig, in, digest, sigfile;
+            SchemeArgs scheme;
+            CLI::Option *hex_option, *sig_option, *in_option, *digest_option, *sigfile_option;
         };
         auto a = std::make_shared<Args>();
         auto *cmd = rsa->add_subcommand("verify", "check a signature: prints 'ok' (exit 0) or says 'bad signature' (exit 1)");
@@ -382,13 +360,12 @@ void add_rsa_commands(CLI::App &app, Action &action) {
         a->in_option = cmd->add_option("--in", a->in, "the signed file ('-': standard input)");
         a->digest_option = cmd->add_option("--digest", a->digest, "the signed digest (hex)");
         a->sigfile_option = cmd->add_option("--sigfile", a->sigfile, "the signature in binary, as --out or openssl writes it");
-        a->padding_option = cmd->add_option("--padding", a->padding, "pkcs1 (PKCS#1 v1.5, the default), pss or none");
-        a->hash_option = cmd->add_option("--hash", a->hash, "sha256 (the default), sha384 or sha512");
+        a->scheme.add_signature_options(cmd, true);
         cmd->add_flag("--raw", a->raw, "unpadded RSA, SIG^e mod n = HEX: the same as --padding none");
         cmd->callback([a, &action] {
             action = [a](Output &out) {
-                const PaddingChoice c = padding_option("rsa verify", a->padding_option->count() ? &a->padding : nullptr, a->raw,
-                                                       a->hash_option->count() ? &a->hash : nullptr, {Padding::pkcs1, Padding::pss, Padding::none});
+                const PaddingChoice c = padding_option("rsa verify", a->scheme.given(a->raw, true),
+                                                       {Padding::pkcs1, Padding::pss, Padding::none});
                 const bool from_file = a->sigfile_option->count() > 0;
                 // The positional arguments: HEX and SIGHEX with --raw, only
                 // SIGHEX (which CLI11 hands to HEX, the first) otherwise.
@@ -433,7 +410,7 @@ void add_rsa_commands(CLI::App &app, Action &action) {
                     const Num v = rsa_public(k.n, k.e, s);
                     good = c.padding == Padding::none
                                ? v == below_n(*number, "HEX", k.n)
-                               : signature_block_matches(c.padding, c.hash, digest, v.bytes(length), k.n.bits());
+                               : signature_block_matches(c, digest, v.bytes(length), k.n.bits());
                 }
                 if (!good) fail("bad signature");
                 out.line("ok");
@@ -443,25 +420,25 @@ void add_rsa_commands(CLI::App &app, Action &action) {
     }
     {
         struct Args {
-            std::string file, in, padding, hash;
+            std::string file, in;
+            SchemeArgs scheme;
             OutputFile out;
-            CLI::Option *padding_option, *hash_option, *out_option;
+            CLI::Option *out_option;
         };
         auto a = std::make_shared<Args>();
         auto *cmd = rsa->add_subcommand("encrypt", "encrypt a short message (OAEP or PKCS#1 v1.5)");
         cmd->add_option("FILE", a->file, "RSA public or private key (PKCS#1, PKCS#8 or X.509, PEM or DER)")->required();
         cmd->add_option("--in", a->in, "the message ('-': standard input)")->required();
-        a->padding_option = cmd->add_option("--padding", a->padding, "oaep (with MGF1, the default) or pkcs1 (PKCS#1 v1.5)");
-        a->hash_option = cmd->add_option("--hash", a->hash, "OAEP's hash, also MGF1's: sha256 (the default), sha384 or sha512");
+        a->scheme.add_encryption_options(cmd);
         a->out_option = cmd->add_option("--out", a->out.path, "write the ciphertext to FILE in binary ('-': standard output), not in hex");
         cmd->add_flag("--force", a->out.force, "replace FILE if it exists");
         cmd->callback([a, &action] {
             action = [a](Output &out) {
-                const PaddingChoice c = padding_option("rsa encrypt", a->padding_option->count() ? &a->padding : nullptr, false,
-                                                       a->hash_option->count() ? &a->hash : nullptr, {Padding::oaep, Padding::pkcs1});
+                const PaddingChoice c =
+                    padding_option("rsa encrypt", a->scheme.given(false, false), {Padding::oaep, Padding::pkcs1});
                 const PublicKey k = read_public(a->file);
                 const std::vector<uint8_t> message = read_bytes(a->in, max_modulus_bits / 8, "--in");
-                const Num m = Num::from_bytes(encryption_block(c.padding, c.hash, message, k.n.bits()));
+                const Num m = Num::from_bytes(encryption_block(c, message, k.n.bits()));
                 write_block(a->out, a->out_option->count() > 0, rsa_public(k.n, k.e, m).bytes(k.n.byte_length()), out);
                 return 0;
             };
@@ -469,22 +446,22 @@ void add_rsa_commands(CLI::App &app, Action &action) {
     }
     {
         struct Args {
-            std::string file, hex, in, padding, hash;
+            std::string file, hex, in;
+            SchemeArgs scheme;
             OutputFile out;
-            CLI::Option *hex_option, *in_option, *padding_option, *hash_option;
+            CLI::Option *hex_option, *in_option;
         };
         auto a = std::make_shared<Args>();
         auto *cmd = rsa->add_subcommand("decrypt", "decrypt a ciphertext (OAEP or PKCS#1 v1.5), blinded");
         cmd->add_option("FILE", a->file, "RSA private key (PKCS#1 or PKCS#8, PEM or DER)")->required();
         a->hex_option = cmd->add_option("HEX", a->hex, "the ciphertext in hex, unless --in gives it");
         a->in_option = cmd->add_option("--in", a->in, "the ciphertext in binary ('-': standard input)");
-        a->padding_option = cmd->add_option("--padding", a->padding, "oaep (with MGF1, the default) or pkcs1 (PKCS#1 v1.5)");
-        a->hash_option = cmd->add_option("--hash", a->hash, "OAEP's hash, also MGF1's: sha256 (the default), sha384 or sha512");
+        a->scheme.add_encryption_options(cmd);
         a->out.add_options(cmd, "the message (mode 0600)");
         cmd->callback([a, &action] {
             action = [a](Output &out) {
-                const PaddingChoice c = padding_option("rsa decrypt", a->padding_option->count() ? &a->padding : nullptr, false,
-                                                       a->hash_option->count() ? &a->hash : nullptr, {Padding::oaep, Padding::pkcs1});
+                const PaddingChoice c =
+                    padding_option("rsa decrypt", a->scheme.given(false, false), {Padding::oaep, Padding::pkcs1});
                 const bool from_file = a->in_option->count() > 0;
                 if (from_file == (a->hex_option->count() > 0))
                     usage("rsa decrypt: give the ciphertext as --in FILE or as HEX (one of them)");
@@ -498,7 +475,7 @@ void add_rsa_commands(CLI::App &app, Action &action) {
                 const Num c_number = Num::from_bytes(ciphertext);
                 if (compare(c_number, k.n) >= 0) fail("rsa decrypt: the ciphertext is not below the modulus n");
                 const std::vector<uint8_t> block = rsa_private(k, c_number).bytes(length);
-                const std::vector<uint8_t> message = decrypted_message(c.padding, c.hash, block, k.n.bits());
+                const std::vector<uint8_t> message = decrypted_message(c, block, k.n.bits());
                 a->out.write(std::string_view(reinterpret_cast<const char *>(message.data()), message.size()), true, out);
                 return 0;
             };

@@ -1,4 +1,4 @@
-// The numora tool's RSA encodings against published vectors: NIST's CAVP
+// The schemes' RSA encodings against published vectors: NIST's CAVP
 // files for PKCS#1 v1.5 and PSS signatures (SHA-1 and SHA-2), RSA
 // Laboratories' PKCS#1 v2.1 files for PSS, OAEP and v1.5 encryption with
 // their salts, seeds and padding strings, and pyca's OAEP file for SHA-256.
@@ -14,13 +14,60 @@
 #include <string>
 #include <vector>
 
+#include <numora/pk/rsa_padding.h>
+
+#include "digest.h"
 #include "numtest.h"
-#include "rsa_padding.h"
 
 namespace {
 
+namespace pk = numora::pk;
 using tool::Hash;
 using Bytes = std::vector<uint8_t>;
+
+// The encodings with the hash named by the tool's Hash, MGF1 over the same
+// hash, and blocks returned (empty on failure) or verdicts.
+namespace enc {
+const pk::HashFunction &fn(Hash h) { return tool::hash_function(h); }
+Bytes mgf1(Hash h, const uint8_t *seed, size_t length, size_t out_length) {
+    Bytes out(out_length);
+    EXPECT_EQ(pk::mgf1(fn(h), std::span<const uint8_t>(seed, length), out), pk::Status::ok);
+    return out;
+}
+bool pkcs1_signature_fits(Hash h, int32_t bits) { return bits >= pk::pkcs1_signature_min_bits(fn(h)); }
+Bytes pkcs1_signature_block(Hash h, const Bytes &digest, int32_t bits) {
+    Bytes b;
+    pk::pkcs1_signature_encode(fn(h), digest, bits, b);
+    return b;
+}
+bool pss_fits(Hash h, size_t salt, int32_t bits) { return bits >= pk::pss_min_bits(fn(h), salt); }
+Bytes pss_block(Hash h, const Bytes &digest, const Bytes &salt, int32_t bits) {
+    Bytes b;
+    pk::pss_encode_with_salt({&fn(h), nullptr}, digest, salt, bits, b);
+    return b;
+}
+bool pss_verify(Hash h, const Bytes &digest, const Bytes &block, size_t salt, int32_t bits) {
+    return pk::pss_verify({&fn(h), nullptr, static_cast<long>(salt)}, digest, block, bits) == pk::Status::ok;
+}
+long oaep_max_message(Hash h, int32_t bits) { return pk::oaep_max_message({&fn(h), nullptr}, bits); }
+Bytes oaep_block(Hash h, const Bytes &message, const Bytes &seed, int32_t bits) {
+    Bytes b;
+    pk::oaep_encode_with_seed({&fn(h), nullptr}, message, seed, bits, b);
+    return b;
+}
+bool oaep_decode(Hash h, const Bytes &block, int32_t bits, Bytes *message) {
+    return pk::oaep_decode({&fn(h), nullptr}, block, bits, *message) == pk::Status::ok;
+}
+long pkcs1_max_message(int32_t bits) { return pk::pkcs1_max_message(bits); }
+Bytes pkcs1_encryption_block(const Bytes &message, const Bytes &padding, int32_t bits) {
+    Bytes b;
+    pk::pkcs1_encrypt_encode_with_padding(message, padding, bits, b);
+    return b;
+}
+bool pkcs1_decode(const Bytes &block, int32_t bits, Bytes *message) {
+    return pk::pkcs1_decrypt_decode(block, bits, *message) == pk::Status::ok;
+}
+}  // namespace enc
 
 Bytes bytes_of(const std::string &hex) {
     std::string digits;
@@ -73,7 +120,8 @@ Hash nist_hash(const std::string &name, bool *known) {
     if (name == "SHA256") return Hash::sha256;
     if (name == "SHA384") return Hash::sha384;
     if (name == "SHA512") return Hash::sha512;
-    *known = false;   // SHA-224: libmd has none
+    if (name == "SHA224") return Hash::sha224;
+    *known = false;
     return Hash::sha1;
 }
 
@@ -166,25 +214,25 @@ size_t count_cases(const std::vector<LabsKey> &keys) {
 TEST(Pkcs1Signature, NistSigGen15) {
     // Deterministic: s^e mod n is exactly the encoding of the message's digest.
     const std::vector<NistCase> cases = nist_cases("pyca/SigGen15_186-3.rsp");
-    ASSERT_EQ(cases.size(), 200u);
+    ASSERT_EQ(cases.size(), 250u);   // every hash, SHA-224 too
     for (const NistCase &c : cases) {
         const int32_t bits = bit_length(c.n);
         const Bytes digest = tool::digest(c.hash, c.message);
-        EXPECT_EQ(hex_of(tool::pkcs1_signature_block(c.hash, digest, bits)), hex_of(power(c.signature, c.e, c.n)))
+        EXPECT_EQ(hex_of(enc::pkcs1_signature_block(c.hash, digest, bits)), hex_of(power(c.signature, c.e, c.n)))
             << "SigGen15_186-3.rsp line " << c.line << ", " << tool::hash_name(c.hash) << ", " << bits << " bits";
     }
 }
 
 TEST(Pss, NistSigGenWithSalts) {
     const std::vector<NistCase> cases = nist_cases("pyca/SigGenPSS_186-2.txt");
-    ASSERT_EQ(cases.size(), 200u);
+    ASSERT_EQ(cases.size(), 250u);   // every hash, SHA-224 too
     for (const NistCase &c : cases) {
         const int32_t bits = bit_length(c.n);
         const Bytes digest = tool::digest(c.hash, c.message);
         const Bytes block = power(c.signature, c.e, c.n);
-        EXPECT_EQ(hex_of(tool::pss_block(c.hash, digest, c.salt, bits)), hex_of(block))
+        EXPECT_EQ(hex_of(enc::pss_block(c.hash, digest, c.salt, bits)), hex_of(block))
             << "SigGenPSS_186-2.txt line " << c.line << ", " << tool::hash_name(c.hash);
-        EXPECT_TRUE(tool::pss_verify(c.hash, digest, block, c.salt.size(), bits)) << "line " << c.line;
+        EXPECT_TRUE(enc::pss_verify(c.hash, digest, block, c.salt.size(), bits)) << "line " << c.line;
     }
 }
 
@@ -198,17 +246,17 @@ TEST(Pss, RsaLabsVectorsBothWays) {
         for (const LabsCase &c : k.cases) {
             const Bytes digest = tool::digest(Hash::sha1, c.fields.at("message"));
             const Bytes &salt = c.fields.at("Salt"), &signature = c.fields.at("Signature");
-            const Bytes block = tool::pss_block(Hash::sha1, digest, salt, bits);
+            const Bytes block = enc::pss_block(Hash::sha1, digest, salt, bits);
             EXPECT_EQ(hex_of(power(block, k.d, k.n)), hex_of(signature)) << "pss-vect.txt line " << c.line;
-            EXPECT_TRUE(tool::pss_verify(Hash::sha1, digest, power(signature, k.e, k.n), salt.size(), bits));
+            EXPECT_TRUE(enc::pss_verify(Hash::sha1, digest, power(signature, k.e, k.n), salt.size(), bits));
             // Any changed bit of the signature, or another digest, is refused.
             Bytes changed = signature;
             changed[changed.size() / 2] ^= 0x10;
-            EXPECT_FALSE(tool::pss_verify(Hash::sha1, digest, power(changed, k.e, k.n), salt.size(), bits));
+            EXPECT_FALSE(enc::pss_verify(Hash::sha1, digest, power(changed, k.e, k.n), salt.size(), bits));
             Bytes other = digest;
             other[0] ^= 1;
-            EXPECT_FALSE(tool::pss_verify(Hash::sha1, other, block, salt.size(), bits));
-            EXPECT_FALSE(tool::pss_verify(Hash::sha1, digest, block, salt.size() + 1, bits));
+            EXPECT_FALSE(enc::pss_verify(Hash::sha1, other, block, salt.size(), bits));
+            EXPECT_FALSE(enc::pss_verify(Hash::sha1, digest, block, salt.size() + 1, bits));
         }
     }
 }
@@ -223,12 +271,12 @@ TEST(Signatures, SmallestKeys) {
     for (const Row &r : {Row{Hash::sha256, 8 * 61 + 1, 8 * 65 + 2}, Row{Hash::sha384, 8 * 77 + 1, 8 * 97 + 2},
                          Row{Hash::sha512, 8 * 93 + 1, 8 * 129 + 2}}) {
         const size_t h = tool::hash_length(r.hash);
-        EXPECT_TRUE(tool::pkcs1_signature_fits(r.hash, r.pkcs1_bits)) << tool::hash_name(r.hash);
-        EXPECT_FALSE(tool::pkcs1_signature_fits(r.hash, r.pkcs1_bits - 1)) << tool::hash_name(r.hash);
-        EXPECT_TRUE(tool::pss_fits(r.hash, h, r.pss_bits)) << tool::hash_name(r.hash);
-        EXPECT_FALSE(tool::pss_fits(r.hash, h, r.pss_bits - 1)) << tool::hash_name(r.hash);
-        EXPECT_TRUE(tool::pss_block(r.hash, Bytes(h, 7), Bytes(h, 9), r.pss_bits - 1).empty());
-        EXPECT_EQ(tool::pss_block(r.hash, Bytes(h, 7), Bytes(h, 9), r.pss_bits).size(), (r.pss_bits + 7) / 8u);
+        EXPECT_TRUE(enc::pkcs1_signature_fits(r.hash, r.pkcs1_bits)) << tool::hash_name(r.hash);
+        EXPECT_FALSE(enc::pkcs1_signature_fits(r.hash, r.pkcs1_bits - 1)) << tool::hash_name(r.hash);
+        EXPECT_TRUE(enc::pss_fits(r.hash, h, r.pss_bits)) << tool::hash_name(r.hash);
+        EXPECT_FALSE(enc::pss_fits(r.hash, h, r.pss_bits - 1)) << tool::hash_name(r.hash);
+        EXPECT_TRUE(enc::pss_block(r.hash, Bytes(h, 7), Bytes(h, 9), r.pss_bits - 1).empty());
+        EXPECT_EQ(enc::pss_block(r.hash, Bytes(h, 7), Bytes(h, 9), r.pss_bits).size(), (r.pss_bits + 7) / 8u);
     }
 }
 
@@ -241,10 +289,10 @@ TEST(Oaep, RsaLabsVectorsBothWays) {
         const int32_t bits = bit_length(k.n);
         for (const LabsCase &c : k.cases) {
             const Bytes &message = c.fields.at("message"), &ciphertext = c.fields.at("Encryption");
-            const Bytes block = tool::oaep_block(Hash::sha1, message, c.fields.at("Seed"), bits);
+            const Bytes block = enc::oaep_block(Hash::sha1, message, c.fields.at("Seed"), bits);
             EXPECT_EQ(hex_of(power(block, k.e, k.n)), hex_of(ciphertext)) << "oaep-vect.txt line " << c.line;
             Bytes decoded;
-            EXPECT_TRUE(tool::oaep_decode(Hash::sha1, power(ciphertext, k.d, k.n), bits, &decoded));
+            EXPECT_TRUE(enc::oaep_decode(Hash::sha1, power(ciphertext, k.d, k.n), bits, &decoded));
             EXPECT_EQ(hex_of(decoded), hex_of(message)) << "oaep-vect.txt line " << c.line;
         }
     }
@@ -256,7 +304,7 @@ TEST(Oaep, Sha256Decryption) {
     for (const LabsKey &k : keys)
         for (const LabsCase &c : k.cases) {
             Bytes decoded;
-            EXPECT_TRUE(tool::oaep_decode(Hash::sha256, power(c.fields.at("Encryption"), k.d, k.n), bit_length(k.n),
+            EXPECT_TRUE(enc::oaep_decode(Hash::sha256, power(c.fields.at("Encryption"), k.d, k.n), bit_length(k.n),
                                           &decoded))
                 << "oaep-sha256-sha256.txt line " << c.line;
             EXPECT_EQ(hex_of(decoded), hex_of(c.fields.at("message"))) << "line " << c.line;
@@ -270,10 +318,10 @@ TEST(Pkcs1Encryption, RsaLabsVectorsBothWays) {
         const int32_t bits = bit_length(k.n);
         for (const LabsCase &c : k.cases) {
             const Bytes &message = c.fields.at("message"), &ciphertext = c.fields.at("Encryption");
-            const Bytes block = tool::pkcs1_encryption_block(message, c.fields.at("Seed"), bits);
+            const Bytes block = enc::pkcs1_encryption_block(message, c.fields.at("Seed"), bits);
             EXPECT_EQ(hex_of(power(block, k.e, k.n)), hex_of(ciphertext)) << "pkcs1v15crypt-vectors.txt line " << c.line;
             Bytes decoded;
-            EXPECT_TRUE(tool::pkcs1_decode(power(ciphertext, k.d, k.n), bits, &decoded));
+            EXPECT_TRUE(enc::pkcs1_decode(power(ciphertext, k.d, k.n), bits, &decoded));
             EXPECT_EQ(hex_of(decoded), hex_of(message)) << "line " << c.line;
         }
     }
@@ -281,23 +329,23 @@ TEST(Pkcs1Encryption, RsaLabsVectorsBothWays) {
 
 TEST(Encryption, LongestMessages) {
     // 2048 bits: OAEP with SHA-256 takes 256 - 66 = 190 bytes, v1.5 245.
-    EXPECT_EQ(tool::oaep_max_message(Hash::sha256, 2048), 190u);
-    EXPECT_EQ(tool::oaep_max_message(Hash::sha512, 1024), 0u);   // 128 < 2 * 64 + 2
-    EXPECT_EQ(tool::pkcs1_max_message(2048), 245u);
+    EXPECT_EQ(enc::oaep_max_message(Hash::sha256, 2048), 190);
+    EXPECT_EQ(enc::oaep_max_message(Hash::sha512, 1024), -1);   // 128 < 2 * 64 + 2
+    EXPECT_EQ(enc::pkcs1_max_message(2048), 245);
     const Bytes seed(32, 0x5a);
     for (size_t length : {size_t(0), size_t(1), size_t(190)}) {
         Bytes message(length, 0xab), decoded;
-        const Bytes block = tool::oaep_block(Hash::sha256, message, seed, 2048);
+        const Bytes block = enc::oaep_block(Hash::sha256, message, seed, 2048);
         ASSERT_EQ(block.size(), 256u);
-        EXPECT_TRUE(tool::oaep_decode(Hash::sha256, block, 2048, &decoded));
+        EXPECT_TRUE(enc::oaep_decode(Hash::sha256, block, 2048, &decoded));
         EXPECT_EQ(decoded, message);
     }
-    EXPECT_TRUE(tool::oaep_block(Hash::sha256, Bytes(191, 1), seed, 2048).empty());
-    EXPECT_TRUE(tool::pkcs1_encryption_block(Bytes(246, 1), Bytes{}, 2048).empty());
-    EXPECT_TRUE(tool::pkcs1_encryption_block(Bytes(10, 1), Bytes(243, 0x11), 2048).size() == 256u);
+    EXPECT_TRUE(enc::oaep_block(Hash::sha256, Bytes(191, 1), seed, 2048).empty());
+    EXPECT_TRUE(enc::pkcs1_encryption_block(Bytes(246, 1), Bytes{}, 2048).empty());
+    EXPECT_TRUE(enc::pkcs1_encryption_block(Bytes(10, 1), Bytes(243, 0x11), 2048).size() == 256u);
     Bytes with_zero(243, 0x11);
     with_zero[100] = 0;
-    EXPECT_TRUE(tool::pkcs1_encryption_block(Bytes(10, 1), with_zero, 2048).empty());
+    EXPECT_TRUE(enc::pkcs1_encryption_block(Bytes(10, 1), with_zero, 2048).empty());
 }
 
 // ------------------------------------------------------------- bad blocks
@@ -308,10 +356,10 @@ Bytes oaep_from_parts(uint8_t y, const Bytes &db) {
     const Bytes seed(32, 0x3c);
     Bytes block(1, y);
     Bytes masked_db = db;
-    const Bytes db_mask = tool::mgf1(Hash::sha256, seed.data(), seed.size(), db.size());
+    const Bytes db_mask = enc::mgf1(Hash::sha256, seed.data(), seed.size(), db.size());
     for (size_t i = 0; i < db.size(); ++i) masked_db[i] ^= db_mask[i];
     Bytes masked_seed = seed;
-    const Bytes seed_mask = tool::mgf1(Hash::sha256, masked_db.data(), masked_db.size(), seed.size());
+    const Bytes seed_mask = enc::mgf1(Hash::sha256, masked_db.data(), masked_db.size(), seed.size());
     for (size_t i = 0; i < seed.size(); ++i) masked_seed[i] ^= seed_mask[i];
     block.insert(block.end(), masked_seed.begin(), masked_seed.end());
     block.insert(block.end(), masked_db.begin(), masked_db.end());
@@ -329,10 +377,10 @@ TEST(Oaep, EveryBrokenRuleIsRefused) {
         return db;
     };
     Bytes decoded;
-    ASSERT_TRUE(tool::oaep_decode(Hash::sha256, oaep_from_parts(0, db_with(80)), 1024, &decoded));
+    ASSERT_TRUE(enc::oaep_decode(Hash::sha256, oaep_from_parts(0, db_with(80)), 1024, &decoded));
     EXPECT_EQ(decoded, Bytes(14, 0x6d));
-    ASSERT_TRUE(tool::oaep_decode(Hash::sha256, oaep_from_parts(0, db_with(32)), 1024, &decoded));   // no PS
-    ASSERT_TRUE(tool::oaep_decode(Hash::sha256, oaep_from_parts(0, db_with(94)), 1024, &decoded));   // no M
+    ASSERT_TRUE(enc::oaep_decode(Hash::sha256, oaep_from_parts(0, db_with(32)), 1024, &decoded));   // no PS
+    ASSERT_TRUE(enc::oaep_decode(Hash::sha256, oaep_from_parts(0, db_with(94)), 1024, &decoded));   // no M
     EXPECT_TRUE(decoded.empty());
 
     struct Row {
@@ -357,11 +405,11 @@ TEST(Oaep, EveryBrokenRuleIsRefused) {
     };
     for (const Row &r : rows) {
         Bytes untouched = {0xee};
-        EXPECT_FALSE(tool::oaep_decode(Hash::sha256, r.block, 1024, &untouched)) << r.name;
+        EXPECT_FALSE(enc::oaep_decode(Hash::sha256, r.block, 1024, &untouched)) << r.name;
         EXPECT_EQ(untouched, Bytes{0xee}) << r.name << ": the message was written";
     }
     // A block made with one hash does not decode with another.
-    EXPECT_FALSE(tool::oaep_decode(Hash::sha384, good, 1024, &decoded));
+    EXPECT_FALSE(enc::oaep_decode(Hash::sha384, good, 1024, &decoded));
 }
 
 TEST(Pkcs1Encryption, EveryBrokenRuleIsRefused) {
@@ -374,9 +422,9 @@ TEST(Pkcs1Encryption, EveryBrokenRuleIsRefused) {
         return b;
     };
     Bytes decoded;
-    ASSERT_TRUE(tool::pkcs1_decode(block_with(10), 1024, &decoded));   // eight bytes of PS, the least
+    ASSERT_TRUE(enc::pkcs1_decode(block_with(10), 1024, &decoded));   // eight bytes of PS, the least
     EXPECT_EQ(decoded.size(), 117u);
-    ASSERT_TRUE(tool::pkcs1_decode(block_with(127), 1024, &decoded));   // empty message
+    ASSERT_TRUE(enc::pkcs1_decode(block_with(127), 1024, &decoded));   // empty message
     EXPECT_TRUE(decoded.empty());
 
     struct Row {
@@ -401,7 +449,7 @@ TEST(Pkcs1Encryption, EveryBrokenRuleIsRefused) {
     };
     for (const Row &r : rows) {
         Bytes untouched = {0xee};
-        EXPECT_FALSE(tool::pkcs1_decode(r.block, 1024, &untouched)) << r.name;
+        EXPECT_FALSE(enc::pkcs1_decode(r.block, 1024, &untouched)) << r.name;
         EXPECT_EQ(untouched, Bytes{0xee}) << r.name << ": the message was written";
     }
 }

@@ -1,0 +1,110 @@
+// Numbers of the schemes: an owning wrapper around libnumora's record, the
+// arithmetic the schemes need, and Frozen, the words of a prepared key's
+// number, which no library call ever sees (the library trims its operands
+// in place, so a shared record would be written by every thread that used
+// it): each operation thaws the numbers it needs into records of its own.
+//
+// Failures inside are thrown as Error and turned into a Status at the
+// public functions (guard); a Big's words are wiped before they are freed.
+#ifndef NUMORA_PK_NUMBER_H
+#define NUMORA_PK_NUMBER_H
+
+#include <bignum.h>
+
+#include <utility>
+#include <vector>
+
+#include "numora/pk/pk.h"
+
+namespace numora::pk {
+
+struct Error {
+    Status status;
+};
+[[noreturn]] void raise(Status status);
+// BIG_SUCCESS passes; the others become Error (out_of_memory, random_failed,
+// bad_argument).
+void check(int big_status);
+
+// Runs f, a callable returning Status, and turns what it throws into one.
+template <typename F>
+Status guard(F &&f) noexcept {
+    try {
+        return std::forward<F>(f)();
+    } catch (const Error &e) {
+        return e.status;
+    } catch (const std::bad_alloc &) {
+        return Status::out_of_memory;
+    } catch (...) {
+        return Status::computation_failed;
+    }
+}
+
+// A non-negative number held in an initialised record with len >= 1.
+class Big {
+public:
+    Big();                                  // zero
+    explicit Big(uint32_t value);
+    Big(const Big &other);
+    Big(Big &&other) noexcept;
+    Big &operator=(const Big &other);
+    Big &operator=(Big &&other) noexcept;
+    ~Big();
+
+    static Big from_bytes(std::span<const uint8_t> bytes);
+    bignum *raw() const { return &record_; }
+    bool is_zero() const;
+    bool is_odd() const { return (record_.words[0] & 1) != 0; }
+    int32_t bits() const;
+    // The value big-endian in exactly out.size() bytes (it must fit).
+    void to_bytes(std::span<uint8_t> out) const;
+    Bytes bytes() const;                    // minimal: no leading zero byte
+    void set_bit(int32_t i);
+
+private:
+    void wipe();
+    mutable bignum record_;
+    bool live_ = false;
+};
+
+int compare(const Big &a, const Big &b);
+inline bool operator==(const Big &a, const Big &b) { return compare(a, b) == 0; }
+Big add(const Big &a, const Big &b);
+Big mul(const Big &a, const Big &b);
+Big minus_one(const Big &n);                // n >= 1
+Big mod(const Big &a, const Big &m);        // m >= 1
+Big mulmod(const Big &a, const Big &b, const Big &m);
+// base^e mod m by big_modexp for odd m, base < m; rr = R^2 mod m or null.
+Big modexp(const Big &base, const Big &e, const Big &m, const Big *rr = nullptr);
+Big mont_rr(const Big &m);
+// The inverse of a modulo m (m >= 2), or false when gcd(a, m) != 1.
+bool inverse(const Big &a, const Big &m, Big *inv);
+
+// `bits` random bits with the top one set; uniform in [1, bound - 1].
+Big random_bits(int32_t bits, Random &random);
+Big random_below(const Big &bound, Random &random);
+
+// The blinded exponent: exponent + j order for a fresh random j of 64 bits
+// with its top bit set (so that the exponent's length does not vary). For
+// a DSA nonce (order q, g of order q) and an RSA half (order p - 1) the
+// power stays the same; every exponent a private-key operation hands to
+// big_modexp or big_modexp_crt comes out of this function.
+Big blinded_exponent(const Big &exponent, const Big &order, Random &random);
+
+class Frozen {
+public:
+    Frozen() = default;
+    explicit Frozen(const Big &value);
+    Frozen(const Frozen &) = default;
+    Frozen &operator=(const Frozen &) = default;
+    ~Frozen();
+    Big thaw() const;
+    int32_t bits() const;
+
+private:
+    std::vector<uint32_t> words_;           // least significant first, trimmed
+};
+
+}  // namespace numora::pk
+
+#endif
