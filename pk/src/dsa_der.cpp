@@ -2,6 +2,8 @@
 // 2.2.2), decoded strictly (X.690, 10.1 and 8.3.2): one encoding per value.
 #include "numora/pk/dsa.h"
 
+#include "numora/pk/der.h"
+
 namespace numora::pk {
 
 namespace {
@@ -30,25 +32,13 @@ Bytes integer(std::span<const uint8_t> value) {
 }
 
 // The content of the element with `tag` at the start of `in`, which then
-// points past it; null, or what is wrong, unless its length is definite and
-// minimal and the content is all there.
+// points past it; null, or what is wrong ("" for another tag).
 const char *element(std::span<const uint8_t> &in, uint8_t tag, std::span<const uint8_t> &content) {
-    if (in.size() < 2 || in[0] != tag) return "";
-    size_t length = in[1], header = 2;
-    if (length & 0x80) {
-        const size_t n = length & 0x7f;
-        if (n == 0) return "not DER (an indefinite length)";
-        if (n > 4) return "";
-        if (in.size() < 2 + n) return "truncated DER";
-        if (in[2] == 0) return "not DER (a length with a leading zero byte)";
-        length = 0;
-        for (size_t i = 0; i < n; ++i) length = length << 8 | in[2 + i];
-        if (length < 0x80) return "not DER (a length in long form where the short form fits)";
-        header += n;
-    }
-    if (in.size() - header < length) return "truncated DER";
-    content = in.subspan(header, length);
-    in = in.subspan(header + length);
+    std::span<const uint8_t> rest = in;
+    uint8_t found;
+    if (in.empty() || in[0] != tag) return "";
+    if (const char *why = der_element(rest, found, content)) return why;
+    in = rest;
     return nullptr;
 }
 

@@ -764,6 +764,32 @@ def test_rsa(tool, oracle):
         if (rc, out, err) != want:
             fail(f"numora rsa check {name}: exit {rc}, {out!r} {err!r}, expected {want}")
 
+    # One key, one encoding: BER forms of a valid key file are refused by
+    # name, in PKCS#1 and inside PKCS#8 (the same numbers as "good").
+    body = b"".join(der_int(n) for n in good)
+    long_version = b"\x02\x81\x01\x00" + body[3:]
+    ber_keys = [
+        ("outer length with a zero byte", "RSA PRIVATE KEY", b"\x30\x83\x00" + len(body).to_bytes(2, "big") + body,
+         "a length with a leading zero byte"),
+        ("INTEGER length in long form", "RSA PRIVATE KEY", b"\x30" + der_length(len(long_version)) + long_version,
+         "a length in long form where the short form fits"),
+    ]
+    wrapped = der_seq(0)[2:] + b"\x30\x0d\x06\x09\x2a\x86\x48\x86\xf7\x0d\x01\x01\x01\x05\x00"
+    inner_ber = b"\x30\x83\x00" + len(body).to_bytes(2, "big") + body
+    octets = b"\x04" + der_length(len(inner_ber)) + inner_ber
+    ber_keys.append(("PKCS#8 key with a zero length byte", "PRIVATE KEY",
+                     b"\x30" + der_length(len(wrapped) + len(octets)) + wrapped + octets,
+                     "a length with a leading zero byte"))
+    zero_int = b"\x30" + der_length(len(body) + 1) + b"\x02\x02\x00\x00" + body[3:]
+    ber_keys.append(("version with a superfluous zero", "RSA PRIVATE KEY", zero_int,
+                     "version has a superfluous leading zero byte"))
+    for name, label, der, piece in ber_keys:
+        for form, data in (("pem", pem(label, der)), ("der", der)):
+            key = write(f"ber-{len(name)}.{form}", data)
+            rc, out, err = tool.run("rsa", "check", key)
+            if rc != 1 or out or piece not in err or err.count("\n") != 1:
+                fail(f"numora rsa check of a key with {name} ({form}): exit {rc}, {out!r} {err!r}")
+
 
 # ---------------------------------------------------------------- dsa
 
@@ -824,7 +850,7 @@ def check_dsa_key(tool, rng, key, qbits):
         if tool.ok("dsa", "check", f) != "ok\n":
             fail(f"numora dsa check {f} does not say ok")
     write("msg.bin", bytes(rng.getrandbits(8) for _ in range(rng.randrange(0, 3000))))
-    hashes = ("sha256", "sha384", "sha512")
+    hashes = ("sha1", "sha224", "sha256", "sha384", "sha512")
     for i, h in enumerate(hashes):
         tool.ok("dsa", "sign", key, "--in", "msg.bin", "--hash", h, "--out", "nsig.der", "--force")
         rc, out, err = openssl("dgst", "-" + h, "-verify", "opub.pem", "-signature", "nsig.der", "msg.bin")
@@ -834,13 +860,59 @@ def check_dsa_key(tool, rng, key, qbits):
         for pub in ("npub.pem", "opub.der"):
             if tool.ok("dsa", "verify", pub, "--in", "msg.bin", "--hash", h, "--sigfile", "osig.der") != "ok\n":
                 fail(f"numora dsa verify {pub} --hash {h} rejects OpenSSL's signature ({key})")
-        other = hashes[(i + 1) % 3]
+        other = hashes[(i + 1) % len(hashes)]
         rc, out, err = tool.run("dsa", "verify", "npub.pem", "--in", "msg.bin", "--hash", other, "--sigfile", "osig.der")
         if (rc, out, err) != BAD_SIGNATURE:
             fail(f"numora dsa verify --hash {other} of a {h} signature: exit {rc}, {out!r} {err!r}")
     # Two signatures of one digest differ: k is fresh each time.
     if len({tool.ok("dsa", "sign", key, "00" * 20) for _ in range(3)}) != 3:
         fail(f"numora dsa sign {key} repeats its signatures")
+
+
+def dsa_encodings(tool, key):
+    """A valid signature, and BER forms of it that DER forbids: each is
+    refused with exit 1, nothing on standard output and one line naming the
+    fault, and OpenSSL refuses it too."""
+    digest = bytes(range(20))
+    write("digest.bin", digest)
+    sig = bytes.fromhex(tool.ok("dsa", "sign", key, digest.hex()).strip())
+    r, s = der_read_ints(sig)
+
+    def content(n):
+        return der_int(n)[2:]
+
+    def seq(body, length=None):
+        return b"\x30" + (der_length(len(body)) if length is None else length) + body
+
+    rc_, sc = content(r), content(s)
+    ri, si = b"\x02" + der_length(len(rc_)) + rc_, b"\x02" + der_length(len(sc)) + sc
+    rows = [
+        ("valid DER", sig, None),
+        ("SEQUENCE length in long form", seq(ri + si, b"\x81" + bytes([len(ri + si)])), "long form"),
+        ("SEQUENCE length with a zero byte", seq(ri + si, b"\x82\x00" + bytes([len(ri + si)])), "leading zero byte"),
+        ("r length with a zero byte", seq(b"\x02\x82\x00" + bytes([len(rc_)]) + rc_ + si), "leading zero byte"),
+        ("s length with a zero byte", seq(ri + b"\x02\x82\x00" + bytes([len(sc)]) + sc), "leading zero byte"),
+        ("r length in long form", seq(b"\x02\x81" + bytes([len(rc_)]) + rc_ + si), "long form"),
+        ("r with a superfluous zero", seq(b"\x02" + bytes([len(rc_) + 1]) + b"\x00" + rc_ + si),
+         "r has a superfluous leading zero byte"),
+        ("negative r", seq(b"\x02" + bytes([len(rc_) + 1]) + b"\xff" + rc_ + si), "r is negative"),
+        ("a byte after the SEQUENCE", sig + b"\x00", "data after the SEQUENCE"),
+        ("indefinite length", b"\x30\x80" + ri + si + b"\x00\x00", "indefinite length"),
+    ]
+    for name, der, piece in rows:
+        write("enc.der", der)
+        rc, out, err = tool.run("dsa", "verify", key, digest.hex(), der.hex())
+        rc2, out2, err2 = tool.run("dsa", "verify", key, "--digest", digest.hex(), "--sigfile", "enc.der")
+        if piece is None:
+            if (rc, out, rc2, out2) != (0, "ok\n", 0, "ok\n"):
+                fail(f"numora dsa verify of the {name} signature: exit {rc}, {out!r} {err!r}")
+        else:
+            for code, o, e in ((rc, out, err), (rc2, out2, err2)):
+                if code != 1 or o or piece not in e or e.count("\n") != 1:
+                    fail(f"numora dsa verify of a signature with {name}: exit {code}, {o!r} {e!r}")
+        orc, _, _ = openssl("pkeyutl", "-verify", "-inkey", key, "-in", "digest.bin", "-sigfile", "enc.der")
+        if (orc == 0) != (piece is None):
+            fail(f"openssl and the table disagree on the signature with {name} (openssl exit {orc})")
 
 
 def test_dsa(tool, oracle):
@@ -851,6 +923,7 @@ def test_dsa(tool, oracle):
         if os.stat(key).st_mode & 0o077:
             fail(f"{key} is readable by others")
         check_dsa_key(tool, rng, key, qbits)
+    dsa_encodings(tool, "numora1024-0.pem")
     write("stdout.pem", "comment before\n" + tool.ok("dsa", "keygen", "--bits", "1024") + "after\n")
     check_dsa_key(tool, rng, "stdout.pem", 160)
     # An OpenSSL key (its traditional form), q of 256 bits.

@@ -1,6 +1,7 @@
 #include "codec.h"
 
 #include <libtasn1.h>
+#include <numora/pk/der.h>
 
 #include <memory>
 
@@ -109,10 +110,16 @@ void check_outer(const std::vector<uint8_t> &der, const std::string &what) {
 }
 
 // Decodes `der` into `n`, which must take all of it: an outer SEQUENCE whose
-// length matches the data, strict DER throughout. `type` names the
+// length matches the data, strict DER throughout (every length in its
+// shortest form). `type` names the
 // structure in messages.
 void decode_whole(Node &n, const std::vector<uint8_t> &der, const char *type, const std::string &what) {
     check_outer(der, what);
+    // libtasn1 takes lengths in long form, and with leading zero bytes,
+    // even in strict DER: two encodings of one key.
+    // (Other faults are libtasn1's to name.)
+    if (const char *why = numora::pk::der_strict(der); why && std::string_view(why).starts_with("not DER"))
+        fail(what + ": " + why);
     char err[ASN1_MAX_ERROR_DESCRIPTION_SIZE] = "";
     int consumed = static_cast<int>(der.size());
     const int rc = asn1_der_decoding2(&n.node, der.data(), &consumed, ASN1_DECODE_FLAG_STRICT_DER, err);
@@ -349,18 +356,14 @@ std::string algorithm_words(const std::string &oid) {
 }
 
 Num der_integer(const std::vector<uint8_t> &der, const std::string &what, const std::string &name) {
-    // 02, a short or long length, and exactly that many content bytes.
+    // 02, a length in its shortest form, and exactly that many content bytes.
     if (der.size() < 3 || der[0] != 0x02) fail(what + ": not a DER INTEGER");
-    size_t header = 2, length = der[1];
-    if (der[1] & 0x80) {
-        const size_t n = der[1] & 0x7f;
-        if (n == 0 || n > 4 || der.size() < 2 + n) fail(what + ": malformed DER INTEGER length");
-        length = 0;
-        for (size_t i = 0; i < n; ++i) length = (length << 8) | der[2 + i];
-        header += n;
-    }
-    if (length == 0 || length != der.size() - header) fail(what + ": malformed DER INTEGER length");
-    const std::vector<uint8_t> bytes(der.begin() + static_cast<long>(header), der.end());
+    std::span<const uint8_t> rest(der), content;
+    uint8_t tag = 0;
+    const char *why = numora::pk::der_element(rest, tag, content);
+    if (why && std::string_view(why).starts_with("not DER")) fail(what + ": " + why);
+    if (why || content.empty() || !rest.empty()) fail(what + ": malformed DER INTEGER length");
+    const std::vector<uint8_t> bytes(content.begin(), content.end());
     if (bytes[0] & 0x80) fail(what + ": " + name + " is negative");
     if (bytes.size() > 1 && bytes[0] == 0 && !(bytes[1] & 0x80))
         fail(what + ": not DER (" + name + " has a superfluous leading zero byte)");
