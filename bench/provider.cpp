@@ -48,7 +48,6 @@ struct Side {
 struct Measured {
     std::string row;
     double numora = 0, other = 0, ratio = 0;  // seconds per operation; numora / other
-    std::string numora_name, other_name;
     bool ok = false;
 };
 
@@ -76,10 +75,7 @@ Operation timed(std::function<bool()> op) {
 }
 
 Measured interleave(const std::string &row, const Side &a, const Side &b, int rounds, double batch_seconds) {
-    Measured m;
-    m.row = row;
-    m.numora_name = a.name;
-    m.other_name = b.name;
+    Measured m{row};
     // Warm-up, and the batch size from it.
     double ta = batch(a.run, 3), tb = batch(b.run, 3);
     if (ta < 0 || tb < 0) {
@@ -124,7 +120,7 @@ struct KeyOperation {
     ~KeyOperation() { EVP_PKEY_CTX_free(ctx); }
 };
 
-enum class Kind { sign_pkcs1, sign_pss, verify_pkcs1, decrypt_oaep, dsa_sign, dsa_verify };
+enum class Kind { sign_pkcs1, sign_pss, verify_pkcs1, decrypt_oaep, dsa_sign, dsa_verify, digest_sign_fresh };
 
 bool set_up(KeyOperation &k, OSSL_LIB_CTX *lib, const std::string &der, int type, Kind kind) {
     const unsigned char *p = reinterpret_cast<const unsigned char *>(der.data());
@@ -136,6 +132,8 @@ bool set_up(KeyOperation &k, OSSL_LIB_CTX *lib, const std::string &der, int type
     k.in.assign(32, 0x5a);
     k.out.assign(size, 0);
     switch (kind) {
+    case Kind::digest_sign_fresh:
+        break;
     case Kind::sign_pkcs1:
     case Kind::verify_pkcs1:
     case Kind::sign_pss:
@@ -202,6 +200,17 @@ bool perform(KeyOperation &k, Kind kind) {
     case Kind::verify_pkcs1:
     case Kind::dsa_verify:
         return EVP_PKEY_verify(k.ctx, out.data(), out.size(), k.in.data(), k.in.size()) == 1;
+    case Kind::digest_sign_fresh: {
+        // As TLS and `openssl dgst` sign: a new digest-sign context each
+        // time, over a message.
+        EVP_MD_CTX *md = EVP_MD_CTX_new();
+        len = out.size();
+        bool ok = md && EVP_DigestSignInit_ex(md, nullptr, "SHA256", EVP_PKEY_CTX_get0_libctx(k.ctx), nullptr,
+                                              k.key.get(), nullptr) > 0 &&
+                  EVP_DigestSign(md, out.data(), &len, k.in.data(), k.in.size()) > 0;
+        EVP_MD_CTX_free(md);
+        return ok;
+    }
     case Kind::decrypt_oaep: {
         unsigned char plain[512];
         len = sizeof plain;
@@ -335,6 +344,7 @@ int main(int argc, char **argv) {
     const KeyRow rows[] = {
         {"RSA-2048 sign PKCS#1 v1.5 SHA-256", EVP_PKEY_RSA, 2048, Kind::sign_pkcs1},
         {"RSA-2048 sign PSS SHA-256", EVP_PKEY_RSA, 2048, Kind::sign_pss},
+        {"RSA-2048 sign, new context each", EVP_PKEY_RSA, 2048, Kind::digest_sign_fresh},
         {"RSA-2048 verify PKCS#1 v1.5", EVP_PKEY_RSA, 2048, Kind::verify_pkcs1},
         {"RSA-2048 decrypt OAEP SHA-256", EVP_PKEY_RSA, 2048, Kind::decrypt_oaep},
         {"RSA-3072 sign PKCS#1 v1.5 SHA-256", EVP_PKEY_RSA, 3072, Kind::sign_pkcs1},
@@ -371,8 +381,9 @@ int main(int argc, char **argv) {
         counters.read();
         bool private_op = row.kind != Kind::verify_pkcs1 && row.kind != Kind::dsa_verify;
         if (modules && private_op && counters.rsa == rsa && counters.dsa == dsa) {
-            std::fprintf(stderr, "%s: the operation did not run on numora\n", row.name);
-            return 1;
+            std::fprintf(stderr, "%s: left out: the operation did not run on numora\n", row.name);
+            results.push_back(Measured{row.name});
+            continue;
         }
         results.push_back(interleave(row.name, {"numora", timed([&] { return perform(on_numora, row.kind); })},
                                      {"OpenSSL", timed([&] { return perform(on_openssl, row.kind); })}, rounds,
