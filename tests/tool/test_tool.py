@@ -338,7 +338,6 @@ BAD_INPUTS = [
     (["dsa", "sign", "dk.pem", "--digest", "00", "00"], 2, "give the digest one way"),
     (["dsa", "sign", "dk.pem", "--in", "notpem.txt", "--digest", "00"], 2, "give the digest one way"),
     (["dsa", "sign", "dk.pem", "--in", "notpem.txt", "--hash", "md5"], 2, "--hash must be sha1, sha224, sha256, sha384 or sha512, not 'md5'"),
-    (["dsa", "sign", "dk.pem", "--digest", "00", "--hash", "sha384"], 2, "--digest has 1 bytes; a sha384 digest has 48"),
     (["dsa", "sign", "dk.pem", "--in", "missing.bin"], 1, "missing.bin: No such file or directory"),
     (["dsa", "sign", "dk.pem", "--in", ""], 2, "empty argument for --in"),
     (["dsa", "sign", "dk.pem", "00", "--out", ""], 2, "empty argument for --out"),
@@ -723,6 +722,31 @@ def test_rsa(tool, oracle):
             fail(f"openssl genrsa: {err.decode()}")
             continue
         check_rsa_key(tool, rng, key, bits)
+    # What rsa encrypt and rsa sign print, piped into rsa decrypt and rsa
+    # verify: --in - and HEX '-' read hex as well as binary, and so do --in
+    # FILE and --sigfile.
+    key = "numora1024.pem"
+    message = b"attack at dawn\n"
+    write("msg.txt", message)
+    ciphertext = tool.ok("rsa", "encrypt", key, "--in", "msg.txt").encode()
+    write("c.hex", ciphertext)
+    write("c.bin", bytes.fromhex(ciphertext.decode()))
+    signature = tool.ok("rsa", "sign", key, "--in", "msg.txt").encode()
+    write("s.hex", signature)
+    for args, stdin, want in ((["rsa", "decrypt", key, "--in", "-"], ciphertext, message.decode()),
+                              (["rsa", "decrypt", key, "-"], ciphertext, message.decode()),
+                              (["rsa", "decrypt", key, "-"], open("c.bin", "rb").read(), message.decode()),
+                              (["rsa", "decrypt", key, "--in", "c.hex"], b"", message.decode()),
+                              (["rsa", "decrypt", key, "--in", "c.bin"], b"", message.decode()),
+                              (["rsa", "verify", key, "--in", "msg.txt", "--sigfile", "-"], signature, "ok\n"),
+                              (["rsa", "verify", key, "--in", "msg.txt", "--sigfile", "s.hex"], b"", "ok\n")):
+        rc, out, err = tool.run(*args, stdin=stdin)
+        if (rc, out, err) != (0, want, ""):
+            fail(f"numora {' '.join(args)} with {stdin[:20]!r}: exit {rc}, {out!r}, {err!r}")
+    rc, out, err = tool.run("rsa", "decrypt", key, "--in", "-", stdin=ciphertext[:-3] + b"\n")
+    if rc != 1 or out or "the ciphertext has 255 bytes; those of a 1024-bit key have 128" not in err:
+        fail(f"rsa decrypt of a hex line one digit short: exit {rc}, {out!r}, {err!r}")
+
     # Text around the PEM block is ignored; lines may end in CR LF or CR alone.
     text = open("numora512.pem").read()
     write("wrapped.pem", "Private key of someone\n\n" + text + "trailing words\n")
@@ -936,6 +960,16 @@ def test_dsa(tool, oracle):
     else:
         check_dsa_key(tool, rng, "openssl.pem", 256)
         check_dsa_key(tool, rng, "pkcs8.pem", 256)
+    # A digest in hex is signed as it is, of any length, with --hash or
+    # without: each signature verifies under the other forms.
+    key = "numora1024-0.pem"
+    forms = ([], ["--hash", "sha256"], ["--hash", "sha512"])
+    for digest in ("abcd", "ab" * 32):
+        for given in forms:
+            sig = tool.ok("dsa", "sign", key, "--digest", digest, *given).strip()
+            for other in forms:
+                if tool.ok("dsa", "verify", key, "--digest", digest, *other, sig) != "ok\n":
+                    fail(f"dsa verify --digest {digest} {other} of a signature made with {given}")
 
 
 # ---------------------------------------------------------------- demo, speed

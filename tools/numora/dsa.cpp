@@ -240,7 +240,8 @@ struct DigestArgs {
         in_option = cmd->add_option("--in", in, "hash the message in FILE ('-': standard input) with --hash");
         digest_option = cmd->add_option("--digest", digest, "the digest in hex (its leftmost bits are used)");
         cmd->add_option("--hash", hash, "sha256 (the default), sha384, sha512, or the legacy sha1 and sha224: the "
-                                        "hash of --in; with a digest in hex, its expected length");
+                                        "hash of --in; a digest in hex is taken as it is, whatever its length and "
+                                        "--hash (its leftmost bits, as many as q has, are signed)");
     }
     bool given() const { return in_option->count() + digest_option->count() > 0; }
     std::vector<uint8_t> read(const std::string *positional) const {
@@ -258,10 +259,9 @@ struct DigestArgs {
         }
         const char *what = positional ? "DIGEST_HEX" : "--digest";
         const std::vector<uint8_t> d = parse_hex_bytes(positional ? *positional : digest, what);
+        // DSA signs the digest's leftmost bits (FIPS 186-4, 4.6): the hash
+        // that made it does not enter the signature, so any length is one.
         if (d.size() > max_digest_bytes) usage(std::string(what) + " is longer than 1024 bytes");
-        if (!hash.empty() && d.size() != hash_length(*h))
-            usage(std::string(what) + " has " + std::to_string(d.size()) + " bytes; a " + hash + " digest has " +
-                  std::to_string(hash_length(*h)));
         return d;
     }
 };

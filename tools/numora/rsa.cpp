@@ -359,7 +359,7 @@ void add_rsa_commands(CLI::App &app, Action &action) {
         a->sig_option = cmd->add_option("SIGHEX", a->sig, "with --raw, the signature in hex, unless --sigfile gives it");
         a->in_option = cmd->add_option("--in", a->in, "the signed file ('-': standard input)");
         a->digest_option = cmd->add_option("--digest", a->digest, "the signed digest (hex)");
-        a->sigfile_option = cmd->add_option("--sigfile", a->sigfile, "the signature in binary, as --out or openssl writes it");
+        a->sigfile_option = cmd->add_option("--sigfile", a->sigfile, "the signature in binary, as --out or openssl writes it, or in hex as rsa sign prints it");
         a->scheme.add_signature_options(cmd, true);
         cmd->add_flag("--raw", a->raw, "unpadded RSA, SIG^e mod n = HEX: the same as --padding none");
         cmd->callback([a, &action] {
@@ -397,7 +397,7 @@ void add_rsa_commands(CLI::App &app, Action &action) {
                 bool good = true;
                 Num s;
                 if (from_file) {
-                    const std::vector<uint8_t> bytes = read_bytes(a->sigfile, 65536, "--sigfile");
+                    const std::vector<uint8_t> bytes = block_bytes(read_bytes(a->sigfile, 65536, "--sigfile"), length);
                     s = Num::from_bytes(bytes);
                     good = bytes.size() == length && compare(s, k.n) < 0;
                 } else if (c.padding == Padding::none) {
@@ -454,8 +454,10 @@ void add_rsa_commands(CLI::App &app, Action &action) {
         auto a = std::make_shared<Args>();
         auto *cmd = rsa->add_subcommand("decrypt", "decrypt a ciphertext (OAEP or PKCS#1 v1.5), blinded");
         cmd->add_option("FILE", a->file, "RSA private key (PKCS#1 or PKCS#8, PEM or DER)")->required();
-        a->hex_option = cmd->add_option("HEX", a->hex, "the ciphertext in hex, unless --in gives it");
-        a->in_option = cmd->add_option("--in", a->in, "the ciphertext in binary ('-': standard input)");
+        a->hex_option = cmd->add_option("HEX", a->hex, "the ciphertext in hex, unless --in gives it ('-': as --in -)");
+        a->in_option = cmd->add_option("--in", a->in,
+                                       "the ciphertext ('-': standard input), in binary as --out and openssl write it, "
+                                       "or in hex as rsa encrypt prints it (told apart by their length)");
         a->scheme.add_encryption_options(cmd);
         a->out.add_options(cmd, "the message (mode 0600)");
         cmd->callback([a, &action] {
@@ -465,10 +467,13 @@ void add_rsa_commands(CLI::App &app, Action &action) {
                 const bool from_file = a->in_option->count() > 0;
                 if (from_file == (a->hex_option->count() > 0))
                     usage("rsa decrypt: give the ciphertext as --in FILE or as HEX (one of them)");
-                const std::vector<uint8_t> ciphertext =
-                    from_file ? read_bytes(a->in, 65536, "--in") : parse_hex_bytes(a->hex, "HEX");
+                const bool from_stdin = !from_file && a->hex == "-";
+                std::vector<uint8_t> ciphertext = from_file || from_stdin
+                                                      ? read_bytes(from_file ? a->in : "-", 65536, "--in")
+                                                      : parse_hex_bytes(a->hex, "HEX");
                 const RsaKey k = read_consistent(a->file);
                 const size_t length = k.n.byte_length();
+                if (from_file || from_stdin) ciphertext = block_bytes(ciphertext, length);
                 if (ciphertext.size() != length)
                     fail("rsa decrypt: the ciphertext has " + std::to_string(ciphertext.size()) + " bytes; those of a " +
                          std::to_string(k.n.bits()) + "-bit key have " + std::to_string(length));

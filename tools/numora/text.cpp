@@ -125,6 +125,17 @@ std::vector<uint8_t> parse_hex_bytes(std::string_view text, const char *what) {
     return bytes;
 }
 
+std::vector<uint8_t> block_bytes(const std::vector<uint8_t> &data, size_t length) {
+    if (data.size() == length) return data;
+    std::string_view text(reinterpret_cast<const char *>(data.data()), data.size());
+    const size_t first = text.find_first_not_of(" \t\r\n"), last = text.find_last_not_of(" \t\r\n");
+    if (first == std::string_view::npos) return data;
+    text = text.substr(first, last + 1 - first);
+    if (text.size() != 2 * length || text.find_first_not_of("0123456789abcdefABCDEF") != std::string_view::npos)
+        return data;
+    return parse_hex_bytes(text, "the block");
+}
+
 Num parse_hex(std::string_view text, const char *what) {
     std::size_t digits;
     return Num::from_bytes(hex_argument(text, what, &digits));

@@ -24,6 +24,11 @@ Num parse_number(std::string_view text, const char *what, Parsed *format = nullp
 // Plain hexadecimal digits (an optional 0x prefix), unsigned.
 Num parse_hex(std::string_view text, const char *what);
 std::vector<uint8_t> parse_hex_bytes(std::string_view text, const char *what);
+// A block of `length` bytes (a signature or a ciphertext) as a file holds it:
+// in binary, those bytes, or in hex, 2 length digits with white space around
+// them (a line the tool printed). The two differ in length, so nothing else
+// tells them apart; other data comes back as it is, for the caller's error.
+std::vector<uint8_t> block_bytes(const std::vector<uint8_t> &data, size_t length);
 std::string to_decimal(const Num &n);
 std::string to_hex(const Num &n);                // 0x prefix, '-' before it when negative
 std::string hex_bytes(const std::vector<uint8_t> &bytes);
