@@ -266,6 +266,20 @@ BAD_INPUTS = [
      "nodir/k.pem: cannot create a file in nodir: No such file or directory"),
     (["rsa", "keygen", "--bits", "512", "--out", ""], 2, "empty argument for --out"),
     (["rsa", "pub", "k.pem", "--format", "der"], 2, "--format must be pkcs1 or x509, not 'der'"),
+    (["rsa", "keygen", "--bits", "512", "--format", "x509"], 2, "--format must be pkcs1 or pkcs8, not 'x509'"),
+    (["rsa", "keygen", "--bits", "512", "--exponent", "65536"], 2, "--exponent must be an odd number from 3 to 2^256 - 1"),
+    (["rsa", "keygen", "--bits", "512", "--exponent", "1"], 2, "--exponent must be an odd number from 3 to 2^256 - 1"),
+    (["rsa", "keygen", "--bits", "512", "--exponent", "-3"], 2, "--exponent must be an odd number from 3 to 2^256 - 1"),
+    (["rsa", "keygen", "--bits", "512", "--exponent", hex(2 ** 256 + 1)], 2, "--exponent must be an odd number"),
+    (["rsa", "keygen", "--bits", "512", "--exponent", "e"], 2, "--exponent is not a number: 'e'"),
+    (["rsa", "show", "cert.pem"], 1, "a certificate: 'openssl x509 -in cert.pem -pubkey -noout > pub.pem'"),
+    (["rsa", "verify", "cert.pem", "--in", "notpem.txt", "00"], 1, "a certificate: 'openssl x509 -in cert.pem"),
+    (["rsa", "show", "id_rsa.pub"], 1, "an OpenSSH public key: 'ssh-keygen -e -m PKCS8 -f id_rsa.pub > pub.pem'"),
+    (["dsa", "verify", "id_rsa.pub", "00", "3000"], 1, "an OpenSSH public key: 'ssh-keygen -e -m PKCS8"),
+    (["rsa", "show", "rfc4716.pub"], 1, "an OpenSSH public key"),
+    (["rsa", "check", "id_rsa"], 1, "an OpenSSH private key: 'ssh-keygen -p -m PEM -f COPY'"),
+    (["rsa", "show", "notpem.txt"], 1, "notpem.txt: not a PEM file"),
+    (["rsa", "show", "dk.pem"], 1, "found 'DSA PRIVATE KEY'"),
     (["rsa", "sign", "k.pem", "12"], 2, "give --raw"),
     (["rsa", "verify", "k.pem", "12", "34"], 2, "give --raw"),
     (["rsa", "sign", "--raw", "k.pem", "@N"], 1, "HEX is not below the modulus n"),
@@ -391,6 +405,10 @@ def make_bad_files(tool):
     body = b"".join(der_int(n) for n in numbers[:8]) + b"\x02\x81\xff" + b"\x01" * 8
     write("overrun-inner.pem", pem("RSA PRIVATE KEY", b"\x30" + der_length(len(body)) + body))
     write("badb64.pem", "-----BEGIN RSA PRIVATE KEY-----\nMIIB$$$$\n-----END RSA PRIVATE KEY-----\n")
+    openssl("req", "-x509", "-new", "-key", "k.pem", "-subj", "/CN=numora", "-days", "1", "-out", "cert.pem")
+    write("id_rsa.pub", "ssh-rsa AAAAB3NzaC1yc2EAAAADAQABAAAAgQC7 user@host\n")
+    write("rfc4716.pub", "---- BEGIN SSH2 PUBLIC KEY ----\nAAAAB3NzaC1yc2EAAAADAQABAAAAgQC7\n---- END SSH2 PUBLIC KEY ----\n")
+    write("id_rsa", "-----BEGIN OPENSSH PRIVATE KEY-----\nb3BlbnNzaC1rZXktdjEAAAAA\n-----END OPENSSH PRIVATE KEY-----\n")
     write("empty.pem", "-----BEGIN RSA PRIVATE KEY-----\n-----END RSA PRIVATE KEY-----\n")
     write("encrypted.pem", text.replace("-----\n", "-----\nProc-Type: 4,ENCRYPTED\n"
                                         "DEK-Info: AES-128-CBC,00000000000000000000000000000000\n\n", 1))
@@ -722,6 +740,61 @@ def test_rsa(tool, oracle):
             fail(f"openssl genrsa: {err.decode()}")
             continue
         check_rsa_key(tool, rng, key, bits)
+    # Public exponents from 3 to 2^256 - 1, and every private key form, each
+    # read by OpenSSL, which writes the same bytes from it.
+    import hashlib
+    big_e = (1 << 255) + 0x9f   # odd, prime
+    forms = {("pkcs1", False): ["rsa", "-traditional"], ("pkcs8", False): ["pkey"],
+             ("pkcs1", True): ["rsa", "-traditional", "-outform", "DER"],
+             ("pkcs8", True): ["pkcs8", "-topk8", "-nocrypt", "-outform", "DER"]}
+    for i, (e, (form, der)) in enumerate(zip((3, 65537, big_e, (1 << 256) - 1), forms)):
+        key = f"e{i}.{'der' if der else 'pem'}"
+        tool.ok("rsa", "keygen", "--bits", "1024", "--exponent", hex(e) if i % 2 else str(e), "--format", form,
+                *(["--der"] if der else []), "--out", key)
+        rc, again, err = openssl(*forms[(form, der)], "-in", key)
+        if rc != 0 or again != open(key, "rb").read():
+            fail(f"rsa keygen --format {form} {'--der' if der else ''}: openssl writes it otherwise: {err[:200]!r}")
+        if key_numbers(key)[2] != e:
+            fail(f"rsa keygen --exponent {e}: the key's e is {key_numbers(key)[2]}")
+        check_rsa_key(tool, rng, key, 1024)
+    # rsa pub turns any key file into either public form, PEM or DER, as
+    # openssl rsa writes them.
+    key = "e1.pem"
+    openssl("rsa", "-in", key, "-pubout", "-outform", "DER", "-out", "spki.der")
+    openssl("rsa", "-in", key, "-RSAPublicKey_out", "-outform", "DER", "-out", "pub1.der")
+    openssl("rsa", "-in", key, "-pubout", "-out", "spki.pem")
+    for form, der in forms:
+        if form == "pkcs8":
+            form = "x509"
+        _, want, _ = openssl("rsa", "-in", key, "-pubout" if form == "x509" else "-RSAPublicKey_out",
+                             *(["-outform", "DER"] if der else []))
+        for source in (key, "e3.der", "spki.der", "pub1.der", "spki.pem"):
+            if source == "e3.der":
+                source = "e1.der"
+                openssl("rsa", "-in", key, "-outform", "DER", "-out", source)
+            p = subprocess.run([tool.exe, "rsa", "pub", source, "--format", form, *(["--der"] if der else [])],
+                               capture_output=True, env=tool.env)
+            if (p.returncode, p.stdout, p.stderr) != (0, want, b""):
+                fail(f"numora rsa pub {source} --format {form} {'--der' if der else ''}: exit {p.returncode}, "
+                     f"{p.stderr!r}, not what openssl writes")
+    # rsa show: the numbers OpenSSL reads, Modulus= as openssl prints it, and
+    # the SHA-256 of the DER SubjectPublicKeyInfo.
+    names = ["modulus", "publicExponent", "privateExponent", "prime1", "prime2", "exponent1", "exponent2",
+             "coefficient"]
+    fingerprint = hashlib.sha256(open("spki.der", "rb").read()).hexdigest()
+    numbers = key_numbers(key)[1:]
+    for source, kind, pubin in ((key, "private", []), ("spki.der", "public", ["-pubin"]), ("pub1.der", "public", None)):
+        lines = tool.ok("rsa", "show", source).splitlines()
+        count = len(names) if kind == "private" else 2
+        want = [f"type {kind}", f"bits {numbers[0].bit_length()}"] + \
+               [f"{n} {hex(v)}" for n, v in zip(names[:count], numbers[:count])] + [f"fingerprint {fingerprint}"]
+        if lines != want:
+            fail(f"numora rsa show {source}:\n" + "\n".join(lines))
+        if pubin is not None:
+            _, modulus, _ = openssl("rsa", *pubin, "-in", source, "-modulus", "-noout")
+            if tool.ok("rsa", "show", source, "--modulus") != modulus.decode():
+                fail(f"numora rsa show --modulus {source} differs from openssl rsa -modulus")
+
     # What rsa encrypt and rsa sign print, piped into rsa decrypt and rsa
     # verify: --in - and HEX '-' read hex as well as binary, and so do --in
     # FILE and --sigfile.

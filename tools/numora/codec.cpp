@@ -3,6 +3,7 @@
 #include <libtasn1.h>
 #include <numora/pk/der.h>
 
+#include <cstring>
 #include <memory>
 
 extern "C" const asn1_static_node numora_keys_asn1_tab[];
@@ -185,10 +186,29 @@ std::string wanted_list(const std::vector<std::string> &labels) {
 
 [[noreturn]] void wrong_kind(const std::string &file, const std::vector<std::string> &labels,
                              const std::string &found) {
+    const std::string name = command_name(file);
     if (found == "ENCRYPTED PRIVATE KEY")
-        fail(file + ": encrypted keys are not supported ('openssl pkey -in " + command_name(file) +
-             " -out plain.pem' decrypts it)");
-    fail(file + ": expected a key " + wanted_list(labels) + ", found '" + found + "'");
+        fail(file + ": encrypted keys are not supported ('openssl pkey -in " + name + " -out plain.pem' decrypts it)");
+    std::string hint;
+    if (found == "CERTIFICATE" || found == "X509 CERTIFICATE" || found == "TRUSTED CERTIFICATE")
+        hint = "; a certificate: 'openssl x509 -in " + name + " -pubkey -noout > pub.pem' takes out its public key";
+    else if (found == "OPENSSH PRIVATE KEY")
+        hint = "; an OpenSSH private key: 'ssh-keygen -p -m PEM -f COPY' rewrites a copy of it as a PEM key";
+    else if (found == "CERTIFICATE REQUEST")
+        hint = "; a certificate request: 'openssl req -in " + name + " -pubkey -noout > pub.pem' takes out its public key";
+    fail(file + ": expected a key " + wanted_list(labels) + ", found '" + found + "'" + hint);
+}
+
+// The hint for a file in OpenSSH's own public key format (one line
+// "ssh-rsa AAAA... comment", or RFC 4716's armour), or "".
+std::string openssh_hint(const std::string &text, const std::string &file) {
+    const size_t at = text.find_first_not_of(" \t\r\n");
+    if (at == std::string::npos) return "";
+    for (const char *kind : {"ssh-rsa ", "ssh-dss ", "ecdsa-sha2-", "ssh-ed25519 ", "---- BEGIN SSH2 PUBLIC KEY"})
+        if (text.compare(at, std::strlen(kind), kind) == 0)
+            return "; an OpenSSH public key: 'ssh-keygen -e -m PKCS8 -f " + command_name(file) +
+                   " > pub.pem' converts it";
+    return "";
 }
 
 }  // namespace
@@ -256,7 +276,7 @@ std::vector<uint8_t> pem_decode(const std::string &file_text, const std::vector<
         return der;
     }
     if (!other.empty()) wrong_kind(file, labels, other);
-    fail(file + ": not a PEM file (no " + wanted_list(labels) + " block)");
+    fail(file + ": not a PEM file (no " + wanted_list(labels) + " block)" + openssh_hint(file_text, file));
 }
 
 std::vector<uint8_t> der_encode(const char *type, const std::vector<const char *> &fields,
@@ -425,6 +445,22 @@ std::vector<uint8_t> spki_encode(const Spki &s) {
     else put("algorithm.parameters", s.parameters.data(), static_cast<int>(s.parameters.size()));
     put("subjectPublicKey", s.key.data(), static_cast<int>(8 * s.key.size()));
     return encode_node(n, "SubjectPublicKeyInfo");
+}
+
+std::vector<uint8_t> pkcs8_encode(const Pkcs8 &p) {
+    Node n("PrivateKeyInfo");
+    auto put = [&](const char *field, const void *value, int length) {
+        const int rc = asn1_write_value(n.node, field, value, length);
+        if (rc != ASN1_SUCCESS) fail(std::string("DER PrivateKeyInfo.") + field + ": " + asn1_strerror(rc));
+    };
+    const uint8_t version = 0;
+    put("version", &version, 1);
+    put("privateKeyAlgorithm.algorithm", p.algorithm.c_str(), 1);
+    if (p.parameters.empty()) put("privateKeyAlgorithm.parameters", nullptr, 0);
+    else put("privateKeyAlgorithm.parameters", p.parameters.data(), static_cast<int>(p.parameters.size()));
+    put("privateKey", p.key.data(), static_cast<int>(p.key.size()));
+    put("attributes", nullptr, 0);
+    return encode_node(n, "PrivateKeyInfo");
 }
 
 std::vector<uint8_t> spki_rsa_key(const std::vector<uint8_t> &der, const std::string &what) {

@@ -39,6 +39,7 @@ struct Pkcs8 {
     std::vector<uint8_t> parameters, key;
 };
 Pkcs8 pkcs8_decode(const std::vector<uint8_t> &der, const std::string &what);
+std::vector<uint8_t> pkcs8_encode(const Pkcs8 &key);
 // A lone DER INTEGER, non-negative, filling `der`; `name` names it in
 // messages.
 Num der_integer(const std::vector<uint8_t> &der, const std::string &what,

@@ -23,10 +23,13 @@ struct RsaKey {
 
 // A key whose modulus has exactly `bits` bits: p and q from random starts
 // with their top two bits set, by big_nextprime_pos, with gcd(p - 1, e) = 1;
-// e = 65537; d = e^-1 mod lcm(p - 1, q - 1) and the coefficient by
-// big_ext_gcd_pos.
-RsaKey rsa_generate(int32_t bits, Progress &progress, KeygenStats *stats = nullptr);
+// the public exponent e odd, from 3 to 2^256 - 1; d = e^-1 mod
+// lcm(p - 1, q - 1) and the coefficient by big_ext_gcd_pos.
+RsaKey rsa_generate(int32_t bits, Progress &progress, KeygenStats *stats = nullptr, const Num &e = Num(65537));
 std::string rsa_private_pem(const RsaKey &key);
+// The private key as a file: PKCS#1 (RSA PRIVATE KEY) or PKCS#8 (PRIVATE
+// KEY), PEM or DER.
+std::string rsa_private_file(const RsaKey &key, bool pkcs8, bool der);
 std::string rsa_public_pem(const Num &n, const Num &e);        // PKCS#1 RSA PUBLIC KEY
 std::string rsa_public_x509_pem(const Num &n, const Num &e);   // X.509 PUBLIC KEY
 RsaKey rsa_read_private(const std::string &file);

@@ -1,9 +1,11 @@
 // RSA: key generation, PKCS#1 files, key checks, the blinded private-key
 // operation, and the rsa commands.
+#include <cctype>
 #include <memory>
 #include <optional>
 
 #include "codec.h"
+#include "digest.h"
 #include "keys.h"
 #include <numora/pk/rsa.h>
 
@@ -46,9 +48,9 @@ Num rsa_prime(int32_t bits, const Num &e, const char *name, Progress &progress, 
 
 }  // namespace
 
-RsaKey rsa_generate(int32_t bits, Progress &progress, KeygenStats *stats) {
+RsaKey rsa_generate(int32_t bits, Progress &progress, KeygenStats *stats, const Num &e) {
     RsaKey k;
-    k.e = Num(65537);
+    k.e = e;
     int starts = 0;
     for (;;) {
         k.p = rsa_prime((bits + 1) / 2, k.e, "p", progress, &starts);
@@ -70,27 +72,40 @@ RsaKey rsa_generate(int32_t bits, Progress &progress, KeygenStats *stats) {
     return k;
 }
 
-std::string rsa_private_pem(const RsaKey &k) {
+std::string rsa_private_pem(const RsaKey &k) { return rsa_private_file(k, false, false); }
+
+std::string rsa_private_file(const RsaKey &k, bool pkcs8, bool der) {
     const Num version(0);
-    return pem_encode("RSA PRIVATE KEY",
-                      der_encode("RSAPrivateKey", private_fields,
-                                 {&version, &k.n, &k.e, &k.d, &k.p, &k.q, &k.dp, &k.dq, &k.qinv}));
+    std::vector<uint8_t> key = der_encode("RSAPrivateKey", private_fields,
+                                          {&version, &k.n, &k.e, &k.d, &k.p, &k.q, &k.dp, &k.dq, &k.qinv});
+    if (pkcs8) key = pkcs8_encode(Pkcs8{rsa_oid, {0x05, 0x00}, key});
+    if (der) return std::string(key.begin(), key.end());
+    return pem_encode(pkcs8 ? "PRIVATE KEY" : "RSA PRIVATE KEY", key);
 }
 
-std::string rsa_public_pem(const Num &n, const Num &e) {
-    return pem_encode("RSA PUBLIC KEY", der_encode("RSAPublicKey", public_fields, {&n, &e}));
+namespace {
+
+std::vector<uint8_t> rsa_spki_der(const Num &n, const Num &e) {
+    return spki_encode(Spki{rsa_oid, {0x05, 0x00}, der_encode("RSAPublicKey", public_fields, {&n, &e})});
 }
 
-std::string rsa_public_x509_pem(const Num &n, const Num &e) {
-    const Spki spki{rsa_oid, {0x05, 0x00}, der_encode("RSAPublicKey", public_fields, {&n, &e})};
-    return pem_encode("PUBLIC KEY", spki_encode(spki));
+// PKCS#1 (RSA PUBLIC KEY) or X.509 (PUBLIC KEY), PEM or DER.
+std::string rsa_public_file(const Num &n, const Num &e, bool x509, bool der) {
+    const std::vector<uint8_t> key = x509 ? rsa_spki_der(n, e) : der_encode("RSAPublicKey", public_fields, {&n, &e});
+    if (der) return std::string(key.begin(), key.end());
+    return pem_encode(x509 ? "PUBLIC KEY" : "RSA PUBLIC KEY", key);
 }
 
-RsaKey rsa_read_private(const std::string &path) {
-    // PKCS#1, or PKCS#8 around an RSAPrivateKey.
-    const std::string file = shown_name(path);
-    std::string label;
-    std::vector<uint8_t> der = pem_decode(read_file(path), {"RSA PRIVATE KEY", "PRIVATE KEY"}, file, &label);
+}  // namespace
+
+std::string rsa_public_pem(const Num &n, const Num &e) { return rsa_public_file(n, e, false, false); }
+
+std::string rsa_public_x509_pem(const Num &n, const Num &e) { return rsa_public_file(n, e, true, false); }
+
+namespace {
+
+// PKCS#1, or PKCS#8 around an RSAPrivateKey, as pem_decode found it.
+RsaKey private_from_der(std::vector<uint8_t> der, const std::string &label, const std::string &file) {
     if (label == "PRIVATE KEY") {
         Pkcs8 p = pkcs8_decode(der, file);
         if (p.algorithm != rsa_oid) fail(file + ": not an RSA private key but " + algorithm_words(p.algorithm));
@@ -105,6 +120,15 @@ RsaKey rsa_read_private(const std::string &path) {
         fail(file + ": RSA modulus of " + std::to_string(k.n.bits()) + " bits; numora takes " +
              std::to_string(min_modulus_bits) + " to " + std::to_string(max_modulus_bits) + " bits");
     return k;
+}
+
+}  // namespace
+
+RsaKey rsa_read_private(const std::string &path) {
+    const std::string file = shown_name(path);
+    std::string label;
+    const std::vector<uint8_t> der = pem_decode(read_file(path), {"RSA PRIVATE KEY", "PRIVATE KEY"}, file, &label);
+    return private_from_der(der, label, file);
 }
 
 namespace {
@@ -187,23 +211,31 @@ struct PublicKey {
     Num n, e;
 };
 
-// Either key file: a private key gives its public numbers.
-PublicKey read_public(const std::string &file) {
+// Either key file, a private one checked for consistency; `is_private`
+// tells which it was (a public key fills n and e alone).
+RsaKey read_any(const std::string &file, bool *is_private) {
     std::string label;
     const std::vector<uint8_t> der =
         pem_decode(read_file(file), {"RSA PRIVATE KEY", "PRIVATE KEY", "RSA PUBLIC KEY", "PUBLIC KEY"}, file, &label);
-    PublicKey pk;
-    if (label == "RSA PUBLIC KEY" || label == "PUBLIC KEY") {
+    RsaKey k;
+    *is_private = label != "RSA PUBLIC KEY" && label != "PUBLIC KEY";
+    if (!*is_private) {
         std::vector<Num> v = der_decode("RSAPublicKey", public_fields,
                                         label == "PUBLIC KEY" ? spki_rsa_key(der, file) : der, file);
-        pk = {v[0], v[1]};
+        k.n = v[0], k.e = v[1];
     } else {
-        RsaKey k = rsa_read_private(file);
+        k = private_from_der(der, label, shown_name(file));
         if (std::string p = rsa_problem(k, false); !p.empty()) fail(file + ": inconsistent RSA key: " + p);
-        pk = {k.n, k.e};
     }
-    if (std::string p = public_problem(pk.n, pk.e); !p.empty()) fail(file + ": unusable RSA key: " + p);
-    return pk;
+    if (std::string p = public_problem(k.n, k.e); !p.empty()) fail(file + ": unusable RSA key: " + p);
+    return k;
+}
+
+// Either key file: a private key gives its public numbers.
+PublicKey read_public(const std::string &file) {
+    bool is_private;
+    const RsaKey k = read_any(file, &is_private);
+    return {k.n, k.e};
 }
 
 RsaKey read_consistent(const std::string &file) {
@@ -257,21 +289,34 @@ void add_rsa_commands(CLI::App &app, Action &action) {
     rsa->require_subcommand(1, 1);
     {
         struct Args {
-            std::string bits;
+            std::string bits, exponent = "65537", format = "pkcs1";
+            bool der = false, quiet = false;
             OutputFile out;
-            bool quiet = false;
         };
         auto a = std::make_shared<Args>();
-        auto *cmd = rsa->add_subcommand("keygen", "write a new RSA private key (PKCS#1 PEM), e = 65537");
+        auto *cmd = rsa->add_subcommand("keygen", "write a new RSA private key (PKCS#1 PEM unless --format and --der say "
+                                                  "otherwise), e = 65537 unless --exponent gives it");
         cmd->add_option("--bits", a->bits, "modulus size in bits, 512 to 8192 (8192 takes seconds)")->required();
+        cmd->add_option("--exponent", a->exponent,
+                        "the public exponent e: odd, from 3 to 2^256 - 1, decimal or 0x-hex (default 65537)");
+        cmd->add_option("--format", a->format,
+                        "pkcs1 (RSA PRIVATE KEY, the default, as openssl genrsa -traditional) or pkcs8 (PRIVATE KEY, "
+                        "as openssl genpkey)");
+        cmd->add_flag("--der", a->der, "write DER, not PEM (binary: give --out FILE)");
         a->out.add_options(cmd, "the key (mode 0600)");
         cmd->add_flag("--quiet", a->quiet, "no progress line on a terminal (shown from 4096 bits)");
         cmd->callback([a, &action] {
             action = [a](Output &out) {
                 const int32_t bits = parse_count(a->bits, "--bits", 512, 8192);
+                const Num e = parse_number(a->exponent, "--exponent");
+                if (e.is_negative() || compare(e, Num(3)) < 0 || !e.is_odd() || e.bits() > 256)
+                    usage("--exponent must be an odd number from 3 to 2^256 - 1, not '" + a->exponent.substr(0, 80) +
+                          "'");
+                if (a->format != "pkcs1" && a->format != "pkcs8")
+                    usage("--format must be pkcs1 or pkcs8, not '" + a->format.substr(0, 20) + "'");
                 Progress progress(!a->quiet && bits >= 4096);
-                const RsaKey k = rsa_generate(bits, progress);
-                a->out.write(rsa_private_pem(k), true, out);
+                const RsaKey k = rsa_generate(bits, progress, nullptr, e);
+                a->out.write(rsa_private_file(k, a->format == "pkcs8", a->der), true, out);
                 return 0;
             };
         });
@@ -279,22 +324,26 @@ void add_rsa_commands(CLI::App &app, Action &action) {
     {
         struct Args {
             std::string file, format = "pkcs1";
+            bool der = false;
             OutputFile out;
         };
         auto a = std::make_shared<Args>();
-        auto *cmd = rsa->add_subcommand("pub", "the public key of a private key file");
-        cmd->add_option("FILE", a->file, "RSA private key (PKCS#1 or PKCS#8, PEM or DER; '-': standard input)")
+        auto *cmd = rsa->add_subcommand("pub", "the public key of a key file, or a public key file in the other form");
+        cmd->add_option("FILE", a->file,
+                        "RSA private or public key (PKCS#1, PKCS#8 or X.509, PEM or DER; '-': standard input)")
             ->required();
         cmd->add_option("--format", a->format,
-                        "pkcs1 (RSA PUBLIC KEY, the default) or x509 (PUBLIC KEY, as openssl rsa -pubout)");
+                        "pkcs1 (RSA PUBLIC KEY, the default, as openssl rsa -RSAPublicKey_out) or x509 (PUBLIC KEY, "
+                        "as openssl rsa -pubout)");
+        cmd->add_flag("--der", a->der, "write DER, not PEM (binary: give --out FILE)");
         a->out.add_options(cmd, "the public key");
         cmd->callback([a, &action] {
             action = [a](Output &out) {
                 if (a->format != "pkcs1" && a->format != "x509")
                     usage("--format must be pkcs1 or x509, not '" + a->format.substr(0, 20) + "'");
-                const RsaKey k = read_consistent(a->file);
-                a->out.write(a->format == "x509" ? rsa_public_x509_pem(k.n, k.e) : rsa_public_pem(k.n, k.e), false,
-                             out);
+                bool is_private;
+                const RsaKey k = read_any(a->file, &is_private);
+                a->out.write(rsa_public_file(k.n, k.e, a->format == "x509", a->der), false, out);
                 return 0;
             };
         });
@@ -498,6 +547,44 @@ void add_rsa_commands(CLI::App &app, Action &action) {
                 if (const std::string problem = rsa_problem(k, true); !problem.empty())
                     fail(shown_name(*file) + ": bad key: " + problem);
                 out.line("ok");
+                return 0;
+            };
+        });
+    }
+    {
+        struct Args {
+            std::string file;
+            bool modulus = false;
+        };
+        auto a = std::make_shared<Args>();
+        auto *cmd = rsa->add_subcommand(
+            "show", "the numbers of a key, one 'name value' line each, in hex: bits, modulus, publicExponent, for a "
+                    "private key privateExponent, prime1, prime2, exponent1, exponent2, coefficient (as openssl rsa "
+                    "-text -noout), then fingerprint: the SHA-256 of the public key's DER X.509 "
+                    "SubjectPublicKeyInfo (as openssl pkey -pubout -outform DER | sha256sum)");
+        cmd->add_option("FILE", a->file,
+                        "RSA private or public key (PKCS#1, PKCS#8 or X.509, PEM or DER; '-': standard input)")
+            ->required();
+        cmd->add_flag("--modulus", a->modulus, "print only Modulus=HEX, as openssl rsa -modulus -noout");
+        cmd->callback([a, &action] {
+            action = [a](Output &out) {
+                bool is_private;
+                const RsaKey k = read_any(a->file, &is_private);
+                if (a->modulus) {
+                    std::string hex = hex_bytes(k.n.bytes());
+                    for (char &c : hex) c = static_cast<char>(std::toupper(static_cast<unsigned char>(c)));
+                    out.line("Modulus=" + hex.substr(hex[0] == '0' ? 1 : 0));
+                    return 0;
+                }
+                out.line(std::string("type ") + (is_private ? "private" : "public"));
+                out.line("bits " + std::to_string(k.n.bits()));
+                const std::pair<const char *, const Num *> numbers[] = {
+                    {"modulus", &k.n},    {"publicExponent", &k.e}, {"privateExponent", &k.d},
+                    {"prime1", &k.p},     {"prime2", &k.q},         {"exponent1", &k.dp},
+                    {"exponent2", &k.dq}, {"coefficient", &k.qinv}};
+                for (const auto &[name, value] : numbers)
+                    if (is_private || value == &k.n || value == &k.e) out.line(std::string(name) + " " + to_hex(*value));
+                out.line("fingerprint " + hex_bytes(digest(Hash::sha256, rsa_spki_der(k.n, k.e))));
                 return 0;
             };
         });
