@@ -143,7 +143,7 @@ std::string kernel_choice() {
     if (choice != "float") {
         choice += std::string(" (") + numora::kernels().mont->name;
         if (ifma_chosen())
-            choice += std::string("; radix 2^52, ") + numora::kernels().digits->name +
+            choice += std::string("; radix 2^52, ") + numora::kernels().digit52->name +
                       ", for 1024 to 4096 bits";
         choice += ")";
     }

@@ -540,7 +540,7 @@ void scan_pair(DigitKernel &x, ExponentScan sx, DigitKernel &y, ExponentScan sy)
 const digit52::MontKernel *digit_kernel(int32_t L) {
 #if NUMORA_LIMB64
     if (kernels().scan == ScanKind::Digit52)
-        return digit52::find(kernels().digits, digit52::digits_for_words(L));
+        return digit52::find(kernels().digit52, digit52::digits_for_words(L));
 #endif
     (void)L;
     return nullptr;

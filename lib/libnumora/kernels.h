@@ -2,7 +2,8 @@
 // filled once from the processor's features and the build's choice, and the
 // 64-bit-limb layer the table's entries belong to. This is the only kernel
 // header the integer code includes; a processor folder implements the table
-// (kernels()) or leaves it to limb64/kernels.cpp.
+// (kernels(), chosen from its registry of kernels: registry.h) or leaves it
+// to limb64/kernels.cpp.
 //
 // NUMORA_LIMB64 is 1 where the build carries the 64-bit-limb layer (the
 // 64-bit little-endian processors: x86-64, AArch64), else 0 (SPARC keeps the
@@ -29,7 +30,7 @@ namespace numora {
 enum class ScanKind : uint8_t {
     Float,    // 16- and 32-bit digits in doubles: mont_mulf_noconv
     Limb64,   // 64-bit limbs: Kernels::mont
-    Digit52,  // 52-bit digits in 64-bit lanes: Kernels::digits for the sizes
+    Digit52,  // 52-bit digits in 64-bit lanes: Kernels::digit52 for the sizes
               // it has, Kernels::mont for the others
 };
 
@@ -43,7 +44,7 @@ struct Kernels {
     const limb64::MontKernel *mont;
     ScanKind scan;
     // The radix-2^52 kernels when scan is Digit52 (digit52::find), else null.
-    const digit52::MontKernel *digits;
+    const digit52::MontKernel *digit52;
 };
 
 // The table in use. Threads that race to the first call get the same one.

@@ -17,6 +17,7 @@
 #include "kernels_aarch64.h"
 #include "mont64_sizes.h"
 #include "numtest.h"
+#include "registry.h"
 
 using namespace numora::limb64;
 using testsupport::WordRng;
@@ -127,11 +128,9 @@ Limbs run(const MontKernel &k, Alias alias, const Limbs &a, const Limbs *b, cons
 }
 
 TEST(Mont64A64, TheTableRunsTheGeneratedKernelUnlessForced) {
-#if defined(NUMORA_MONT_KERNEL_PORTABLE)
-    EXPECT_EQ(numora::kernels().mont, &kMontPortable);
-#else
-    EXPECT_EQ(numora::kernels().mont, &numora::aarch64::kMontA64);
-#endif
+    EXPECT_EQ(numora::kernels().mont, numora::kForced == numora::Forced::Portable
+                                          ? &kMontPortable
+                                          : &numora::aarch64::kMontA64);
 }
 
 TEST(Mont64A64, ProductsAndSquaresMatchThePortableKernel) {

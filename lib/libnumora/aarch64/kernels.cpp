@@ -4,27 +4,24 @@
 // (NUMORA_MONT_KERNEL=portable), the floating-point kernel for big_modexp
 // (float), or the model of the radix-2^52 kernels (ifma-model).
 #include "kernels_aarch64.h"
+#include "mont64_sizes.h"
+#include "registry.h"
 
 namespace numora {
 
 namespace {
 
-#if defined(NUMORA_MONT_KERNEL_PORTABLE)
-constexpr const limb64::MontKernel *kMont = &limb64::kMontPortable;
-#else
-constexpr const limb64::MontKernel *kMont = &aarch64::kMontA64;
-#endif
-
-#if defined(NUMORA_MONT_KERNEL_FLOAT)
-constexpr Kernels kTable{&limb64::kPortableRows, kMont, ScanKind::Float, nullptr};
-#elif defined(NUMORA_MONT_KERNEL_IFMA_MODEL)
-constexpr Kernels kTable{&limb64::kPortableRows, kMont, ScanKind::Digit52, digit52::kModelKernels};
-#else
-constexpr Kernels kTable{&limb64::kPortableRows, kMont, ScanKind::Limb64, nullptr};
-#endif
+constexpr Limb64Kernel kLimb64[] = {
+    {0, &limb64::kPortableRows, &aarch64::kMontA64, aarch64::kFixedMont},
+    kPortableLimb64,
+};
+constexpr Digit52Kernels kDigit52[] = {kModelDigit52};
+constexpr Registry kRegistry{kLimb64, kDigit52, kFloatKernels};
+constexpr Kernels kTable = choose(kRegistry, 0, kForced);
 
 }  // namespace
 
+const Registry &registry() { return kRegistry; }
 const Kernels &kernels() { return kTable; }
 
 }  // namespace numora

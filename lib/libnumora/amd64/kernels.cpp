@@ -6,6 +6,7 @@
 #include <atomic>
 
 #include "kernels_amd64.h"
+#include "mont64_sizes.h"
 
 namespace numora::amd64 {
 
@@ -14,30 +15,26 @@ namespace {
 // xgetbv needs the xsave target; it runs only after OSXSAVE was seen.
 __attribute__((target("xsave"))) uint64_t read_xcr0() { return _xgetbv(0); }
 
+// The x86-64 kernels, family by family, in order of preference.
+constexpr Limb64Kernel kLimb64[] = {
+    {kNeedsAdx, &kAdxRows, &kMontAdx, kFixedMont},
+    {kNeedsAdx, &kAdxRows, &kMontAdxLooped, {}},
+    kPortableLimb64,
+};
+constexpr Digit52Kernels kDigit52[] = {
+    {"ifma", kNeedsIfma, false, digit52::kIfmaKernels.data()},
+    kModelDigit52,
+};
+constexpr Registry kRegistry{kLimb64, kDigit52, kFloatKernels};
+
 constexpr Table make_table(Allowed a) {
     Table t{};
     t.allowed = a;
     t.rows_adx = a.adx ? &kAdxRows : nullptr;
     t.mont_adx = a.adx ? &kMontAdx : nullptr;
     t.mont_adx_looped = a.adx ? &kMontAdxLooped : nullptr;
-    t.ifma = a.ifma ? digit52::kIfmaKernels : nullptr;
-#if defined(NUMORA_MONT_KERNEL_PORTABLE)
-    t.use = Kernels{&limb64::kPortableRows, &limb64::kMontPortable, ScanKind::Limb64, nullptr};
-#else
-    t.use = Kernels{a.adx ? &kAdxRows : &limb64::kPortableRows,
-                    a.adx ? &kMontAdx : &limb64::kMontPortable, ScanKind::Limb64, nullptr};
-#if defined(NUMORA_MONT_KERNEL_FLOAT)
-    t.use.scan = ScanKind::Float;  // big_modexp alone; the rest stays on limbs
-#elif defined(NUMORA_MONT_KERNEL_IFMA_MODEL)
-    t.use.scan = ScanKind::Digit52;
-    t.use.digits = digit52::kModelKernels;
-#elif !defined(NUMORA_MONT_KERNEL_ADX)
-    if (a.ifma) {
-        t.use.scan = ScanKind::Digit52;
-        t.use.digits = digit52::kIfmaKernels;
-    }
-#endif
-#endif
+    t.ifma = a.ifma ? digit52::kIfmaKernels.data() : nullptr;
+    t.use = choose(kRegistry, granted(a), kForced);
     return t;
 }
 
@@ -46,18 +43,13 @@ constexpr Table kTables[] = {make_table({false, false}), make_table({true, false
                              make_table({false, true}), make_table({true, true})};
 
 Allowed processor_allows() {
-#if defined(NUMORA_MONT_KERNEL_ADX)
     // A build for valgrind does not ask: valgrind runs mulx, adcx and adox
     // but hides ADX from cpuid (and runs no AVX-512 code at all).
-    return Allowed{true, false};
-#elif defined(NUMORA_MONT_KERNEL_IFMA)
-    // Nor does a build that forces the IFMA kernels (an emulator's).
+    if (kForced == Forced::Adx) return Allowed{true, false};
     Allowed a = allowed_kernels(read_cpuid());
-    a.ifma = true;
+    // Nor does a build that forces the IFMA kernels (an emulator's).
+    if (kForced == Forced::Ifma) a.ifma = true;
     return a;
-#else
-    return allowed_kernels(read_cpuid());
-#endif
 }
 
 }  // namespace
@@ -91,4 +83,5 @@ const Table &table() {
 
 }  // namespace numora::amd64
 
+const numora::Registry &numora::registry() { return amd64::kRegistry; }
 const numora::Kernels &numora::kernels() { return amd64::table().use; }

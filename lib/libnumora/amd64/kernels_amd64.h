@@ -4,8 +4,17 @@
 
 #include "cpu_features.h"
 #include "kernels.h"
+#include "registry.h"
 
 namespace numora::amd64 {
+
+// What the x86-64 kernels need of the processor (registry.h's Needs), and
+// what a decision of allowed_kernels grants.
+inline constexpr Needs kNeedsAdx = 1;   // BMI2 and ADX
+inline constexpr Needs kNeedsIfma = 2;  // AVX-512 F, VL and IFMA, BMI2, the zmm state
+constexpr Needs granted(const Allowed &a) {
+    return (a.adx ? kNeedsAdx : 0) | (a.ifma ? kNeedsIfma : 0);
+}
 
 // mulx with two carry chains (adcx, adox): the rows (limbs64_rows.cpp) and
 // the Montgomery kernel (mont64_adx.cpp, assembly): code for each fixed
@@ -18,7 +27,7 @@ extern const limb64::MontKernel kMontAdx;
 extern const limb64::MontKernel kMontAdxLooped;
 
 // Everything x86-64 decides at run time, filled once, at the first call,
-// from cpuid, xgetbv and the build's choice (NUMORA_MONT_KERNEL).
+// from cpuid, xgetbv and the build's choice (kForced, registry.h).
 struct Table {
     Kernels use;  // what the integer code runs on: kernels()
     Allowed allowed;

@@ -19,14 +19,7 @@ NUMORA_IFMA_TARGET_BEGIN
 
 namespace numora::digit52 {
 
-const MontKernel kIfmaKernels[] = {
-    Mont52<IfmaOps, 20>::entry("ifma"),
-    Mont52<IfmaOps, 30>::entry("ifma"),
-    Mont52<IfmaOps, 40>::entry("ifma"),
-    Mont52<IfmaOps, 60>::entry("ifma"),
-    Mont52<IfmaOps, 79>::entry("ifma"),
-    {nullptr, nullptr, nullptr, 0, nullptr},
-};
+const KernelList kIfmaKernels = kernels_for_sizes<IfmaOps>("ifma");
 
 }  // namespace numora::digit52
 

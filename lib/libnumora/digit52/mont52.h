@@ -6,8 +6,10 @@
 #ifndef NUMORA_MONT52_H
 #define NUMORA_MONT52_H
 
+#include <array>
 #include <cstddef>
 #include <cstdint>
+#include <iterator>
 
 namespace numora::digit52 {
 
@@ -56,7 +58,9 @@ struct MontKernel {
 };
 
 // The digit counts that have kernels, one for each modulus size the
-// exponentiation gives them to: 1024, 1536, 2048, 3072 and 4096 bits.
+// exponentiation gives them to: 1024, 1536, 2048, 3072 and 4096 bits. Every
+// list of kernels below is made from this table (kernels_for_sizes in
+// mont52_kernel.h).
 constexpr int32_t kSizes[] = {20, 30, 40, 60, 79};
 // D for a modulus of L 32-bit words, L a multiple of 16: the least D with
 // 2^(32 L + 2) <= 2^(52 D); 0 for the other L and where no kernel has that
@@ -66,11 +70,14 @@ int32_t digits_for_words(int32_t L);
 // The kernels of every size in kSizes, then an entry of 0 digits: on the
 // exact scalar model of the instructions (any processor), and on AVX-512
 // IFMA (amd64/mont52_ifma.cpp, x86-64 builds only).
-extern const MontKernel kModelKernels[];
-extern const MontKernel kIfmaKernels[];
+using KernelList = std::array<MontKernel, std::size(kSizes) + 1>;
+extern const KernelList kModelKernels;
+extern const KernelList kIfmaKernels;
 // The kernel of D digits in such a list, or null (no list, or no such size).
 const MontKernel *find(const MontKernel *kernels, int32_t digits);
-inline const MontKernel *mont_kernel_model(int32_t digits) { return find(kModelKernels, digits); }
+inline const MontKernel *mont_kernel_model(int32_t digits) {
+    return find(kModelKernels.data(), digits);
+}
 // The IFMA kernel of D digits, or null where the processor or the operating
 // system lacks AVX-512 IFMA (or the build is not for x86-64).
 const MontKernel *mont_kernel_ifma(int32_t digits);

@@ -42,6 +42,7 @@
 #define NUMORA_MONT52_KERNEL_H
 
 #include <cstdint>
+#include <utility>
 
 #include "mont52.h"
 
@@ -261,6 +262,16 @@ struct Mont52 {
         return {mul, sqr, Z <= 3 ? mul2 : nullptr, D, name};
     }
 };
+
+// The kernels on Ops of every size of kSizes, then the list's end.
+template <class Ops, std::size_t... I>
+constexpr KernelList kernels_over(const char *name, std::index_sequence<I...>) {
+    return {Mont52<Ops, kSizes[I]>::entry(name)..., MontKernel{nullptr, nullptr, nullptr, 0, nullptr}};
+}
+template <class Ops>
+constexpr KernelList kernels_for_sizes(const char *name) {
+    return kernels_over<Ops>(name, std::make_index_sequence<std::size(kSizes)>{});
+}
 
 }  // namespace numora::digit52
 

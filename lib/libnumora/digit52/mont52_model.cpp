@@ -14,14 +14,7 @@ int32_t digits_for_words(int32_t L) {
     return 0;
 }
 
-const MontKernel kModelKernels[] = {
-    Mont52<ModelOps, 20>::entry("ifma model"),
-    Mont52<ModelOps, 30>::entry("ifma model"),
-    Mont52<ModelOps, 40>::entry("ifma model"),
-    Mont52<ModelOps, 60>::entry("ifma model"),
-    Mont52<ModelOps, 79>::entry("ifma model"),
-    {nullptr, nullptr, nullptr, 0, nullptr},
-};
+const KernelList kModelKernels = kernels_for_sizes<ModelOps>("ifma model");
 
 const MontKernel *find(const MontKernel *kernels, int32_t digits) {
     if (kernels == nullptr) return nullptr;
