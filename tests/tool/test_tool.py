@@ -340,9 +340,18 @@ BAD_INPUTS = [
     (["rsa", "verify", "--raw", "spki-trailing.pem", "12", "34"], 1, "1 bytes after the DER structure"),
     # dsa
     (["dsa"], 2, "dsa: a command is required: keygen, pub, check, sign, verify"),
-    (["dsa", "keygen"], 2, "dsa keygen: --bits N is required"),
+    (["dsa", "keygen"], 2, "dsa keygen: --bits N or --params FILE is required"),
     (["dsa", "keygen", "--bits", "1536"], 2, "--bits must be 1024, 2048 or 3072, not '1536'"),
-    (["dsa", "keygen", "--bits", ""], 2, "empty argument for --bits"),
+    (["dsa", "keygen", "--bits", ""], 2, "--bits N or --params FILE is required"),
+    (["dsa", "keygen", "--bits", "1024", "--qbits", "224"], 2, "--qbits 224 does not go with --bits 1024"),
+    (["dsa", "keygen", "--bits", "3072", "--qbits", "224"], 2, "--qbits 224 does not go with --bits 3072"),
+    (["dsa", "keygen", "--bits", "2048", "--qbits", "512"], 2, "--qbits must be 160, 224 or 256, not '512'"),
+    (["dsa", "keygen", "--params", "dk.pem", "--bits", "1024"], 2, "--params gives the sizes; not with --bits"),
+    (["dsa", "keygen", "--params", "k.pem"], 1, "found 'RSA PRIVATE KEY'"),
+    (["dsa", "keygen", "--params", "dsa-params-composite-q.pem"], 1,
+     "dsa-params-composite-q.pem: unusable DSA parameters: q is not prime"),
+    (["dsa", "keygen", "--params", "dsa-composite-p.pem"], 1, "unusable DSA parameters: p is not prime"),
+    (["dsa", "keygen", "--params", "missing.pem"], 1, "missing.pem: No such file or directory"),
     (["dsa", "sign", "dk.pem"], 2, "the digest is required: --in FILE, --digest HEX or DIGEST_HEX"),
     (["dsa", "sign", "dk.pem", "abc"], 2, "DIGEST_HEX must have an even number of hex digits"),
     (["dsa", "sign", "dk.pem", "zz"], 2, "DIGEST_HEX is not hexadecimal"),
@@ -475,6 +484,7 @@ def make_bad_files(tool):
     dsa_file("dsa-other-q.pem", 0, p, prime_with(rng, 160, lambda r: r != q), g, y, x)
     dsa_file("dsa-composite-q.pem", 0, p, q * 3, g, y, x)
     dsa_file("dsa-even-p.pem", 0, p + 1, q, g, y, x)
+    write("dsa-params-composite-q.pem", pem("DSA PARAMETERS", der_seq(p, q * 3, g)))
     # p = r s for primes r, s = 1 mod q and g of order q modulo both: every
     # check but p's primality holds.
     from math import isqrt
@@ -1014,9 +1024,10 @@ def dsa_encodings(tool, key):
 
 def test_dsa(tool, oracle):
     rng = random.Random(int(os.environ.get("NUMORA_TOOL_SEED", "11")))
-    for i, (bits, qbits) in enumerate(((1024, 160), (1024, 160), (2048, 224))):
+    for i, (bits, qbits, given) in enumerate(((1024, 160, False), (1024, 160, False), (2048, 224, False),
+                                              (2048, 256, True))):
         key = f"numora{bits}-{i}.pem"
-        tool.ok("dsa", "keygen", "--bits", str(bits), "--out", key)
+        tool.ok("dsa", "keygen", "--bits", str(bits), *(["--qbits", str(qbits)] if given else []), "--out", key)
         if os.stat(key).st_mode & 0o077:
             fail(f"{key} is readable by others")
         check_dsa_key(tool, rng, key, qbits)
@@ -1033,6 +1044,15 @@ def test_dsa(tool, oracle):
     else:
         check_dsa_key(tool, rng, "openssl.pem", 256)
         check_dsa_key(tool, rng, "pkcs8.pem", 256)
+        # Keys of OpenSSL's parameters, PEM or DER, and of another key's.
+        params = der_read_ints(pem_der(open("params.pem").read()))
+        openssl("dsaparam", "-in", "params.pem", "-outform", "DER", "-out", "params.der")
+        for source in ("params.pem", "params.der", "openssl.pem"):
+            key = f"of-{source}.pem"
+            tool.ok("dsa", "keygen", "--params", source, "--out", key)
+            if key_numbers(key)[1:4] != params:
+                fail(f"dsa keygen --params {source}: other parameters")
+            check_dsa_key(tool, rng, key, 256)
     # A digest in hex is signed as it is, of any length, with --hash or
     # without: each signature verifies under the other forms.
     key = "numora1024-0.pem"

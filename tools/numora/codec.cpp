@@ -169,7 +169,8 @@ std::string der_label(const std::vector<uint8_t> &der) {
     static const std::pair<const char *, const char *> kinds[] = {
         {"PrivateKeyInfo", "PRIVATE KEY"},   {"SubjectPublicKeyInfo", "PUBLIC KEY"},
         {"RSAPrivateKey", "RSA PRIVATE KEY"}, {"DSAPrivateKey", "DSA PRIVATE KEY"},
-        {"RSAPublicKey", "RSA PUBLIC KEY"},  {"EncryptedPrivateKeyInfo", "ENCRYPTED PRIVATE KEY"}};
+        {"RSAPublicKey", "RSA PUBLIC KEY"},  {"EncryptedPrivateKeyInfo", "ENCRYPTED PRIVATE KEY"},
+        {"DssParms", "DSA PARAMETERS"}};
     for (const auto &[type, label] : kinds)
         if (decodes_as(type, der)) return label;
     return "";

@@ -38,8 +38,8 @@ Num shift_right(const Num &n, int32_t bits) {
 
 }  // namespace
 
-DsaKey dsa_generate(int32_t bits, Progress &progress, KeygenStats *stats) {
-    const int32_t n = q_bits_for(bits);
+DsaKey dsa_generate(int32_t bits, Progress &progress, KeygenStats *stats, int32_t qbits) {
+    const int32_t n = qbits > 0 ? qbits : q_bits_for(bits);
     DsaKey k;
     do {
         progress.note("DSA: searching for q (" + std::to_string(n) + " bits)");
@@ -79,7 +79,11 @@ DsaKey dsa_generate(int32_t bits, Progress &progress, KeygenStats *stats) {
         k.g = modexp_odd(Num(h), e, k.p);
         if (!(k.g == Num(1))) break;
     }
-    k.x = random_below(k.q);
+    return dsa_key_from(k.p, k.q, k.g);
+}
+
+DsaKey dsa_key_from(const Num &p, const Num &q, const Num &g) {
+    DsaKey k{p, q, g, Num(), random_below(q)};
     k.y = blinded_power(k.g, k.x, k.q, k.p);
     return k;
 }
@@ -106,12 +110,9 @@ void derive_y(DsaKey &k) {
         k.y = blinded_power(k.g, k.x, k.q, k.p);
 }
 
-DsaKey read_numbers(const std::string &path, bool want_private) {
-    std::vector<std::string> labels = {"DSA PRIVATE KEY", "PRIVATE KEY"};
-    if (!want_private) labels.push_back("PUBLIC KEY");
-    const std::string file = shown_name(path);
-    std::string label;
-    const std::vector<uint8_t> der = pem_decode(read_file(path), labels, file, &label);
+// The numbers of a key file as pem_decode found it: a private key, or a
+// public one (has_private false).
+DsaKey numbers_from_der(const std::vector<uint8_t> &der, const std::string &label, const std::string &file) {
     DsaKey k;
     if (label == "PRIVATE KEY" || label == "PUBLIC KEY") {
         // PKCS#8 and X.509: p, q, g in the parameters, x or y alone.
@@ -145,6 +146,52 @@ DsaKey read_numbers(const std::string &path, bool want_private) {
     return k;
 }
 
+DsaKey read_numbers(const std::string &path, bool want_private) {
+    std::vector<std::string> labels = {"DSA PRIVATE KEY", "PRIVATE KEY"};
+    if (!want_private) labels.push_back("PUBLIC KEY");
+    const std::string file = shown_name(path);
+    std::string label;
+    const std::vector<uint8_t> der = pem_decode(read_file(path), labels, file, &label);
+    return numbers_from_der(der, label, file);
+}
+
+// The checks of dsa_problem on the parameters p, q, g alone.
+std::string parameters_problem(const DsaKey &k, bool primes) {
+    if (k.p.bits() < 512 || k.p.bits() > max_key_bits)
+        return "p has " + std::to_string(k.p.bits()) + " bits; numora takes 512 to 16384";
+    if (k.q.bits() < 160 || k.q.bits() > 512)
+        return "q has " + std::to_string(k.q.bits()) + " bits; numora takes 160 to 512";
+    if (!k.p.is_odd()) return "p is even";
+    if (!is_prime(k.q)) return "q is not prime";
+    Num rest;
+    divmod_abs(minus_one(k.p), k.q, nullptr, &rest);
+    if (!rest.is_zero()) return "q does not divide p - 1";
+    if (compare(k.g, Num(2)) < 0 || compare(k.g, k.p) >= 0) return "g is not in [2, p - 1]";
+    if (!(modexp_odd(k.g, k.q, k.p) == Num(1))) return "g^q is not 1 mod p";
+    if (primes && !is_prime(k.p)) return "p is not prime";
+    return "";
+}
+
+// The domain parameters p, q, g of OpenSSL's DSA PARAMETERS file (openssl
+// dsaparam, genpkey -genparam) or of a DSA key file, with a new key of them,
+// checked as dsa check checks a key (p and q prime, q | p - 1, g of order q).
+DsaKey key_from_parameters(const std::string &path) {
+    const std::string file = shown_name(path);
+    std::string label;
+    const std::vector<uint8_t> der =
+        pem_decode(read_file(path, "--params"), {"DSA PARAMETERS", "DSA PRIVATE KEY", "PRIVATE KEY", "PUBLIC KEY"},
+                   file, &label);
+    DsaKey k;
+    if (label == "DSA PARAMETERS") {
+        const std::vector<Num> v = der_decode("DssParms", {"p", "q", "g"}, der, file);
+        k.p = v[0], k.q = v[1], k.g = v[2];
+    } else {
+        k = numbers_from_der(der, label, file);
+    }
+    if (std::string p = parameters_problem(k, true); !p.empty()) fail(file + ": unusable DSA parameters: " + p);
+    return dsa_key_from(k.p, k.q, k.g);
+}
+
 }  // namespace
 
 DsaKey dsa_read_private(const std::string &file) {
@@ -161,18 +208,7 @@ DsaKey dsa_read_key(const std::string &file, bool checked) {
 }
 
 std::string dsa_problem(const DsaKey &k, bool primes) {
-    if (k.p.bits() < 512 || k.p.bits() > max_key_bits)
-        return "p has " + std::to_string(k.p.bits()) + " bits; numora takes 512 to 16384";
-    if (k.q.bits() < 160 || k.q.bits() > 512)
-        return "q has " + std::to_string(k.q.bits()) + " bits; numora takes 160 to 512";
-    if (!k.p.is_odd()) return "p is even";
-    if (!is_prime(k.q)) return "q is not prime";
-    Num rest;
-    divmod_abs(minus_one(k.p), k.q, nullptr, &rest);
-    if (!rest.is_zero()) return "q does not divide p - 1";
-    if (compare(k.g, Num(2)) < 0 || compare(k.g, k.p) >= 0) return "g is not in [2, p - 1]";
-    if (!(modexp_odd(k.g, k.q, k.p) == Num(1))) return "g^q is not 1 mod p";
-    if (primes && !is_prime(k.p)) return "p is not prime";
+    if (std::string p = parameters_problem(k, primes); !p.empty()) return p;
     if (k.has_private) {
         if (k.x.is_zero() || compare(k.x, k.q) >= 0) return "x is not in [1, q - 1]";
         if (!(blinded_power(k.g, k.x, k.q, k.p) == k.y)) return "y is not g^x mod p";
@@ -287,23 +323,44 @@ void add_dsa_commands(CLI::App &app, Action &action) {
     const std::string any_key_help = "DSA public key (X.509, as openssl pkey -pubout) or private key, PEM or DER";
     {
         struct Args {
-            std::string bits;
+            std::string bits, qbits, params;
             OutputFile out;
             bool quiet = false;
         };
         auto a = std::make_shared<Args>();
-        auto *cmd = dsa->add_subcommand("keygen", "write new DSA parameters and key (DSA PRIVATE KEY PEM)");
-        cmd->add_option("--bits", a->bits, "size L of p: 1024, 2048 or 3072 (q of 160, 224, 256 bits)")->required();
+        auto *cmd = dsa->add_subcommand(
+            "keygen", "write a new DSA key (DSA PRIVATE KEY PEM), of new parameters (--bits) or given ones (--params)");
+        cmd->add_option("--bits", a->bits,
+                        "size L of p: 1024, 2048 or 3072, with q of 160, 224, 256 bits unless --qbits says otherwise");
+        cmd->add_option("--qbits", a->qbits, "size N of q: 160 with L = 1024, 224 or 256 with 2048, 256 with 3072");
+        cmd->add_option("--params", a->params,
+                        "the parameters p, q, g of this file instead of new ones: OpenSSL's DSA PARAMETERS (openssl "
+                        "genpkey -genparam, dsaparam) or a DSA key, PEM or DER ('-': standard input)");
         a->out.add_options(cmd, "the key (mode 0600)");
         cmd->add_flag("--quiet", a->quiet, "no progress line on a terminal (shown for 3072 bits)");
         cmd->callback([a, &action] {
             action = [a](Output &out) {
-                if (a->bits.empty()) usage("empty argument for --bits");
+                if (!a->params.empty() && (!a->bits.empty() || !a->qbits.empty()))
+                    usage("dsa keygen: --params gives the sizes; not with --bits or --qbits");
+                if (!a->params.empty()) {
+                    a->out.write(dsa_private_pem(key_from_parameters(a->params)), true, out);
+                    return 0;
+                }
+                if (a->bits.empty()) usage("dsa keygen: --bits N or --params FILE is required");
                 if (a->bits != "1024" && a->bits != "2048" && a->bits != "3072")
                     usage("--bits must be 1024, 2048 or 3072, not '" + a->bits.substr(0, 20) + "'");
                 const int32_t bits = std::stoi(a->bits);
+                int32_t qbits = q_bits_for(bits);
+                if (!a->qbits.empty()) {
+                    if (a->qbits != "160" && a->qbits != "224" && a->qbits != "256")
+                        usage("--qbits must be 160, 224 or 256, not '" + a->qbits.substr(0, 20) + "'");
+                    qbits = std::stoi(a->qbits);
+                    if ((bits == 1024) != (qbits == 160) || (bits == 3072 && qbits != 256))
+                        usage("--qbits " + a->qbits + " does not go with --bits " + a->bits +
+                              " (FIPS 186-4 pairs L = 1024 with N = 160, 2048 with 224 or 256, 3072 with 256)");
+                }
                 Progress progress(!a->quiet && bits >= 3072);
-                const DsaKey k = dsa_generate(bits, progress);
+                const DsaKey k = dsa_generate(bits, progress, nullptr, qbits);
                 a->out.write(dsa_private_pem(k), true, out);
                 return 0;
             };

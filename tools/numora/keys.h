@@ -60,9 +60,12 @@ struct DsaKey {
     Num p, q, g, y, x;
     bool has_private = true;   // false for a public key: x is zero
 };
-// Domain parameters of L bits (q of 160, 224 or 256 bits for L = 1024, 2048,
-// 3072), then x uniform in [1, q - 1] and y = g^x mod p.
-DsaKey dsa_generate(int32_t bits, Progress &progress, KeygenStats *stats = nullptr);
+// Domain parameters of L bits (q of `qbits` bits, or by default of 160, 224
+// or 256 bits for L = 1024, 2048, 3072), then x uniform in [1, q - 1] and
+// y = g^x mod p.
+DsaKey dsa_generate(int32_t bits, Progress &progress, KeygenStats *stats = nullptr, int32_t qbits = 0);
+// A new key of given parameters: x uniform in [1, q - 1], y = g^x mod p.
+DsaKey dsa_key_from(const Num &p, const Num &q, const Num &g);
 std::string dsa_private_pem(const DsaKey &key);
 std::string dsa_public_pem(const DsaKey &key);   // X.509 PUBLIC KEY, as openssl pkey -pubout
 // A private key, checked (inconsistent keys fail naming the check).
