@@ -9,7 +9,7 @@ signatures are verified both ways, and every bad input of one table must
 give one line on standard error, nothing on standard output and its exit
 status.
 
-usage: test_tool.py BUILD_DIR ORACLE GROUP   (numbers, rsa, dsa, demo, errors, writes)
+usage: test_tool.py BUILD_DIR ORACLE GROUP   (numbers, rsa, dsa, demo, errors, writes, blinding)
 """
 import os
 import random
@@ -35,6 +35,10 @@ class Tool:
         p = subprocess.run([self.exe, *args], input=stdin, capture_output=True,
                            env=self.env, timeout=60, **kw)
         return p.returncode, p.stdout.decode(errors="replace"), p.stderr.decode()
+
+    def preload(self, name):
+        """A library of the build's tests/tool-preload, for LD_PRELOAD."""
+        return os.path.join(self.build, "tests", "tool-preload", name + ".so")
 
     def ok(self, *args):
         """Runs a command that must succeed; returns its standard output."""
@@ -1251,6 +1255,49 @@ def test_writes(tool, oracle):
     if p.returncode != 0 or p.stdout[:1] != b"\x30":
         fail(f"dsa sign --out - does not write a DER signature: {p.stdout[:10]!r} {p.stderr!r}")
 
+    # The syncs and renames, as a preloaded library sees them: the temporary
+    # is synced before it is renamed onto the name (then the directory), with
+    # RENAME_NOREPLACE unless --force; and without --force a file that appears
+    # under the name after the check (the library makes one just before the
+    # rename) is left alone and refused, the temporary removed.
+    def traced(*args, plant=None):
+        trace = os.path.abspath("writes.trace")
+        if os.path.exists(trace):
+            os.unlink(trace)
+        env = dict(tool.env, LD_PRELOAD=tool.preload("trace_writes"), NUMORA_TRACE=trace)
+        if plant:
+            env["NUMORA_TRACE_PLANT"] = plant
+        p = subprocess.run([tool.exe, *args], capture_output=True, env=env, timeout=60)
+        events = [line.split() for line in open(trace)] if os.path.exists(trace) else []
+        return p.returncode, p.stderr.decode(), events
+
+    for name, force in (("synced.pem", False), ("old.pem", True)):
+        cmd = ["rsa", "keygen", "--bits", "512", "--out", name] + (["--force"] if force else [])
+        rc, err, events = traced(*cmd)
+        moves = [i for i, e in enumerate(events)
+                 if e[0] in ("rename", "renameat", "renameat2", "link", "linkat") and os.path.basename(e[2]) == name]
+        if rc != 0 or len(moves) != 1:
+            fail(f"numora {' '.join(cmd)}: exit {rc} {err!r}, renames onto the name: {events}")
+            continue
+        move = events[moves[0]]
+        temporary = os.path.basename(move[1])
+        if not any(e[0] in ("fsync", "fdatasync") and os.path.basename(e[1]) == temporary
+                   for e in events[:moves[0]]):
+            fail(f"numora {' '.join(cmd)}: {temporary} renamed onto {name} without a sync before: {events}")
+        if not any(e[0] == "fsync" and e[1] == os.path.realpath(".") for e in events[moves[0] + 1:]):
+            fail(f"numora {' '.join(cmd)}: the directory not synced after the rename: {events}")
+        if not force and move[0] != "link" and (move[0] != "renameat2" or int(move[3]) & 1 == 0):
+            fail(f"numora {' '.join(cmd)}: the temporary moved without RENAME_NOREPLACE: {move}")
+    rc, err, events = traced("rsa", "keygen", "--bits", "512", "--out", "appears.pem", plant="appears.pem")
+    if not any(e[0] == "planted" and os.path.basename(e[1]) == "appears.pem" for e in events):
+        fail(f"the trace library made no file under the name before the rename: {events}")
+    if rc != 1 or "appears.pem exists; give --force to replace it" not in err:
+        fail(f"a file appearing after the check: exit {rc}, stderr {err!r}")
+    if open("appears.pem").read() != "planted\n":
+        fail("a file appearing after the check was replaced without --force")
+    if any(f.startswith(".appears.pem.") for f in os.listdir(".")):
+        fail("a file appearing after the check: the temporary was left behind")
+
     # What is not a regular file is written in place, private keys too: the
     # process's own descriptors (standard output even when it is a file, as
     # the shell opened it), bash's >(...), a FIFO, a socket, and a link to a
@@ -1345,8 +1392,80 @@ def test_writes(tool, oracle):
             fail(f"numora {' '.join(cmd)} > /dev/full: exit {p.returncode}, stderr {err!r}")
 
 
+# ---------------------------------------------------------------- blinding
+
+def test_blinding(tool, oracle):
+    """The exponents of a private-key operation, as the library receives them
+    (a preloaded library records big_modexp_crt's and big_modexp's
+    arguments), with a seeded random service in place of the stock one: RSA
+    raises to d mod (p - 1) + j (p - 1) and d mod (q - 1) + j' (q - 1), never
+    to d mod (p - 1) or d mod (q - 1) themselves, DSA raises g to k + j q,
+    never to a nonce below q, and another seed gives other exponents, while
+    the signatures stay right."""
+    def traced(seed, *args):
+        trace = os.path.abspath(f"exponents-{seed}.trace")
+        if os.path.exists(trace):
+            os.unlink(trace)
+        env = dict(tool.env, LD_PRELOAD=tool.preload("trace_exponents"), NUMORA_TRACE=trace,
+                   LD_LIBRARY_PATH=os.path.join(tool.build, "tests", "seeded-random"),
+                   NUMORA_RANDOM_SEED=str(seed))
+        p = subprocess.run([tool.exe, *args], capture_output=True, env=env, timeout=60)
+        if p.returncode != 0 or p.stderr:
+            fail(f"numora {' '.join(args)} (seed {seed}): exit {p.returncode}, stderr {p.stderr!r}")
+        calls = [line.split() for line in open(trace)] if os.path.exists(trace) else []
+        return p.stdout, [[c[0]] + [int(x, 16) for x in c[1:]] for c in calls]
+
+    write("msg.bin", b"blinded exponents\n")
+    write("rsa.pem", tool.ok("rsa", "keygen", "--bits", "1024"))
+    _, n, e, d, p, q = key_numbers("rsa.pem")[:6]
+    rc, expected, err = openssl("dgst", "-sha256", "-sign", "rsa.pem", "msg.bin")
+    used = []
+    for seed in (1, 2):
+        sig, calls = traced(seed, "rsa", "sign", "rsa.pem", "--in", "msg.bin")
+        if sig.strip() != expected.hex().encode():
+            fail(f"rsa sign under the seeded service (seed {seed}) differs from openssl dgst -sign")
+        crt = [c for c in calls if c[0] == "crt"]
+        if len(crt) != 1 or sorted(crt[0][3:5]) != sorted((p, q)):
+            fail(f"rsa sign (seed {seed}): big_modexp_crt calls {crt}, expected one over p and q")
+            return
+        exponents = {}
+        for exponent, prime in ((crt[0][1], crt[0][3]), (crt[0][2], crt[0][4])):
+            order = prime - 1
+            if exponent % order != d % order or exponent < order:
+                fail(f"rsa sign (seed {seed}): exponent {exponent:x} modulo {prime:x} is not d mod (p - 1) "
+                     "plus a multiple of p - 1")
+            exponents[prime] = exponent
+        used.append(exponents)
+    if len(used) == 2 and any(used[0][x] == used[1][x] for x in (p, q)):
+        fail("rsa sign: two seeds gave the same exponents")
+
+    write("dsa.pem", tool.ok("dsa", "keygen", "--bits", "1024"))
+    write("dsa-pub.pem", tool.ok("dsa", "pub", "dsa.pem"))
+    _, p, q, g = key_numbers("dsa.pem")[:4]
+    used = []
+    for seed in (1, 2):
+        sig, calls = traced(seed, "dsa", "sign", "dsa.pem", "--in", "msg.bin", "--out", f"dsa-{seed}.der")
+        rc, out, err = openssl("dgst", "-sha256", "-verify", "dsa-pub.pem", "-signature", f"dsa-{seed}.der",
+                               "msg.bin")
+        if rc != 0:
+            fail(f"dsa sign under the seeded service (seed {seed}): openssl rejects the signature {err!r}")
+        # The nonce's power is the one that gives r; the others (the check of
+        # the signature, of y) raise g to other exponents.
+        r = der_read_ints(open(f"dsa-{seed}.der", "rb").read())[0]
+        powers = [c[2] for c in calls if c[0] == "modexp" and c[1] == g and c[3] == p
+                  and pow(g, c[2], p) % q == r]
+        if len(powers) != 1:
+            fail(f"dsa sign (seed {seed}): {len(powers)} powers of g modulo p give r, expected one")
+            return
+        if powers[0] < q:
+            fail(f"dsa sign (seed {seed}): g raised to {powers[0]:x}, below q: the nonce itself")
+        used.append(powers[0])
+    if len(used) == 2 and used[0] == used[1]:
+        fail("dsa sign: two seeds gave the same exponent of g")
+
+
 GROUPS = {"numbers": test_numbers, "rsa": test_rsa, "dsa": test_dsa, "demo": test_demo, "errors": test_errors,
-          "writes": test_writes}
+          "writes": test_writes, "blinding": test_blinding}
 
 
 def main():
@@ -1358,6 +1477,7 @@ def main():
         subprocess.run(["cmake", "--install", build, "--prefix", prefix], check=True,
                        capture_output=True)
         tool = Tool(prefix)
+        tool.build = build
         os.chmod(work, 0o755)   # the read-only directory case runs as an ordinary user
         os.chdir(work)
         GROUPS[group](tool, Oracle(oracle_path))
