@@ -1,10 +1,16 @@
 #!/usr/bin/env python3
 """Padded RSA of the installed numora tool, judged by the openssl program.
 
-One table runs every padding and hash in both directions: numora signs or
-encrypts and OpenSSL verifies or decrypts, then the other way round, with
-files and with hex, for a key numora made (2049 bits, so that PSS's encoded
-message is a byte shorter than n) and one OpenSSL made (2048 bits, PKCS#8).
+Two tables, of signature schemes and of encryption schemes, run every row
+in both directions: numora signs or encrypts and OpenSSL verifies or
+decrypts, then the other way round, for a key numora made (2049 bits, so
+that PSS's encoded message is a byte shorter than n) and one OpenSSL made
+(2048 bits, PKCS#8). The rows: every hash with PKCS#1 v1.5, PSS with each
+salt length (digest, max, 0, and auto on the verifying side), MGF1 over
+another hash, OAEP with and without a label, and OpenSSL's own defaults
+(PSS with no salt option, OAEP with no hash option) as rows of their own.
+The rows of SHA-256 to SHA-512 with today's defaults also run the ways of
+giving a message (file, hex, standard input, digest) and the refusals.
 PKCS#1 v1.5 signatures are deterministic and must equal OpenSSL's byte for
 byte. Ciphertexts whose padding is broken in each of the ways a decoder
 checks must all give the one same message. Then the usage errors of the
@@ -23,6 +29,59 @@ sys.path.insert(0, os.path.dirname(os.path.abspath(__file__)))
 from test_tool import FAILURES, Tool, fail, key_numbers, openssl, write  # noqa: E402
 
 HASHES = ("sha256", "sha384", "sha512")
+ALL_HASHES = ("sha1", "sha224") + HASHES
+
+
+def other_hash(h):
+    return "sha1" if h != "sha1" else "sha256"
+
+
+def signature_rows():
+    """(name, hash, numora's signing options, OpenSSL's, numora's verifying
+    options, OpenSSL's): each row's signatures go both ways."""
+    rows = []
+    for h in ALL_HASHES:
+        pkcs1 = ["--padding", "pkcs1", "--hash", h]
+        rows.append((f"pkcs1 {h}", h, pkcs1, [], pkcs1, []))
+        pss = ["--padding", "pss", "--hash", h]
+        for salt in ("digest", "max", "0"):
+            n, o = pss + ["--saltlen", salt], ["rsa_padding_mode:pss", "rsa_pss_saltlen:" + salt]
+            rows.append((f"pss {h} saltlen {salt}", h, n, o, n, o))
+        rows.append((f"pss {h} saltlen auto", h, pss, ["rsa_padding_mode:pss", "rsa_pss_saltlen:max"],
+                     pss + ["--saltlen", "auto"], ["rsa_padding_mode:pss", "rsa_pss_saltlen:auto"]))
+        rows.append((f"pss {h}, OpenSSL's defaults", h, pss, ["rsa_padding_mode:pss"], pss, ["rsa_padding_mode:pss"]))
+        m = other_hash(h)
+        n, o = pss + ["--mgf1-hash", m], ["rsa_padding_mode:pss", "rsa_pss_saltlen:digest", "rsa_mgf1_md:" + m]
+        rows.append((f"pss {h} mgf1 {m}", h, n, o, n, o))
+    return rows
+
+
+def sigopts(opts):
+    return [a for o in opts for a in ("-sigopt", o)]
+
+
+def signature_table(tool, key, pub, message):
+    write("msg.bin", message)
+    for name, h, n_sign, o_sign, n_verify, o_verify in signature_rows():
+        case = f"{key} {name}"
+        # numora -> openssl
+        tool.ok("rsa", "sign", key, "--in", "msg.bin", *n_sign, "--out", "tsig.bin", "--force")
+        rc, _, err = openssl("dgst", "-" + h, "-verify", pub, *sigopts(o_verify), "-signature", "tsig.bin", "msg.bin")
+        if rc != 0:
+            fail(f"{case}: openssl rejects numora's signature: {err.decode().strip()}")
+        # openssl -> numora
+        rc, _, err = openssl("dgst", "-" + h, "-sign", key, *sigopts(o_sign), "-out", "tosig.bin", "msg.bin")
+        if rc != 0:
+            fail(f"{case}: openssl could not sign: {err.decode().strip()}")
+            continue
+        expect(tool, ["rsa", "verify", pub, "--in", "msg.bin", *n_verify, "--sigfile", "tosig.bin"], 0, "ok\n", None)
+    # A fixed salt length that the signature does not have: the message
+    # says the length it carries (OpenSSL's default is the longest).
+    h = "sha256"
+    openssl("dgst", "-" + h, "-sign", key, "-sigopt", "rsa_padding_mode:pss", "-out", "tosig.bin", "msg.bin")
+    longest = (key_numbers(key)[1].bit_length() - 1 + 7) // 8 - 32 - 2
+    expect(tool, ["rsa", "verify", pub, "--in", "msg.bin", "--padding", "pss", "--saltlen", "digest",
+                  "--sigfile", "tosig.bin"], 1, "", f"its salt has {longest} bytes, not 32")
 
 
 def read(name):
@@ -116,17 +175,31 @@ def signatures(tool, key, pub, message):
 
 # ---------------------------------------------------------------- encryption
 
-def oaep_opts(h):
-    return ["-pkeyopt", "rsa_padding_mode:oaep", "-pkeyopt", "rsa_oaep_md:" + h, "-pkeyopt", "rsa_mgf1_md:" + h]
+def oaep_opts(h, mgf1=None, label=None):
+    return (["-pkeyopt", "rsa_padding_mode:oaep", "-pkeyopt", "rsa_oaep_md:" + h, "-pkeyopt",
+             "rsa_mgf1_md:" + (mgf1 or h)] + (["-pkeyopt", "rsa_oaep_label:" + label] if label else []))
+
+
+def encryption_rows():
+    """(name, hash of the label, numora's options, OpenSSL's, whether the
+    row runs every message length and way of giving it)."""
+    rows = [("pkcs1", None, ["--padding", "pkcs1"], [], True)]
+    for h in ALL_HASHES:
+        full = h in HASHES
+        rows.append((f"oaep {h}", h, ["--padding", "oaep", "--hash", h], oaep_opts(h), full))
+        rows.append((f"oaep {h} label", h, ["--hash", h, "--label", "00ff4c"], oaep_opts(h, label="00ff4c"), False))
+        m = other_hash(h)
+        rows.append((f"oaep {h} mgf1 {m}", h, ["--hash", h, "--mgf1-hash", m], oaep_opts(h, m), False))
+    rows.append(("oaep, OpenSSL's defaults", "sha1", ["--hash", "sha1"], ["-pkeyopt", "rsa_padding_mode:oaep"], False))
+    return rows
 
 
 def encryption(tool, key, pub, k):
-    for padding, h in (("oaep", "sha256"), ("oaep", "sha384"), ("oaep", "sha512"), ("pkcs1", None)):
+    for name, h, opts, ossl, full in encryption_rows():
         longest = k - 2 * hashlib.new(h).digest_size - 2 if h else k - 11
-        opts = ["--padding", padding] + (["--hash", h] if h else [])
-        ossl = oaep_opts(h) if h else []
-        for message in (b"", b"numora \x00\xff", bytes(range(256)) * (longest // 256) + bytes(longest % 256)):
-            case = f"{key} {padding} {h} message of {len(message)} bytes"
+        messages = (b"", b"numora \x00\xff", bytes(range(256)) * (longest // 256) + bytes(longest % 256))
+        for message in messages if full else messages[1:2]:
+            case = f"{key} {name} message of {len(message)} bytes"
             write("msg.bin", message)
             # numora -> openssl.
             tool.ok("rsa", "encrypt", pub, "--in", "msg.bin", *opts, "--out", "c.bin", "--force")
@@ -147,6 +220,8 @@ def encryption(tool, key, pub, k):
             if os.stat("m.bin").st_mode & 0o077:
                 fail(f"{case}: the decrypted message is readable by others")
             os.remove("m.bin")
+            if not full:
+                continue
             hex_c = expect(tool, ["rsa", "encrypt", pub, "--in", "-", *opts], 0, None, None, stdin=message)
             if hex_c == read("c.bin").hex():
                 fail(f"{case}: two encryptions gave the same ciphertext")
@@ -154,9 +229,16 @@ def encryption(tool, key, pub, k):
             if read("m.bin") != message:
                 fail(f"{case}: numora does not decrypt its own hex ciphertext")
             os.remove("m.bin")
-        # One byte too many is refused before anything is encrypted.
-        write("long.bin", bytes(longest + 1))
-        expect(tool, ["rsa", "encrypt", pub, "--in", "long.bin", *opts], 1, "", f"takes at most {longest}")
+        if full:
+            # One byte too many is refused before anything is encrypted.
+            write("long.bin", bytes(longest + 1))
+            expect(tool, ["rsa", "encrypt", pub, "--in", "long.bin", *opts], 1, "", f"takes at most {longest}")
+    # A label, or MGF1's hash, other than the ciphertext's: the one message.
+    openssl("pkeyutl", "-encrypt", "-pubin", "-inkey", pub, "-in", "msg.bin", "-out", "oc.bin",
+            *oaep_opts("sha256", label="00ff4c"))
+    for opts in (["--hash", "sha256"], ["--hash", "sha256", "--label", "00ff4d"],
+                 ["--hash", "sha256", "--label", "00ff4c", "--mgf1-hash", "sha1"]):
+        expect(tool, ["rsa", "decrypt", key, "--in", "oc.bin", *opts], 1, "", "decryption failed")
 
 
 def mgf1(h, seed, length):
@@ -289,6 +371,7 @@ def main():
             pub = key.replace(".pem", "-pub.pem")
             openssl("pkey", "-in", key, "-pubout", "-out", pub)
             signatures(tool, key, pub, message)
+            signature_table(tool, key, pub, message)
             encryption(tool, key, pub, k)
             bad_padding(tool, key, pub, k)
         usage_errors(tool, "numora.pem", "numora-pub.pem")

@@ -1,4 +1,5 @@
-// The schemes' RSA encodings against published vectors: NIST's CAVP
+// The schemes against published vectors, and their parameters, keys and
+// encodings. The RSA encodings against published vectors: NIST's CAVP
 // files for PKCS#1 v1.5 and PSS signatures (SHA-1 and SHA-2), RSA
 // Laboratories' PKCS#1 v2.1 files for PSS, OAEP and v1.5 encryption with
 // their salts, seeds and padding strings, and pyca's OAEP file for SHA-256.
@@ -14,7 +15,12 @@
 #include <string>
 #include <vector>
 
+#include <numora/pk/der.h>
+#include <numora/pk/dsa.h>
+#include <numora/pk/rsa.h>
 #include <numora/pk/rsa_padding.h>
+
+#include <thread>
 
 #include "digest.h"
 #include "numtest.h"
@@ -156,7 +162,7 @@ struct LabsCase {
     int line = 0;
 };
 struct LabsKey {
-    Bytes n, e, d;
+    Bytes n, e, d, p, q, dp, dq, qinv;
     std::vector<LabsCase> cases;
 };
 std::vector<LabsKey> labs_keys(const std::string &file) {
@@ -191,6 +197,15 @@ std::vector<LabsKey> labs_keys(const std::string &file) {
             key.e.clear();
         } else if (label == "Exponent") {
             into = key.e.empty() ? &key.e : &key.d;
+        } else if (label == "Prime 1" || label == "Prime 2" || label == "Prime exponent 1" ||
+                   label == "Prime exponent 2" || label == "Coefficient") {
+            Bytes LabsKey::*field = label == "Prime 1" ? &LabsKey::p
+                                    : label == "Prime 2" ? &LabsKey::q
+                                    : label == "Prime exponent 1" ? &LabsKey::dp
+                                    : label == "Prime exponent 2" ? &LabsKey::dq
+                                                                  : &LabsKey::qinv;
+            into = &(key.*field);
+            into->clear();
         } else if (label.rfind("Message", 0) == 0) {
             key.cases.emplace_back();
             key.cases.back().line = number;
@@ -451,6 +466,312 @@ TEST(Pkcs1Encryption, EveryBrokenRuleIsRefused) {
         Bytes untouched = {0xee};
         EXPECT_FALSE(enc::pkcs1_decode(r.block, 1024, &untouched)) << r.name;
         EXPECT_EQ(untouched, Bytes{0xee}) << r.name << ": the message was written";
+    }
+}
+
+// ------------------------------------------------------- scheme parameters
+
+// A deterministic random source (xorshift), counting what it gives; it
+// fails once `limit` bytes have been drawn.
+class StreamRandom final : public pk::Random {
+public:
+    explicit StreamRandom(uint64_t seed, size_t limit = SIZE_MAX) : state_(seed | 1), limit_(limit) {}
+    bool fill(std::span<uint8_t> out) override {
+        if (drawn_ + out.size() > limit_) return false;
+        for (uint8_t &b : out) {
+            state_ ^= state_ << 13;
+            state_ ^= state_ >> 7;
+            state_ ^= state_ << 17;
+            b = static_cast<uint8_t>(state_ >> 24);
+        }
+        drawn_ += out.size();
+        return true;
+    }
+    size_t drawn() const { return drawn_; }
+
+private:
+    uint64_t state_;
+    size_t drawn_ = 0, limit_;
+};
+
+TEST(Pss, SaltLengthsAndMgf1) {
+    // Blocks for a 1025-bit key (EM one byte shorter than the block): every
+    // salt length the options name, each verified by auto and by its own
+    // length, and refused by another fixed length naming the one it carries.
+    const pk::HashFunction &sha256 = enc::fn(Hash::sha256), &sha1 = enc::fn(Hash::sha1);
+    const Bytes digest(32, 0x42);
+    const int32_t bits = 1025;   // emLen 128: max salt 128 - 32 - 2 = 94
+    struct Row {
+        long salt;
+        size_t length;
+    };
+    for (const Row &r : {Row{pk::pss_salt_digest, 32}, Row{pk::pss_salt_max, 94}, Row{0, 0}, Row{20, 20}}) {
+        StreamRandom random(r.length + 1);
+        const pk::PssParams params{&sha256, &sha1, r.salt};
+        ASSERT_EQ(pk::pss_salt_length(params, bits), static_cast<long>(r.length));
+        Bytes block;
+        ASSERT_EQ(pk::pss_encode(params, digest, bits, random, block), pk::Status::ok) << r.length;
+        EXPECT_EQ(random.drawn(), r.length);
+        EXPECT_EQ(block.size(), 129u);
+        EXPECT_EQ(pk::pss_verify({&sha256, &sha1, pk::pss_salt_auto}, digest, block, bits), pk::Status::ok);
+        EXPECT_EQ(pk::pss_verify({&sha256, &sha1, static_cast<long>(r.length)}, digest, block, bits), pk::Status::ok);
+        size_t carried = 999;
+        const long other = r.length == 20 ? 32 : 20;
+        EXPECT_EQ(pk::pss_verify({&sha256, &sha1, other}, digest, block, bits, &carried),
+                  pk::Status::salt_length_mismatch);
+        EXPECT_EQ(carried, r.length);
+        // MGF1 over the message's hash is another encoding.
+        EXPECT_EQ(pk::pss_verify({&sha256, nullptr, pk::pss_salt_auto}, digest, block, bits), pk::Status::bad_signature);
+        Bytes other_digest = digest;
+        other_digest[31] ^= 1;
+        EXPECT_EQ(pk::pss_verify({&sha256, &sha1, static_cast<long>(r.length)}, other_digest, block, bits),
+                  pk::Status::bad_signature);
+    }
+    // No room: a salt longer than the key takes, or a key below hLen + 2.
+    Bytes block;
+    StreamRandom random(1);
+    EXPECT_EQ(pk::pss_encode({&sha256, nullptr, 95}, digest, bits, random, block), pk::Status::key_too_small);
+    EXPECT_EQ(pk::pss_encode({&sha256, nullptr, pk::pss_salt_auto}, digest, bits, random, block),
+              pk::Status::bad_argument);
+    EXPECT_EQ(pk::pss_verify({&sha256, nullptr, pk::pss_salt_auto}, digest, Bytes(34, 0), 8 * 33 + 1),
+              pk::Status::key_too_small);
+}
+
+TEST(Oaep, LabelAndMgf1) {
+    const pk::HashFunction &sha256 = enc::fn(Hash::sha256), &sha1 = enc::fn(Hash::sha1);
+    const Bytes message = {'h', 'i'}, label = {1, 2, 3}, seed(32, 0x5c);
+    Bytes block, decoded;
+    ASSERT_EQ(pk::oaep_encode_with_seed({&sha256, &sha1, label}, message, seed, 1024, block), pk::Status::ok);
+    EXPECT_EQ(pk::oaep_decode({&sha256, &sha1, label}, block, 1024, decoded), pk::Status::ok);
+    EXPECT_EQ(decoded, message);
+    for (const pk::OaepParams &wrong : {pk::OaepParams{&sha256, &sha1}, pk::OaepParams{&sha256, nullptr, label},
+                                        pk::OaepParams{&sha1, &sha1, label}}) {
+        Bytes untouched = {0xee};
+        EXPECT_EQ(pk::oaep_decode(wrong, block, 1024, untouched), pk::Status::decryption_failed);
+        EXPECT_EQ(untouched, Bytes{0xee});
+    }
+}
+
+// ------------------------------------------------------------ RSA keys
+
+std::unique_ptr<const pk::RsaPrivateKey> prepared(const LabsKey &k) {
+    std::unique_ptr<const pk::RsaPrivateKey> key;
+    EXPECT_EQ(pk::RsaPrivateKey::prepare({k.n, k.e, k.d, k.p, k.q, k.dp, k.dq, k.qinv}, key), pk::Status::ok);
+    return key;
+}
+
+TEST(RsaPrivateKey, VectorsThroughTheKey) {
+    // The private-key operation decrypts the published ciphertexts and makes
+    // the published signatures, blinded, whatever the random bytes.
+    for (const char *file : {"pyca/oaep-vect.txt", "pyca/pkcs1v15crypt-vectors.txt", "pyca/pss-vect.txt"}) {
+        const bool signatures = std::string(file).find("pss") != std::string::npos;
+        for (const LabsKey &k : labs_keys(file)) {
+            const std::unique_ptr<const pk::RsaPrivateKey> key = prepared(k);
+            ASSERT_TRUE(key) << file;
+            const int32_t bits = bit_length(k.n);
+            for (const LabsCase &c : k.cases) {
+                StreamRandom random(static_cast<uint64_t>(c.line));
+                Bytes out(key->bytes());
+                if (signatures) {
+                    const Bytes block = enc::pss_block(Hash::sha1, tool::digest(Hash::sha1, c.fields.at("message")),
+                                                       c.fields.at("Salt"), bits);
+                    ASSERT_EQ(key->apply(block, out, random), pk::Status::ok);
+                    EXPECT_EQ(hex_of(out), hex_of(c.fields.at("Signature"))) << file << " line " << c.line;
+                } else {
+                    ASSERT_EQ(key->apply(c.fields.at("Encryption"), out, random), pk::Status::ok);
+                    Bytes message;
+                    const bool oaep = std::string(file).find("oaep") != std::string::npos;
+                    EXPECT_TRUE(oaep ? enc::oaep_decode(Hash::sha1, out, bits, &message)
+                                     : enc::pkcs1_decode(out, bits, &message));
+                    EXPECT_EQ(hex_of(message), hex_of(c.fields.at("message"))) << file << " line " << c.line;
+                }
+                // r (k bytes with rejection), and two 64-bit exponent factors.
+                EXPECT_GE(random.drawn(), key->bytes() + 16);
+            }
+        }
+    }
+}
+
+TEST(RsaPrivateKey, RefusesWhatItCannotUse) {
+    const std::vector<LabsKey> keys = labs_keys("pyca/oaep-vect.txt");
+    const LabsKey &k = keys.at(0);
+    std::unique_ptr<const pk::RsaPrivateKey> key = prepared(k);
+    ASSERT_TRUE(key);
+    Bytes out(key->bytes());
+    StreamRandom random(7);
+    EXPECT_EQ(key->apply(k.n, out, random), pk::Status::not_below_modulus);
+    EXPECT_EQ(key->apply(Bytes{1}, std::span<uint8_t>(out).first(10), random), pk::Status::bad_argument);
+    StreamRandom dry(7, 8);
+    EXPECT_EQ(key->apply(Bytes{1}, out, dry), pk::Status::random_failed);
+
+    Bytes even_p = k.p, other_qinv = k.qinv, big_dp = k.p;
+    const Bytes even_e = {1, 0, 0}, tiny_n = {0xff};
+    even_p.back() ^= 1;
+    other_qinv.back() ^= 2;
+    struct Row {
+        const char *name;
+        pk::RsaPrivateNumbers numbers;
+    };
+    const Row rows[] = {
+        {"p even", {k.n, k.e, k.d, even_p, k.q, k.dp, k.dq, k.qinv}},
+        {"p and q swapped: qinv is not q^-1 mod p", {k.n, k.e, k.d, k.q, k.p, k.dq, k.dp, k.qinv}},
+        {"qinv changed", {k.n, k.e, k.d, k.p, k.q, k.dp, k.dq, other_qinv}},
+        {"dp = p", {k.n, k.e, k.d, k.p, k.q, big_dp, k.dq, k.qinv}},
+        {"e even", {k.n, even_e, k.d, k.p, k.q, k.dp, k.dq, k.qinv}},
+        {"n of 8 bits", {tiny_n, k.e, k.d, k.p, k.q, k.dp, k.dq, k.qinv}},
+    };
+    for (const Row &r : rows) {
+        std::unique_ptr<const pk::RsaPrivateKey> bad;
+        EXPECT_EQ(pk::RsaPrivateKey::prepare(r.numbers, bad), pk::Status::bad_key) << r.name;
+        EXPECT_FALSE(bad) << r.name;
+    }
+    // Numbers that agree but with a wrong d mod (p - 1): the check with e
+    // keeps the wrong result back.
+    Bytes wrong_dp = k.dp;
+    wrong_dp.back() ^= 2;
+    std::unique_ptr<const pk::RsaPrivateKey> faulty;
+    ASSERT_EQ(pk::RsaPrivateKey::prepare({k.n, k.e, k.d, k.p, k.q, wrong_dp, k.dq, k.qinv}, faulty), pk::Status::ok);
+    Bytes kept(out.size(), 0xee);
+    EXPECT_EQ(faulty->apply(Bytes{5}, kept, random), pk::Status::computation_failed);
+    EXPECT_EQ(kept, Bytes(out.size(), 0xee));
+}
+
+TEST(RsaPrivateKey, SharedByThreads) {
+    // One prepared key, four threads at once, each with its own random
+    // source; every result is the published one (and ThreadSanitizer sees
+    // no write to the shared key).
+    const std::vector<LabsKey> keys = labs_keys("pyca/oaep-vect.txt");
+    const LabsKey &k = keys.at(9);
+    const std::unique_ptr<const pk::RsaPrivateKey> key = prepared(k);
+    ASSERT_TRUE(key);
+    const Bytes &c = k.cases.at(0).fields.at("Encryption");
+    const Bytes expected = power(c, k.d, k.n);
+    std::vector<int> good(4, 0);
+    std::vector<std::thread> threads;
+    for (int t = 0; t < 4; ++t)
+        threads.emplace_back([&, t] {
+            StreamRandom random(static_cast<uint64_t>(t) + 100);
+            for (int i = 0; i < 8; ++i) {
+                Bytes out(key->bytes());
+                good[t] += key->apply(c, out, random) == pk::Status::ok && out == expected;
+            }
+        });
+    for (std::thread &t : threads) t.join();
+    EXPECT_EQ(good, std::vector<int>(4, 8));
+}
+
+// ------------------------------------------------------------------ DSA
+
+// A key of OpenSSL's (L = 1024, N = 160).
+const char *const dsa_p =
+    "e3ebb5e2f183c59e85aa476f7e3534f171c1e0b7e153f92e69db127c6e8f5ef9d4b0c242f8021c9c092aa2b31f9ad7f1"
+    "0a2e6704d0856dd983feb60851ba660348f63d1574664e803b0e51df7f9bfaf476d213b61a7a5b95f3fc05b1a5dbd8b0"
+    "454b3b0e871235efe9d68234cff59667a67232861f425607eb523efdb0d62095";
+const char *const dsa_q = "8fe04b8c8e449daf8330abe3e5c23a0cb34d5045";
+const char *const dsa_g =
+    "472bf42b77b3932d8ca003a37cba88d42e2f91aedb4db9ca1b78e5ce86a2552d7ce055d90ea33438519a1735fbba5c42"
+    "e75ae6038c22b13116796d47ed0f58ca43e02c5367bb7cab990f55d80521432b7b60b1bac551b2e735980233b382528c"
+    "853142371488d77bfa4fdd7bb3da2a91b08a691f7f53003767668418d86519da";
+const char *const dsa_x = "25d74e63e607c63ce11c1d556c0a993e4bc1e982";
+const char *const dsa_y =
+    "6f48606f494723ead04deed0dd8c5f27cbdb2a848448eb87af2d24da4c90615a13ac31f752a1315eca33f7423c515511"
+    "2fed18a734e1c019c29f2b0636b3ec757f5e73ebc6a41e594d7a40de99e3b418f87428bbd4dadb76a8318e222c61d8c3"
+    "1421855c351b5c41b6a59cb42dbd8b1089bcb83124ce7d39da5041b089b57509";
+
+TEST(Dsa, SignVerifyAndRefusals) {
+    const Bytes p = bytes_of(dsa_p), q = bytes_of(dsa_q), g = bytes_of(dsa_g), x = bytes_of(dsa_x), y = bytes_of(dsa_y);
+    std::unique_ptr<const pk::DsaKey> key, pub;
+    ASSERT_EQ(pk::DsaKey::make({p, q, g, y, x}, key), pk::Status::ok);
+    ASSERT_EQ(pk::DsaKey::make({p, q, g, y}, pub), pk::Status::ok);
+    EXPECT_TRUE(key->has_private());
+    EXPECT_FALSE(pub->has_private());
+    EXPECT_EQ(key->q_bits(), 160);
+    // Digests shorter than q, as long and longer: the leftmost 160 bits count.
+    for (size_t length : {size_t(1), size_t(20), size_t(32), size_t(64)}) {
+        Bytes digest(length, 0xa5), r, s;
+        StreamRandom random(length);
+        ASSERT_EQ(key->sign(digest, r, s, random), pk::Status::ok);
+        EXPECT_EQ(pub->verify(digest, r, s), pk::Status::ok) << length;
+        Bytes changed = digest;
+        changed[0] ^= 0x80;
+        EXPECT_EQ(pub->verify(changed, r, s), pk::Status::bad_signature) << length;
+        if (length > 20) {   // bits beyond q's length do not count
+            changed = digest;
+            changed.back() ^= 1;
+            EXPECT_EQ(pub->verify(changed, r, s), pk::Status::ok);
+        }
+        EXPECT_EQ(pub->verify(digest, Bytes{}, s), pk::Status::bad_signature);
+        EXPECT_EQ(pub->verify(digest, q, s), pk::Status::bad_signature);
+        // Another random stream, another nonce, another r.
+        Bytes r2, s2;
+        StreamRandom other(length + 1000);
+        ASSERT_EQ(key->sign(digest, r2, s2, other), pk::Status::ok);
+        EXPECT_NE(r, r2);
+    }
+    Bytes r, s;
+    StreamRandom random(3);
+    EXPECT_EQ(pub->sign(Bytes(20, 1), r, s, random), pk::Status::bad_argument);
+    StreamRandom dry(3, 10);
+    EXPECT_EQ(key->sign(Bytes(20, 1), r, s, dry), pk::Status::random_failed);
+    // A y that does not belong to x: the check keeps the signature back.
+    Bytes other_y = y;
+    other_y.back() ^= 4;
+    std::unique_ptr<const pk::DsaKey> mismatched;
+    ASSERT_EQ(pk::DsaKey::make({p, q, g, other_y, x}, mismatched), pk::Status::ok);
+    EXPECT_EQ(mismatched->sign(Bytes(20, 1), r, s, random), pk::Status::computation_failed);
+    std::unique_ptr<const pk::DsaKey> bad;
+    EXPECT_EQ(pk::DsaKey::make({p, q, g, y, q}, bad), pk::Status::bad_key);   // x = q
+    EXPECT_EQ(pk::DsaKey::make({p, q, Bytes{1}, y}, bad), pk::Status::bad_key);
+}
+
+TEST(Dsa, DerEncoding) {
+    // Encode: a zero byte before a set top bit, minimal otherwise, long-form
+    // lengths from 128 bytes; decode gives the minimal values back.
+    struct Row {
+        Bytes r, s;
+        const char *der;
+    };
+    const Row rows[] = {
+        {{0x01}, {0x7f}, "300602010102017f"},
+        {{0x00, 0x80}, {0xff, 0x01}, "300902020080020300ff01"},
+        {{}, {0x01}, "3006020100020101"},
+    };
+    for (const Row &row : rows) {
+        const Bytes der = pk::dsa_signature_encode(row.r, row.s);
+        EXPECT_EQ(hex_of(der), row.der);
+        Bytes r, s;
+        ASSERT_EQ(pk::dsa_signature_decode(der, r, s), pk::Status::ok) << hex_of(der);
+        Bytes minimal_r = row.r;
+        while (!minimal_r.empty() && minimal_r[0] == 0) minimal_r.erase(minimal_r.begin());
+        EXPECT_EQ(r, minimal_r);
+        EXPECT_EQ(s, row.s);
+    }
+    const Bytes big(130, 0x11);
+    const Bytes der = pk::dsa_signature_encode(big, big);
+    EXPECT_EQ(hex_of(Bytes(der.begin(), der.begin() + 7)), "3082010a028182");
+}
+
+TEST(Der, StrictThroughNestedElements) {
+    const std::string long_form = "308183048180" + std::string(256, '0');   // lengths of 131 and 128
+    struct Row {
+        const char *der, *problem;   // null: DER
+    };
+    const Row rows[] = {
+        {"3003020100", nullptr},
+        {"30053003020100", nullptr},
+        {long_form.c_str(), nullptr},
+        {"300530030281", "truncated DER"},
+        {"3003020100" "00", "not DER (data after the outer element)"},
+        {"308103020100", "not DER (a length in long form where the short form fits)"},
+        {"30820003020100", "not DER (a length with a leading zero byte)"},
+        {"3006300402810100", "not DER (a length in long form where the short form fits)"},
+        {"3080020100" "0000", "not DER (an indefinite length)"},
+        {"1f0100", "not DER (a tag of more than one byte)"},
+        {"0403308100", nullptr},   // an OCTET STRING's content is not looked into
+    };
+    for (const Row &r : rows) {
+        const char *why = pk::der_strict(bytes_of(r.der));
+        EXPECT_STREQ(why, r.problem) << r.der;
     }
 }
 
