@@ -5,8 +5,9 @@
 // The double-length value t lives in the kernel's stack frame. The product
 // forms a b in t; the square forms the cross products a_i a_j (i < j) once,
 // then doubles them and adds the squares in one pass (the CF chain doubles,
-// the OF chain adds). Both then reduce: t += m n with m chosen limb by limb
-// so that the low half vanishes (separated operand scanning), and
+// the OF chain adds). Both then reduce: t += m n with m chosen so that the
+// low half vanishes, two limbs of m at a time (separated operand
+// scanning), and
 // r = t / R' - n if that does not borrow, else t / R', selected by cmov on
 // the borrow.
 //
@@ -50,33 +51,33 @@ numora_mont64_mul_adx_8:
 	push	%r13
 	push	%r14
 	push	%r15
-	sub	$272, %rsp
+	sub	$280, %rsp
 	mov	%rdi, (%rsp)
 	mov	%rcx, 8(%rsp)
 	mov	%r8, 16(%rsp)
-	mov	%rdx, 32(%rsp)
-	mov	%rsi, 40(%rsp)
-	lea	144(%rsp), %rdi
-	mov	%rdi, 48(%rsp)
-	mov	40(%rsp), %rsi
-	mov	48(%rsp), %rdi
-	mov	32(%rsp), %rax
+	mov	%rdx, 40(%rsp)
+	mov	%rsi, 48(%rsp)
+	lea	152(%rsp), %rdi
+	mov	%rdi, 56(%rsp)
+	mov	48(%rsp), %rsi
+	mov	56(%rsp), %rdi
+	mov	40(%rsp), %rax
 	mov	(%rax), %rdx
-	mov	%rdx, 80(%rsp)
-	mov	8(%rax), %rdx
 	mov	%rdx, 88(%rsp)
-	mov	16(%rax), %rdx
+	mov	8(%rax), %rdx
 	mov	%rdx, 96(%rsp)
-	mov	24(%rax), %rdx
+	mov	16(%rax), %rdx
 	mov	%rdx, 104(%rsp)
-	mov	32(%rax), %rdx
+	mov	24(%rax), %rdx
 	mov	%rdx, 112(%rsp)
-	mov	40(%rax), %rdx
+	mov	32(%rax), %rdx
 	mov	%rdx, 120(%rsp)
-	mov	48(%rax), %rdx
+	mov	40(%rax), %rdx
 	mov	%rdx, 128(%rsp)
-	mov	56(%rax), %rdx
+	mov	48(%rax), %rdx
 	mov	%rdx, 136(%rsp)
+	mov	56(%rax), %rdx
+	mov	%rdx, 144(%rsp)
 	xor	%r8d, %r8d
 	xor	%r9d, %r9d
 	xor	%r10d, %r10d
@@ -86,7 +87,7 @@ numora_mont64_mul_adx_8:
 	xor	%r14d, %r14d
 	xor	%r15d, %r15d
 	xor	%ecx, %ecx
-	mov	80(%rsp), %rdx
+	mov	88(%rsp), %rdx
 	xor	%ebp, %ebp
 	mulx	(%rsi), %rax, %rbx
 	adcx	%rax, %r8
@@ -114,7 +115,7 @@ numora_mont64_mul_adx_8:
 	adcx	%rax, %r15
 	adox	%rbp, %r8
 	adcx	%rbp, %r8
-	mov	88(%rsp), %rdx
+	mov	96(%rsp), %rdx
 	xor	%ebp, %ebp
 	mulx	(%rsi), %rax, %rbx
 	adcx	%rax, %r9
@@ -142,7 +143,7 @@ numora_mont64_mul_adx_8:
 	adcx	%rax, %r8
 	adox	%rbp, %r9
 	adcx	%rbp, %r9
-	mov	96(%rsp), %rdx
+	mov	104(%rsp), %rdx
 	xor	%ebp, %ebp
 	mulx	(%rsi), %rax, %rbx
 	adcx	%rax, %r10
@@ -170,7 +171,7 @@ numora_mont64_mul_adx_8:
 	adcx	%rax, %r9
 	adox	%rbp, %r10
 	adcx	%rbp, %r10
-	mov	104(%rsp), %rdx
+	mov	112(%rsp), %rdx
 	xor	%ebp, %ebp
 	mulx	(%rsi), %rax, %rbx
 	adcx	%rax, %r11
@@ -198,7 +199,7 @@ numora_mont64_mul_adx_8:
 	adcx	%rax, %r10
 	adox	%rbp, %r11
 	adcx	%rbp, %r11
-	mov	112(%rsp), %rdx
+	mov	120(%rsp), %rdx
 	xor	%ebp, %ebp
 	mulx	(%rsi), %rax, %rbx
 	adcx	%rax, %r12
@@ -226,7 +227,7 @@ numora_mont64_mul_adx_8:
 	adcx	%rax, %r11
 	adox	%rbp, %r12
 	adcx	%rbp, %r12
-	mov	120(%rsp), %rdx
+	mov	128(%rsp), %rdx
 	xor	%ebp, %ebp
 	mulx	(%rsi), %rax, %rbx
 	adcx	%rax, %r13
@@ -254,7 +255,7 @@ numora_mont64_mul_adx_8:
 	adcx	%rax, %r12
 	adox	%rbp, %r13
 	adcx	%rbp, %r13
-	mov	128(%rsp), %rdx
+	mov	136(%rsp), %rdx
 	xor	%ebp, %ebp
 	mulx	(%rsi), %rax, %rbx
 	adcx	%rax, %r14
@@ -282,7 +283,7 @@ numora_mont64_mul_adx_8:
 	adcx	%rax, %r13
 	adox	%rbp, %r14
 	adcx	%rbp, %r14
-	mov	136(%rsp), %rdx
+	mov	144(%rsp), %rdx
 	xor	%ebp, %ebp
 	mulx	(%rsi), %rax, %rbx
 	adcx	%rax, %r15
@@ -328,15 +329,23 @@ numora_mont64_mul_adx_8:
 	mov	%r13, 40(%rdi)
 	mov	%r14, 48(%rdi)
 	mov	%r15, 56(%rdi)
-	addq	$64, 48(%rsp)
-	addq	$64, 32(%rsp)
+	addq	$64, 56(%rsp)
+	addq	$64, 40(%rsp)
+	mov	16(%rsp), %rdx
 	mov	8(%rsp), %rax
-	mov	%rax, 40(%rsp)
-	lea	144(%rsp), %rax
+	mulx	(%rax), %rbx, %rcx
+	mov	8(%rax), %rbx
+	imul	%rdx, %rbx
+	lea	1(%rcx,%rbx), %rcx
+	imul	%rdx, %rcx
+	mov	%rcx, 24(%rsp)
+	mov	8(%rsp), %rax
 	mov	%rax, 48(%rsp)
-	movq	$0, 24(%rsp)
-	mov	40(%rsp), %rsi
-	mov	48(%rsp), %rdi
+	lea	152(%rsp), %rax
+	mov	%rax, 56(%rsp)
+	movq	$0, 32(%rsp)
+	mov	48(%rsp), %rsi
+	mov	56(%rsp), %rdi
 	mov	(%rdi), %r8
 	mov	8(%rdi), %r9
 	mov	16(%rdi), %r10
@@ -347,8 +356,15 @@ numora_mont64_mul_adx_8:
 	mov	56(%rdi), %r15
 	xor	%ecx, %ecx
 	mov	%r8, %rdx
+	mulx	16(%rsp), %rax, %rcx
+	imul	24(%rsp), %rdx
+	add	%rdx, %rcx
+	mov	%r9, %rdx
 	imul	16(%rsp), %rdx
-	mov	%rdx, 80(%rsp)
+	add	%rdx, %rcx
+	mov	%rcx, 96(%rsp)
+	mov	%rax, %rdx
+	mov	%rdx, 88(%rsp)
 	xor	%ebp, %ebp
 	mulx	(%rsi), %rax, %rbx
 	adcx	%rax, %r8
@@ -375,9 +391,7 @@ numora_mont64_mul_adx_8:
 	adcx	%rax, %r15
 	adox	%rbp, %r8
 	adcx	%rbp, %r8
-	mov	%r9, %rdx
-	imul	16(%rsp), %rdx
-	mov	%rdx, 88(%rsp)
+	mov	%rcx, %rdx
 	xor	%ebp, %ebp
 	mulx	(%rsi), %rax, %rbx
 	adcx	%rax, %r9
@@ -405,8 +419,15 @@ numora_mont64_mul_adx_8:
 	adox	%rbp, %r9
 	adcx	%rbp, %r9
 	mov	%r10, %rdx
+	mulx	16(%rsp), %rax, %rcx
+	imul	24(%rsp), %rdx
+	add	%rdx, %rcx
+	mov	%r11, %rdx
 	imul	16(%rsp), %rdx
-	mov	%rdx, 96(%rsp)
+	add	%rdx, %rcx
+	mov	%rcx, 112(%rsp)
+	mov	%rax, %rdx
+	mov	%rdx, 104(%rsp)
 	xor	%ebp, %ebp
 	mulx	(%rsi), %rax, %rbx
 	adcx	%rax, %r10
@@ -433,9 +454,7 @@ numora_mont64_mul_adx_8:
 	adcx	%rax, %r9
 	adox	%rbp, %r10
 	adcx	%rbp, %r10
-	mov	%r11, %rdx
-	imul	16(%rsp), %rdx
-	mov	%rdx, 104(%rsp)
+	mov	%rcx, %rdx
 	xor	%ebp, %ebp
 	mulx	(%rsi), %rax, %rbx
 	adcx	%rax, %r11
@@ -463,8 +482,15 @@ numora_mont64_mul_adx_8:
 	adox	%rbp, %r11
 	adcx	%rbp, %r11
 	mov	%r12, %rdx
+	mulx	16(%rsp), %rax, %rcx
+	imul	24(%rsp), %rdx
+	add	%rdx, %rcx
+	mov	%r13, %rdx
 	imul	16(%rsp), %rdx
-	mov	%rdx, 112(%rsp)
+	add	%rdx, %rcx
+	mov	%rcx, 128(%rsp)
+	mov	%rax, %rdx
+	mov	%rdx, 120(%rsp)
 	xor	%ebp, %ebp
 	mulx	(%rsi), %rax, %rbx
 	adcx	%rax, %r12
@@ -491,9 +517,7 @@ numora_mont64_mul_adx_8:
 	adcx	%rax, %r11
 	adox	%rbp, %r12
 	adcx	%rbp, %r12
-	mov	%r13, %rdx
-	imul	16(%rsp), %rdx
-	mov	%rdx, 120(%rsp)
+	mov	%rcx, %rdx
 	xor	%ebp, %ebp
 	mulx	(%rsi), %rax, %rbx
 	adcx	%rax, %r13
@@ -521,8 +545,15 @@ numora_mont64_mul_adx_8:
 	adox	%rbp, %r13
 	adcx	%rbp, %r13
 	mov	%r14, %rdx
+	mulx	16(%rsp), %rax, %rcx
+	imul	24(%rsp), %rdx
+	add	%rdx, %rcx
+	mov	%r15, %rdx
 	imul	16(%rsp), %rdx
-	mov	%rdx, 128(%rsp)
+	add	%rdx, %rcx
+	mov	%rcx, 144(%rsp)
+	mov	%rax, %rdx
+	mov	%rdx, 136(%rsp)
 	xor	%ebp, %ebp
 	mulx	(%rsi), %rax, %rbx
 	adcx	%rax, %r14
@@ -549,9 +580,8 @@ numora_mont64_mul_adx_8:
 	adcx	%rax, %r13
 	adox	%rbp, %r14
 	adcx	%rbp, %r14
-	mov	%r15, %rdx
-	imul	16(%rsp), %rdx
-	mov	%rdx, 136(%rsp)
+	mov	%rcx, %rdx
+	xor	%ecx, %ecx
 	xor	%ebp, %ebp
 	mulx	(%rsi), %rax, %rbx
 	adcx	%rax, %r15
@@ -580,7 +610,7 @@ numora_mont64_mul_adx_8:
 	adcx	%rbp, %r15
 	lea	64(%rsi), %rsi
 	lea	64(%rdi), %rdi
-	add	24(%rsp), %rcx
+	add	32(%rsp), %rcx
 	xor	%ebp, %ebp
 	adcx	(%rdi), %r8
 	adox	%rcx, %r8
@@ -601,7 +631,7 @@ numora_mont64_mul_adx_8:
 	mov	$0, %ecx
 	adcx	%rbp, %rcx
 	adox	%rbp, %rcx
-	mov	%rcx, 24(%rsp)
+	mov	%rcx, 32(%rsp)
 	mov	%r8, (%rdi)
 	mov	%r9, 8(%rdi)
 	mov	%r10, 16(%rdi)
@@ -610,11 +640,11 @@ numora_mont64_mul_adx_8:
 	mov	%r13, 40(%rdi)
 	mov	%r14, 48(%rdi)
 	mov	%r15, 56(%rdi)
-	addq	$64, 48(%rsp)
-	lea	208(%rsp), %rdi
+	addq	$64, 56(%rsp)
+	lea	216(%rsp), %rdi
 	mov	(%rsp), %rdx
 	mov	8(%rsp), %rsi
-	mov	24(%rsp), %rcx
+	mov	32(%rsp), %rcx
 	sub	(%rsi), %r8
 	sbb	8(%rsi), %r9
 	sbb	16(%rsi), %r10
@@ -640,7 +670,7 @@ numora_mont64_mul_adx_8:
 	mov	%r14, 48(%rdx)
 	cmovc	56(%rdi), %r15
 	mov	%r15, 56(%rdx)
-	add	$272, %rsp
+	add	$280, %rsp
 	pop	%r15
 	pop	%r14
 	pop	%r13
@@ -665,32 +695,32 @@ numora_mont64_sqr_adx_8:
 	push	%r13
 	push	%r14
 	push	%r15
-	sub	$272, %rsp
+	sub	$280, %rsp
 	mov	%rdi, (%rsp)
 	mov	%rdx, 8(%rsp)
 	mov	%rcx, 16(%rsp)
-	mov	%rsi, 40(%rsp)
-	lea	144(%rsp), %rdi
-	mov	%rdi, 48(%rsp)
-	movq	$0, 72(%rsp)
-	mov	40(%rsp), %rsi
-	mov	48(%rsp), %rdi
+	mov	%rsi, 48(%rsp)
+	lea	152(%rsp), %rdi
+	mov	%rdi, 56(%rsp)
+	movq	$0, 80(%rsp)
+	mov	48(%rsp), %rsi
+	mov	56(%rsp), %rdi
 	mov	(%rsi), %rdx
-	mov	%rdx, 80(%rsp)
-	mov	8(%rsi), %rdx
 	mov	%rdx, 88(%rsp)
-	mov	16(%rsi), %rdx
+	mov	8(%rsi), %rdx
 	mov	%rdx, 96(%rsp)
-	mov	24(%rsi), %rdx
+	mov	16(%rsi), %rdx
 	mov	%rdx, 104(%rsp)
-	mov	32(%rsi), %rdx
+	mov	24(%rsi), %rdx
 	mov	%rdx, 112(%rsp)
-	mov	40(%rsi), %rdx
+	mov	32(%rsi), %rdx
 	mov	%rdx, 120(%rsp)
-	mov	48(%rsi), %rdx
+	mov	40(%rsi), %rdx
 	mov	%rdx, 128(%rsp)
-	mov	56(%rsi), %rdx
+	mov	48(%rsi), %rdx
 	mov	%rdx, 136(%rsp)
+	mov	56(%rsi), %rdx
+	mov	%rdx, 144(%rsp)
 	xor	%r8d, %r8d
 	xor	%r9d, %r9d
 	xor	%r10d, %r10d
@@ -701,7 +731,7 @@ numora_mont64_sqr_adx_8:
 	xor	%r15d, %r15d
 	xor	%ecx, %ecx
 	mov	%r8, (%rdi)
-	mov	80(%rsp), %rdx
+	mov	88(%rsp), %rdx
 	xor	%ebp, %ebp
 	mulx	8(%rsi), %rax, %rbx
 	adcx	%rax, %r9
@@ -726,7 +756,7 @@ numora_mont64_sqr_adx_8:
 	adox	%rbp, %r8
 	adcx	%rbp, %r8
 	mov	%r9, 8(%rdi)
-	mov	88(%rsp), %rdx
+	mov	96(%rsp), %rdx
 	xor	%ebp, %ebp
 	mulx	16(%rsi), %rax, %rbx
 	adcx	%rax, %r11
@@ -748,7 +778,7 @@ numora_mont64_sqr_adx_8:
 	adox	%rbp, %r9
 	adcx	%rbp, %r9
 	mov	%r10, 16(%rdi)
-	mov	96(%rsp), %rdx
+	mov	104(%rsp), %rdx
 	xor	%ebp, %ebp
 	mulx	24(%rsi), %rax, %rbx
 	adcx	%rax, %r13
@@ -767,7 +797,7 @@ numora_mont64_sqr_adx_8:
 	adox	%rbp, %r10
 	adcx	%rbp, %r10
 	mov	%r11, 24(%rdi)
-	mov	104(%rsp), %rdx
+	mov	112(%rsp), %rdx
 	xor	%ebp, %ebp
 	mulx	32(%rsi), %rax, %rbx
 	adcx	%rax, %r15
@@ -783,7 +813,7 @@ numora_mont64_sqr_adx_8:
 	adox	%rbp, %r11
 	adcx	%rbp, %r11
 	mov	%r12, 32(%rdi)
-	mov	112(%rsp), %rdx
+	mov	120(%rsp), %rdx
 	xor	%ebp, %ebp
 	mulx	40(%rsi), %rax, %rbx
 	adcx	%rax, %r9
@@ -796,7 +826,7 @@ numora_mont64_sqr_adx_8:
 	adox	%rbp, %r12
 	adcx	%rbp, %r12
 	mov	%r13, 40(%rdi)
-	mov	120(%rsp), %rdx
+	mov	128(%rsp), %rdx
 	xor	%ebp, %ebp
 	mulx	48(%rsi), %rax, %rbx
 	adcx	%rax, %r11
@@ -806,7 +836,7 @@ numora_mont64_sqr_adx_8:
 	adox	%rbp, %r13
 	adcx	%rbp, %r13
 	mov	%r14, 48(%rdi)
-	mov	128(%rsp), %rdx
+	mov	136(%rsp), %rdx
 	xor	%ebp, %ebp
 	mulx	56(%rsi), %rax, %r14
 	adcx	%rax, %r13
@@ -832,11 +862,11 @@ numora_mont64_sqr_adx_8:
 	mov	%r13, 40(%rdi)
 	mov	%r14, 48(%rdi)
 	mov	%r15, 56(%rdi)
-	addq	$64, 40(%rsp)
-	addq	$128, 48(%rsp)
-	decq	72(%rsp)
-	lea	144(%rsp), %rdi
-	mov	40(%rsp), %rax
+	addq	$64, 48(%rsp)
+	addq	$128, 56(%rsp)
+	decq	80(%rsp)
+	lea	152(%rsp), %rdi
+	mov	48(%rsp), %rax
 	lea	-64(%rax), %rsi
 	xor	%r15d, %r15d
 	mov	(%rsi), %rdx
@@ -915,13 +945,21 @@ numora_mont64_sqr_adx_8:
 	adcx	%r15, %rbx
 	adox	%r15, %rbx
 	mov	%rbx, 120(%rdi)
+	mov	16(%rsp), %rdx
 	mov	8(%rsp), %rax
-	mov	%rax, 40(%rsp)
-	lea	144(%rsp), %rax
+	mulx	(%rax), %rbx, %rcx
+	mov	8(%rax), %rbx
+	imul	%rdx, %rbx
+	lea	1(%rcx,%rbx), %rcx
+	imul	%rdx, %rcx
+	mov	%rcx, 24(%rsp)
+	mov	8(%rsp), %rax
 	mov	%rax, 48(%rsp)
-	movq	$0, 24(%rsp)
-	mov	40(%rsp), %rsi
-	mov	48(%rsp), %rdi
+	lea	152(%rsp), %rax
+	mov	%rax, 56(%rsp)
+	movq	$0, 32(%rsp)
+	mov	48(%rsp), %rsi
+	mov	56(%rsp), %rdi
 	mov	(%rdi), %r8
 	mov	8(%rdi), %r9
 	mov	16(%rdi), %r10
@@ -932,8 +970,15 @@ numora_mont64_sqr_adx_8:
 	mov	56(%rdi), %r15
 	xor	%ecx, %ecx
 	mov	%r8, %rdx
+	mulx	16(%rsp), %rax, %rcx
+	imul	24(%rsp), %rdx
+	add	%rdx, %rcx
+	mov	%r9, %rdx
 	imul	16(%rsp), %rdx
-	mov	%rdx, 80(%rsp)
+	add	%rdx, %rcx
+	mov	%rcx, 96(%rsp)
+	mov	%rax, %rdx
+	mov	%rdx, 88(%rsp)
 	xor	%ebp, %ebp
 	mulx	(%rsi), %rax, %rbx
 	adcx	%rax, %r8
@@ -960,9 +1005,7 @@ numora_mont64_sqr_adx_8:
 	adcx	%rax, %r15
 	adox	%rbp, %r8
 	adcx	%rbp, %r8
-	mov	%r9, %rdx
-	imul	16(%rsp), %rdx
-	mov	%rdx, 88(%rsp)
+	mov	%rcx, %rdx
 	xor	%ebp, %ebp
 	mulx	(%rsi), %rax, %rbx
 	adcx	%rax, %r9
@@ -990,8 +1033,15 @@ numora_mont64_sqr_adx_8:
 	adox	%rbp, %r9
 	adcx	%rbp, %r9
 	mov	%r10, %rdx
+	mulx	16(%rsp), %rax, %rcx
+	imul	24(%rsp), %rdx
+	add	%rdx, %rcx
+	mov	%r11, %rdx
 	imul	16(%rsp), %rdx
-	mov	%rdx, 96(%rsp)
+	add	%rdx, %rcx
+	mov	%rcx, 112(%rsp)
+	mov	%rax, %rdx
+	mov	%rdx, 104(%rsp)
 	xor	%ebp, %ebp
 	mulx	(%rsi), %rax, %rbx
 	adcx	%rax, %r10
@@ -1018,9 +1068,7 @@ numora_mont64_sqr_adx_8:
 	adcx	%rax, %r9
 	adox	%rbp, %r10
 	adcx	%rbp, %r10
-	mov	%r11, %rdx
-	imul	16(%rsp), %rdx
-	mov	%rdx, 104(%rsp)
+	mov	%rcx, %rdx
 	xor	%ebp, %ebp
 	mulx	(%rsi), %rax, %rbx
 	adcx	%rax, %r11
@@ -1048,8 +1096,15 @@ numora_mont64_sqr_adx_8:
 	adox	%rbp, %r11
 	adcx	%rbp, %r11
 	mov	%r12, %rdx
+	mulx	16(%rsp), %rax, %rcx
+	imul	24(%rsp), %rdx
+	add	%rdx, %rcx
+	mov	%r13, %rdx
 	imul	16(%rsp), %rdx
-	mov	%rdx, 112(%rsp)
+	add	%rdx, %rcx
+	mov	%rcx, 128(%rsp)
+	mov	%rax, %rdx
+	mov	%rdx, 120(%rsp)
 	xor	%ebp, %ebp
 	mulx	(%rsi), %rax, %rbx
 	adcx	%rax, %r12
@@ -1076,9 +1131,7 @@ numora_mont64_sqr_adx_8:
 	adcx	%rax, %r11
 	adox	%rbp, %r12
 	adcx	%rbp, %r12
-	mov	%r13, %rdx
-	imul	16(%rsp), %rdx
-	mov	%rdx, 120(%rsp)
+	mov	%rcx, %rdx
 	xor	%ebp, %ebp
 	mulx	(%rsi), %rax, %rbx
 	adcx	%rax, %r13
@@ -1106,8 +1159,15 @@ numora_mont64_sqr_adx_8:
 	adox	%rbp, %r13
 	adcx	%rbp, %r13
 	mov	%r14, %rdx
+	mulx	16(%rsp), %rax, %rcx
+	imul	24(%rsp), %rdx
+	add	%rdx, %rcx
+	mov	%r15, %rdx
 	imul	16(%rsp), %rdx
-	mov	%rdx, 128(%rsp)
+	add	%rdx, %rcx
+	mov	%rcx, 144(%rsp)
+	mov	%rax, %rdx
+	mov	%rdx, 136(%rsp)
 	xor	%ebp, %ebp
 	mulx	(%rsi), %rax, %rbx
 	adcx	%rax, %r14
@@ -1134,9 +1194,8 @@ numora_mont64_sqr_adx_8:
 	adcx	%rax, %r13
 	adox	%rbp, %r14
 	adcx	%rbp, %r14
-	mov	%r15, %rdx
-	imul	16(%rsp), %rdx
-	mov	%rdx, 136(%rsp)
+	mov	%rcx, %rdx
+	xor	%ecx, %ecx
 	xor	%ebp, %ebp
 	mulx	(%rsi), %rax, %rbx
 	adcx	%rax, %r15
@@ -1165,7 +1224,7 @@ numora_mont64_sqr_adx_8:
 	adcx	%rbp, %r15
 	lea	64(%rsi), %rsi
 	lea	64(%rdi), %rdi
-	add	24(%rsp), %rcx
+	add	32(%rsp), %rcx
 	xor	%ebp, %ebp
 	adcx	(%rdi), %r8
 	adox	%rcx, %r8
@@ -1186,7 +1245,7 @@ numora_mont64_sqr_adx_8:
 	mov	$0, %ecx
 	adcx	%rbp, %rcx
 	adox	%rbp, %rcx
-	mov	%rcx, 24(%rsp)
+	mov	%rcx, 32(%rsp)
 	mov	%r8, (%rdi)
 	mov	%r9, 8(%rdi)
 	mov	%r10, 16(%rdi)
@@ -1195,11 +1254,11 @@ numora_mont64_sqr_adx_8:
 	mov	%r13, 40(%rdi)
 	mov	%r14, 48(%rdi)
 	mov	%r15, 56(%rdi)
-	addq	$64, 48(%rsp)
-	lea	208(%rsp), %rdi
+	addq	$64, 56(%rsp)
+	lea	216(%rsp), %rdi
 	mov	(%rsp), %rdx
 	mov	8(%rsp), %rsi
-	mov	24(%rsp), %rcx
+	mov	32(%rsp), %rcx
 	sub	(%rsi), %r8
 	sbb	8(%rsi), %r9
 	sbb	16(%rsi), %r10
@@ -1225,7 +1284,7 @@ numora_mont64_sqr_adx_8:
 	mov	%r14, 48(%rdx)
 	cmovc	56(%rdi), %r15
 	mov	%r15, 56(%rdx)
-	add	$272, %rsp
+	add	$280, %rsp
 	pop	%r15
 	pop	%r14
 	pop	%r13
@@ -1250,33 +1309,33 @@ numora_mont64_mul_adx_16:
 	push	%r13
 	push	%r14
 	push	%r15
-	sub	$400, %rsp
+	sub	$408, %rsp
 	mov	%rdi, (%rsp)
 	mov	%rcx, 8(%rsp)
 	mov	%r8, 16(%rsp)
-	mov	%rdx, 32(%rsp)
-	mov	%rsi, 40(%rsp)
-	lea	144(%rsp), %rdi
-	mov	%rdi, 48(%rsp)
-	mov	40(%rsp), %rsi
-	mov	48(%rsp), %rdi
-	mov	32(%rsp), %rax
+	mov	%rdx, 40(%rsp)
+	mov	%rsi, 48(%rsp)
+	lea	152(%rsp), %rdi
+	mov	%rdi, 56(%rsp)
+	mov	48(%rsp), %rsi
+	mov	56(%rsp), %rdi
+	mov	40(%rsp), %rax
 	mov	(%rax), %rdx
-	mov	%rdx, 80(%rsp)
-	mov	8(%rax), %rdx
 	mov	%rdx, 88(%rsp)
-	mov	16(%rax), %rdx
+	mov	8(%rax), %rdx
 	mov	%rdx, 96(%rsp)
-	mov	24(%rax), %rdx
+	mov	16(%rax), %rdx
 	mov	%rdx, 104(%rsp)
-	mov	32(%rax), %rdx
+	mov	24(%rax), %rdx
 	mov	%rdx, 112(%rsp)
-	mov	40(%rax), %rdx
+	mov	32(%rax), %rdx
 	mov	%rdx, 120(%rsp)
-	mov	48(%rax), %rdx
+	mov	40(%rax), %rdx
 	mov	%rdx, 128(%rsp)
-	mov	56(%rax), %rdx
+	mov	48(%rax), %rdx
 	mov	%rdx, 136(%rsp)
+	mov	56(%rax), %rdx
+	mov	%rdx, 144(%rsp)
 	xor	%r8d, %r8d
 	xor	%r9d, %r9d
 	xor	%r10d, %r10d
@@ -1286,7 +1345,7 @@ numora_mont64_mul_adx_16:
 	xor	%r14d, %r14d
 	xor	%r15d, %r15d
 	xor	%ecx, %ecx
-	mov	80(%rsp), %rdx
+	mov	88(%rsp), %rdx
 	xor	%ebp, %ebp
 	mulx	(%rsi), %rax, %rbx
 	adcx	%rax, %r8
@@ -1314,7 +1373,7 @@ numora_mont64_mul_adx_16:
 	adcx	%rax, %r15
 	adox	%rbp, %r8
 	adcx	%rbp, %r8
-	mov	88(%rsp), %rdx
+	mov	96(%rsp), %rdx
 	xor	%ebp, %ebp
 	mulx	(%rsi), %rax, %rbx
 	adcx	%rax, %r9
@@ -1342,7 +1401,7 @@ numora_mont64_mul_adx_16:
 	adcx	%rax, %r8
 	adox	%rbp, %r9
 	adcx	%rbp, %r9
-	mov	96(%rsp), %rdx
+	mov	104(%rsp), %rdx
 	xor	%ebp, %ebp
 	mulx	(%rsi), %rax, %rbx
 	adcx	%rax, %r10
@@ -1370,7 +1429,7 @@ numora_mont64_mul_adx_16:
 	adcx	%rax, %r9
 	adox	%rbp, %r10
 	adcx	%rbp, %r10
-	mov	104(%rsp), %rdx
+	mov	112(%rsp), %rdx
 	xor	%ebp, %ebp
 	mulx	(%rsi), %rax, %rbx
 	adcx	%rax, %r11
@@ -1398,7 +1457,7 @@ numora_mont64_mul_adx_16:
 	adcx	%rax, %r10
 	adox	%rbp, %r11
 	adcx	%rbp, %r11
-	mov	112(%rsp), %rdx
+	mov	120(%rsp), %rdx
 	xor	%ebp, %ebp
 	mulx	(%rsi), %rax, %rbx
 	adcx	%rax, %r12
@@ -1426,7 +1485,7 @@ numora_mont64_mul_adx_16:
 	adcx	%rax, %r11
 	adox	%rbp, %r12
 	adcx	%rbp, %r12
-	mov	120(%rsp), %rdx
+	mov	128(%rsp), %rdx
 	xor	%ebp, %ebp
 	mulx	(%rsi), %rax, %rbx
 	adcx	%rax, %r13
@@ -1454,7 +1513,7 @@ numora_mont64_mul_adx_16:
 	adcx	%rax, %r12
 	adox	%rbp, %r13
 	adcx	%rbp, %r13
-	mov	128(%rsp), %rdx
+	mov	136(%rsp), %rdx
 	xor	%ebp, %ebp
 	mulx	(%rsi), %rax, %rbx
 	adcx	%rax, %r14
@@ -1482,7 +1541,7 @@ numora_mont64_mul_adx_16:
 	adcx	%rax, %r13
 	adox	%rbp, %r14
 	adcx	%rbp, %r14
-	mov	136(%rsp), %rdx
+	mov	144(%rsp), %rdx
 	xor	%ebp, %ebp
 	mulx	(%rsi), %rax, %rbx
 	adcx	%rax, %r15
@@ -1512,7 +1571,7 @@ numora_mont64_mul_adx_16:
 	adcx	%rbp, %r15
 	lea	64(%rsi), %rsi
 	lea	64(%rdi), %rdi
-	mov	80(%rsp), %rdx
+	mov	88(%rsp), %rdx
 	xor	%ebp, %ebp
 	mulx	(%rsi), %rax, %rbx
 	adcx	%rax, %r8
@@ -1540,7 +1599,7 @@ numora_mont64_mul_adx_16:
 	adcx	%rax, %r15
 	adox	%rbp, %r8
 	adcx	%rbp, %r8
-	mov	88(%rsp), %rdx
+	mov	96(%rsp), %rdx
 	xor	%ebp, %ebp
 	mulx	(%rsi), %rax, %rbx
 	adcx	%rax, %r9
@@ -1568,7 +1627,7 @@ numora_mont64_mul_adx_16:
 	adcx	%rax, %r8
 	adox	%rbp, %r9
 	adcx	%rbp, %r9
-	mov	96(%rsp), %rdx
+	mov	104(%rsp), %rdx
 	xor	%ebp, %ebp
 	mulx	(%rsi), %rax, %rbx
 	adcx	%rax, %r10
@@ -1596,7 +1655,7 @@ numora_mont64_mul_adx_16:
 	adcx	%rax, %r9
 	adox	%rbp, %r10
 	adcx	%rbp, %r10
-	mov	104(%rsp), %rdx
+	mov	112(%rsp), %rdx
 	xor	%ebp, %ebp
 	mulx	(%rsi), %rax, %rbx
 	adcx	%rax, %r11
@@ -1624,7 +1683,7 @@ numora_mont64_mul_adx_16:
 	adcx	%rax, %r10
 	adox	%rbp, %r11
 	adcx	%rbp, %r11
-	mov	112(%rsp), %rdx
+	mov	120(%rsp), %rdx
 	xor	%ebp, %ebp
 	mulx	(%rsi), %rax, %rbx
 	adcx	%rax, %r12
@@ -1652,7 +1711,7 @@ numora_mont64_mul_adx_16:
 	adcx	%rax, %r11
 	adox	%rbp, %r12
 	adcx	%rbp, %r12
-	mov	120(%rsp), %rdx
+	mov	128(%rsp), %rdx
 	xor	%ebp, %ebp
 	mulx	(%rsi), %rax, %rbx
 	adcx	%rax, %r13
@@ -1680,7 +1739,7 @@ numora_mont64_mul_adx_16:
 	adcx	%rax, %r12
 	adox	%rbp, %r13
 	adcx	%rbp, %r13
-	mov	128(%rsp), %rdx
+	mov	136(%rsp), %rdx
 	xor	%ebp, %ebp
 	mulx	(%rsi), %rax, %rbx
 	adcx	%rax, %r14
@@ -1708,7 +1767,7 @@ numora_mont64_mul_adx_16:
 	adcx	%rax, %r13
 	adox	%rbp, %r14
 	adcx	%rbp, %r14
-	mov	136(%rsp), %rdx
+	mov	144(%rsp), %rdx
 	xor	%ebp, %ebp
 	mulx	(%rsi), %rax, %rbx
 	adcx	%rax, %r15
@@ -1754,27 +1813,27 @@ numora_mont64_mul_adx_16:
 	mov	%r13, 40(%rdi)
 	mov	%r14, 48(%rdi)
 	mov	%r15, 56(%rdi)
-	addq	$64, 48(%rsp)
-	addq	$64, 32(%rsp)
-	mov	40(%rsp), %rsi
-	mov	48(%rsp), %rdi
-	mov	32(%rsp), %rax
+	addq	$64, 56(%rsp)
+	addq	$64, 40(%rsp)
+	mov	48(%rsp), %rsi
+	mov	56(%rsp), %rdi
+	mov	40(%rsp), %rax
 	mov	(%rax), %rdx
-	mov	%rdx, 80(%rsp)
-	mov	8(%rax), %rdx
 	mov	%rdx, 88(%rsp)
-	mov	16(%rax), %rdx
+	mov	8(%rax), %rdx
 	mov	%rdx, 96(%rsp)
-	mov	24(%rax), %rdx
+	mov	16(%rax), %rdx
 	mov	%rdx, 104(%rsp)
-	mov	32(%rax), %rdx
+	mov	24(%rax), %rdx
 	mov	%rdx, 112(%rsp)
-	mov	40(%rax), %rdx
+	mov	32(%rax), %rdx
 	mov	%rdx, 120(%rsp)
-	mov	48(%rax), %rdx
+	mov	40(%rax), %rdx
 	mov	%rdx, 128(%rsp)
-	mov	56(%rax), %rdx
+	mov	48(%rax), %rdx
 	mov	%rdx, 136(%rsp)
+	mov	56(%rax), %rdx
+	mov	%rdx, 144(%rsp)
 	mov	(%rdi), %r8
 	mov	8(%rdi), %r9
 	mov	16(%rdi), %r10
@@ -1784,7 +1843,7 @@ numora_mont64_mul_adx_16:
 	mov	48(%rdi), %r14
 	mov	56(%rdi), %r15
 	xor	%ecx, %ecx
-	mov	80(%rsp), %rdx
+	mov	88(%rsp), %rdx
 	xor	%ebp, %ebp
 	mulx	(%rsi), %rax, %rbx
 	adcx	%rax, %r8
@@ -1812,7 +1871,7 @@ numora_mont64_mul_adx_16:
 	adcx	%rax, %r15
 	adox	%rbp, %r8
 	adcx	%rbp, %r8
-	mov	88(%rsp), %rdx
+	mov	96(%rsp), %rdx
 	xor	%ebp, %ebp
 	mulx	(%rsi), %rax, %rbx
 	adcx	%rax, %r9
@@ -1840,7 +1899,7 @@ numora_mont64_mul_adx_16:
 	adcx	%rax, %r8
 	adox	%rbp, %r9
 	adcx	%rbp, %r9
-	mov	96(%rsp), %rdx
+	mov	104(%rsp), %rdx
 	xor	%ebp, %ebp
 	mulx	(%rsi), %rax, %rbx
 	adcx	%rax, %r10
@@ -1868,7 +1927,7 @@ numora_mont64_mul_adx_16:
 	adcx	%rax, %r9
 	adox	%rbp, %r10
 	adcx	%rbp, %r10
-	mov	104(%rsp), %rdx
+	mov	112(%rsp), %rdx
 	xor	%ebp, %ebp
 	mulx	(%rsi), %rax, %rbx
 	adcx	%rax, %r11
@@ -1896,7 +1955,7 @@ numora_mont64_mul_adx_16:
 	adcx	%rax, %r10
 	adox	%rbp, %r11
 	adcx	%rbp, %r11
-	mov	112(%rsp), %rdx
+	mov	120(%rsp), %rdx
 	xor	%ebp, %ebp
 	mulx	(%rsi), %rax, %rbx
 	adcx	%rax, %r12
@@ -1924,7 +1983,7 @@ numora_mont64_mul_adx_16:
 	adcx	%rax, %r11
 	adox	%rbp, %r12
 	adcx	%rbp, %r12
-	mov	120(%rsp), %rdx
+	mov	128(%rsp), %rdx
 	xor	%ebp, %ebp
 	mulx	(%rsi), %rax, %rbx
 	adcx	%rax, %r13
@@ -1952,7 +2011,7 @@ numora_mont64_mul_adx_16:
 	adcx	%rax, %r12
 	adox	%rbp, %r13
 	adcx	%rbp, %r13
-	mov	128(%rsp), %rdx
+	mov	136(%rsp), %rdx
 	xor	%ebp, %ebp
 	mulx	(%rsi), %rax, %rbx
 	adcx	%rax, %r14
@@ -1980,7 +2039,7 @@ numora_mont64_mul_adx_16:
 	adcx	%rax, %r13
 	adox	%rbp, %r14
 	adcx	%rbp, %r14
-	mov	136(%rsp), %rdx
+	mov	144(%rsp), %rdx
 	xor	%ebp, %ebp
 	mulx	(%rsi), %rax, %rbx
 	adcx	%rax, %r15
@@ -2021,7 +2080,7 @@ numora_mont64_mul_adx_16:
 	adc	56(%rdi), %r15
 	mov	$0, %ecx
 	adc	$0, %rcx
-	mov	80(%rsp), %rdx
+	mov	88(%rsp), %rdx
 	xor	%ebp, %ebp
 	mulx	(%rsi), %rax, %rbx
 	adcx	%rax, %r8
@@ -2049,7 +2108,7 @@ numora_mont64_mul_adx_16:
 	adcx	%rax, %r15
 	adox	%rbp, %r8
 	adcx	%rbp, %r8
-	mov	88(%rsp), %rdx
+	mov	96(%rsp), %rdx
 	xor	%ebp, %ebp
 	mulx	(%rsi), %rax, %rbx
 	adcx	%rax, %r9
@@ -2077,7 +2136,7 @@ numora_mont64_mul_adx_16:
 	adcx	%rax, %r8
 	adox	%rbp, %r9
 	adcx	%rbp, %r9
-	mov	96(%rsp), %rdx
+	mov	104(%rsp), %rdx
 	xor	%ebp, %ebp
 	mulx	(%rsi), %rax, %rbx
 	adcx	%rax, %r10
@@ -2105,7 +2164,7 @@ numora_mont64_mul_adx_16:
 	adcx	%rax, %r9
 	adox	%rbp, %r10
 	adcx	%rbp, %r10
-	mov	104(%rsp), %rdx
+	mov	112(%rsp), %rdx
 	xor	%ebp, %ebp
 	mulx	(%rsi), %rax, %rbx
 	adcx	%rax, %r11
@@ -2133,7 +2192,7 @@ numora_mont64_mul_adx_16:
 	adcx	%rax, %r10
 	adox	%rbp, %r11
 	adcx	%rbp, %r11
-	mov	112(%rsp), %rdx
+	mov	120(%rsp), %rdx
 	xor	%ebp, %ebp
 	mulx	(%rsi), %rax, %rbx
 	adcx	%rax, %r12
@@ -2161,7 +2220,7 @@ numora_mont64_mul_adx_16:
 	adcx	%rax, %r11
 	adox	%rbp, %r12
 	adcx	%rbp, %r12
-	mov	120(%rsp), %rdx
+	mov	128(%rsp), %rdx
 	xor	%ebp, %ebp
 	mulx	(%rsi), %rax, %rbx
 	adcx	%rax, %r13
@@ -2189,7 +2248,7 @@ numora_mont64_mul_adx_16:
 	adcx	%rax, %r12
 	adox	%rbp, %r13
 	adcx	%rbp, %r13
-	mov	128(%rsp), %rdx
+	mov	136(%rsp), %rdx
 	xor	%ebp, %ebp
 	mulx	(%rsi), %rax, %rbx
 	adcx	%rax, %r14
@@ -2217,7 +2276,7 @@ numora_mont64_mul_adx_16:
 	adcx	%rax, %r13
 	adox	%rbp, %r14
 	adcx	%rbp, %r14
-	mov	136(%rsp), %rdx
+	mov	144(%rsp), %rdx
 	xor	%ebp, %ebp
 	mulx	(%rsi), %rax, %rbx
 	adcx	%rax, %r15
@@ -2263,15 +2322,23 @@ numora_mont64_mul_adx_16:
 	mov	%r13, 40(%rdi)
 	mov	%r14, 48(%rdi)
 	mov	%r15, 56(%rdi)
-	addq	$64, 48(%rsp)
-	addq	$64, 32(%rsp)
+	addq	$64, 56(%rsp)
+	addq	$64, 40(%rsp)
+	mov	16(%rsp), %rdx
 	mov	8(%rsp), %rax
-	mov	%rax, 40(%rsp)
-	lea	144(%rsp), %rax
+	mulx	(%rax), %rbx, %rcx
+	mov	8(%rax), %rbx
+	imul	%rdx, %rbx
+	lea	1(%rcx,%rbx), %rcx
+	imul	%rdx, %rcx
+	mov	%rcx, 24(%rsp)
+	mov	8(%rsp), %rax
 	mov	%rax, 48(%rsp)
-	movq	$0, 24(%rsp)
-	mov	40(%rsp), %rsi
-	mov	48(%rsp), %rdi
+	lea	152(%rsp), %rax
+	mov	%rax, 56(%rsp)
+	movq	$0, 32(%rsp)
+	mov	48(%rsp), %rsi
+	mov	56(%rsp), %rdi
 	mov	(%rdi), %r8
 	mov	8(%rdi), %r9
 	mov	16(%rdi), %r10
@@ -2282,8 +2349,15 @@ numora_mont64_mul_adx_16:
 	mov	56(%rdi), %r15
 	xor	%ecx, %ecx
 	mov	%r8, %rdx
+	mulx	16(%rsp), %rax, %rcx
+	imul	24(%rsp), %rdx
+	add	%rdx, %rcx
+	mov	%r9, %rdx
 	imul	16(%rsp), %rdx
-	mov	%rdx, 80(%rsp)
+	add	%rdx, %rcx
+	mov	%rcx, 96(%rsp)
+	mov	%rax, %rdx
+	mov	%rdx, 88(%rsp)
 	xor	%ebp, %ebp
 	mulx	(%rsi), %rax, %rbx
 	adcx	%rax, %r8
@@ -2310,9 +2384,7 @@ numora_mont64_mul_adx_16:
 	adcx	%rax, %r15
 	adox	%rbp, %r8
 	adcx	%rbp, %r8
-	mov	%r9, %rdx
-	imul	16(%rsp), %rdx
-	mov	%rdx, 88(%rsp)
+	mov	%rcx, %rdx
 	xor	%ebp, %ebp
 	mulx	(%rsi), %rax, %rbx
 	adcx	%rax, %r9
@@ -2340,8 +2412,15 @@ numora_mont64_mul_adx_16:
 	adox	%rbp, %r9
 	adcx	%rbp, %r9
 	mov	%r10, %rdx
+	mulx	16(%rsp), %rax, %rcx
+	imul	24(%rsp), %rdx
+	add	%rdx, %rcx
+	mov	%r11, %rdx
 	imul	16(%rsp), %rdx
-	mov	%rdx, 96(%rsp)
+	add	%rdx, %rcx
+	mov	%rcx, 112(%rsp)
+	mov	%rax, %rdx
+	mov	%rdx, 104(%rsp)
 	xor	%ebp, %ebp
 	mulx	(%rsi), %rax, %rbx
 	adcx	%rax, %r10
@@ -2368,9 +2447,7 @@ numora_mont64_mul_adx_16:
 	adcx	%rax, %r9
 	adox	%rbp, %r10
 	adcx	%rbp, %r10
-	mov	%r11, %rdx
-	imul	16(%rsp), %rdx
-	mov	%rdx, 104(%rsp)
+	mov	%rcx, %rdx
 	xor	%ebp, %ebp
 	mulx	(%rsi), %rax, %rbx
 	adcx	%rax, %r11
@@ -2398,8 +2475,15 @@ numora_mont64_mul_adx_16:
 	adox	%rbp, %r11
 	adcx	%rbp, %r11
 	mov	%r12, %rdx
+	mulx	16(%rsp), %rax, %rcx
+	imul	24(%rsp), %rdx
+	add	%rdx, %rcx
+	mov	%r13, %rdx
 	imul	16(%rsp), %rdx
-	mov	%rdx, 112(%rsp)
+	add	%rdx, %rcx
+	mov	%rcx, 128(%rsp)
+	mov	%rax, %rdx
+	mov	%rdx, 120(%rsp)
 	xor	%ebp, %ebp
 	mulx	(%rsi), %rax, %rbx
 	adcx	%rax, %r12
@@ -2426,9 +2510,7 @@ numora_mont64_mul_adx_16:
 	adcx	%rax, %r11
 	adox	%rbp, %r12
 	adcx	%rbp, %r12
-	mov	%r13, %rdx
-	imul	16(%rsp), %rdx
-	mov	%rdx, 120(%rsp)
+	mov	%rcx, %rdx
 	xor	%ebp, %ebp
 	mulx	(%rsi), %rax, %rbx
 	adcx	%rax, %r13
@@ -2456,8 +2538,15 @@ numora_mont64_mul_adx_16:
 	adox	%rbp, %r13
 	adcx	%rbp, %r13
 	mov	%r14, %rdx
+	mulx	16(%rsp), %rax, %rcx
+	imul	24(%rsp), %rdx
+	add	%rdx, %rcx
+	mov	%r15, %rdx
 	imul	16(%rsp), %rdx
-	mov	%rdx, 128(%rsp)
+	add	%rdx, %rcx
+	mov	%rcx, 144(%rsp)
+	mov	%rax, %rdx
+	mov	%rdx, 136(%rsp)
 	xor	%ebp, %ebp
 	mulx	(%rsi), %rax, %rbx
 	adcx	%rax, %r14
@@ -2484,9 +2573,8 @@ numora_mont64_mul_adx_16:
 	adcx	%rax, %r13
 	adox	%rbp, %r14
 	adcx	%rbp, %r14
-	mov	%r15, %rdx
-	imul	16(%rsp), %rdx
-	mov	%rdx, 136(%rsp)
+	mov	%rcx, %rdx
+	xor	%ecx, %ecx
 	xor	%ebp, %ebp
 	mulx	(%rsi), %rax, %rbx
 	adcx	%rax, %r15
@@ -2526,7 +2614,7 @@ numora_mont64_mul_adx_16:
 	adc	56(%rdi), %r15
 	mov	$0, %ecx
 	adc	$0, %rcx
-	mov	80(%rsp), %rdx
+	mov	88(%rsp), %rdx
 	xor	%ebp, %ebp
 	mulx	(%rsi), %rax, %rbx
 	adcx	%rax, %r8
@@ -2554,7 +2642,7 @@ numora_mont64_mul_adx_16:
 	adcx	%rax, %r15
 	adox	%rbp, %r8
 	adcx	%rbp, %r8
-	mov	88(%rsp), %rdx
+	mov	96(%rsp), %rdx
 	xor	%ebp, %ebp
 	mulx	(%rsi), %rax, %rbx
 	adcx	%rax, %r9
@@ -2582,7 +2670,7 @@ numora_mont64_mul_adx_16:
 	adcx	%rax, %r8
 	adox	%rbp, %r9
 	adcx	%rbp, %r9
-	mov	96(%rsp), %rdx
+	mov	104(%rsp), %rdx
 	xor	%ebp, %ebp
 	mulx	(%rsi), %rax, %rbx
 	adcx	%rax, %r10
@@ -2610,7 +2698,7 @@ numora_mont64_mul_adx_16:
 	adcx	%rax, %r9
 	adox	%rbp, %r10
 	adcx	%rbp, %r10
-	mov	104(%rsp), %rdx
+	mov	112(%rsp), %rdx
 	xor	%ebp, %ebp
 	mulx	(%rsi), %rax, %rbx
 	adcx	%rax, %r11
@@ -2638,7 +2726,7 @@ numora_mont64_mul_adx_16:
 	adcx	%rax, %r10
 	adox	%rbp, %r11
 	adcx	%rbp, %r11
-	mov	112(%rsp), %rdx
+	mov	120(%rsp), %rdx
 	xor	%ebp, %ebp
 	mulx	(%rsi), %rax, %rbx
 	adcx	%rax, %r12
@@ -2666,7 +2754,7 @@ numora_mont64_mul_adx_16:
 	adcx	%rax, %r11
 	adox	%rbp, %r12
 	adcx	%rbp, %r12
-	mov	120(%rsp), %rdx
+	mov	128(%rsp), %rdx
 	xor	%ebp, %ebp
 	mulx	(%rsi), %rax, %rbx
 	adcx	%rax, %r13
@@ -2694,7 +2782,7 @@ numora_mont64_mul_adx_16:
 	adcx	%rax, %r12
 	adox	%rbp, %r13
 	adcx	%rbp, %r13
-	mov	128(%rsp), %rdx
+	mov	136(%rsp), %rdx
 	xor	%ebp, %ebp
 	mulx	(%rsi), %rax, %rbx
 	adcx	%rax, %r14
@@ -2722,7 +2810,7 @@ numora_mont64_mul_adx_16:
 	adcx	%rax, %r13
 	adox	%rbp, %r14
 	adcx	%rbp, %r14
-	mov	136(%rsp), %rdx
+	mov	144(%rsp), %rdx
 	xor	%ebp, %ebp
 	mulx	(%rsi), %rax, %rbx
 	adcx	%rax, %r15
@@ -2752,7 +2840,7 @@ numora_mont64_mul_adx_16:
 	adcx	%rbp, %r15
 	lea	64(%rsi), %rsi
 	lea	64(%rdi), %rdi
-	add	24(%rsp), %rcx
+	add	32(%rsp), %rcx
 	xor	%ebp, %ebp
 	adcx	(%rdi), %r8
 	adox	%rcx, %r8
@@ -2773,7 +2861,7 @@ numora_mont64_mul_adx_16:
 	mov	$0, %ecx
 	adcx	%rbp, %rcx
 	adox	%rbp, %rcx
-	mov	%rcx, 24(%rsp)
+	mov	%rcx, 32(%rsp)
 	mov	%r8, (%rdi)
 	mov	%r9, 8(%rdi)
 	mov	%r10, 16(%rdi)
@@ -2782,9 +2870,9 @@ numora_mont64_mul_adx_16:
 	mov	%r13, 40(%rdi)
 	mov	%r14, 48(%rdi)
 	mov	%r15, 56(%rdi)
-	addq	$64, 48(%rsp)
-	mov	40(%rsp), %rsi
-	mov	48(%rsp), %rdi
+	addq	$64, 56(%rsp)
+	mov	48(%rsp), %rsi
+	mov	56(%rsp), %rdi
 	mov	(%rdi), %r8
 	mov	8(%rdi), %r9
 	mov	16(%rdi), %r10
@@ -2795,8 +2883,15 @@ numora_mont64_mul_adx_16:
 	mov	56(%rdi), %r15
 	xor	%ecx, %ecx
 	mov	%r8, %rdx
+	mulx	16(%rsp), %rax, %rcx
+	imul	24(%rsp), %rdx
+	add	%rdx, %rcx
+	mov	%r9, %rdx
 	imul	16(%rsp), %rdx
-	mov	%rdx, 80(%rsp)
+	add	%rdx, %rcx
+	mov	%rcx, 96(%rsp)
+	mov	%rax, %rdx
+	mov	%rdx, 88(%rsp)
 	xor	%ebp, %ebp
 	mulx	(%rsi), %rax, %rbx
 	adcx	%rax, %r8
@@ -2823,9 +2918,7 @@ numora_mont64_mul_adx_16:
 	adcx	%rax, %r15
 	adox	%rbp, %r8
 	adcx	%rbp, %r8
-	mov	%r9, %rdx
-	imul	16(%rsp), %rdx
-	mov	%rdx, 88(%rsp)
+	mov	%rcx, %rdx
 	xor	%ebp, %ebp
 	mulx	(%rsi), %rax, %rbx
 	adcx	%rax, %r9
@@ -2853,8 +2946,15 @@ numora_mont64_mul_adx_16:
 	adox	%rbp, %r9
 	adcx	%rbp, %r9
 	mov	%r10, %rdx
+	mulx	16(%rsp), %rax, %rcx
+	imul	24(%rsp), %rdx
+	add	%rdx, %rcx
+	mov	%r11, %rdx
 	imul	16(%rsp), %rdx
-	mov	%rdx, 96(%rsp)
+	add	%rdx, %rcx
+	mov	%rcx, 112(%rsp)
+	mov	%rax, %rdx
+	mov	%rdx, 104(%rsp)
 	xor	%ebp, %ebp
 	mulx	(%rsi), %rax, %rbx
 	adcx	%rax, %r10
@@ -2881,9 +2981,7 @@ numora_mont64_mul_adx_16:
 	adcx	%rax, %r9
 	adox	%rbp, %r10
 	adcx	%rbp, %r10
-	mov	%r11, %rdx
-	imul	16(%rsp), %rdx
-	mov	%rdx, 104(%rsp)
+	mov	%rcx, %rdx
 	xor	%ebp, %ebp
 	mulx	(%rsi), %rax, %rbx
 	adcx	%rax, %r11
@@ -2911,8 +3009,15 @@ numora_mont64_mul_adx_16:
 	adox	%rbp, %r11
 	adcx	%rbp, %r11
 	mov	%r12, %rdx
+	mulx	16(%rsp), %rax, %rcx
+	imul	24(%rsp), %rdx
+	add	%rdx, %rcx
+	mov	%r13, %rdx
 	imul	16(%rsp), %rdx
-	mov	%rdx, 112(%rsp)
+	add	%rdx, %rcx
+	mov	%rcx, 128(%rsp)
+	mov	%rax, %rdx
+	mov	%rdx, 120(%rsp)
 	xor	%ebp, %ebp
 	mulx	(%rsi), %rax, %rbx
 	adcx	%rax, %r12
@@ -2939,9 +3044,7 @@ numora_mont64_mul_adx_16:
 	adcx	%rax, %r11
 	adox	%rbp, %r12
 	adcx	%rbp, %r12
-	mov	%r13, %rdx
-	imul	16(%rsp), %rdx
-	mov	%rdx, 120(%rsp)
+	mov	%rcx, %rdx
 	xor	%ebp, %ebp
 	mulx	(%rsi), %rax, %rbx
 	adcx	%rax, %r13
@@ -2969,8 +3072,15 @@ numora_mont64_mul_adx_16:
 	adox	%rbp, %r13
 	adcx	%rbp, %r13
 	mov	%r14, %rdx
+	mulx	16(%rsp), %rax, %rcx
+	imul	24(%rsp), %rdx
+	add	%rdx, %rcx
+	mov	%r15, %rdx
 	imul	16(%rsp), %rdx
-	mov	%rdx, 128(%rsp)
+	add	%rdx, %rcx
+	mov	%rcx, 144(%rsp)
+	mov	%rax, %rdx
+	mov	%rdx, 136(%rsp)
 	xor	%ebp, %ebp
 	mulx	(%rsi), %rax, %rbx
 	adcx	%rax, %r14
@@ -2997,9 +3107,8 @@ numora_mont64_mul_adx_16:
 	adcx	%rax, %r13
 	adox	%rbp, %r14
 	adcx	%rbp, %r14
-	mov	%r15, %rdx
-	imul	16(%rsp), %rdx
-	mov	%rdx, 136(%rsp)
+	mov	%rcx, %rdx
+	xor	%ecx, %ecx
 	xor	%ebp, %ebp
 	mulx	(%rsi), %rax, %rbx
 	adcx	%rax, %r15
@@ -3039,7 +3148,7 @@ numora_mont64_mul_adx_16:
 	adc	56(%rdi), %r15
 	mov	$0, %ecx
 	adc	$0, %rcx
-	mov	80(%rsp), %rdx
+	mov	88(%rsp), %rdx
 	xor	%ebp, %ebp
 	mulx	(%rsi), %rax, %rbx
 	adcx	%rax, %r8
@@ -3067,7 +3176,7 @@ numora_mont64_mul_adx_16:
 	adcx	%rax, %r15
 	adox	%rbp, %r8
 	adcx	%rbp, %r8
-	mov	88(%rsp), %rdx
+	mov	96(%rsp), %rdx
 	xor	%ebp, %ebp
 	mulx	(%rsi), %rax, %rbx
 	adcx	%rax, %r9
@@ -3095,7 +3204,7 @@ numora_mont64_mul_adx_16:
 	adcx	%rax, %r8
 	adox	%rbp, %r9
 	adcx	%rbp, %r9
-	mov	96(%rsp), %rdx
+	mov	104(%rsp), %rdx
 	xor	%ebp, %ebp
 	mulx	(%rsi), %rax, %rbx
 	adcx	%rax, %r10
@@ -3123,7 +3232,7 @@ numora_mont64_mul_adx_16:
 	adcx	%rax, %r9
 	adox	%rbp, %r10
 	adcx	%rbp, %r10
-	mov	104(%rsp), %rdx
+	mov	112(%rsp), %rdx
 	xor	%ebp, %ebp
 	mulx	(%rsi), %rax, %rbx
 	adcx	%rax, %r11
@@ -3151,7 +3260,7 @@ numora_mont64_mul_adx_16:
 	adcx	%rax, %r10
 	adox	%rbp, %r11
 	adcx	%rbp, %r11
-	mov	112(%rsp), %rdx
+	mov	120(%rsp), %rdx
 	xor	%ebp, %ebp
 	mulx	(%rsi), %rax, %rbx
 	adcx	%rax, %r12
@@ -3179,7 +3288,7 @@ numora_mont64_mul_adx_16:
 	adcx	%rax, %r11
 	adox	%rbp, %r12
 	adcx	%rbp, %r12
-	mov	120(%rsp), %rdx
+	mov	128(%rsp), %rdx
 	xor	%ebp, %ebp
 	mulx	(%rsi), %rax, %rbx
 	adcx	%rax, %r13
@@ -3207,7 +3316,7 @@ numora_mont64_mul_adx_16:
 	adcx	%rax, %r12
 	adox	%rbp, %r13
 	adcx	%rbp, %r13
-	mov	128(%rsp), %rdx
+	mov	136(%rsp), %rdx
 	xor	%ebp, %ebp
 	mulx	(%rsi), %rax, %rbx
 	adcx	%rax, %r14
@@ -3235,7 +3344,7 @@ numora_mont64_mul_adx_16:
 	adcx	%rax, %r13
 	adox	%rbp, %r14
 	adcx	%rbp, %r14
-	mov	136(%rsp), %rdx
+	mov	144(%rsp), %rdx
 	xor	%ebp, %ebp
 	mulx	(%rsi), %rax, %rbx
 	adcx	%rax, %r15
@@ -3265,7 +3374,7 @@ numora_mont64_mul_adx_16:
 	adcx	%rbp, %r15
 	lea	64(%rsi), %rsi
 	lea	64(%rdi), %rdi
-	add	24(%rsp), %rcx
+	add	32(%rsp), %rcx
 	xor	%ebp, %ebp
 	adcx	(%rdi), %r8
 	adox	%rcx, %r8
@@ -3286,7 +3395,7 @@ numora_mont64_mul_adx_16:
 	mov	$0, %ecx
 	adcx	%rbp, %rcx
 	adox	%rbp, %rcx
-	mov	%rcx, 24(%rsp)
+	mov	%rcx, 32(%rsp)
 	mov	%r8, (%rdi)
 	mov	%r9, 8(%rdi)
 	mov	%r10, 16(%rdi)
@@ -3295,11 +3404,11 @@ numora_mont64_mul_adx_16:
 	mov	%r13, 40(%rdi)
 	mov	%r14, 48(%rdi)
 	mov	%r15, 56(%rdi)
-	addq	$64, 48(%rsp)
-	lea	272(%rsp), %rdi
+	addq	$64, 56(%rsp)
+	lea	280(%rsp), %rdi
 	mov	(%rsp), %rdx
 	mov	8(%rsp), %rsi
-	mov	24(%rsp), %rcx
+	mov	32(%rsp), %rcx
 	mov	(%rdi), %rax
 	sub	(%rsi), %rax
 	mov	%rax, (%rdx)
@@ -3373,7 +3482,7 @@ numora_mont64_mul_adx_16:
 	mov	%r14, 112(%rdx)
 	cmovc	120(%rdi), %r15
 	mov	%r15, 120(%rdx)
-	add	$400, %rsp
+	add	$408, %rsp
 	pop	%r15
 	pop	%r14
 	pop	%r13
@@ -3398,11 +3507,11 @@ numora_mont64_sqr_adx_16:
 	push	%r13
 	push	%r14
 	push	%r15
-	sub	$400, %rsp
+	sub	$408, %rsp
 	mov	%rdi, (%rsp)
 	mov	%rdx, 8(%rsp)
 	mov	%rcx, 16(%rsp)
-	lea	144(%rsp), %rdi
+	lea	152(%rsp), %rdi
 	mov	(%rsi), %rdx
 	xor	%r15d, %r15d
 	mulx	8(%rsi), %rax, %r10
@@ -4084,13 +4193,21 @@ numora_mont64_sqr_adx_16:
 	adcx	%r15, %rbx
 	adox	%r15, %rbx
 	mov	%rbx, 248(%rdi)
+	mov	16(%rsp), %rdx
 	mov	8(%rsp), %rax
-	mov	%rax, 40(%rsp)
-	lea	144(%rsp), %rax
+	mulx	(%rax), %rbx, %rcx
+	mov	8(%rax), %rbx
+	imul	%rdx, %rbx
+	lea	1(%rcx,%rbx), %rcx
+	imul	%rdx, %rcx
+	mov	%rcx, 24(%rsp)
+	mov	8(%rsp), %rax
 	mov	%rax, 48(%rsp)
-	movq	$0, 24(%rsp)
-	mov	40(%rsp), %rsi
-	mov	48(%rsp), %rdi
+	lea	152(%rsp), %rax
+	mov	%rax, 56(%rsp)
+	movq	$0, 32(%rsp)
+	mov	48(%rsp), %rsi
+	mov	56(%rsp), %rdi
 	mov	(%rdi), %r8
 	mov	8(%rdi), %r9
 	mov	16(%rdi), %r10
@@ -4101,8 +4218,15 @@ numora_mont64_sqr_adx_16:
 	mov	56(%rdi), %r15
 	xor	%ecx, %ecx
 	mov	%r8, %rdx
+	mulx	16(%rsp), %rax, %rcx
+	imul	24(%rsp), %rdx
+	add	%rdx, %rcx
+	mov	%r9, %rdx
 	imul	16(%rsp), %rdx
-	mov	%rdx, 80(%rsp)
+	add	%rdx, %rcx
+	mov	%rcx, 96(%rsp)
+	mov	%rax, %rdx
+	mov	%rdx, 88(%rsp)
 	xor	%ebp, %ebp
 	mulx	(%rsi), %rax, %rbx
 	adcx	%rax, %r8
@@ -4129,9 +4253,7 @@ numora_mont64_sqr_adx_16:
 	adcx	%rax, %r15
 	adox	%rbp, %r8
 	adcx	%rbp, %r8
-	mov	%r9, %rdx
-	imul	16(%rsp), %rdx
-	mov	%rdx, 88(%rsp)
+	mov	%rcx, %rdx
 	xor	%ebp, %ebp
 	mulx	(%rsi), %rax, %rbx
 	adcx	%rax, %r9
@@ -4159,8 +4281,15 @@ numora_mont64_sqr_adx_16:
 	adox	%rbp, %r9
 	adcx	%rbp, %r9
 	mov	%r10, %rdx
+	mulx	16(%rsp), %rax, %rcx
+	imul	24(%rsp), %rdx
+	add	%rdx, %rcx
+	mov	%r11, %rdx
 	imul	16(%rsp), %rdx
-	mov	%rdx, 96(%rsp)
+	add	%rdx, %rcx
+	mov	%rcx, 112(%rsp)
+	mov	%rax, %rdx
+	mov	%rdx, 104(%rsp)
 	xor	%ebp, %ebp
 	mulx	(%rsi), %rax, %rbx
 	adcx	%rax, %r10
@@ -4187,9 +4316,7 @@ numora_mont64_sqr_adx_16:
 	adcx	%rax, %r9
 	adox	%rbp, %r10
 	adcx	%rbp, %r10
-	mov	%r11, %rdx
-	imul	16(%rsp), %rdx
-	mov	%rdx, 104(%rsp)
+	mov	%rcx, %rdx
 	xor	%ebp, %ebp
 	mulx	(%rsi), %rax, %rbx
 	adcx	%rax, %r11
@@ -4217,8 +4344,15 @@ numora_mont64_sqr_adx_16:
 	adox	%rbp, %r11
 	adcx	%rbp, %r11
 	mov	%r12, %rdx
+	mulx	16(%rsp), %rax, %rcx
+	imul	24(%rsp), %rdx
+	add	%rdx, %rcx
+	mov	%r13, %rdx
 	imul	16(%rsp), %rdx
-	mov	%rdx, 112(%rsp)
+	add	%rdx, %rcx
+	mov	%rcx, 128(%rsp)
+	mov	%rax, %rdx
+	mov	%rdx, 120(%rsp)
 	xor	%ebp, %ebp
 	mulx	(%rsi), %rax, %rbx
 	adcx	%rax, %r12
@@ -4245,9 +4379,7 @@ numora_mont64_sqr_adx_16:
 	adcx	%rax, %r11
 	adox	%rbp, %r12
 	adcx	%rbp, %r12
-	mov	%r13, %rdx
-	imul	16(%rsp), %rdx
-	mov	%rdx, 120(%rsp)
+	mov	%rcx, %rdx
 	xor	%ebp, %ebp
 	mulx	(%rsi), %rax, %rbx
 	adcx	%rax, %r13
@@ -4275,8 +4407,15 @@ numora_mont64_sqr_adx_16:
 	adox	%rbp, %r13
 	adcx	%rbp, %r13
 	mov	%r14, %rdx
+	mulx	16(%rsp), %rax, %rcx
+	imul	24(%rsp), %rdx
+	add	%rdx, %rcx
+	mov	%r15, %rdx
 	imul	16(%rsp), %rdx
-	mov	%rdx, 128(%rsp)
+	add	%rdx, %rcx
+	mov	%rcx, 144(%rsp)
+	mov	%rax, %rdx
+	mov	%rdx, 136(%rsp)
 	xor	%ebp, %ebp
 	mulx	(%rsi), %rax, %rbx
 	adcx	%rax, %r14
@@ -4303,9 +4442,8 @@ numora_mont64_sqr_adx_16:
 	adcx	%rax, %r13
 	adox	%rbp, %r14
 	adcx	%rbp, %r14
-	mov	%r15, %rdx
-	imul	16(%rsp), %rdx
-	mov	%rdx, 136(%rsp)
+	mov	%rcx, %rdx
+	xor	%ecx, %ecx
 	xor	%ebp, %ebp
 	mulx	(%rsi), %rax, %rbx
 	adcx	%rax, %r15
@@ -4345,7 +4483,7 @@ numora_mont64_sqr_adx_16:
 	adc	56(%rdi), %r15
 	mov	$0, %ecx
 	adc	$0, %rcx
-	mov	80(%rsp), %rdx
+	mov	88(%rsp), %rdx
 	xor	%ebp, %ebp
 	mulx	(%rsi), %rax, %rbx
 	adcx	%rax, %r8
@@ -4373,7 +4511,7 @@ numora_mont64_sqr_adx_16:
 	adcx	%rax, %r15
 	adox	%rbp, %r8
 	adcx	%rbp, %r8
-	mov	88(%rsp), %rdx
+	mov	96(%rsp), %rdx
 	xor	%ebp, %ebp
 	mulx	(%rsi), %rax, %rbx
 	adcx	%rax, %r9
@@ -4401,7 +4539,7 @@ numora_mont64_sqr_adx_16:
 	adcx	%rax, %r8
 	adox	%rbp, %r9
 	adcx	%rbp, %r9
-	mov	96(%rsp), %rdx
+	mov	104(%rsp), %rdx
 	xor	%ebp, %ebp
 	mulx	(%rsi), %rax, %rbx
 	adcx	%rax, %r10
@@ -4429,7 +4567,7 @@ numora_mont64_sqr_adx_16:
 	adcx	%rax, %r9
 	adox	%rbp, %r10
 	adcx	%rbp, %r10
-	mov	104(%rsp), %rdx
+	mov	112(%rsp), %rdx
 	xor	%ebp, %ebp
 	mulx	(%rsi), %rax, %rbx
 	adcx	%rax, %r11
@@ -4457,7 +4595,7 @@ numora_mont64_sqr_adx_16:
 	adcx	%rax, %r10
 	adox	%rbp, %r11
 	adcx	%rbp, %r11
-	mov	112(%rsp), %rdx
+	mov	120(%rsp), %rdx
 	xor	%ebp, %ebp
 	mulx	(%rsi), %rax, %rbx
 	adcx	%rax, %r12
@@ -4485,7 +4623,7 @@ numora_mont64_sqr_adx_16:
 	adcx	%rax, %r11
 	adox	%rbp, %r12
 	adcx	%rbp, %r12
-	mov	120(%rsp), %rdx
+	mov	128(%rsp), %rdx
 	xor	%ebp, %ebp
 	mulx	(%rsi), %rax, %rbx
 	adcx	%rax, %r13
@@ -4513,7 +4651,7 @@ numora_mont64_sqr_adx_16:
 	adcx	%rax, %r12
 	adox	%rbp, %r13
 	adcx	%rbp, %r13
-	mov	128(%rsp), %rdx
+	mov	136(%rsp), %rdx
 	xor	%ebp, %ebp
 	mulx	(%rsi), %rax, %rbx
 	adcx	%rax, %r14
@@ -4541,7 +4679,7 @@ numora_mont64_sqr_adx_16:
 	adcx	%rax, %r13
 	adox	%rbp, %r14
 	adcx	%rbp, %r14
-	mov	136(%rsp), %rdx
+	mov	144(%rsp), %rdx
 	xor	%ebp, %ebp
 	mulx	(%rsi), %rax, %rbx
 	adcx	%rax, %r15
@@ -4571,7 +4709,7 @@ numora_mont64_sqr_adx_16:
 	adcx	%rbp, %r15
 	lea	64(%rsi), %rsi
 	lea	64(%rdi), %rdi
-	add	24(%rsp), %rcx
+	add	32(%rsp), %rcx
 	xor	%ebp, %ebp
 	adcx	(%rdi), %r8
 	adox	%rcx, %r8
@@ -4592,7 +4730,7 @@ numora_mont64_sqr_adx_16:
 	mov	$0, %ecx
 	adcx	%rbp, %rcx
 	adox	%rbp, %rcx
-	mov	%rcx, 24(%rsp)
+	mov	%rcx, 32(%rsp)
 	mov	%r8, (%rdi)
 	mov	%r9, 8(%rdi)
 	mov	%r10, 16(%rdi)
@@ -4601,9 +4739,9 @@ numora_mont64_sqr_adx_16:
 	mov	%r13, 40(%rdi)
 	mov	%r14, 48(%rdi)
 	mov	%r15, 56(%rdi)
-	addq	$64, 48(%rsp)
-	mov	40(%rsp), %rsi
-	mov	48(%rsp), %rdi
+	addq	$64, 56(%rsp)
+	mov	48(%rsp), %rsi
+	mov	56(%rsp), %rdi
 	mov	(%rdi), %r8
 	mov	8(%rdi), %r9
 	mov	16(%rdi), %r10
@@ -4614,8 +4752,15 @@ numora_mont64_sqr_adx_16:
 	mov	56(%rdi), %r15
 	xor	%ecx, %ecx
 	mov	%r8, %rdx
+	mulx	16(%rsp), %rax, %rcx
+	imul	24(%rsp), %rdx
+	add	%rdx, %rcx
+	mov	%r9, %rdx
 	imul	16(%rsp), %rdx
-	mov	%rdx, 80(%rsp)
+	add	%rdx, %rcx
+	mov	%rcx, 96(%rsp)
+	mov	%rax, %rdx
+	mov	%rdx, 88(%rsp)
 	xor	%ebp, %ebp
 	mulx	(%rsi), %rax, %rbx
 	adcx	%rax, %r8
@@ -4642,9 +4787,7 @@ numora_mont64_sqr_adx_16:
 	adcx	%rax, %r15
 	adox	%rbp, %r8
 	adcx	%rbp, %r8
-	mov	%r9, %rdx
-	imul	16(%rsp), %rdx
-	mov	%rdx, 88(%rsp)
+	mov	%rcx, %rdx
 	xor	%ebp, %ebp
 	mulx	(%rsi), %rax, %rbx
 	adcx	%rax, %r9
@@ -4672,8 +4815,15 @@ numora_mont64_sqr_adx_16:
 	adox	%rbp, %r9
 	adcx	%rbp, %r9
 	mov	%r10, %rdx
+	mulx	16(%rsp), %rax, %rcx
+	imul	24(%rsp), %rdx
+	add	%rdx, %rcx
+	mov	%r11, %rdx
 	imul	16(%rsp), %rdx
-	mov	%rdx, 96(%rsp)
+	add	%rdx, %rcx
+	mov	%rcx, 112(%rsp)
+	mov	%rax, %rdx
+	mov	%rdx, 104(%rsp)
 	xor	%ebp, %ebp
 	mulx	(%rsi), %rax, %rbx
 	adcx	%rax, %r10
@@ -4700,9 +4850,7 @@ numora_mont64_sqr_adx_16:
 	adcx	%rax, %r9
 	adox	%rbp, %r10
 	adcx	%rbp, %r10
-	mov	%r11, %rdx
-	imul	16(%rsp), %rdx
-	mov	%rdx, 104(%rsp)
+	mov	%rcx, %rdx
 	xor	%ebp, %ebp
 	mulx	(%rsi), %rax, %rbx
 	adcx	%rax, %r11
@@ -4730,8 +4878,15 @@ numora_mont64_sqr_adx_16:
 	adox	%rbp, %r11
 	adcx	%rbp, %r11
 	mov	%r12, %rdx
+	mulx	16(%rsp), %rax, %rcx
+	imul	24(%rsp), %rdx
+	add	%rdx, %rcx
+	mov	%r13, %rdx
 	imul	16(%rsp), %rdx
-	mov	%rdx, 112(%rsp)
+	add	%rdx, %rcx
+	mov	%rcx, 128(%rsp)
+	mov	%rax, %rdx
+	mov	%rdx, 120(%rsp)
 	xor	%ebp, %ebp
 	mulx	(%rsi), %rax, %rbx
 	adcx	%rax, %r12
@@ -4758,9 +4913,7 @@ numora_mont64_sqr_adx_16:
 	adcx	%rax, %r11
 	adox	%rbp, %r12
 	adcx	%rbp, %r12
-	mov	%r13, %rdx
-	imul	16(%rsp), %rdx
-	mov	%rdx, 120(%rsp)
+	mov	%rcx, %rdx
 	xor	%ebp, %ebp
 	mulx	(%rsi), %rax, %rbx
 	adcx	%rax, %r13
@@ -4788,8 +4941,15 @@ numora_mont64_sqr_adx_16:
 	adox	%rbp, %r13
 	adcx	%rbp, %r13
 	mov	%r14, %rdx
+	mulx	16(%rsp), %rax, %rcx
+	imul	24(%rsp), %rdx
+	add	%rdx, %rcx
+	mov	%r15, %rdx
 	imul	16(%rsp), %rdx
-	mov	%rdx, 128(%rsp)
+	add	%rdx, %rcx
+	mov	%rcx, 144(%rsp)
+	mov	%rax, %rdx
+	mov	%rdx, 136(%rsp)
 	xor	%ebp, %ebp
 	mulx	(%rsi), %rax, %rbx
 	adcx	%rax, %r14
@@ -4816,9 +4976,8 @@ numora_mont64_sqr_adx_16:
 	adcx	%rax, %r13
 	adox	%rbp, %r14
 	adcx	%rbp, %r14
-	mov	%r15, %rdx
-	imul	16(%rsp), %rdx
-	mov	%rdx, 136(%rsp)
+	mov	%rcx, %rdx
+	xor	%ecx, %ecx
 	xor	%ebp, %ebp
 	mulx	(%rsi), %rax, %rbx
 	adcx	%rax, %r15
@@ -4858,7 +5017,7 @@ numora_mont64_sqr_adx_16:
 	adc	56(%rdi), %r15
 	mov	$0, %ecx
 	adc	$0, %rcx
-	mov	80(%rsp), %rdx
+	mov	88(%rsp), %rdx
 	xor	%ebp, %ebp
 	mulx	(%rsi), %rax, %rbx
 	adcx	%rax, %r8
@@ -4886,7 +5045,7 @@ numora_mont64_sqr_adx_16:
 	adcx	%rax, %r15
 	adox	%rbp, %r8
 	adcx	%rbp, %r8
-	mov	88(%rsp), %rdx
+	mov	96(%rsp), %rdx
 	xor	%ebp, %ebp
 	mulx	(%rsi), %rax, %rbx
 	adcx	%rax, %r9
@@ -4914,7 +5073,7 @@ numora_mont64_sqr_adx_16:
 	adcx	%rax, %r8
 	adox	%rbp, %r9
 	adcx	%rbp, %r9
-	mov	96(%rsp), %rdx
+	mov	104(%rsp), %rdx
 	xor	%ebp, %ebp
 	mulx	(%rsi), %rax, %rbx
 	adcx	%rax, %r10
@@ -4942,7 +5101,7 @@ numora_mont64_sqr_adx_16:
 	adcx	%rax, %r9
 	adox	%rbp, %r10
 	adcx	%rbp, %r10
-	mov	104(%rsp), %rdx
+	mov	112(%rsp), %rdx
 	xor	%ebp, %ebp
 	mulx	(%rsi), %rax, %rbx
 	adcx	%rax, %r11
@@ -4970,7 +5129,7 @@ numora_mont64_sqr_adx_16:
 	adcx	%rax, %r10
 	adox	%rbp, %r11
 	adcx	%rbp, %r11
-	mov	112(%rsp), %rdx
+	mov	120(%rsp), %rdx
 	xor	%ebp, %ebp
 	mulx	(%rsi), %rax, %rbx
 	adcx	%rax, %r12
@@ -4998,7 +5157,7 @@ numora_mont64_sqr_adx_16:
 	adcx	%rax, %r11
 	adox	%rbp, %r12
 	adcx	%rbp, %r12
-	mov	120(%rsp), %rdx
+	mov	128(%rsp), %rdx
 	xor	%ebp, %ebp
 	mulx	(%rsi), %rax, %rbx
 	adcx	%rax, %r13
@@ -5026,7 +5185,7 @@ numora_mont64_sqr_adx_16:
 	adcx	%rax, %r12
 	adox	%rbp, %r13
 	adcx	%rbp, %r13
-	mov	128(%rsp), %rdx
+	mov	136(%rsp), %rdx
 	xor	%ebp, %ebp
 	mulx	(%rsi), %rax, %rbx
 	adcx	%rax, %r14
@@ -5054,7 +5213,7 @@ numora_mont64_sqr_adx_16:
 	adcx	%rax, %r13
 	adox	%rbp, %r14
 	adcx	%rbp, %r14
-	mov	136(%rsp), %rdx
+	mov	144(%rsp), %rdx
 	xor	%ebp, %ebp
 	mulx	(%rsi), %rax, %rbx
 	adcx	%rax, %r15
@@ -5084,7 +5243,7 @@ numora_mont64_sqr_adx_16:
 	adcx	%rbp, %r15
 	lea	64(%rsi), %rsi
 	lea	64(%rdi), %rdi
-	add	24(%rsp), %rcx
+	add	32(%rsp), %rcx
 	xor	%ebp, %ebp
 	adcx	(%rdi), %r8
 	adox	%rcx, %r8
@@ -5105,7 +5264,7 @@ numora_mont64_sqr_adx_16:
 	mov	$0, %ecx
 	adcx	%rbp, %rcx
 	adox	%rbp, %rcx
-	mov	%rcx, 24(%rsp)
+	mov	%rcx, 32(%rsp)
 	mov	%r8, (%rdi)
 	mov	%r9, 8(%rdi)
 	mov	%r10, 16(%rdi)
@@ -5114,11 +5273,11 @@ numora_mont64_sqr_adx_16:
 	mov	%r13, 40(%rdi)
 	mov	%r14, 48(%rdi)
 	mov	%r15, 56(%rdi)
-	addq	$64, 48(%rsp)
-	lea	272(%rsp), %rdi
+	addq	$64, 56(%rsp)
+	lea	280(%rsp), %rdi
 	mov	(%rsp), %rdx
 	mov	8(%rsp), %rsi
-	mov	24(%rsp), %rcx
+	mov	32(%rsp), %rcx
 	mov	(%rdi), %rax
 	sub	(%rsi), %rax
 	mov	%rax, (%rdx)
@@ -5192,7 +5351,7 @@ numora_mont64_sqr_adx_16:
 	mov	%r14, 112(%rdx)
 	cmovc	120(%rdi), %r15
 	mov	%r15, 120(%rdx)
-	add	$400, %rsp
+	add	$408, %rsp
 	pop	%r15
 	pop	%r14
 	pop	%r13
@@ -5217,33 +5376,33 @@ numora_mont64_mul_adx_24:
 	push	%r13
 	push	%r14
 	push	%r15
-	sub	$528, %rsp
+	sub	$536, %rsp
 	mov	%rdi, (%rsp)
 	mov	%rcx, 8(%rsp)
 	mov	%r8, 16(%rsp)
-	mov	%rdx, 32(%rsp)
-	mov	%rsi, 40(%rsp)
-	lea	144(%rsp), %rdi
-	mov	%rdi, 48(%rsp)
-	mov	40(%rsp), %rsi
-	mov	48(%rsp), %rdi
-	mov	32(%rsp), %rax
+	mov	%rdx, 40(%rsp)
+	mov	%rsi, 48(%rsp)
+	lea	152(%rsp), %rdi
+	mov	%rdi, 56(%rsp)
+	mov	48(%rsp), %rsi
+	mov	56(%rsp), %rdi
+	mov	40(%rsp), %rax
 	mov	(%rax), %rdx
-	mov	%rdx, 80(%rsp)
-	mov	8(%rax), %rdx
 	mov	%rdx, 88(%rsp)
-	mov	16(%rax), %rdx
+	mov	8(%rax), %rdx
 	mov	%rdx, 96(%rsp)
-	mov	24(%rax), %rdx
+	mov	16(%rax), %rdx
 	mov	%rdx, 104(%rsp)
-	mov	32(%rax), %rdx
+	mov	24(%rax), %rdx
 	mov	%rdx, 112(%rsp)
-	mov	40(%rax), %rdx
+	mov	32(%rax), %rdx
 	mov	%rdx, 120(%rsp)
-	mov	48(%rax), %rdx
+	mov	40(%rax), %rdx
 	mov	%rdx, 128(%rsp)
-	mov	56(%rax), %rdx
+	mov	48(%rax), %rdx
 	mov	%rdx, 136(%rsp)
+	mov	56(%rax), %rdx
+	mov	%rdx, 144(%rsp)
 	xor	%r8d, %r8d
 	xor	%r9d, %r9d
 	xor	%r10d, %r10d
@@ -5253,7 +5412,7 @@ numora_mont64_mul_adx_24:
 	xor	%r14d, %r14d
 	xor	%r15d, %r15d
 	xor	%ecx, %ecx
-	mov	80(%rsp), %rdx
+	mov	88(%rsp), %rdx
 	xor	%ebp, %ebp
 	mulx	(%rsi), %rax, %rbx
 	adcx	%rax, %r8
@@ -5281,7 +5440,7 @@ numora_mont64_mul_adx_24:
 	adcx	%rax, %r15
 	adox	%rbp, %r8
 	adcx	%rbp, %r8
-	mov	88(%rsp), %rdx
+	mov	96(%rsp), %rdx
 	xor	%ebp, %ebp
 	mulx	(%rsi), %rax, %rbx
 	adcx	%rax, %r9
@@ -5309,7 +5468,7 @@ numora_mont64_mul_adx_24:
 	adcx	%rax, %r8
 	adox	%rbp, %r9
 	adcx	%rbp, %r9
-	mov	96(%rsp), %rdx
+	mov	104(%rsp), %rdx
 	xor	%ebp, %ebp
 	mulx	(%rsi), %rax, %rbx
 	adcx	%rax, %r10
@@ -5337,7 +5496,7 @@ numora_mont64_mul_adx_24:
 	adcx	%rax, %r9
 	adox	%rbp, %r10
 	adcx	%rbp, %r10
-	mov	104(%rsp), %rdx
+	mov	112(%rsp), %rdx
 	xor	%ebp, %ebp
 	mulx	(%rsi), %rax, %rbx
 	adcx	%rax, %r11
@@ -5365,7 +5524,7 @@ numora_mont64_mul_adx_24:
 	adcx	%rax, %r10
 	adox	%rbp, %r11
 	adcx	%rbp, %r11
-	mov	112(%rsp), %rdx
+	mov	120(%rsp), %rdx
 	xor	%ebp, %ebp
 	mulx	(%rsi), %rax, %rbx
 	adcx	%rax, %r12
@@ -5393,7 +5552,7 @@ numora_mont64_mul_adx_24:
 	adcx	%rax, %r11
 	adox	%rbp, %r12
 	adcx	%rbp, %r12
-	mov	120(%rsp), %rdx
+	mov	128(%rsp), %rdx
 	xor	%ebp, %ebp
 	mulx	(%rsi), %rax, %rbx
 	adcx	%rax, %r13
@@ -5421,7 +5580,7 @@ numora_mont64_mul_adx_24:
 	adcx	%rax, %r12
 	adox	%rbp, %r13
 	adcx	%rbp, %r13
-	mov	128(%rsp), %rdx
+	mov	136(%rsp), %rdx
 	xor	%ebp, %ebp
 	mulx	(%rsi), %rax, %rbx
 	adcx	%rax, %r14
@@ -5449,7 +5608,7 @@ numora_mont64_mul_adx_24:
 	adcx	%rax, %r13
 	adox	%rbp, %r14
 	adcx	%rbp, %r14
-	mov	136(%rsp), %rdx
+	mov	144(%rsp), %rdx
 	xor	%ebp, %ebp
 	mulx	(%rsi), %rax, %rbx
 	adcx	%rax, %r15
@@ -5477,9 +5636,14 @@ numora_mont64_mul_adx_24:
 	adcx	%rax, %r14
 	adox	%rbp, %r15
 	adcx	%rbp, %r15
+	movq	$2, 72(%rsp)
+	.p2align 4
+.Lchunk_1:
+	cmpq	$0, 72(%rsp)
+	je	.Lchunks_done_2
 	lea	64(%rsi), %rsi
 	lea	64(%rdi), %rdi
-	mov	80(%rsp), %rdx
+	mov	88(%rsp), %rdx
 	xor	%ebp, %ebp
 	mulx	(%rsi), %rax, %rbx
 	adcx	%rax, %r8
@@ -5507,7 +5671,7 @@ numora_mont64_mul_adx_24:
 	adcx	%rax, %r15
 	adox	%rbp, %r8
 	adcx	%rbp, %r8
-	mov	88(%rsp), %rdx
+	mov	96(%rsp), %rdx
 	xor	%ebp, %ebp
 	mulx	(%rsi), %rax, %rbx
 	adcx	%rax, %r9
@@ -5535,7 +5699,7 @@ numora_mont64_mul_adx_24:
 	adcx	%rax, %r8
 	adox	%rbp, %r9
 	adcx	%rbp, %r9
-	mov	96(%rsp), %rdx
+	mov	104(%rsp), %rdx
 	xor	%ebp, %ebp
 	mulx	(%rsi), %rax, %rbx
 	adcx	%rax, %r10
@@ -5563,7 +5727,7 @@ numora_mont64_mul_adx_24:
 	adcx	%rax, %r9
 	adox	%rbp, %r10
 	adcx	%rbp, %r10
-	mov	104(%rsp), %rdx
+	mov	112(%rsp), %rdx
 	xor	%ebp, %ebp
 	mulx	(%rsi), %rax, %rbx
 	adcx	%rax, %r11
@@ -5591,7 +5755,7 @@ numora_mont64_mul_adx_24:
 	adcx	%rax, %r10
 	adox	%rbp, %r11
 	adcx	%rbp, %r11
-	mov	112(%rsp), %rdx
+	mov	120(%rsp), %rdx
 	xor	%ebp, %ebp
 	mulx	(%rsi), %rax, %rbx
 	adcx	%rax, %r12
@@ -5619,7 +5783,7 @@ numora_mont64_mul_adx_24:
 	adcx	%rax, %r11
 	adox	%rbp, %r12
 	adcx	%rbp, %r12
-	mov	120(%rsp), %rdx
+	mov	128(%rsp), %rdx
 	xor	%ebp, %ebp
 	mulx	(%rsi), %rax, %rbx
 	adcx	%rax, %r13
@@ -5647,7 +5811,7 @@ numora_mont64_mul_adx_24:
 	adcx	%rax, %r12
 	adox	%rbp, %r13
 	adcx	%rbp, %r13
-	mov	128(%rsp), %rdx
+	mov	136(%rsp), %rdx
 	xor	%ebp, %ebp
 	mulx	(%rsi), %rax, %rbx
 	adcx	%rax, %r14
@@ -5675,7 +5839,7 @@ numora_mont64_mul_adx_24:
 	adcx	%rax, %r13
 	adox	%rbp, %r14
 	adcx	%rbp, %r14
-	mov	136(%rsp), %rdx
+	mov	144(%rsp), %rdx
 	xor	%ebp, %ebp
 	mulx	(%rsi), %rax, %rbx
 	adcx	%rax, %r15
@@ -5703,232 +5867,9 @@ numora_mont64_mul_adx_24:
 	adcx	%rax, %r14
 	adox	%rbp, %r15
 	adcx	%rbp, %r15
-	lea	64(%rsi), %rsi
-	lea	64(%rdi), %rdi
-	mov	80(%rsp), %rdx
-	xor	%ebp, %ebp
-	mulx	(%rsi), %rax, %rbx
-	adcx	%rax, %r8
-	mov	%r8, (%rdi)
-	adox	%rbx, %r9
-	mulx	8(%rsi), %rax, %rbx
-	adcx	%rax, %r9
-	adox	%rbx, %r10
-	mulx	16(%rsi), %rax, %rbx
-	adcx	%rax, %r10
-	adox	%rbx, %r11
-	mulx	24(%rsi), %rax, %rbx
-	adcx	%rax, %r11
-	adox	%rbx, %r12
-	mulx	32(%rsi), %rax, %rbx
-	adcx	%rax, %r12
-	adox	%rbx, %r13
-	mulx	40(%rsi), %rax, %rbx
-	adcx	%rax, %r13
-	adox	%rbx, %r14
-	mulx	48(%rsi), %rax, %rbx
-	adcx	%rax, %r14
-	adox	%rbx, %r15
-	mulx	56(%rsi), %rax, %r8
-	adcx	%rax, %r15
-	adox	%rbp, %r8
-	adcx	%rbp, %r8
-	mov	88(%rsp), %rdx
-	xor	%ebp, %ebp
-	mulx	(%rsi), %rax, %rbx
-	adcx	%rax, %r9
-	mov	%r9, 8(%rdi)
-	adox	%rbx, %r10
-	mulx	8(%rsi), %rax, %rbx
-	adcx	%rax, %r10
-	adox	%rbx, %r11
-	mulx	16(%rsi), %rax, %rbx
-	adcx	%rax, %r11
-	adox	%rbx, %r12
-	mulx	24(%rsi), %rax, %rbx
-	adcx	%rax, %r12
-	adox	%rbx, %r13
-	mulx	32(%rsi), %rax, %rbx
-	adcx	%rax, %r13
-	adox	%rbx, %r14
-	mulx	40(%rsi), %rax, %rbx
-	adcx	%rax, %r14
-	adox	%rbx, %r15
-	mulx	48(%rsi), %rax, %rbx
-	adcx	%rax, %r15
-	adox	%rbx, %r8
-	mulx	56(%rsi), %rax, %r9
-	adcx	%rax, %r8
-	adox	%rbp, %r9
-	adcx	%rbp, %r9
-	mov	96(%rsp), %rdx
-	xor	%ebp, %ebp
-	mulx	(%rsi), %rax, %rbx
-	adcx	%rax, %r10
-	mov	%r10, 16(%rdi)
-	adox	%rbx, %r11
-	mulx	8(%rsi), %rax, %rbx
-	adcx	%rax, %r11
-	adox	%rbx, %r12
-	mulx	16(%rsi), %rax, %rbx
-	adcx	%rax, %r12
-	adox	%rbx, %r13
-	mulx	24(%rsi), %rax, %rbx
-	adcx	%rax, %r13
-	adox	%rbx, %r14
-	mulx	32(%rsi), %rax, %rbx
-	adcx	%rax, %r14
-	adox	%rbx, %r15
-	mulx	40(%rsi), %rax, %rbx
-	adcx	%rax, %r15
-	adox	%rbx, %r8
-	mulx	48(%rsi), %rax, %rbx
-	adcx	%rax, %r8
-	adox	%rbx, %r9
-	mulx	56(%rsi), %rax, %r10
-	adcx	%rax, %r9
-	adox	%rbp, %r10
-	adcx	%rbp, %r10
-	mov	104(%rsp), %rdx
-	xor	%ebp, %ebp
-	mulx	(%rsi), %rax, %rbx
-	adcx	%rax, %r11
-	mov	%r11, 24(%rdi)
-	adox	%rbx, %r12
-	mulx	8(%rsi), %rax, %rbx
-	adcx	%rax, %r12
-	adox	%rbx, %r13
-	mulx	16(%rsi), %rax, %rbx
-	adcx	%rax, %r13
-	adox	%rbx, %r14
-	mulx	24(%rsi), %rax, %rbx
-	adcx	%rax, %r14
-	adox	%rbx, %r15
-	mulx	32(%rsi), %rax, %rbx
-	adcx	%rax, %r15
-	adox	%rbx, %r8
-	mulx	40(%rsi), %rax, %rbx
-	adcx	%rax, %r8
-	adox	%rbx, %r9
-	mulx	48(%rsi), %rax, %rbx
-	adcx	%rax, %r9
-	adox	%rbx, %r10
-	mulx	56(%rsi), %rax, %r11
-	adcx	%rax, %r10
-	adox	%rbp, %r11
-	adcx	%rbp, %r11
-	mov	112(%rsp), %rdx
-	xor	%ebp, %ebp
-	mulx	(%rsi), %rax, %rbx
-	adcx	%rax, %r12
-	mov	%r12, 32(%rdi)
-	adox	%rbx, %r13
-	mulx	8(%rsi), %rax, %rbx
-	adcx	%rax, %r13
-	adox	%rbx, %r14
-	mulx	16(%rsi), %rax, %rbx
-	adcx	%rax, %r14
-	adox	%rbx, %r15
-	mulx	24(%rsi), %rax, %rbx
-	adcx	%rax, %r15
-	adox	%rbx, %r8
-	mulx	32(%rsi), %rax, %rbx
-	adcx	%rax, %r8
-	adox	%rbx, %r9
-	mulx	40(%rsi), %rax, %rbx
-	adcx	%rax, %r9
-	adox	%rbx, %r10
-	mulx	48(%rsi), %rax, %rbx
-	adcx	%rax, %r10
-	adox	%rbx, %r11
-	mulx	56(%rsi), %rax, %r12
-	adcx	%rax, %r11
-	adox	%rbp, %r12
-	adcx	%rbp, %r12
-	mov	120(%rsp), %rdx
-	xor	%ebp, %ebp
-	mulx	(%rsi), %rax, %rbx
-	adcx	%rax, %r13
-	mov	%r13, 40(%rdi)
-	adox	%rbx, %r14
-	mulx	8(%rsi), %rax, %rbx
-	adcx	%rax, %r14
-	adox	%rbx, %r15
-	mulx	16(%rsi), %rax, %rbx
-	adcx	%rax, %r15
-	adox	%rbx, %r8
-	mulx	24(%rsi), %rax, %rbx
-	adcx	%rax, %r8
-	adox	%rbx, %r9
-	mulx	32(%rsi), %rax, %rbx
-	adcx	%rax, %r9
-	adox	%rbx, %r10
-	mulx	40(%rsi), %rax, %rbx
-	adcx	%rax, %r10
-	adox	%rbx, %r11
-	mulx	48(%rsi), %rax, %rbx
-	adcx	%rax, %r11
-	adox	%rbx, %r12
-	mulx	56(%rsi), %rax, %r13
-	adcx	%rax, %r12
-	adox	%rbp, %r13
-	adcx	%rbp, %r13
-	mov	128(%rsp), %rdx
-	xor	%ebp, %ebp
-	mulx	(%rsi), %rax, %rbx
-	adcx	%rax, %r14
-	mov	%r14, 48(%rdi)
-	adox	%rbx, %r15
-	mulx	8(%rsi), %rax, %rbx
-	adcx	%rax, %r15
-	adox	%rbx, %r8
-	mulx	16(%rsi), %rax, %rbx
-	adcx	%rax, %r8
-	adox	%rbx, %r9
-	mulx	24(%rsi), %rax, %rbx
-	adcx	%rax, %r9
-	adox	%rbx, %r10
-	mulx	32(%rsi), %rax, %rbx
-	adcx	%rax, %r10
-	adox	%rbx, %r11
-	mulx	40(%rsi), %rax, %rbx
-	adcx	%rax, %r11
-	adox	%rbx, %r12
-	mulx	48(%rsi), %rax, %rbx
-	adcx	%rax, %r12
-	adox	%rbx, %r13
-	mulx	56(%rsi), %rax, %r14
-	adcx	%rax, %r13
-	adox	%rbp, %r14
-	adcx	%rbp, %r14
-	mov	136(%rsp), %rdx
-	xor	%ebp, %ebp
-	mulx	(%rsi), %rax, %rbx
-	adcx	%rax, %r15
-	mov	%r15, 56(%rdi)
-	adox	%rbx, %r8
-	mulx	8(%rsi), %rax, %rbx
-	adcx	%rax, %r8
-	adox	%rbx, %r9
-	mulx	16(%rsi), %rax, %rbx
-	adcx	%rax, %r9
-	adox	%rbx, %r10
-	mulx	24(%rsi), %rax, %rbx
-	adcx	%rax, %r10
-	adox	%rbx, %r11
-	mulx	32(%rsi), %rax, %rbx
-	adcx	%rax, %r11
-	adox	%rbx, %r12
-	mulx	40(%rsi), %rax, %rbx
-	adcx	%rax, %r12
-	adox	%rbx, %r13
-	mulx	48(%rsi), %rax, %rbx
-	adcx	%rax, %r13
-	adox	%rbx, %r14
-	mulx	56(%rsi), %rax, %r15
-	adcx	%rax, %r14
-	adox	%rbp, %r15
-	adcx	%rbp, %r15
+	decq	72(%rsp)
+	jmp	.Lchunk_1
+.Lchunks_done_2:
 	lea	64(%rsi), %rsi
 	lea	64(%rdi), %rdi
 	add	%rcx, %r8
@@ -5947,27 +5888,30 @@ numora_mont64_mul_adx_24:
 	mov	%r13, 40(%rdi)
 	mov	%r14, 48(%rdi)
 	mov	%r15, 56(%rdi)
-	addq	$64, 48(%rsp)
-	addq	$64, 32(%rsp)
-	mov	40(%rsp), %rsi
-	mov	48(%rsp), %rdi
-	mov	32(%rsp), %rax
+	addq	$64, 56(%rsp)
+	addq	$64, 40(%rsp)
+	movq	$2, 64(%rsp)
+	.p2align 4
+.Lstrip_3:
+	mov	48(%rsp), %rsi
+	mov	56(%rsp), %rdi
+	mov	40(%rsp), %rax
 	mov	(%rax), %rdx
-	mov	%rdx, 80(%rsp)
-	mov	8(%rax), %rdx
 	mov	%rdx, 88(%rsp)
-	mov	16(%rax), %rdx
+	mov	8(%rax), %rdx
 	mov	%rdx, 96(%rsp)
-	mov	24(%rax), %rdx
+	mov	16(%rax), %rdx
 	mov	%rdx, 104(%rsp)
-	mov	32(%rax), %rdx
+	mov	24(%rax), %rdx
 	mov	%rdx, 112(%rsp)
-	mov	40(%rax), %rdx
+	mov	32(%rax), %rdx
 	mov	%rdx, 120(%rsp)
-	mov	48(%rax), %rdx
+	mov	40(%rax), %rdx
 	mov	%rdx, 128(%rsp)
-	mov	56(%rax), %rdx
+	mov	48(%rax), %rdx
 	mov	%rdx, 136(%rsp)
+	mov	56(%rax), %rdx
+	mov	%rdx, 144(%rsp)
 	mov	(%rdi), %r8
 	mov	8(%rdi), %r9
 	mov	16(%rdi), %r10
@@ -5977,7 +5921,7 @@ numora_mont64_mul_adx_24:
 	mov	48(%rdi), %r14
 	mov	56(%rdi), %r15
 	xor	%ecx, %ecx
-	mov	80(%rsp), %rdx
+	mov	88(%rsp), %rdx
 	xor	%ebp, %ebp
 	mulx	(%rsi), %rax, %rbx
 	adcx	%rax, %r8
@@ -6005,7 +5949,7 @@ numora_mont64_mul_adx_24:
 	adcx	%rax, %r15
 	adox	%rbp, %r8
 	adcx	%rbp, %r8
-	mov	88(%rsp), %rdx
+	mov	96(%rsp), %rdx
 	xor	%ebp, %ebp
 	mulx	(%rsi), %rax, %rbx
 	adcx	%rax, %r9
@@ -6033,7 +5977,7 @@ numora_mont64_mul_adx_24:
 	adcx	%rax, %r8
 	adox	%rbp, %r9
 	adcx	%rbp, %r9
-	mov	96(%rsp), %rdx
+	mov	104(%rsp), %rdx
 	xor	%ebp, %ebp
 	mulx	(%rsi), %rax, %rbx
 	adcx	%rax, %r10
@@ -6061,7 +6005,7 @@ numora_mont64_mul_adx_24:
 	adcx	%rax, %r9
 	adox	%rbp, %r10
 	adcx	%rbp, %r10
-	mov	104(%rsp), %rdx
+	mov	112(%rsp), %rdx
 	xor	%ebp, %ebp
 	mulx	(%rsi), %rax, %rbx
 	adcx	%rax, %r11
@@ -6089,7 +6033,7 @@ numora_mont64_mul_adx_24:
 	adcx	%rax, %r10
 	adox	%rbp, %r11
 	adcx	%rbp, %r11
-	mov	112(%rsp), %rdx
+	mov	120(%rsp), %rdx
 	xor	%ebp, %ebp
 	mulx	(%rsi), %rax, %rbx
 	adcx	%rax, %r12
@@ -6117,7 +6061,7 @@ numora_mont64_mul_adx_24:
 	adcx	%rax, %r11
 	adox	%rbp, %r12
 	adcx	%rbp, %r12
-	mov	120(%rsp), %rdx
+	mov	128(%rsp), %rdx
 	xor	%ebp, %ebp
 	mulx	(%rsi), %rax, %rbx
 	adcx	%rax, %r13
@@ -6145,7 +6089,7 @@ numora_mont64_mul_adx_24:
 	adcx	%rax, %r12
 	adox	%rbp, %r13
 	adcx	%rbp, %r13
-	mov	128(%rsp), %rdx
+	mov	136(%rsp), %rdx
 	xor	%ebp, %ebp
 	mulx	(%rsi), %rax, %rbx
 	adcx	%rax, %r14
@@ -6173,7 +6117,7 @@ numora_mont64_mul_adx_24:
 	adcx	%rax, %r13
 	adox	%rbp, %r14
 	adcx	%rbp, %r14
-	mov	136(%rsp), %rdx
+	mov	144(%rsp), %rdx
 	xor	%ebp, %ebp
 	mulx	(%rsi), %rax, %rbx
 	adcx	%rax, %r15
@@ -6201,6 +6145,11 @@ numora_mont64_mul_adx_24:
 	adcx	%rax, %r14
 	adox	%rbp, %r15
 	adcx	%rbp, %r15
+	movq	$2, 72(%rsp)
+	.p2align 4
+.Lchunk_4:
+	cmpq	$0, 72(%rsp)
+	je	.Lchunks_done_5
 	lea	64(%rsi), %rsi
 	lea	64(%rdi), %rdi
 	bt	$0, %rcx
@@ -6214,7 +6163,7 @@ numora_mont64_mul_adx_24:
 	adc	56(%rdi), %r15
 	mov	$0, %ecx
 	adc	$0, %rcx
-	mov	80(%rsp), %rdx
+	mov	88(%rsp), %rdx
 	xor	%ebp, %ebp
 	mulx	(%rsi), %rax, %rbx
 	adcx	%rax, %r8
@@ -6242,7 +6191,7 @@ numora_mont64_mul_adx_24:
 	adcx	%rax, %r15
 	adox	%rbp, %r8
 	adcx	%rbp, %r8
-	mov	88(%rsp), %rdx
+	mov	96(%rsp), %rdx
 	xor	%ebp, %ebp
 	mulx	(%rsi), %rax, %rbx
 	adcx	%rax, %r9
@@ -6270,7 +6219,7 @@ numora_mont64_mul_adx_24:
 	adcx	%rax, %r8
 	adox	%rbp, %r9
 	adcx	%rbp, %r9
-	mov	96(%rsp), %rdx
+	mov	104(%rsp), %rdx
 	xor	%ebp, %ebp
 	mulx	(%rsi), %rax, %rbx
 	adcx	%rax, %r10
@@ -6298,7 +6247,7 @@ numora_mont64_mul_adx_24:
 	adcx	%rax, %r9
 	adox	%rbp, %r10
 	adcx	%rbp, %r10
-	mov	104(%rsp), %rdx
+	mov	112(%rsp), %rdx
 	xor	%ebp, %ebp
 	mulx	(%rsi), %rax, %rbx
 	adcx	%rax, %r11
@@ -6326,7 +6275,7 @@ numora_mont64_mul_adx_24:
 	adcx	%rax, %r10
 	adox	%rbp, %r11
 	adcx	%rbp, %r11
-	mov	112(%rsp), %rdx
+	mov	120(%rsp), %rdx
 	xor	%ebp, %ebp
 	mulx	(%rsi), %rax, %rbx
 	adcx	%rax, %r12
@@ -6354,7 +6303,7 @@ numora_mont64_mul_adx_24:
 	adcx	%rax, %r11
 	adox	%rbp, %r12
 	adcx	%rbp, %r12
-	mov	120(%rsp), %rdx
+	mov	128(%rsp), %rdx
 	xor	%ebp, %ebp
 	mulx	(%rsi), %rax, %rbx
 	adcx	%rax, %r13
@@ -6382,7 +6331,7 @@ numora_mont64_mul_adx_24:
 	adcx	%rax, %r12
 	adox	%rbp, %r13
 	adcx	%rbp, %r13
-	mov	128(%rsp), %rdx
+	mov	136(%rsp), %rdx
 	xor	%ebp, %ebp
 	mulx	(%rsi), %rax, %rbx
 	adcx	%rax, %r14
@@ -6410,7 +6359,7 @@ numora_mont64_mul_adx_24:
 	adcx	%rax, %r13
 	adox	%rbp, %r14
 	adcx	%rbp, %r14
-	mov	136(%rsp), %rdx
+	mov	144(%rsp), %rdx
 	xor	%ebp, %ebp
 	mulx	(%rsi), %rax, %rbx
 	adcx	%rax, %r15
@@ -6438,243 +6387,9 @@ numora_mont64_mul_adx_24:
 	adcx	%rax, %r14
 	adox	%rbp, %r15
 	adcx	%rbp, %r15
-	lea	64(%rsi), %rsi
-	lea	64(%rdi), %rdi
-	bt	$0, %rcx
-	adc	(%rdi), %r8
-	adc	8(%rdi), %r9
-	adc	16(%rdi), %r10
-	adc	24(%rdi), %r11
-	adc	32(%rdi), %r12
-	adc	40(%rdi), %r13
-	adc	48(%rdi), %r14
-	adc	56(%rdi), %r15
-	mov	$0, %ecx
-	adc	$0, %rcx
-	mov	80(%rsp), %rdx
-	xor	%ebp, %ebp
-	mulx	(%rsi), %rax, %rbx
-	adcx	%rax, %r8
-	mov	%r8, (%rdi)
-	adox	%rbx, %r9
-	mulx	8(%rsi), %rax, %rbx
-	adcx	%rax, %r9
-	adox	%rbx, %r10
-	mulx	16(%rsi), %rax, %rbx
-	adcx	%rax, %r10
-	adox	%rbx, %r11
-	mulx	24(%rsi), %rax, %rbx
-	adcx	%rax, %r11
-	adox	%rbx, %r12
-	mulx	32(%rsi), %rax, %rbx
-	adcx	%rax, %r12
-	adox	%rbx, %r13
-	mulx	40(%rsi), %rax, %rbx
-	adcx	%rax, %r13
-	adox	%rbx, %r14
-	mulx	48(%rsi), %rax, %rbx
-	adcx	%rax, %r14
-	adox	%rbx, %r15
-	mulx	56(%rsi), %rax, %r8
-	adcx	%rax, %r15
-	adox	%rbp, %r8
-	adcx	%rbp, %r8
-	mov	88(%rsp), %rdx
-	xor	%ebp, %ebp
-	mulx	(%rsi), %rax, %rbx
-	adcx	%rax, %r9
-	mov	%r9, 8(%rdi)
-	adox	%rbx, %r10
-	mulx	8(%rsi), %rax, %rbx
-	adcx	%rax, %r10
-	adox	%rbx, %r11
-	mulx	16(%rsi), %rax, %rbx
-	adcx	%rax, %r11
-	adox	%rbx, %r12
-	mulx	24(%rsi), %rax, %rbx
-	adcx	%rax, %r12
-	adox	%rbx, %r13
-	mulx	32(%rsi), %rax, %rbx
-	adcx	%rax, %r13
-	adox	%rbx, %r14
-	mulx	40(%rsi), %rax, %rbx
-	adcx	%rax, %r14
-	adox	%rbx, %r15
-	mulx	48(%rsi), %rax, %rbx
-	adcx	%rax, %r15
-	adox	%rbx, %r8
-	mulx	56(%rsi), %rax, %r9
-	adcx	%rax, %r8
-	adox	%rbp, %r9
-	adcx	%rbp, %r9
-	mov	96(%rsp), %rdx
-	xor	%ebp, %ebp
-	mulx	(%rsi), %rax, %rbx
-	adcx	%rax, %r10
-	mov	%r10, 16(%rdi)
-	adox	%rbx, %r11
-	mulx	8(%rsi), %rax, %rbx
-	adcx	%rax, %r11
-	adox	%rbx, %r12
-	mulx	16(%rsi), %rax, %rbx
-	adcx	%rax, %r12
-	adox	%rbx, %r13
-	mulx	24(%rsi), %rax, %rbx
-	adcx	%rax, %r13
-	adox	%rbx, %r14
-	mulx	32(%rsi), %rax, %rbx
-	adcx	%rax, %r14
-	adox	%rbx, %r15
-	mulx	40(%rsi), %rax, %rbx
-	adcx	%rax, %r15
-	adox	%rbx, %r8
-	mulx	48(%rsi), %rax, %rbx
-	adcx	%rax, %r8
-	adox	%rbx, %r9
-	mulx	56(%rsi), %rax, %r10
-	adcx	%rax, %r9
-	adox	%rbp, %r10
-	adcx	%rbp, %r10
-	mov	104(%rsp), %rdx
-	xor	%ebp, %ebp
-	mulx	(%rsi), %rax, %rbx
-	adcx	%rax, %r11
-	mov	%r11, 24(%rdi)
-	adox	%rbx, %r12
-	mulx	8(%rsi), %rax, %rbx
-	adcx	%rax, %r12
-	adox	%rbx, %r13
-	mulx	16(%rsi), %rax, %rbx
-	adcx	%rax, %r13
-	adox	%rbx, %r14
-	mulx	24(%rsi), %rax, %rbx
-	adcx	%rax, %r14
-	adox	%rbx, %r15
-	mulx	32(%rsi), %rax, %rbx
-	adcx	%rax, %r15
-	adox	%rbx, %r8
-	mulx	40(%rsi), %rax, %rbx
-	adcx	%rax, %r8
-	adox	%rbx, %r9
-	mulx	48(%rsi), %rax, %rbx
-	adcx	%rax, %r9
-	adox	%rbx, %r10
-	mulx	56(%rsi), %rax, %r11
-	adcx	%rax, %r10
-	adox	%rbp, %r11
-	adcx	%rbp, %r11
-	mov	112(%rsp), %rdx
-	xor	%ebp, %ebp
-	mulx	(%rsi), %rax, %rbx
-	adcx	%rax, %r12
-	mov	%r12, 32(%rdi)
-	adox	%rbx, %r13
-	mulx	8(%rsi), %rax, %rbx
-	adcx	%rax, %r13
-	adox	%rbx, %r14
-	mulx	16(%rsi), %rax, %rbx
-	adcx	%rax, %r14
-	adox	%rbx, %r15
-	mulx	24(%rsi), %rax, %rbx
-	adcx	%rax, %r15
-	adox	%rbx, %r8
-	mulx	32(%rsi), %rax, %rbx
-	adcx	%rax, %r8
-	adox	%rbx, %r9
-	mulx	40(%rsi), %rax, %rbx
-	adcx	%rax, %r9
-	adox	%rbx, %r10
-	mulx	48(%rsi), %rax, %rbx
-	adcx	%rax, %r10
-	adox	%rbx, %r11
-	mulx	56(%rsi), %rax, %r12
-	adcx	%rax, %r11
-	adox	%rbp, %r12
-	adcx	%rbp, %r12
-	mov	120(%rsp), %rdx
-	xor	%ebp, %ebp
-	mulx	(%rsi), %rax, %rbx
-	adcx	%rax, %r13
-	mov	%r13, 40(%rdi)
-	adox	%rbx, %r14
-	mulx	8(%rsi), %rax, %rbx
-	adcx	%rax, %r14
-	adox	%rbx, %r15
-	mulx	16(%rsi), %rax, %rbx
-	adcx	%rax, %r15
-	adox	%rbx, %r8
-	mulx	24(%rsi), %rax, %rbx
-	adcx	%rax, %r8
-	adox	%rbx, %r9
-	mulx	32(%rsi), %rax, %rbx
-	adcx	%rax, %r9
-	adox	%rbx, %r10
-	mulx	40(%rsi), %rax, %rbx
-	adcx	%rax, %r10
-	adox	%rbx, %r11
-	mulx	48(%rsi), %rax, %rbx
-	adcx	%rax, %r11
-	adox	%rbx, %r12
-	mulx	56(%rsi), %rax, %r13
-	adcx	%rax, %r12
-	adox	%rbp, %r13
-	adcx	%rbp, %r13
-	mov	128(%rsp), %rdx
-	xor	%ebp, %ebp
-	mulx	(%rsi), %rax, %rbx
-	adcx	%rax, %r14
-	mov	%r14, 48(%rdi)
-	adox	%rbx, %r15
-	mulx	8(%rsi), %rax, %rbx
-	adcx	%rax, %r15
-	adox	%rbx, %r8
-	mulx	16(%rsi), %rax, %rbx
-	adcx	%rax, %r8
-	adox	%rbx, %r9
-	mulx	24(%rsi), %rax, %rbx
-	adcx	%rax, %r9
-	adox	%rbx, %r10
-	mulx	32(%rsi), %rax, %rbx
-	adcx	%rax, %r10
-	adox	%rbx, %r11
-	mulx	40(%rsi), %rax, %rbx
-	adcx	%rax, %r11
-	adox	%rbx, %r12
-	mulx	48(%rsi), %rax, %rbx
-	adcx	%rax, %r12
-	adox	%rbx, %r13
-	mulx	56(%rsi), %rax, %r14
-	adcx	%rax, %r13
-	adox	%rbp, %r14
-	adcx	%rbp, %r14
-	mov	136(%rsp), %rdx
-	xor	%ebp, %ebp
-	mulx	(%rsi), %rax, %rbx
-	adcx	%rax, %r15
-	mov	%r15, 56(%rdi)
-	adox	%rbx, %r8
-	mulx	8(%rsi), %rax, %rbx
-	adcx	%rax, %r8
-	adox	%rbx, %r9
-	mulx	16(%rsi), %rax, %rbx
-	adcx	%rax, %r9
-	adox	%rbx, %r10
-	mulx	24(%rsi), %rax, %rbx
-	adcx	%rax, %r10
-	adox	%rbx, %r11
-	mulx	32(%rsi), %rax, %rbx
-	adcx	%rax, %r11
-	adox	%rbx, %r12
-	mulx	40(%rsi), %rax, %rbx
-	adcx	%rax, %r12
-	adox	%rbx, %r13
-	mulx	48(%rsi), %rax, %rbx
-	adcx	%rax, %r13
-	adox	%rbx, %r14
-	mulx	56(%rsi), %rax, %r15
-	adcx	%rax, %r14
-	adox	%rbp, %r15
-	adcx	%rbp, %r15
+	decq	72(%rsp)
+	jmp	.Lchunk_4
+.Lchunks_done_5:
 	lea	64(%rsi), %rsi
 	lea	64(%rdi), %rdi
 	add	%rcx, %r8
@@ -6693,761 +6408,28 @@ numora_mont64_mul_adx_24:
 	mov	%r13, 40(%rdi)
 	mov	%r14, 48(%rdi)
 	mov	%r15, 56(%rdi)
-	addq	$64, 48(%rsp)
-	addq	$64, 32(%rsp)
-	mov	40(%rsp), %rsi
-	mov	48(%rsp), %rdi
-	mov	32(%rsp), %rax
-	mov	(%rax), %rdx
-	mov	%rdx, 80(%rsp)
-	mov	8(%rax), %rdx
-	mov	%rdx, 88(%rsp)
-	mov	16(%rax), %rdx
-	mov	%rdx, 96(%rsp)
-	mov	24(%rax), %rdx
-	mov	%rdx, 104(%rsp)
-	mov	32(%rax), %rdx
-	mov	%rdx, 112(%rsp)
-	mov	40(%rax), %rdx
-	mov	%rdx, 120(%rsp)
-	mov	48(%rax), %rdx
-	mov	%rdx, 128(%rsp)
-	mov	56(%rax), %rdx
-	mov	%rdx, 136(%rsp)
-	mov	(%rdi), %r8
-	mov	8(%rdi), %r9
-	mov	16(%rdi), %r10
-	mov	24(%rdi), %r11
-	mov	32(%rdi), %r12
-	mov	40(%rdi), %r13
-	mov	48(%rdi), %r14
-	mov	56(%rdi), %r15
-	xor	%ecx, %ecx
-	mov	80(%rsp), %rdx
-	xor	%ebp, %ebp
-	mulx	(%rsi), %rax, %rbx
-	adcx	%rax, %r8
-	mov	%r8, (%rdi)
-	adox	%rbx, %r9
-	mulx	8(%rsi), %rax, %rbx
-	adcx	%rax, %r9
-	adox	%rbx, %r10
-	mulx	16(%rsi), %rax, %rbx
-	adcx	%rax, %r10
-	adox	%rbx, %r11
-	mulx	24(%rsi), %rax, %rbx
-	adcx	%rax, %r11
-	adox	%rbx, %r12
-	mulx	32(%rsi), %rax, %rbx
-	adcx	%rax, %r12
-	adox	%rbx, %r13
-	mulx	40(%rsi), %rax, %rbx
-	adcx	%rax, %r13
-	adox	%rbx, %r14
-	mulx	48(%rsi), %rax, %rbx
-	adcx	%rax, %r14
-	adox	%rbx, %r15
-	mulx	56(%rsi), %rax, %r8
-	adcx	%rax, %r15
-	adox	%rbp, %r8
-	adcx	%rbp, %r8
-	mov	88(%rsp), %rdx
-	xor	%ebp, %ebp
-	mulx	(%rsi), %rax, %rbx
-	adcx	%rax, %r9
-	mov	%r9, 8(%rdi)
-	adox	%rbx, %r10
-	mulx	8(%rsi), %rax, %rbx
-	adcx	%rax, %r10
-	adox	%rbx, %r11
-	mulx	16(%rsi), %rax, %rbx
-	adcx	%rax, %r11
-	adox	%rbx, %r12
-	mulx	24(%rsi), %rax, %rbx
-	adcx	%rax, %r12
-	adox	%rbx, %r13
-	mulx	32(%rsi), %rax, %rbx
-	adcx	%rax, %r13
-	adox	%rbx, %r14
-	mulx	40(%rsi), %rax, %rbx
-	adcx	%rax, %r14
-	adox	%rbx, %r15
-	mulx	48(%rsi), %rax, %rbx
-	adcx	%rax, %r15
-	adox	%rbx, %r8
-	mulx	56(%rsi), %rax, %r9
-	adcx	%rax, %r8
-	adox	%rbp, %r9
-	adcx	%rbp, %r9
-	mov	96(%rsp), %rdx
-	xor	%ebp, %ebp
-	mulx	(%rsi), %rax, %rbx
-	adcx	%rax, %r10
-	mov	%r10, 16(%rdi)
-	adox	%rbx, %r11
-	mulx	8(%rsi), %rax, %rbx
-	adcx	%rax, %r11
-	adox	%rbx, %r12
-	mulx	16(%rsi), %rax, %rbx
-	adcx	%rax, %r12
-	adox	%rbx, %r13
-	mulx	24(%rsi), %rax, %rbx
-	adcx	%rax, %r13
-	adox	%rbx, %r14
-	mulx	32(%rsi), %rax, %rbx
-	adcx	%rax, %r14
-	adox	%rbx, %r15
-	mulx	40(%rsi), %rax, %rbx
-	adcx	%rax, %r15
-	adox	%rbx, %r8
-	mulx	48(%rsi), %rax, %rbx
-	adcx	%rax, %r8
-	adox	%rbx, %r9
-	mulx	56(%rsi), %rax, %r10
-	adcx	%rax, %r9
-	adox	%rbp, %r10
-	adcx	%rbp, %r10
-	mov	104(%rsp), %rdx
-	xor	%ebp, %ebp
-	mulx	(%rsi), %rax, %rbx
-	adcx	%rax, %r11
-	mov	%r11, 24(%rdi)
-	adox	%rbx, %r12
-	mulx	8(%rsi), %rax, %rbx
-	adcx	%rax, %r12
-	adox	%rbx, %r13
-	mulx	16(%rsi), %rax, %rbx
-	adcx	%rax, %r13
-	adox	%rbx, %r14
-	mulx	24(%rsi), %rax, %rbx
-	adcx	%rax, %r14
-	adox	%rbx, %r15
-	mulx	32(%rsi), %rax, %rbx
-	adcx	%rax, %r15
-	adox	%rbx, %r8
-	mulx	40(%rsi), %rax, %rbx
-	adcx	%rax, %r8
-	adox	%rbx, %r9
-	mulx	48(%rsi), %rax, %rbx
-	adcx	%rax, %r9
-	adox	%rbx, %r10
-	mulx	56(%rsi), %rax, %r11
-	adcx	%rax, %r10
-	adox	%rbp, %r11
-	adcx	%rbp, %r11
-	mov	112(%rsp), %rdx
-	xor	%ebp, %ebp
-	mulx	(%rsi), %rax, %rbx
-	adcx	%rax, %r12
-	mov	%r12, 32(%rdi)
-	adox	%rbx, %r13
-	mulx	8(%rsi), %rax, %rbx
-	adcx	%rax, %r13
-	adox	%rbx, %r14
-	mulx	16(%rsi), %rax, %rbx
-	adcx	%rax, %r14
-	adox	%rbx, %r15
-	mulx	24(%rsi), %rax, %rbx
-	adcx	%rax, %r15
-	adox	%rbx, %r8
-	mulx	32(%rsi), %rax, %rbx
-	adcx	%rax, %r8
-	adox	%rbx, %r9
-	mulx	40(%rsi), %rax, %rbx
-	adcx	%rax, %r9
-	adox	%rbx, %r10
-	mulx	48(%rsi), %rax, %rbx
-	adcx	%rax, %r10
-	adox	%rbx, %r11
-	mulx	56(%rsi), %rax, %r12
-	adcx	%rax, %r11
-	adox	%rbp, %r12
-	adcx	%rbp, %r12
-	mov	120(%rsp), %rdx
-	xor	%ebp, %ebp
-	mulx	(%rsi), %rax, %rbx
-	adcx	%rax, %r13
-	mov	%r13, 40(%rdi)
-	adox	%rbx, %r14
-	mulx	8(%rsi), %rax, %rbx
-	adcx	%rax, %r14
-	adox	%rbx, %r15
-	mulx	16(%rsi), %rax, %rbx
-	adcx	%rax, %r15
-	adox	%rbx, %r8
-	mulx	24(%rsi), %rax, %rbx
-	adcx	%rax, %r8
-	adox	%rbx, %r9
-	mulx	32(%rsi), %rax, %rbx
-	adcx	%rax, %r9
-	adox	%rbx, %r10
-	mulx	40(%rsi), %rax, %rbx
-	adcx	%rax, %r10
-	adox	%rbx, %r11
-	mulx	48(%rsi), %rax, %rbx
-	adcx	%rax, %r11
-	adox	%rbx, %r12
-	mulx	56(%rsi), %rax, %r13
-	adcx	%rax, %r12
-	adox	%rbp, %r13
-	adcx	%rbp, %r13
-	mov	128(%rsp), %rdx
-	xor	%ebp, %ebp
-	mulx	(%rsi), %rax, %rbx
-	adcx	%rax, %r14
-	mov	%r14, 48(%rdi)
-	adox	%rbx, %r15
-	mulx	8(%rsi), %rax, %rbx
-	adcx	%rax, %r15
-	adox	%rbx, %r8
-	mulx	16(%rsi), %rax, %rbx
-	adcx	%rax, %r8
-	adox	%rbx, %r9
-	mulx	24(%rsi), %rax, %rbx
-	adcx	%rax, %r9
-	adox	%rbx, %r10
-	mulx	32(%rsi), %rax, %rbx
-	adcx	%rax, %r10
-	adox	%rbx, %r11
-	mulx	40(%rsi), %rax, %rbx
-	adcx	%rax, %r11
-	adox	%rbx, %r12
-	mulx	48(%rsi), %rax, %rbx
-	adcx	%rax, %r12
-	adox	%rbx, %r13
-	mulx	56(%rsi), %rax, %r14
-	adcx	%rax, %r13
-	adox	%rbp, %r14
-	adcx	%rbp, %r14
-	mov	136(%rsp), %rdx
-	xor	%ebp, %ebp
-	mulx	(%rsi), %rax, %rbx
-	adcx	%rax, %r15
-	mov	%r15, 56(%rdi)
-	adox	%rbx, %r8
-	mulx	8(%rsi), %rax, %rbx
-	adcx	%rax, %r8
-	adox	%rbx, %r9
-	mulx	16(%rsi), %rax, %rbx
-	adcx	%rax, %r9
-	adox	%rbx, %r10
-	mulx	24(%rsi), %rax, %rbx
-	adcx	%rax, %r10
-	adox	%rbx, %r11
-	mulx	32(%rsi), %rax, %rbx
-	adcx	%rax, %r11
-	adox	%rbx, %r12
-	mulx	40(%rsi), %rax, %rbx
-	adcx	%rax, %r12
-	adox	%rbx, %r13
-	mulx	48(%rsi), %rax, %rbx
-	adcx	%rax, %r13
-	adox	%rbx, %r14
-	mulx	56(%rsi), %rax, %r15
-	adcx	%rax, %r14
-	adox	%rbp, %r15
-	adcx	%rbp, %r15
-	lea	64(%rsi), %rsi
-	lea	64(%rdi), %rdi
-	bt	$0, %rcx
-	adc	(%rdi), %r8
-	adc	8(%rdi), %r9
-	adc	16(%rdi), %r10
-	adc	24(%rdi), %r11
-	adc	32(%rdi), %r12
-	adc	40(%rdi), %r13
-	adc	48(%rdi), %r14
-	adc	56(%rdi), %r15
-	mov	$0, %ecx
-	adc	$0, %rcx
-	mov	80(%rsp), %rdx
-	xor	%ebp, %ebp
-	mulx	(%rsi), %rax, %rbx
-	adcx	%rax, %r8
-	mov	%r8, (%rdi)
-	adox	%rbx, %r9
-	mulx	8(%rsi), %rax, %rbx
-	adcx	%rax, %r9
-	adox	%rbx, %r10
-	mulx	16(%rsi), %rax, %rbx
-	adcx	%rax, %r10
-	adox	%rbx, %r11
-	mulx	24(%rsi), %rax, %rbx
-	adcx	%rax, %r11
-	adox	%rbx, %r12
-	mulx	32(%rsi), %rax, %rbx
-	adcx	%rax, %r12
-	adox	%rbx, %r13
-	mulx	40(%rsi), %rax, %rbx
-	adcx	%rax, %r13
-	adox	%rbx, %r14
-	mulx	48(%rsi), %rax, %rbx
-	adcx	%rax, %r14
-	adox	%rbx, %r15
-	mulx	56(%rsi), %rax, %r8
-	adcx	%rax, %r15
-	adox	%rbp, %r8
-	adcx	%rbp, %r8
-	mov	88(%rsp), %rdx
-	xor	%ebp, %ebp
-	mulx	(%rsi), %rax, %rbx
-	adcx	%rax, %r9
-	mov	%r9, 8(%rdi)
-	adox	%rbx, %r10
-	mulx	8(%rsi), %rax, %rbx
-	adcx	%rax, %r10
-	adox	%rbx, %r11
-	mulx	16(%rsi), %rax, %rbx
-	adcx	%rax, %r11
-	adox	%rbx, %r12
-	mulx	24(%rsi), %rax, %rbx
-	adcx	%rax, %r12
-	adox	%rbx, %r13
-	mulx	32(%rsi), %rax, %rbx
-	adcx	%rax, %r13
-	adox	%rbx, %r14
-	mulx	40(%rsi), %rax, %rbx
-	adcx	%rax, %r14
-	adox	%rbx, %r15
-	mulx	48(%rsi), %rax, %rbx
-	adcx	%rax, %r15
-	adox	%rbx, %r8
-	mulx	56(%rsi), %rax, %r9
-	adcx	%rax, %r8
-	adox	%rbp, %r9
-	adcx	%rbp, %r9
-	mov	96(%rsp), %rdx
-	xor	%ebp, %ebp
-	mulx	(%rsi), %rax, %rbx
-	adcx	%rax, %r10
-	mov	%r10, 16(%rdi)
-	adox	%rbx, %r11
-	mulx	8(%rsi), %rax, %rbx
-	adcx	%rax, %r11
-	adox	%rbx, %r12
-	mulx	16(%rsi), %rax, %rbx
-	adcx	%rax, %r12
-	adox	%rbx, %r13
-	mulx	24(%rsi), %rax, %rbx
-	adcx	%rax, %r13
-	adox	%rbx, %r14
-	mulx	32(%rsi), %rax, %rbx
-	adcx	%rax, %r14
-	adox	%rbx, %r15
-	mulx	40(%rsi), %rax, %rbx
-	adcx	%rax, %r15
-	adox	%rbx, %r8
-	mulx	48(%rsi), %rax, %rbx
-	adcx	%rax, %r8
-	adox	%rbx, %r9
-	mulx	56(%rsi), %rax, %r10
-	adcx	%rax, %r9
-	adox	%rbp, %r10
-	adcx	%rbp, %r10
-	mov	104(%rsp), %rdx
-	xor	%ebp, %ebp
-	mulx	(%rsi), %rax, %rbx
-	adcx	%rax, %r11
-	mov	%r11, 24(%rdi)
-	adox	%rbx, %r12
-	mulx	8(%rsi), %rax, %rbx
-	adcx	%rax, %r12
-	adox	%rbx, %r13
-	mulx	16(%rsi), %rax, %rbx
-	adcx	%rax, %r13
-	adox	%rbx, %r14
-	mulx	24(%rsi), %rax, %rbx
-	adcx	%rax, %r14
-	adox	%rbx, %r15
-	mulx	32(%rsi), %rax, %rbx
-	adcx	%rax, %r15
-	adox	%rbx, %r8
-	mulx	40(%rsi), %rax, %rbx
-	adcx	%rax, %r8
-	adox	%rbx, %r9
-	mulx	48(%rsi), %rax, %rbx
-	adcx	%rax, %r9
-	adox	%rbx, %r10
-	mulx	56(%rsi), %rax, %r11
-	adcx	%rax, %r10
-	adox	%rbp, %r11
-	adcx	%rbp, %r11
-	mov	112(%rsp), %rdx
-	xor	%ebp, %ebp
-	mulx	(%rsi), %rax, %rbx
-	adcx	%rax, %r12
-	mov	%r12, 32(%rdi)
-	adox	%rbx, %r13
-	mulx	8(%rsi), %rax, %rbx
-	adcx	%rax, %r13
-	adox	%rbx, %r14
-	mulx	16(%rsi), %rax, %rbx
-	adcx	%rax, %r14
-	adox	%rbx, %r15
-	mulx	24(%rsi), %rax, %rbx
-	adcx	%rax, %r15
-	adox	%rbx, %r8
-	mulx	32(%rsi), %rax, %rbx
-	adcx	%rax, %r8
-	adox	%rbx, %r9
-	mulx	40(%rsi), %rax, %rbx
-	adcx	%rax, %r9
-	adox	%rbx, %r10
-	mulx	48(%rsi), %rax, %rbx
-	adcx	%rax, %r10
-	adox	%rbx, %r11
-	mulx	56(%rsi), %rax, %r12
-	adcx	%rax, %r11
-	adox	%rbp, %r12
-	adcx	%rbp, %r12
-	mov	120(%rsp), %rdx
-	xor	%ebp, %ebp
-	mulx	(%rsi), %rax, %rbx
-	adcx	%rax, %r13
-	mov	%r13, 40(%rdi)
-	adox	%rbx, %r14
-	mulx	8(%rsi), %rax, %rbx
-	adcx	%rax, %r14
-	adox	%rbx, %r15
-	mulx	16(%rsi), %rax, %rbx
-	adcx	%rax, %r15
-	adox	%rbx, %r8
-	mulx	24(%rsi), %rax, %rbx
-	adcx	%rax, %r8
-	adox	%rbx, %r9
-	mulx	32(%rsi), %rax, %rbx
-	adcx	%rax, %r9
-	adox	%rbx, %r10
-	mulx	40(%rsi), %rax, %rbx
-	adcx	%rax, %r10
-	adox	%rbx, %r11
-	mulx	48(%rsi), %rax, %rbx
-	adcx	%rax, %r11
-	adox	%rbx, %r12
-	mulx	56(%rsi), %rax, %r13
-	adcx	%rax, %r12
-	adox	%rbp, %r13
-	adcx	%rbp, %r13
-	mov	128(%rsp), %rdx
-	xor	%ebp, %ebp
-	mulx	(%rsi), %rax, %rbx
-	adcx	%rax, %r14
-	mov	%r14, 48(%rdi)
-	adox	%rbx, %r15
-	mulx	8(%rsi), %rax, %rbx
-	adcx	%rax, %r15
-	adox	%rbx, %r8
-	mulx	16(%rsi), %rax, %rbx
-	adcx	%rax, %r8
-	adox	%rbx, %r9
-	mulx	24(%rsi), %rax, %rbx
-	adcx	%rax, %r9
-	adox	%rbx, %r10
-	mulx	32(%rsi), %rax, %rbx
-	adcx	%rax, %r10
-	adox	%rbx, %r11
-	mulx	40(%rsi), %rax, %rbx
-	adcx	%rax, %r11
-	adox	%rbx, %r12
-	mulx	48(%rsi), %rax, %rbx
-	adcx	%rax, %r12
-	adox	%rbx, %r13
-	mulx	56(%rsi), %rax, %r14
-	adcx	%rax, %r13
-	adox	%rbp, %r14
-	adcx	%rbp, %r14
-	mov	136(%rsp), %rdx
-	xor	%ebp, %ebp
-	mulx	(%rsi), %rax, %rbx
-	adcx	%rax, %r15
-	mov	%r15, 56(%rdi)
-	adox	%rbx, %r8
-	mulx	8(%rsi), %rax, %rbx
-	adcx	%rax, %r8
-	adox	%rbx, %r9
-	mulx	16(%rsi), %rax, %rbx
-	adcx	%rax, %r9
-	adox	%rbx, %r10
-	mulx	24(%rsi), %rax, %rbx
-	adcx	%rax, %r10
-	adox	%rbx, %r11
-	mulx	32(%rsi), %rax, %rbx
-	adcx	%rax, %r11
-	adox	%rbx, %r12
-	mulx	40(%rsi), %rax, %rbx
-	adcx	%rax, %r12
-	adox	%rbx, %r13
-	mulx	48(%rsi), %rax, %rbx
-	adcx	%rax, %r13
-	adox	%rbx, %r14
-	mulx	56(%rsi), %rax, %r15
-	adcx	%rax, %r14
-	adox	%rbp, %r15
-	adcx	%rbp, %r15
-	lea	64(%rsi), %rsi
-	lea	64(%rdi), %rdi
-	bt	$0, %rcx
-	adc	(%rdi), %r8
-	adc	8(%rdi), %r9
-	adc	16(%rdi), %r10
-	adc	24(%rdi), %r11
-	adc	32(%rdi), %r12
-	adc	40(%rdi), %r13
-	adc	48(%rdi), %r14
-	adc	56(%rdi), %r15
-	mov	$0, %ecx
-	adc	$0, %rcx
-	mov	80(%rsp), %rdx
-	xor	%ebp, %ebp
-	mulx	(%rsi), %rax, %rbx
-	adcx	%rax, %r8
-	mov	%r8, (%rdi)
-	adox	%rbx, %r9
-	mulx	8(%rsi), %rax, %rbx
-	adcx	%rax, %r9
-	adox	%rbx, %r10
-	mulx	16(%rsi), %rax, %rbx
-	adcx	%rax, %r10
-	adox	%rbx, %r11
-	mulx	24(%rsi), %rax, %rbx
-	adcx	%rax, %r11
-	adox	%rbx, %r12
-	mulx	32(%rsi), %rax, %rbx
-	adcx	%rax, %r12
-	adox	%rbx, %r13
-	mulx	40(%rsi), %rax, %rbx
-	adcx	%rax, %r13
-	adox	%rbx, %r14
-	mulx	48(%rsi), %rax, %rbx
-	adcx	%rax, %r14
-	adox	%rbx, %r15
-	mulx	56(%rsi), %rax, %r8
-	adcx	%rax, %r15
-	adox	%rbp, %r8
-	adcx	%rbp, %r8
-	mov	88(%rsp), %rdx
-	xor	%ebp, %ebp
-	mulx	(%rsi), %rax, %rbx
-	adcx	%rax, %r9
-	mov	%r9, 8(%rdi)
-	adox	%rbx, %r10
-	mulx	8(%rsi), %rax, %rbx
-	adcx	%rax, %r10
-	adox	%rbx, %r11
-	mulx	16(%rsi), %rax, %rbx
-	adcx	%rax, %r11
-	adox	%rbx, %r12
-	mulx	24(%rsi), %rax, %rbx
-	adcx	%rax, %r12
-	adox	%rbx, %r13
-	mulx	32(%rsi), %rax, %rbx
-	adcx	%rax, %r13
-	adox	%rbx, %r14
-	mulx	40(%rsi), %rax, %rbx
-	adcx	%rax, %r14
-	adox	%rbx, %r15
-	mulx	48(%rsi), %rax, %rbx
-	adcx	%rax, %r15
-	adox	%rbx, %r8
-	mulx	56(%rsi), %rax, %r9
-	adcx	%rax, %r8
-	adox	%rbp, %r9
-	adcx	%rbp, %r9
-	mov	96(%rsp), %rdx
-	xor	%ebp, %ebp
-	mulx	(%rsi), %rax, %rbx
-	adcx	%rax, %r10
-	mov	%r10, 16(%rdi)
-	adox	%rbx, %r11
-	mulx	8(%rsi), %rax, %rbx
-	adcx	%rax, %r11
-	adox	%rbx, %r12
-	mulx	16(%rsi), %rax, %rbx
-	adcx	%rax, %r12
-	adox	%rbx, %r13
-	mulx	24(%rsi), %rax, %rbx
-	adcx	%rax, %r13
-	adox	%rbx, %r14
-	mulx	32(%rsi), %rax, %rbx
-	adcx	%rax, %r14
-	adox	%rbx, %r15
-	mulx	40(%rsi), %rax, %rbx
-	adcx	%rax, %r15
-	adox	%rbx, %r8
-	mulx	48(%rsi), %rax, %rbx
-	adcx	%rax, %r8
-	adox	%rbx, %r9
-	mulx	56(%rsi), %rax, %r10
-	adcx	%rax, %r9
-	adox	%rbp, %r10
-	adcx	%rbp, %r10
-	mov	104(%rsp), %rdx
-	xor	%ebp, %ebp
-	mulx	(%rsi), %rax, %rbx
-	adcx	%rax, %r11
-	mov	%r11, 24(%rdi)
-	adox	%rbx, %r12
-	mulx	8(%rsi), %rax, %rbx
-	adcx	%rax, %r12
-	adox	%rbx, %r13
-	mulx	16(%rsi), %rax, %rbx
-	adcx	%rax, %r13
-	adox	%rbx, %r14
-	mulx	24(%rsi), %rax, %rbx
-	adcx	%rax, %r14
-	adox	%rbx, %r15
-	mulx	32(%rsi), %rax, %rbx
-	adcx	%rax, %r15
-	adox	%rbx, %r8
-	mulx	40(%rsi), %rax, %rbx
-	adcx	%rax, %r8
-	adox	%rbx, %r9
-	mulx	48(%rsi), %rax, %rbx
-	adcx	%rax, %r9
-	adox	%rbx, %r10
-	mulx	56(%rsi), %rax, %r11
-	adcx	%rax, %r10
-	adox	%rbp, %r11
-	adcx	%rbp, %r11
-	mov	112(%rsp), %rdx
-	xor	%ebp, %ebp
-	mulx	(%rsi), %rax, %rbx
-	adcx	%rax, %r12
-	mov	%r12, 32(%rdi)
-	adox	%rbx, %r13
-	mulx	8(%rsi), %rax, %rbx
-	adcx	%rax, %r13
-	adox	%rbx, %r14
-	mulx	16(%rsi), %rax, %rbx
-	adcx	%rax, %r14
-	adox	%rbx, %r15
-	mulx	24(%rsi), %rax, %rbx
-	adcx	%rax, %r15
-	adox	%rbx, %r8
-	mulx	32(%rsi), %rax, %rbx
-	adcx	%rax, %r8
-	adox	%rbx, %r9
-	mulx	40(%rsi), %rax, %rbx
-	adcx	%rax, %r9
-	adox	%rbx, %r10
-	mulx	48(%rsi), %rax, %rbx
-	adcx	%rax, %r10
-	adox	%rbx, %r11
-	mulx	56(%rsi), %rax, %r12
-	adcx	%rax, %r11
-	adox	%rbp, %r12
-	adcx	%rbp, %r12
-	mov	120(%rsp), %rdx
-	xor	%ebp, %ebp
-	mulx	(%rsi), %rax, %rbx
-	adcx	%rax, %r13
-	mov	%r13, 40(%rdi)
-	adox	%rbx, %r14
-	mulx	8(%rsi), %rax, %rbx
-	adcx	%rax, %r14
-	adox	%rbx, %r15
-	mulx	16(%rsi), %rax, %rbx
-	adcx	%rax, %r15
-	adox	%rbx, %r8
-	mulx	24(%rsi), %rax, %rbx
-	adcx	%rax, %r8
-	adox	%rbx, %r9
-	mulx	32(%rsi), %rax, %rbx
-	adcx	%rax, %r9
-	adox	%rbx, %r10
-	mulx	40(%rsi), %rax, %rbx
-	adcx	%rax, %r10
-	adox	%rbx, %r11
-	mulx	48(%rsi), %rax, %rbx
-	adcx	%rax, %r11
-	adox	%rbx, %r12
-	mulx	56(%rsi), %rax, %r13
-	adcx	%rax, %r12
-	adox	%rbp, %r13
-	adcx	%rbp, %r13
-	mov	128(%rsp), %rdx
-	xor	%ebp, %ebp
-	mulx	(%rsi), %rax, %rbx
-	adcx	%rax, %r14
-	mov	%r14, 48(%rdi)
-	adox	%rbx, %r15
-	mulx	8(%rsi), %rax, %rbx
-	adcx	%rax, %r15
-	adox	%rbx, %r8
-	mulx	16(%rsi), %rax, %rbx
-	adcx	%rax, %r8
-	adox	%rbx, %r9
-	mulx	24(%rsi), %rax, %rbx
-	adcx	%rax, %r9
-	adox	%rbx, %r10
-	mulx	32(%rsi), %rax, %rbx
-	adcx	%rax, %r10
-	adox	%rbx, %r11
-	mulx	40(%rsi), %rax, %rbx
-	adcx	%rax, %r11
-	adox	%rbx, %r12
-	mulx	48(%rsi), %rax, %rbx
-	adcx	%rax, %r12
-	adox	%rbx, %r13
-	mulx	56(%rsi), %rax, %r14
-	adcx	%rax, %r13
-	adox	%rbp, %r14
-	adcx	%rbp, %r14
-	mov	136(%rsp), %rdx
-	xor	%ebp, %ebp
-	mulx	(%rsi), %rax, %rbx
-	adcx	%rax, %r15
-	mov	%r15, 56(%rdi)
-	adox	%rbx, %r8
-	mulx	8(%rsi), %rax, %rbx
-	adcx	%rax, %r8
-	adox	%rbx, %r9
-	mulx	16(%rsi), %rax, %rbx
-	adcx	%rax, %r9
-	adox	%rbx, %r10
-	mulx	24(%rsi), %rax, %rbx
-	adcx	%rax, %r10
-	adox	%rbx, %r11
-	mulx	32(%rsi), %rax, %rbx
-	adcx	%rax, %r11
-	adox	%rbx, %r12
-	mulx	40(%rsi), %rax, %rbx
-	adcx	%rax, %r12
-	adox	%rbx, %r13
-	mulx	48(%rsi), %rax, %rbx
-	adcx	%rax, %r13
-	adox	%rbx, %r14
-	mulx	56(%rsi), %rax, %r15
-	adcx	%rax, %r14
-	adox	%rbp, %r15
-	adcx	%rbp, %r15
-	lea	64(%rsi), %rsi
-	lea	64(%rdi), %rdi
-	add	%rcx, %r8
-	adc	$0, %r9
-	adc	$0, %r10
-	adc	$0, %r11
-	adc	$0, %r12
-	adc	$0, %r13
-	adc	$0, %r14
-	adc	$0, %r15
-	mov	%r8, (%rdi)
-	mov	%r9, 8(%rdi)
-	mov	%r10, 16(%rdi)
-	mov	%r11, 24(%rdi)
-	mov	%r12, 32(%rdi)
-	mov	%r13, 40(%rdi)
-	mov	%r14, 48(%rdi)
-	mov	%r15, 56(%rdi)
-	addq	$64, 48(%rsp)
-	addq	$64, 32(%rsp)
+	addq	$64, 56(%rsp)
+	addq	$64, 40(%rsp)
+	decq	64(%rsp)
+	jnz	.Lstrip_3
+	mov	16(%rsp), %rdx
 	mov	8(%rsp), %rax
-	mov	%rax, 40(%rsp)
-	lea	144(%rsp), %rax
+	mulx	(%rax), %rbx, %rcx
+	mov	8(%rax), %rbx
+	imul	%rdx, %rbx
+	lea	1(%rcx,%rbx), %rcx
+	imul	%rdx, %rcx
+	mov	%rcx, 24(%rsp)
+	mov	8(%rsp), %rax
 	mov	%rax, 48(%rsp)
-	movq	$0, 24(%rsp)
-	mov	40(%rsp), %rsi
-	mov	48(%rsp), %rdi
+	lea	152(%rsp), %rax
+	mov	%rax, 56(%rsp)
+	movq	$0, 32(%rsp)
+	movq	$3, 64(%rsp)
+	.p2align 4
+.Lstrip_6:
+	mov	48(%rsp), %rsi
+	mov	56(%rsp), %rdi
 	mov	(%rdi), %r8
 	mov	8(%rdi), %r9
 	mov	16(%rdi), %r10
@@ -7458,8 +6440,15 @@ numora_mont64_mul_adx_24:
 	mov	56(%rdi), %r15
 	xor	%ecx, %ecx
 	mov	%r8, %rdx
+	mulx	16(%rsp), %rax, %rcx
+	imul	24(%rsp), %rdx
+	add	%rdx, %rcx
+	mov	%r9, %rdx
 	imul	16(%rsp), %rdx
-	mov	%rdx, 80(%rsp)
+	add	%rdx, %rcx
+	mov	%rcx, 96(%rsp)
+	mov	%rax, %rdx
+	mov	%rdx, 88(%rsp)
 	xor	%ebp, %ebp
 	mulx	(%rsi), %rax, %rbx
 	adcx	%rax, %r8
@@ -7486,9 +6475,7 @@ numora_mont64_mul_adx_24:
 	adcx	%rax, %r15
 	adox	%rbp, %r8
 	adcx	%rbp, %r8
-	mov	%r9, %rdx
-	imul	16(%rsp), %rdx
-	mov	%rdx, 88(%rsp)
+	mov	%rcx, %rdx
 	xor	%ebp, %ebp
 	mulx	(%rsi), %rax, %rbx
 	adcx	%rax, %r9
@@ -7516,8 +6503,15 @@ numora_mont64_mul_adx_24:
 	adox	%rbp, %r9
 	adcx	%rbp, %r9
 	mov	%r10, %rdx
+	mulx	16(%rsp), %rax, %rcx
+	imul	24(%rsp), %rdx
+	add	%rdx, %rcx
+	mov	%r11, %rdx
 	imul	16(%rsp), %rdx
-	mov	%rdx, 96(%rsp)
+	add	%rdx, %rcx
+	mov	%rcx, 112(%rsp)
+	mov	%rax, %rdx
+	mov	%rdx, 104(%rsp)
 	xor	%ebp, %ebp
 	mulx	(%rsi), %rax, %rbx
 	adcx	%rax, %r10
@@ -7544,9 +6538,7 @@ numora_mont64_mul_adx_24:
 	adcx	%rax, %r9
 	adox	%rbp, %r10
 	adcx	%rbp, %r10
-	mov	%r11, %rdx
-	imul	16(%rsp), %rdx
-	mov	%rdx, 104(%rsp)
+	mov	%rcx, %rdx
 	xor	%ebp, %ebp
 	mulx	(%rsi), %rax, %rbx
 	adcx	%rax, %r11
@@ -7574,8 +6566,15 @@ numora_mont64_mul_adx_24:
 	adox	%rbp, %r11
 	adcx	%rbp, %r11
 	mov	%r12, %rdx
+	mulx	16(%rsp), %rax, %rcx
+	imul	24(%rsp), %rdx
+	add	%rdx, %rcx
+	mov	%r13, %rdx
 	imul	16(%rsp), %rdx
-	mov	%rdx, 112(%rsp)
+	add	%rdx, %rcx
+	mov	%rcx, 128(%rsp)
+	mov	%rax, %rdx
+	mov	%rdx, 120(%rsp)
 	xor	%ebp, %ebp
 	mulx	(%rsi), %rax, %rbx
 	adcx	%rax, %r12
@@ -7602,9 +6601,7 @@ numora_mont64_mul_adx_24:
 	adcx	%rax, %r11
 	adox	%rbp, %r12
 	adcx	%rbp, %r12
-	mov	%r13, %rdx
-	imul	16(%rsp), %rdx
-	mov	%rdx, 120(%rsp)
+	mov	%rcx, %rdx
 	xor	%ebp, %ebp
 	mulx	(%rsi), %rax, %rbx
 	adcx	%rax, %r13
@@ -7632,249 +6629,18 @@ numora_mont64_mul_adx_24:
 	adox	%rbp, %r13
 	adcx	%rbp, %r13
 	mov	%r14, %rdx
-	imul	16(%rsp), %rdx
-	mov	%rdx, 128(%rsp)
-	xor	%ebp, %ebp
-	mulx	(%rsi), %rax, %rbx
-	adcx	%rax, %r14
-	adox	%rbx, %r15
-	mulx	8(%rsi), %rax, %rbx
-	adcx	%rax, %r15
-	adox	%rbx, %r8
-	mulx	16(%rsi), %rax, %rbx
-	adcx	%rax, %r8
-	adox	%rbx, %r9
-	mulx	24(%rsi), %rax, %rbx
-	adcx	%rax, %r9
-	adox	%rbx, %r10
-	mulx	32(%rsi), %rax, %rbx
-	adcx	%rax, %r10
-	adox	%rbx, %r11
-	mulx	40(%rsi), %rax, %rbx
-	adcx	%rax, %r11
-	adox	%rbx, %r12
-	mulx	48(%rsi), %rax, %rbx
-	adcx	%rax, %r12
-	adox	%rbx, %r13
-	mulx	56(%rsi), %rax, %r14
-	adcx	%rax, %r13
-	adox	%rbp, %r14
-	adcx	%rbp, %r14
+	mulx	16(%rsp), %rax, %rcx
+	imul	24(%rsp), %rdx
+	add	%rdx, %rcx
 	mov	%r15, %rdx
 	imul	16(%rsp), %rdx
+	add	%rdx, %rcx
+	mov	%rcx, 144(%rsp)
+	mov	%rax, %rdx
 	mov	%rdx, 136(%rsp)
 	xor	%ebp, %ebp
 	mulx	(%rsi), %rax, %rbx
-	adcx	%rax, %r15
-	adox	%rbx, %r8
-	mulx	8(%rsi), %rax, %rbx
-	adcx	%rax, %r8
-	adox	%rbx, %r9
-	mulx	16(%rsi), %rax, %rbx
-	adcx	%rax, %r9
-	adox	%rbx, %r10
-	mulx	24(%rsi), %rax, %rbx
-	adcx	%rax, %r10
-	adox	%rbx, %r11
-	mulx	32(%rsi), %rax, %rbx
-	adcx	%rax, %r11
-	adox	%rbx, %r12
-	mulx	40(%rsi), %rax, %rbx
-	adcx	%rax, %r12
-	adox	%rbx, %r13
-	mulx	48(%rsi), %rax, %rbx
-	adcx	%rax, %r13
-	adox	%rbx, %r14
-	mulx	56(%rsi), %rax, %r15
 	adcx	%rax, %r14
-	adox	%rbp, %r15
-	adcx	%rbp, %r15
-	lea	64(%rsi), %rsi
-	lea	64(%rdi), %rdi
-	bt	$0, %rcx
-	adc	(%rdi), %r8
-	adc	8(%rdi), %r9
-	adc	16(%rdi), %r10
-	adc	24(%rdi), %r11
-	adc	32(%rdi), %r12
-	adc	40(%rdi), %r13
-	adc	48(%rdi), %r14
-	adc	56(%rdi), %r15
-	mov	$0, %ecx
-	adc	$0, %rcx
-	mov	80(%rsp), %rdx
-	xor	%ebp, %ebp
-	mulx	(%rsi), %rax, %rbx
-	adcx	%rax, %r8
-	mov	%r8, (%rdi)
-	adox	%rbx, %r9
-	mulx	8(%rsi), %rax, %rbx
-	adcx	%rax, %r9
-	adox	%rbx, %r10
-	mulx	16(%rsi), %rax, %rbx
-	adcx	%rax, %r10
-	adox	%rbx, %r11
-	mulx	24(%rsi), %rax, %rbx
-	adcx	%rax, %r11
-	adox	%rbx, %r12
-	mulx	32(%rsi), %rax, %rbx
-	adcx	%rax, %r12
-	adox	%rbx, %r13
-	mulx	40(%rsi), %rax, %rbx
-	adcx	%rax, %r13
-	adox	%rbx, %r14
-	mulx	48(%rsi), %rax, %rbx
-	adcx	%rax, %r14
-	adox	%rbx, %r15
-	mulx	56(%rsi), %rax, %r8
-	adcx	%rax, %r15
-	adox	%rbp, %r8
-	adcx	%rbp, %r8
-	mov	88(%rsp), %rdx
-	xor	%ebp, %ebp
-	mulx	(%rsi), %rax, %rbx
-	adcx	%rax, %r9
-	mov	%r9, 8(%rdi)
-	adox	%rbx, %r10
-	mulx	8(%rsi), %rax, %rbx
-	adcx	%rax, %r10
-	adox	%rbx, %r11
-	mulx	16(%rsi), %rax, %rbx
-	adcx	%rax, %r11
-	adox	%rbx, %r12
-	mulx	24(%rsi), %rax, %rbx
-	adcx	%rax, %r12
-	adox	%rbx, %r13
-	mulx	32(%rsi), %rax, %rbx
-	adcx	%rax, %r13
-	adox	%rbx, %r14
-	mulx	40(%rsi), %rax, %rbx
-	adcx	%rax, %r14
-	adox	%rbx, %r15
-	mulx	48(%rsi), %rax, %rbx
-	adcx	%rax, %r15
-	adox	%rbx, %r8
-	mulx	56(%rsi), %rax, %r9
-	adcx	%rax, %r8
-	adox	%rbp, %r9
-	adcx	%rbp, %r9
-	mov	96(%rsp), %rdx
-	xor	%ebp, %ebp
-	mulx	(%rsi), %rax, %rbx
-	adcx	%rax, %r10
-	mov	%r10, 16(%rdi)
-	adox	%rbx, %r11
-	mulx	8(%rsi), %rax, %rbx
-	adcx	%rax, %r11
-	adox	%rbx, %r12
-	mulx	16(%rsi), %rax, %rbx
-	adcx	%rax, %r12
-	adox	%rbx, %r13
-	mulx	24(%rsi), %rax, %rbx
-	adcx	%rax, %r13
-	adox	%rbx, %r14
-	mulx	32(%rsi), %rax, %rbx
-	adcx	%rax, %r14
-	adox	%rbx, %r15
-	mulx	40(%rsi), %rax, %rbx
-	adcx	%rax, %r15
-	adox	%rbx, %r8
-	mulx	48(%rsi), %rax, %rbx
-	adcx	%rax, %r8
-	adox	%rbx, %r9
-	mulx	56(%rsi), %rax, %r10
-	adcx	%rax, %r9
-	adox	%rbp, %r10
-	adcx	%rbp, %r10
-	mov	104(%rsp), %rdx
-	xor	%ebp, %ebp
-	mulx	(%rsi), %rax, %rbx
-	adcx	%rax, %r11
-	mov	%r11, 24(%rdi)
-	adox	%rbx, %r12
-	mulx	8(%rsi), %rax, %rbx
-	adcx	%rax, %r12
-	adox	%rbx, %r13
-	mulx	16(%rsi), %rax, %rbx
-	adcx	%rax, %r13
-	adox	%rbx, %r14
-	mulx	24(%rsi), %rax, %rbx
-	adcx	%rax, %r14
-	adox	%rbx, %r15
-	mulx	32(%rsi), %rax, %rbx
-	adcx	%rax, %r15
-	adox	%rbx, %r8
-	mulx	40(%rsi), %rax, %rbx
-	adcx	%rax, %r8
-	adox	%rbx, %r9
-	mulx	48(%rsi), %rax, %rbx
-	adcx	%rax, %r9
-	adox	%rbx, %r10
-	mulx	56(%rsi), %rax, %r11
-	adcx	%rax, %r10
-	adox	%rbp, %r11
-	adcx	%rbp, %r11
-	mov	112(%rsp), %rdx
-	xor	%ebp, %ebp
-	mulx	(%rsi), %rax, %rbx
-	adcx	%rax, %r12
-	mov	%r12, 32(%rdi)
-	adox	%rbx, %r13
-	mulx	8(%rsi), %rax, %rbx
-	adcx	%rax, %r13
-	adox	%rbx, %r14
-	mulx	16(%rsi), %rax, %rbx
-	adcx	%rax, %r14
-	adox	%rbx, %r15
-	mulx	24(%rsi), %rax, %rbx
-	adcx	%rax, %r15
-	adox	%rbx, %r8
-	mulx	32(%rsi), %rax, %rbx
-	adcx	%rax, %r8
-	adox	%rbx, %r9
-	mulx	40(%rsi), %rax, %rbx
-	adcx	%rax, %r9
-	adox	%rbx, %r10
-	mulx	48(%rsi), %rax, %rbx
-	adcx	%rax, %r10
-	adox	%rbx, %r11
-	mulx	56(%rsi), %rax, %r12
-	adcx	%rax, %r11
-	adox	%rbp, %r12
-	adcx	%rbp, %r12
-	mov	120(%rsp), %rdx
-	xor	%ebp, %ebp
-	mulx	(%rsi), %rax, %rbx
-	adcx	%rax, %r13
-	mov	%r13, 40(%rdi)
-	adox	%rbx, %r14
-	mulx	8(%rsi), %rax, %rbx
-	adcx	%rax, %r14
-	adox	%rbx, %r15
-	mulx	16(%rsi), %rax, %rbx
-	adcx	%rax, %r15
-	adox	%rbx, %r8
-	mulx	24(%rsi), %rax, %rbx
-	adcx	%rax, %r8
-	adox	%rbx, %r9
-	mulx	32(%rsi), %rax, %rbx
-	adcx	%rax, %r9
-	adox	%rbx, %r10
-	mulx	40(%rsi), %rax, %rbx
-	adcx	%rax, %r10
-	adox	%rbx, %r11
-	mulx	48(%rsi), %rax, %rbx
-	adcx	%rax, %r11
-	adox	%rbx, %r12
-	mulx	56(%rsi), %rax, %r13
-	adcx	%rax, %r12
-	adox	%rbp, %r13
-	adcx	%rbp, %r13
-	mov	128(%rsp), %rdx
-	xor	%ebp, %ebp
-	mulx	(%rsi), %rax, %rbx
-	adcx	%rax, %r14
-	mov	%r14, 48(%rdi)
 	adox	%rbx, %r15
 	mulx	8(%rsi), %rax, %rbx
 	adcx	%rax, %r15
@@ -7898,521 +6664,8 @@ numora_mont64_mul_adx_24:
 	adcx	%rax, %r13
 	adox	%rbp, %r14
 	adcx	%rbp, %r14
-	mov	136(%rsp), %rdx
-	xor	%ebp, %ebp
-	mulx	(%rsi), %rax, %rbx
-	adcx	%rax, %r15
-	mov	%r15, 56(%rdi)
-	adox	%rbx, %r8
-	mulx	8(%rsi), %rax, %rbx
-	adcx	%rax, %r8
-	adox	%rbx, %r9
-	mulx	16(%rsi), %rax, %rbx
-	adcx	%rax, %r9
-	adox	%rbx, %r10
-	mulx	24(%rsi), %rax, %rbx
-	adcx	%rax, %r10
-	adox	%rbx, %r11
-	mulx	32(%rsi), %rax, %rbx
-	adcx	%rax, %r11
-	adox	%rbx, %r12
-	mulx	40(%rsi), %rax, %rbx
-	adcx	%rax, %r12
-	adox	%rbx, %r13
-	mulx	48(%rsi), %rax, %rbx
-	adcx	%rax, %r13
-	adox	%rbx, %r14
-	mulx	56(%rsi), %rax, %r15
-	adcx	%rax, %r14
-	adox	%rbp, %r15
-	adcx	%rbp, %r15
-	lea	64(%rsi), %rsi
-	lea	64(%rdi), %rdi
-	bt	$0, %rcx
-	adc	(%rdi), %r8
-	adc	8(%rdi), %r9
-	adc	16(%rdi), %r10
-	adc	24(%rdi), %r11
-	adc	32(%rdi), %r12
-	adc	40(%rdi), %r13
-	adc	48(%rdi), %r14
-	adc	56(%rdi), %r15
-	mov	$0, %ecx
-	adc	$0, %rcx
-	mov	80(%rsp), %rdx
-	xor	%ebp, %ebp
-	mulx	(%rsi), %rax, %rbx
-	adcx	%rax, %r8
-	mov	%r8, (%rdi)
-	adox	%rbx, %r9
-	mulx	8(%rsi), %rax, %rbx
-	adcx	%rax, %r9
-	adox	%rbx, %r10
-	mulx	16(%rsi), %rax, %rbx
-	adcx	%rax, %r10
-	adox	%rbx, %r11
-	mulx	24(%rsi), %rax, %rbx
-	adcx	%rax, %r11
-	adox	%rbx, %r12
-	mulx	32(%rsi), %rax, %rbx
-	adcx	%rax, %r12
-	adox	%rbx, %r13
-	mulx	40(%rsi), %rax, %rbx
-	adcx	%rax, %r13
-	adox	%rbx, %r14
-	mulx	48(%rsi), %rax, %rbx
-	adcx	%rax, %r14
-	adox	%rbx, %r15
-	mulx	56(%rsi), %rax, %r8
-	adcx	%rax, %r15
-	adox	%rbp, %r8
-	adcx	%rbp, %r8
-	mov	88(%rsp), %rdx
-	xor	%ebp, %ebp
-	mulx	(%rsi), %rax, %rbx
-	adcx	%rax, %r9
-	mov	%r9, 8(%rdi)
-	adox	%rbx, %r10
-	mulx	8(%rsi), %rax, %rbx
-	adcx	%rax, %r10
-	adox	%rbx, %r11
-	mulx	16(%rsi), %rax, %rbx
-	adcx	%rax, %r11
-	adox	%rbx, %r12
-	mulx	24(%rsi), %rax, %rbx
-	adcx	%rax, %r12
-	adox	%rbx, %r13
-	mulx	32(%rsi), %rax, %rbx
-	adcx	%rax, %r13
-	adox	%rbx, %r14
-	mulx	40(%rsi), %rax, %rbx
-	adcx	%rax, %r14
-	adox	%rbx, %r15
-	mulx	48(%rsi), %rax, %rbx
-	adcx	%rax, %r15
-	adox	%rbx, %r8
-	mulx	56(%rsi), %rax, %r9
-	adcx	%rax, %r8
-	adox	%rbp, %r9
-	adcx	%rbp, %r9
-	mov	96(%rsp), %rdx
-	xor	%ebp, %ebp
-	mulx	(%rsi), %rax, %rbx
-	adcx	%rax, %r10
-	mov	%r10, 16(%rdi)
-	adox	%rbx, %r11
-	mulx	8(%rsi), %rax, %rbx
-	adcx	%rax, %r11
-	adox	%rbx, %r12
-	mulx	16(%rsi), %rax, %rbx
-	adcx	%rax, %r12
-	adox	%rbx, %r13
-	mulx	24(%rsi), %rax, %rbx
-	adcx	%rax, %r13
-	adox	%rbx, %r14
-	mulx	32(%rsi), %rax, %rbx
-	adcx	%rax, %r14
-	adox	%rbx, %r15
-	mulx	40(%rsi), %rax, %rbx
-	adcx	%rax, %r15
-	adox	%rbx, %r8
-	mulx	48(%rsi), %rax, %rbx
-	adcx	%rax, %r8
-	adox	%rbx, %r9
-	mulx	56(%rsi), %rax, %r10
-	adcx	%rax, %r9
-	adox	%rbp, %r10
-	adcx	%rbp, %r10
-	mov	104(%rsp), %rdx
-	xor	%ebp, %ebp
-	mulx	(%rsi), %rax, %rbx
-	adcx	%rax, %r11
-	mov	%r11, 24(%rdi)
-	adox	%rbx, %r12
-	mulx	8(%rsi), %rax, %rbx
-	adcx	%rax, %r12
-	adox	%rbx, %r13
-	mulx	16(%rsi), %rax, %rbx
-	adcx	%rax, %r13
-	adox	%rbx, %r14
-	mulx	24(%rsi), %rax, %rbx
-	adcx	%rax, %r14
-	adox	%rbx, %r15
-	mulx	32(%rsi), %rax, %rbx
-	adcx	%rax, %r15
-	adox	%rbx, %r8
-	mulx	40(%rsi), %rax, %rbx
-	adcx	%rax, %r8
-	adox	%rbx, %r9
-	mulx	48(%rsi), %rax, %rbx
-	adcx	%rax, %r9
-	adox	%rbx, %r10
-	mulx	56(%rsi), %rax, %r11
-	adcx	%rax, %r10
-	adox	%rbp, %r11
-	adcx	%rbp, %r11
-	mov	112(%rsp), %rdx
-	xor	%ebp, %ebp
-	mulx	(%rsi), %rax, %rbx
-	adcx	%rax, %r12
-	mov	%r12, 32(%rdi)
-	adox	%rbx, %r13
-	mulx	8(%rsi), %rax, %rbx
-	adcx	%rax, %r13
-	adox	%rbx, %r14
-	mulx	16(%rsi), %rax, %rbx
-	adcx	%rax, %r14
-	adox	%rbx, %r15
-	mulx	24(%rsi), %rax, %rbx
-	adcx	%rax, %r15
-	adox	%rbx, %r8
-	mulx	32(%rsi), %rax, %rbx
-	adcx	%rax, %r8
-	adox	%rbx, %r9
-	mulx	40(%rsi), %rax, %rbx
-	adcx	%rax, %r9
-	adox	%rbx, %r10
-	mulx	48(%rsi), %rax, %rbx
-	adcx	%rax, %r10
-	adox	%rbx, %r11
-	mulx	56(%rsi), %rax, %r12
-	adcx	%rax, %r11
-	adox	%rbp, %r12
-	adcx	%rbp, %r12
-	mov	120(%rsp), %rdx
-	xor	%ebp, %ebp
-	mulx	(%rsi), %rax, %rbx
-	adcx	%rax, %r13
-	mov	%r13, 40(%rdi)
-	adox	%rbx, %r14
-	mulx	8(%rsi), %rax, %rbx
-	adcx	%rax, %r14
-	adox	%rbx, %r15
-	mulx	16(%rsi), %rax, %rbx
-	adcx	%rax, %r15
-	adox	%rbx, %r8
-	mulx	24(%rsi), %rax, %rbx
-	adcx	%rax, %r8
-	adox	%rbx, %r9
-	mulx	32(%rsi), %rax, %rbx
-	adcx	%rax, %r9
-	adox	%rbx, %r10
-	mulx	40(%rsi), %rax, %rbx
-	adcx	%rax, %r10
-	adox	%rbx, %r11
-	mulx	48(%rsi), %rax, %rbx
-	adcx	%rax, %r11
-	adox	%rbx, %r12
-	mulx	56(%rsi), %rax, %r13
-	adcx	%rax, %r12
-	adox	%rbp, %r13
-	adcx	%rbp, %r13
-	mov	128(%rsp), %rdx
-	xor	%ebp, %ebp
-	mulx	(%rsi), %rax, %rbx
-	adcx	%rax, %r14
-	mov	%r14, 48(%rdi)
-	adox	%rbx, %r15
-	mulx	8(%rsi), %rax, %rbx
-	adcx	%rax, %r15
-	adox	%rbx, %r8
-	mulx	16(%rsi), %rax, %rbx
-	adcx	%rax, %r8
-	adox	%rbx, %r9
-	mulx	24(%rsi), %rax, %rbx
-	adcx	%rax, %r9
-	adox	%rbx, %r10
-	mulx	32(%rsi), %rax, %rbx
-	adcx	%rax, %r10
-	adox	%rbx, %r11
-	mulx	40(%rsi), %rax, %rbx
-	adcx	%rax, %r11
-	adox	%rbx, %r12
-	mulx	48(%rsi), %rax, %rbx
-	adcx	%rax, %r12
-	adox	%rbx, %r13
-	mulx	56(%rsi), %rax, %r14
-	adcx	%rax, %r13
-	adox	%rbp, %r14
-	adcx	%rbp, %r14
-	mov	136(%rsp), %rdx
-	xor	%ebp, %ebp
-	mulx	(%rsi), %rax, %rbx
-	adcx	%rax, %r15
-	mov	%r15, 56(%rdi)
-	adox	%rbx, %r8
-	mulx	8(%rsi), %rax, %rbx
-	adcx	%rax, %r8
-	adox	%rbx, %r9
-	mulx	16(%rsi), %rax, %rbx
-	adcx	%rax, %r9
-	adox	%rbx, %r10
-	mulx	24(%rsi), %rax, %rbx
-	adcx	%rax, %r10
-	adox	%rbx, %r11
-	mulx	32(%rsi), %rax, %rbx
-	adcx	%rax, %r11
-	adox	%rbx, %r12
-	mulx	40(%rsi), %rax, %rbx
-	adcx	%rax, %r12
-	adox	%rbx, %r13
-	mulx	48(%rsi), %rax, %rbx
-	adcx	%rax, %r13
-	adox	%rbx, %r14
-	mulx	56(%rsi), %rax, %r15
-	adcx	%rax, %r14
-	adox	%rbp, %r15
-	adcx	%rbp, %r15
-	lea	64(%rsi), %rsi
-	lea	64(%rdi), %rdi
-	add	24(%rsp), %rcx
-	xor	%ebp, %ebp
-	adcx	(%rdi), %r8
-	adox	%rcx, %r8
-	adcx	8(%rdi), %r9
-	adox	%rbp, %r9
-	adcx	16(%rdi), %r10
-	adox	%rbp, %r10
-	adcx	24(%rdi), %r11
-	adox	%rbp, %r11
-	adcx	32(%rdi), %r12
-	adox	%rbp, %r12
-	adcx	40(%rdi), %r13
-	adox	%rbp, %r13
-	adcx	48(%rdi), %r14
-	adox	%rbp, %r14
-	adcx	56(%rdi), %r15
-	adox	%rbp, %r15
-	mov	$0, %ecx
-	adcx	%rbp, %rcx
-	adox	%rbp, %rcx
-	mov	%rcx, 24(%rsp)
-	mov	%r8, (%rdi)
-	mov	%r9, 8(%rdi)
-	mov	%r10, 16(%rdi)
-	mov	%r11, 24(%rdi)
-	mov	%r12, 32(%rdi)
-	mov	%r13, 40(%rdi)
-	mov	%r14, 48(%rdi)
-	mov	%r15, 56(%rdi)
-	addq	$64, 48(%rsp)
-	mov	40(%rsp), %rsi
-	mov	48(%rsp), %rdi
-	mov	(%rdi), %r8
-	mov	8(%rdi), %r9
-	mov	16(%rdi), %r10
-	mov	24(%rdi), %r11
-	mov	32(%rdi), %r12
-	mov	40(%rdi), %r13
-	mov	48(%rdi), %r14
-	mov	56(%rdi), %r15
+	mov	%rcx, %rdx
 	xor	%ecx, %ecx
-	mov	%r8, %rdx
-	imul	16(%rsp), %rdx
-	mov	%rdx, 80(%rsp)
-	xor	%ebp, %ebp
-	mulx	(%rsi), %rax, %rbx
-	adcx	%rax, %r8
-	adox	%rbx, %r9
-	mulx	8(%rsi), %rax, %rbx
-	adcx	%rax, %r9
-	adox	%rbx, %r10
-	mulx	16(%rsi), %rax, %rbx
-	adcx	%rax, %r10
-	adox	%rbx, %r11
-	mulx	24(%rsi), %rax, %rbx
-	adcx	%rax, %r11
-	adox	%rbx, %r12
-	mulx	32(%rsi), %rax, %rbx
-	adcx	%rax, %r12
-	adox	%rbx, %r13
-	mulx	40(%rsi), %rax, %rbx
-	adcx	%rax, %r13
-	adox	%rbx, %r14
-	mulx	48(%rsi), %rax, %rbx
-	adcx	%rax, %r14
-	adox	%rbx, %r15
-	mulx	56(%rsi), %rax, %r8
-	adcx	%rax, %r15
-	adox	%rbp, %r8
-	adcx	%rbp, %r8
-	mov	%r9, %rdx
-	imul	16(%rsp), %rdx
-	mov	%rdx, 88(%rsp)
-	xor	%ebp, %ebp
-	mulx	(%rsi), %rax, %rbx
-	adcx	%rax, %r9
-	adox	%rbx, %r10
-	mulx	8(%rsi), %rax, %rbx
-	adcx	%rax, %r10
-	adox	%rbx, %r11
-	mulx	16(%rsi), %rax, %rbx
-	adcx	%rax, %r11
-	adox	%rbx, %r12
-	mulx	24(%rsi), %rax, %rbx
-	adcx	%rax, %r12
-	adox	%rbx, %r13
-	mulx	32(%rsi), %rax, %rbx
-	adcx	%rax, %r13
-	adox	%rbx, %r14
-	mulx	40(%rsi), %rax, %rbx
-	adcx	%rax, %r14
-	adox	%rbx, %r15
-	mulx	48(%rsi), %rax, %rbx
-	adcx	%rax, %r15
-	adox	%rbx, %r8
-	mulx	56(%rsi), %rax, %r9
-	adcx	%rax, %r8
-	adox	%rbp, %r9
-	adcx	%rbp, %r9
-	mov	%r10, %rdx
-	imul	16(%rsp), %rdx
-	mov	%rdx, 96(%rsp)
-	xor	%ebp, %ebp
-	mulx	(%rsi), %rax, %rbx
-	adcx	%rax, %r10
-	adox	%rbx, %r11
-	mulx	8(%rsi), %rax, %rbx
-	adcx	%rax, %r11
-	adox	%rbx, %r12
-	mulx	16(%rsi), %rax, %rbx
-	adcx	%rax, %r12
-	adox	%rbx, %r13
-	mulx	24(%rsi), %rax, %rbx
-	adcx	%rax, %r13
-	adox	%rbx, %r14
-	mulx	32(%rsi), %rax, %rbx
-	adcx	%rax, %r14
-	adox	%rbx, %r15
-	mulx	40(%rsi), %rax, %rbx
-	adcx	%rax, %r15
-	adox	%rbx, %r8
-	mulx	48(%rsi), %rax, %rbx
-	adcx	%rax, %r8
-	adox	%rbx, %r9
-	mulx	56(%rsi), %rax, %r10
-	adcx	%rax, %r9
-	adox	%rbp, %r10
-	adcx	%rbp, %r10
-	mov	%r11, %rdx
-	imul	16(%rsp), %rdx
-	mov	%rdx, 104(%rsp)
-	xor	%ebp, %ebp
-	mulx	(%rsi), %rax, %rbx
-	adcx	%rax, %r11
-	adox	%rbx, %r12
-	mulx	8(%rsi), %rax, %rbx
-	adcx	%rax, %r12
-	adox	%rbx, %r13
-	mulx	16(%rsi), %rax, %rbx
-	adcx	%rax, %r13
-	adox	%rbx, %r14
-	mulx	24(%rsi), %rax, %rbx
-	adcx	%rax, %r14
-	adox	%rbx, %r15
-	mulx	32(%rsi), %rax, %rbx
-	adcx	%rax, %r15
-	adox	%rbx, %r8
-	mulx	40(%rsi), %rax, %rbx
-	adcx	%rax, %r8
-	adox	%rbx, %r9
-	mulx	48(%rsi), %rax, %rbx
-	adcx	%rax, %r9
-	adox	%rbx, %r10
-	mulx	56(%rsi), %rax, %r11
-	adcx	%rax, %r10
-	adox	%rbp, %r11
-	adcx	%rbp, %r11
-	mov	%r12, %rdx
-	imul	16(%rsp), %rdx
-	mov	%rdx, 112(%rsp)
-	xor	%ebp, %ebp
-	mulx	(%rsi), %rax, %rbx
-	adcx	%rax, %r12
-	adox	%rbx, %r13
-	mulx	8(%rsi), %rax, %rbx
-	adcx	%rax, %r13
-	adox	%rbx, %r14
-	mulx	16(%rsi), %rax, %rbx
-	adcx	%rax, %r14
-	adox	%rbx, %r15
-	mulx	24(%rsi), %rax, %rbx
-	adcx	%rax, %r15
-	adox	%rbx, %r8
-	mulx	32(%rsi), %rax, %rbx
-	adcx	%rax, %r8
-	adox	%rbx, %r9
-	mulx	40(%rsi), %rax, %rbx
-	adcx	%rax, %r9
-	adox	%rbx, %r10
-	mulx	48(%rsi), %rax, %rbx
-	adcx	%rax, %r10
-	adox	%rbx, %r11
-	mulx	56(%rsi), %rax, %r12
-	adcx	%rax, %r11
-	adox	%rbp, %r12
-	adcx	%rbp, %r12
-	mov	%r13, %rdx
-	imul	16(%rsp), %rdx
-	mov	%rdx, 120(%rsp)
-	xor	%ebp, %ebp
-	mulx	(%rsi), %rax, %rbx
-	adcx	%rax, %r13
-	adox	%rbx, %r14
-	mulx	8(%rsi), %rax, %rbx
-	adcx	%rax, %r14
-	adox	%rbx, %r15
-	mulx	16(%rsi), %rax, %rbx
-	adcx	%rax, %r15
-	adox	%rbx, %r8
-	mulx	24(%rsi), %rax, %rbx
-	adcx	%rax, %r8
-	adox	%rbx, %r9
-	mulx	32(%rsi), %rax, %rbx
-	adcx	%rax, %r9
-	adox	%rbx, %r10
-	mulx	40(%rsi), %rax, %rbx
-	adcx	%rax, %r10
-	adox	%rbx, %r11
-	mulx	48(%rsi), %rax, %rbx
-	adcx	%rax, %r11
-	adox	%rbx, %r12
-	mulx	56(%rsi), %rax, %r13
-	adcx	%rax, %r12
-	adox	%rbp, %r13
-	adcx	%rbp, %r13
-	mov	%r14, %rdx
-	imul	16(%rsp), %rdx
-	mov	%rdx, 128(%rsp)
-	xor	%ebp, %ebp
-	mulx	(%rsi), %rax, %rbx
-	adcx	%rax, %r14
-	adox	%rbx, %r15
-	mulx	8(%rsi), %rax, %rbx
-	adcx	%rax, %r15
-	adox	%rbx, %r8
-	mulx	16(%rsi), %rax, %rbx
-	adcx	%rax, %r8
-	adox	%rbx, %r9
-	mulx	24(%rsi), %rax, %rbx
-	adcx	%rax, %r9
-	adox	%rbx, %r10
-	mulx	32(%rsi), %rax, %rbx
-	adcx	%rax, %r10
-	adox	%rbx, %r11
-	mulx	40(%rsi), %rax, %rbx
-	adcx	%rax, %r11
-	adox	%rbx, %r12
-	mulx	48(%rsi), %rax, %rbx
-	adcx	%rax, %r12
-	adox	%rbx, %r13
-	mulx	56(%rsi), %rax, %r14
-	adcx	%rax, %r13
-	adox	%rbp, %r14
-	adcx	%rbp, %r14
-	mov	%r15, %rdx
-	imul	16(%rsp), %rdx
-	mov	%rdx, 136(%rsp)
 	xor	%ebp, %ebp
 	mulx	(%rsi), %rax, %rbx
 	adcx	%rax, %r15
@@ -8439,6 +6692,11 @@ numora_mont64_mul_adx_24:
 	adcx	%rax, %r14
 	adox	%rbp, %r15
 	adcx	%rbp, %r15
+	movq	$2, 72(%rsp)
+	.p2align 4
+.Lchunk_7:
+	cmpq	$0, 72(%rsp)
+	je	.Lchunks_done_8
 	lea	64(%rsi), %rsi
 	lea	64(%rdi), %rdi
 	bt	$0, %rcx
@@ -8452,7 +6710,7 @@ numora_mont64_mul_adx_24:
 	adc	56(%rdi), %r15
 	mov	$0, %ecx
 	adc	$0, %rcx
-	mov	80(%rsp), %rdx
+	mov	88(%rsp), %rdx
 	xor	%ebp, %ebp
 	mulx	(%rsi), %rax, %rbx
 	adcx	%rax, %r8
@@ -8480,7 +6738,7 @@ numora_mont64_mul_adx_24:
 	adcx	%rax, %r15
 	adox	%rbp, %r8
 	adcx	%rbp, %r8
-	mov	88(%rsp), %rdx
+	mov	96(%rsp), %rdx
 	xor	%ebp, %ebp
 	mulx	(%rsi), %rax, %rbx
 	adcx	%rax, %r9
@@ -8508,7 +6766,7 @@ numora_mont64_mul_adx_24:
 	adcx	%rax, %r8
 	adox	%rbp, %r9
 	adcx	%rbp, %r9
-	mov	96(%rsp), %rdx
+	mov	104(%rsp), %rdx
 	xor	%ebp, %ebp
 	mulx	(%rsi), %rax, %rbx
 	adcx	%rax, %r10
@@ -8536,7 +6794,7 @@ numora_mont64_mul_adx_24:
 	adcx	%rax, %r9
 	adox	%rbp, %r10
 	adcx	%rbp, %r10
-	mov	104(%rsp), %rdx
+	mov	112(%rsp), %rdx
 	xor	%ebp, %ebp
 	mulx	(%rsi), %rax, %rbx
 	adcx	%rax, %r11
@@ -8564,7 +6822,7 @@ numora_mont64_mul_adx_24:
 	adcx	%rax, %r10
 	adox	%rbp, %r11
 	adcx	%rbp, %r11
-	mov	112(%rsp), %rdx
+	mov	120(%rsp), %rdx
 	xor	%ebp, %ebp
 	mulx	(%rsi), %rax, %rbx
 	adcx	%rax, %r12
@@ -8592,7 +6850,7 @@ numora_mont64_mul_adx_24:
 	adcx	%rax, %r11
 	adox	%rbp, %r12
 	adcx	%rbp, %r12
-	mov	120(%rsp), %rdx
+	mov	128(%rsp), %rdx
 	xor	%ebp, %ebp
 	mulx	(%rsi), %rax, %rbx
 	adcx	%rax, %r13
@@ -8620,7 +6878,7 @@ numora_mont64_mul_adx_24:
 	adcx	%rax, %r12
 	adox	%rbp, %r13
 	adcx	%rbp, %r13
-	mov	128(%rsp), %rdx
+	mov	136(%rsp), %rdx
 	xor	%ebp, %ebp
 	mulx	(%rsi), %rax, %rbx
 	adcx	%rax, %r14
@@ -8648,7 +6906,7 @@ numora_mont64_mul_adx_24:
 	adcx	%rax, %r13
 	adox	%rbp, %r14
 	adcx	%rbp, %r14
-	mov	136(%rsp), %rdx
+	mov	144(%rsp), %rdx
 	xor	%ebp, %ebp
 	mulx	(%rsi), %rax, %rbx
 	adcx	%rax, %r15
@@ -8676,246 +6934,12 @@ numora_mont64_mul_adx_24:
 	adcx	%rax, %r14
 	adox	%rbp, %r15
 	adcx	%rbp, %r15
+	decq	72(%rsp)
+	jmp	.Lchunk_7
+.Lchunks_done_8:
 	lea	64(%rsi), %rsi
 	lea	64(%rdi), %rdi
-	bt	$0, %rcx
-	adc	(%rdi), %r8
-	adc	8(%rdi), %r9
-	adc	16(%rdi), %r10
-	adc	24(%rdi), %r11
-	adc	32(%rdi), %r12
-	adc	40(%rdi), %r13
-	adc	48(%rdi), %r14
-	adc	56(%rdi), %r15
-	mov	$0, %ecx
-	adc	$0, %rcx
-	mov	80(%rsp), %rdx
-	xor	%ebp, %ebp
-	mulx	(%rsi), %rax, %rbx
-	adcx	%rax, %r8
-	mov	%r8, (%rdi)
-	adox	%rbx, %r9
-	mulx	8(%rsi), %rax, %rbx
-	adcx	%rax, %r9
-	adox	%rbx, %r10
-	mulx	16(%rsi), %rax, %rbx
-	adcx	%rax, %r10
-	adox	%rbx, %r11
-	mulx	24(%rsi), %rax, %rbx
-	adcx	%rax, %r11
-	adox	%rbx, %r12
-	mulx	32(%rsi), %rax, %rbx
-	adcx	%rax, %r12
-	adox	%rbx, %r13
-	mulx	40(%rsi), %rax, %rbx
-	adcx	%rax, %r13
-	adox	%rbx, %r14
-	mulx	48(%rsi), %rax, %rbx
-	adcx	%rax, %r14
-	adox	%rbx, %r15
-	mulx	56(%rsi), %rax, %r8
-	adcx	%rax, %r15
-	adox	%rbp, %r8
-	adcx	%rbp, %r8
-	mov	88(%rsp), %rdx
-	xor	%ebp, %ebp
-	mulx	(%rsi), %rax, %rbx
-	adcx	%rax, %r9
-	mov	%r9, 8(%rdi)
-	adox	%rbx, %r10
-	mulx	8(%rsi), %rax, %rbx
-	adcx	%rax, %r10
-	adox	%rbx, %r11
-	mulx	16(%rsi), %rax, %rbx
-	adcx	%rax, %r11
-	adox	%rbx, %r12
-	mulx	24(%rsi), %rax, %rbx
-	adcx	%rax, %r12
-	adox	%rbx, %r13
-	mulx	32(%rsi), %rax, %rbx
-	adcx	%rax, %r13
-	adox	%rbx, %r14
-	mulx	40(%rsi), %rax, %rbx
-	adcx	%rax, %r14
-	adox	%rbx, %r15
-	mulx	48(%rsi), %rax, %rbx
-	adcx	%rax, %r15
-	adox	%rbx, %r8
-	mulx	56(%rsi), %rax, %r9
-	adcx	%rax, %r8
-	adox	%rbp, %r9
-	adcx	%rbp, %r9
-	mov	96(%rsp), %rdx
-	xor	%ebp, %ebp
-	mulx	(%rsi), %rax, %rbx
-	adcx	%rax, %r10
-	mov	%r10, 16(%rdi)
-	adox	%rbx, %r11
-	mulx	8(%rsi), %rax, %rbx
-	adcx	%rax, %r11
-	adox	%rbx, %r12
-	mulx	16(%rsi), %rax, %rbx
-	adcx	%rax, %r12
-	adox	%rbx, %r13
-	mulx	24(%rsi), %rax, %rbx
-	adcx	%rax, %r13
-	adox	%rbx, %r14
-	mulx	32(%rsi), %rax, %rbx
-	adcx	%rax, %r14
-	adox	%rbx, %r15
-	mulx	40(%rsi), %rax, %rbx
-	adcx	%rax, %r15
-	adox	%rbx, %r8
-	mulx	48(%rsi), %rax, %rbx
-	adcx	%rax, %r8
-	adox	%rbx, %r9
-	mulx	56(%rsi), %rax, %r10
-	adcx	%rax, %r9
-	adox	%rbp, %r10
-	adcx	%rbp, %r10
-	mov	104(%rsp), %rdx
-	xor	%ebp, %ebp
-	mulx	(%rsi), %rax, %rbx
-	adcx	%rax, %r11
-	mov	%r11, 24(%rdi)
-	adox	%rbx, %r12
-	mulx	8(%rsi), %rax, %rbx
-	adcx	%rax, %r12
-	adox	%rbx, %r13
-	mulx	16(%rsi), %rax, %rbx
-	adcx	%rax, %r13
-	adox	%rbx, %r14
-	mulx	24(%rsi), %rax, %rbx
-	adcx	%rax, %r14
-	adox	%rbx, %r15
-	mulx	32(%rsi), %rax, %rbx
-	adcx	%rax, %r15
-	adox	%rbx, %r8
-	mulx	40(%rsi), %rax, %rbx
-	adcx	%rax, %r8
-	adox	%rbx, %r9
-	mulx	48(%rsi), %rax, %rbx
-	adcx	%rax, %r9
-	adox	%rbx, %r10
-	mulx	56(%rsi), %rax, %r11
-	adcx	%rax, %r10
-	adox	%rbp, %r11
-	adcx	%rbp, %r11
-	mov	112(%rsp), %rdx
-	xor	%ebp, %ebp
-	mulx	(%rsi), %rax, %rbx
-	adcx	%rax, %r12
-	mov	%r12, 32(%rdi)
-	adox	%rbx, %r13
-	mulx	8(%rsi), %rax, %rbx
-	adcx	%rax, %r13
-	adox	%rbx, %r14
-	mulx	16(%rsi), %rax, %rbx
-	adcx	%rax, %r14
-	adox	%rbx, %r15
-	mulx	24(%rsi), %rax, %rbx
-	adcx	%rax, %r15
-	adox	%rbx, %r8
-	mulx	32(%rsi), %rax, %rbx
-	adcx	%rax, %r8
-	adox	%rbx, %r9
-	mulx	40(%rsi), %rax, %rbx
-	adcx	%rax, %r9
-	adox	%rbx, %r10
-	mulx	48(%rsi), %rax, %rbx
-	adcx	%rax, %r10
-	adox	%rbx, %r11
-	mulx	56(%rsi), %rax, %r12
-	adcx	%rax, %r11
-	adox	%rbp, %r12
-	adcx	%rbp, %r12
-	mov	120(%rsp), %rdx
-	xor	%ebp, %ebp
-	mulx	(%rsi), %rax, %rbx
-	adcx	%rax, %r13
-	mov	%r13, 40(%rdi)
-	adox	%rbx, %r14
-	mulx	8(%rsi), %rax, %rbx
-	adcx	%rax, %r14
-	adox	%rbx, %r15
-	mulx	16(%rsi), %rax, %rbx
-	adcx	%rax, %r15
-	adox	%rbx, %r8
-	mulx	24(%rsi), %rax, %rbx
-	adcx	%rax, %r8
-	adox	%rbx, %r9
-	mulx	32(%rsi), %rax, %rbx
-	adcx	%rax, %r9
-	adox	%rbx, %r10
-	mulx	40(%rsi), %rax, %rbx
-	adcx	%rax, %r10
-	adox	%rbx, %r11
-	mulx	48(%rsi), %rax, %rbx
-	adcx	%rax, %r11
-	adox	%rbx, %r12
-	mulx	56(%rsi), %rax, %r13
-	adcx	%rax, %r12
-	adox	%rbp, %r13
-	adcx	%rbp, %r13
-	mov	128(%rsp), %rdx
-	xor	%ebp, %ebp
-	mulx	(%rsi), %rax, %rbx
-	adcx	%rax, %r14
-	mov	%r14, 48(%rdi)
-	adox	%rbx, %r15
-	mulx	8(%rsi), %rax, %rbx
-	adcx	%rax, %r15
-	adox	%rbx, %r8
-	mulx	16(%rsi), %rax, %rbx
-	adcx	%rax, %r8
-	adox	%rbx, %r9
-	mulx	24(%rsi), %rax, %rbx
-	adcx	%rax, %r9
-	adox	%rbx, %r10
-	mulx	32(%rsi), %rax, %rbx
-	adcx	%rax, %r10
-	adox	%rbx, %r11
-	mulx	40(%rsi), %rax, %rbx
-	adcx	%rax, %r11
-	adox	%rbx, %r12
-	mulx	48(%rsi), %rax, %rbx
-	adcx	%rax, %r12
-	adox	%rbx, %r13
-	mulx	56(%rsi), %rax, %r14
-	adcx	%rax, %r13
-	adox	%rbp, %r14
-	adcx	%rbp, %r14
-	mov	136(%rsp), %rdx
-	xor	%ebp, %ebp
-	mulx	(%rsi), %rax, %rbx
-	adcx	%rax, %r15
-	mov	%r15, 56(%rdi)
-	adox	%rbx, %r8
-	mulx	8(%rsi), %rax, %rbx
-	adcx	%rax, %r8
-	adox	%rbx, %r9
-	mulx	16(%rsi), %rax, %rbx
-	adcx	%rax, %r9
-	adox	%rbx, %r10
-	mulx	24(%rsi), %rax, %rbx
-	adcx	%rax, %r10
-	adox	%rbx, %r11
-	mulx	32(%rsi), %rax, %rbx
-	adcx	%rax, %r11
-	adox	%rbx, %r12
-	mulx	40(%rsi), %rax, %rbx
-	adcx	%rax, %r12
-	adox	%rbx, %r13
-	mulx	48(%rsi), %rax, %rbx
-	adcx	%rax, %r13
-	adox	%rbx, %r14
-	mulx	56(%rsi), %rax, %r15
-	adcx	%rax, %r14
-	adox	%rbp, %r15
-	adcx	%rbp, %r15
-	lea	64(%rsi), %rsi
-	lea	64(%rdi), %rdi
-	add	24(%rsp), %rcx
+	add	32(%rsp), %rcx
 	xor	%ebp, %ebp
 	adcx	(%rdi), %r8
 	adox	%rcx, %r8
@@ -8936,7 +6960,7 @@ numora_mont64_mul_adx_24:
 	mov	$0, %ecx
 	adcx	%rbp, %rcx
 	adox	%rbp, %rcx
-	mov	%rcx, 24(%rsp)
+	mov	%rcx, 32(%rsp)
 	mov	%r8, (%rdi)
 	mov	%r9, 8(%rdi)
 	mov	%r10, 16(%rdi)
@@ -8945,761 +6969,13 @@ numora_mont64_mul_adx_24:
 	mov	%r13, 40(%rdi)
 	mov	%r14, 48(%rdi)
 	mov	%r15, 56(%rdi)
-	addq	$64, 48(%rsp)
-	mov	40(%rsp), %rsi
-	mov	48(%rsp), %rdi
-	mov	(%rdi), %r8
-	mov	8(%rdi), %r9
-	mov	16(%rdi), %r10
-	mov	24(%rdi), %r11
-	mov	32(%rdi), %r12
-	mov	40(%rdi), %r13
-	mov	48(%rdi), %r14
-	mov	56(%rdi), %r15
-	xor	%ecx, %ecx
-	mov	%r8, %rdx
-	imul	16(%rsp), %rdx
-	mov	%rdx, 80(%rsp)
-	xor	%ebp, %ebp
-	mulx	(%rsi), %rax, %rbx
-	adcx	%rax, %r8
-	adox	%rbx, %r9
-	mulx	8(%rsi), %rax, %rbx
-	adcx	%rax, %r9
-	adox	%rbx, %r10
-	mulx	16(%rsi), %rax, %rbx
-	adcx	%rax, %r10
-	adox	%rbx, %r11
-	mulx	24(%rsi), %rax, %rbx
-	adcx	%rax, %r11
-	adox	%rbx, %r12
-	mulx	32(%rsi), %rax, %rbx
-	adcx	%rax, %r12
-	adox	%rbx, %r13
-	mulx	40(%rsi), %rax, %rbx
-	adcx	%rax, %r13
-	adox	%rbx, %r14
-	mulx	48(%rsi), %rax, %rbx
-	adcx	%rax, %r14
-	adox	%rbx, %r15
-	mulx	56(%rsi), %rax, %r8
-	adcx	%rax, %r15
-	adox	%rbp, %r8
-	adcx	%rbp, %r8
-	mov	%r9, %rdx
-	imul	16(%rsp), %rdx
-	mov	%rdx, 88(%rsp)
-	xor	%ebp, %ebp
-	mulx	(%rsi), %rax, %rbx
-	adcx	%rax, %r9
-	adox	%rbx, %r10
-	mulx	8(%rsi), %rax, %rbx
-	adcx	%rax, %r10
-	adox	%rbx, %r11
-	mulx	16(%rsi), %rax, %rbx
-	adcx	%rax, %r11
-	adox	%rbx, %r12
-	mulx	24(%rsi), %rax, %rbx
-	adcx	%rax, %r12
-	adox	%rbx, %r13
-	mulx	32(%rsi), %rax, %rbx
-	adcx	%rax, %r13
-	adox	%rbx, %r14
-	mulx	40(%rsi), %rax, %rbx
-	adcx	%rax, %r14
-	adox	%rbx, %r15
-	mulx	48(%rsi), %rax, %rbx
-	adcx	%rax, %r15
-	adox	%rbx, %r8
-	mulx	56(%rsi), %rax, %r9
-	adcx	%rax, %r8
-	adox	%rbp, %r9
-	adcx	%rbp, %r9
-	mov	%r10, %rdx
-	imul	16(%rsp), %rdx
-	mov	%rdx, 96(%rsp)
-	xor	%ebp, %ebp
-	mulx	(%rsi), %rax, %rbx
-	adcx	%rax, %r10
-	adox	%rbx, %r11
-	mulx	8(%rsi), %rax, %rbx
-	adcx	%rax, %r11
-	adox	%rbx, %r12
-	mulx	16(%rsi), %rax, %rbx
-	adcx	%rax, %r12
-	adox	%rbx, %r13
-	mulx	24(%rsi), %rax, %rbx
-	adcx	%rax, %r13
-	adox	%rbx, %r14
-	mulx	32(%rsi), %rax, %rbx
-	adcx	%rax, %r14
-	adox	%rbx, %r15
-	mulx	40(%rsi), %rax, %rbx
-	adcx	%rax, %r15
-	adox	%rbx, %r8
-	mulx	48(%rsi), %rax, %rbx
-	adcx	%rax, %r8
-	adox	%rbx, %r9
-	mulx	56(%rsi), %rax, %r10
-	adcx	%rax, %r9
-	adox	%rbp, %r10
-	adcx	%rbp, %r10
-	mov	%r11, %rdx
-	imul	16(%rsp), %rdx
-	mov	%rdx, 104(%rsp)
-	xor	%ebp, %ebp
-	mulx	(%rsi), %rax, %rbx
-	adcx	%rax, %r11
-	adox	%rbx, %r12
-	mulx	8(%rsi), %rax, %rbx
-	adcx	%rax, %r12
-	adox	%rbx, %r13
-	mulx	16(%rsi), %rax, %rbx
-	adcx	%rax, %r13
-	adox	%rbx, %r14
-	mulx	24(%rsi), %rax, %rbx
-	adcx	%rax, %r14
-	adox	%rbx, %r15
-	mulx	32(%rsi), %rax, %rbx
-	adcx	%rax, %r15
-	adox	%rbx, %r8
-	mulx	40(%rsi), %rax, %rbx
-	adcx	%rax, %r8
-	adox	%rbx, %r9
-	mulx	48(%rsi), %rax, %rbx
-	adcx	%rax, %r9
-	adox	%rbx, %r10
-	mulx	56(%rsi), %rax, %r11
-	adcx	%rax, %r10
-	adox	%rbp, %r11
-	adcx	%rbp, %r11
-	mov	%r12, %rdx
-	imul	16(%rsp), %rdx
-	mov	%rdx, 112(%rsp)
-	xor	%ebp, %ebp
-	mulx	(%rsi), %rax, %rbx
-	adcx	%rax, %r12
-	adox	%rbx, %r13
-	mulx	8(%rsi), %rax, %rbx
-	adcx	%rax, %r13
-	adox	%rbx, %r14
-	mulx	16(%rsi), %rax, %rbx
-	adcx	%rax, %r14
-	adox	%rbx, %r15
-	mulx	24(%rsi), %rax, %rbx
-	adcx	%rax, %r15
-	adox	%rbx, %r8
-	mulx	32(%rsi), %rax, %rbx
-	adcx	%rax, %r8
-	adox	%rbx, %r9
-	mulx	40(%rsi), %rax, %rbx
-	adcx	%rax, %r9
-	adox	%rbx, %r10
-	mulx	48(%rsi), %rax, %rbx
-	adcx	%rax, %r10
-	adox	%rbx, %r11
-	mulx	56(%rsi), %rax, %r12
-	adcx	%rax, %r11
-	adox	%rbp, %r12
-	adcx	%rbp, %r12
-	mov	%r13, %rdx
-	imul	16(%rsp), %rdx
-	mov	%rdx, 120(%rsp)
-	xor	%ebp, %ebp
-	mulx	(%rsi), %rax, %rbx
-	adcx	%rax, %r13
-	adox	%rbx, %r14
-	mulx	8(%rsi), %rax, %rbx
-	adcx	%rax, %r14
-	adox	%rbx, %r15
-	mulx	16(%rsi), %rax, %rbx
-	adcx	%rax, %r15
-	adox	%rbx, %r8
-	mulx	24(%rsi), %rax, %rbx
-	adcx	%rax, %r8
-	adox	%rbx, %r9
-	mulx	32(%rsi), %rax, %rbx
-	adcx	%rax, %r9
-	adox	%rbx, %r10
-	mulx	40(%rsi), %rax, %rbx
-	adcx	%rax, %r10
-	adox	%rbx, %r11
-	mulx	48(%rsi), %rax, %rbx
-	adcx	%rax, %r11
-	adox	%rbx, %r12
-	mulx	56(%rsi), %rax, %r13
-	adcx	%rax, %r12
-	adox	%rbp, %r13
-	adcx	%rbp, %r13
-	mov	%r14, %rdx
-	imul	16(%rsp), %rdx
-	mov	%rdx, 128(%rsp)
-	xor	%ebp, %ebp
-	mulx	(%rsi), %rax, %rbx
-	adcx	%rax, %r14
-	adox	%rbx, %r15
-	mulx	8(%rsi), %rax, %rbx
-	adcx	%rax, %r15
-	adox	%rbx, %r8
-	mulx	16(%rsi), %rax, %rbx
-	adcx	%rax, %r8
-	adox	%rbx, %r9
-	mulx	24(%rsi), %rax, %rbx
-	adcx	%rax, %r9
-	adox	%rbx, %r10
-	mulx	32(%rsi), %rax, %rbx
-	adcx	%rax, %r10
-	adox	%rbx, %r11
-	mulx	40(%rsi), %rax, %rbx
-	adcx	%rax, %r11
-	adox	%rbx, %r12
-	mulx	48(%rsi), %rax, %rbx
-	adcx	%rax, %r12
-	adox	%rbx, %r13
-	mulx	56(%rsi), %rax, %r14
-	adcx	%rax, %r13
-	adox	%rbp, %r14
-	adcx	%rbp, %r14
-	mov	%r15, %rdx
-	imul	16(%rsp), %rdx
-	mov	%rdx, 136(%rsp)
-	xor	%ebp, %ebp
-	mulx	(%rsi), %rax, %rbx
-	adcx	%rax, %r15
-	adox	%rbx, %r8
-	mulx	8(%rsi), %rax, %rbx
-	adcx	%rax, %r8
-	adox	%rbx, %r9
-	mulx	16(%rsi), %rax, %rbx
-	adcx	%rax, %r9
-	adox	%rbx, %r10
-	mulx	24(%rsi), %rax, %rbx
-	adcx	%rax, %r10
-	adox	%rbx, %r11
-	mulx	32(%rsi), %rax, %rbx
-	adcx	%rax, %r11
-	adox	%rbx, %r12
-	mulx	40(%rsi), %rax, %rbx
-	adcx	%rax, %r12
-	adox	%rbx, %r13
-	mulx	48(%rsi), %rax, %rbx
-	adcx	%rax, %r13
-	adox	%rbx, %r14
-	mulx	56(%rsi), %rax, %r15
-	adcx	%rax, %r14
-	adox	%rbp, %r15
-	adcx	%rbp, %r15
-	lea	64(%rsi), %rsi
-	lea	64(%rdi), %rdi
-	bt	$0, %rcx
-	adc	(%rdi), %r8
-	adc	8(%rdi), %r9
-	adc	16(%rdi), %r10
-	adc	24(%rdi), %r11
-	adc	32(%rdi), %r12
-	adc	40(%rdi), %r13
-	adc	48(%rdi), %r14
-	adc	56(%rdi), %r15
-	mov	$0, %ecx
-	adc	$0, %rcx
-	mov	80(%rsp), %rdx
-	xor	%ebp, %ebp
-	mulx	(%rsi), %rax, %rbx
-	adcx	%rax, %r8
-	mov	%r8, (%rdi)
-	adox	%rbx, %r9
-	mulx	8(%rsi), %rax, %rbx
-	adcx	%rax, %r9
-	adox	%rbx, %r10
-	mulx	16(%rsi), %rax, %rbx
-	adcx	%rax, %r10
-	adox	%rbx, %r11
-	mulx	24(%rsi), %rax, %rbx
-	adcx	%rax, %r11
-	adox	%rbx, %r12
-	mulx	32(%rsi), %rax, %rbx
-	adcx	%rax, %r12
-	adox	%rbx, %r13
-	mulx	40(%rsi), %rax, %rbx
-	adcx	%rax, %r13
-	adox	%rbx, %r14
-	mulx	48(%rsi), %rax, %rbx
-	adcx	%rax, %r14
-	adox	%rbx, %r15
-	mulx	56(%rsi), %rax, %r8
-	adcx	%rax, %r15
-	adox	%rbp, %r8
-	adcx	%rbp, %r8
-	mov	88(%rsp), %rdx
-	xor	%ebp, %ebp
-	mulx	(%rsi), %rax, %rbx
-	adcx	%rax, %r9
-	mov	%r9, 8(%rdi)
-	adox	%rbx, %r10
-	mulx	8(%rsi), %rax, %rbx
-	adcx	%rax, %r10
-	adox	%rbx, %r11
-	mulx	16(%rsi), %rax, %rbx
-	adcx	%rax, %r11
-	adox	%rbx, %r12
-	mulx	24(%rsi), %rax, %rbx
-	adcx	%rax, %r12
-	adox	%rbx, %r13
-	mulx	32(%rsi), %rax, %rbx
-	adcx	%rax, %r13
-	adox	%rbx, %r14
-	mulx	40(%rsi), %rax, %rbx
-	adcx	%rax, %r14
-	adox	%rbx, %r15
-	mulx	48(%rsi), %rax, %rbx
-	adcx	%rax, %r15
-	adox	%rbx, %r8
-	mulx	56(%rsi), %rax, %r9
-	adcx	%rax, %r8
-	adox	%rbp, %r9
-	adcx	%rbp, %r9
-	mov	96(%rsp), %rdx
-	xor	%ebp, %ebp
-	mulx	(%rsi), %rax, %rbx
-	adcx	%rax, %r10
-	mov	%r10, 16(%rdi)
-	adox	%rbx, %r11
-	mulx	8(%rsi), %rax, %rbx
-	adcx	%rax, %r11
-	adox	%rbx, %r12
-	mulx	16(%rsi), %rax, %rbx
-	adcx	%rax, %r12
-	adox	%rbx, %r13
-	mulx	24(%rsi), %rax, %rbx
-	adcx	%rax, %r13
-	adox	%rbx, %r14
-	mulx	32(%rsi), %rax, %rbx
-	adcx	%rax, %r14
-	adox	%rbx, %r15
-	mulx	40(%rsi), %rax, %rbx
-	adcx	%rax, %r15
-	adox	%rbx, %r8
-	mulx	48(%rsi), %rax, %rbx
-	adcx	%rax, %r8
-	adox	%rbx, %r9
-	mulx	56(%rsi), %rax, %r10
-	adcx	%rax, %r9
-	adox	%rbp, %r10
-	adcx	%rbp, %r10
-	mov	104(%rsp), %rdx
-	xor	%ebp, %ebp
-	mulx	(%rsi), %rax, %rbx
-	adcx	%rax, %r11
-	mov	%r11, 24(%rdi)
-	adox	%rbx, %r12
-	mulx	8(%rsi), %rax, %rbx
-	adcx	%rax, %r12
-	adox	%rbx, %r13
-	mulx	16(%rsi), %rax, %rbx
-	adcx	%rax, %r13
-	adox	%rbx, %r14
-	mulx	24(%rsi), %rax, %rbx
-	adcx	%rax, %r14
-	adox	%rbx, %r15
-	mulx	32(%rsi), %rax, %rbx
-	adcx	%rax, %r15
-	adox	%rbx, %r8
-	mulx	40(%rsi), %rax, %rbx
-	adcx	%rax, %r8
-	adox	%rbx, %r9
-	mulx	48(%rsi), %rax, %rbx
-	adcx	%rax, %r9
-	adox	%rbx, %r10
-	mulx	56(%rsi), %rax, %r11
-	adcx	%rax, %r10
-	adox	%rbp, %r11
-	adcx	%rbp, %r11
-	mov	112(%rsp), %rdx
-	xor	%ebp, %ebp
-	mulx	(%rsi), %rax, %rbx
-	adcx	%rax, %r12
-	mov	%r12, 32(%rdi)
-	adox	%rbx, %r13
-	mulx	8(%rsi), %rax, %rbx
-	adcx	%rax, %r13
-	adox	%rbx, %r14
-	mulx	16(%rsi), %rax, %rbx
-	adcx	%rax, %r14
-	adox	%rbx, %r15
-	mulx	24(%rsi), %rax, %rbx
-	adcx	%rax, %r15
-	adox	%rbx, %r8
-	mulx	32(%rsi), %rax, %rbx
-	adcx	%rax, %r8
-	adox	%rbx, %r9
-	mulx	40(%rsi), %rax, %rbx
-	adcx	%rax, %r9
-	adox	%rbx, %r10
-	mulx	48(%rsi), %rax, %rbx
-	adcx	%rax, %r10
-	adox	%rbx, %r11
-	mulx	56(%rsi), %rax, %r12
-	adcx	%rax, %r11
-	adox	%rbp, %r12
-	adcx	%rbp, %r12
-	mov	120(%rsp), %rdx
-	xor	%ebp, %ebp
-	mulx	(%rsi), %rax, %rbx
-	adcx	%rax, %r13
-	mov	%r13, 40(%rdi)
-	adox	%rbx, %r14
-	mulx	8(%rsi), %rax, %rbx
-	adcx	%rax, %r14
-	adox	%rbx, %r15
-	mulx	16(%rsi), %rax, %rbx
-	adcx	%rax, %r15
-	adox	%rbx, %r8
-	mulx	24(%rsi), %rax, %rbx
-	adcx	%rax, %r8
-	adox	%rbx, %r9
-	mulx	32(%rsi), %rax, %rbx
-	adcx	%rax, %r9
-	adox	%rbx, %r10
-	mulx	40(%rsi), %rax, %rbx
-	adcx	%rax, %r10
-	adox	%rbx, %r11
-	mulx	48(%rsi), %rax, %rbx
-	adcx	%rax, %r11
-	adox	%rbx, %r12
-	mulx	56(%rsi), %rax, %r13
-	adcx	%rax, %r12
-	adox	%rbp, %r13
-	adcx	%rbp, %r13
-	mov	128(%rsp), %rdx
-	xor	%ebp, %ebp
-	mulx	(%rsi), %rax, %rbx
-	adcx	%rax, %r14
-	mov	%r14, 48(%rdi)
-	adox	%rbx, %r15
-	mulx	8(%rsi), %rax, %rbx
-	adcx	%rax, %r15
-	adox	%rbx, %r8
-	mulx	16(%rsi), %rax, %rbx
-	adcx	%rax, %r8
-	adox	%rbx, %r9
-	mulx	24(%rsi), %rax, %rbx
-	adcx	%rax, %r9
-	adox	%rbx, %r10
-	mulx	32(%rsi), %rax, %rbx
-	adcx	%rax, %r10
-	adox	%rbx, %r11
-	mulx	40(%rsi), %rax, %rbx
-	adcx	%rax, %r11
-	adox	%rbx, %r12
-	mulx	48(%rsi), %rax, %rbx
-	adcx	%rax, %r12
-	adox	%rbx, %r13
-	mulx	56(%rsi), %rax, %r14
-	adcx	%rax, %r13
-	adox	%rbp, %r14
-	adcx	%rbp, %r14
-	mov	136(%rsp), %rdx
-	xor	%ebp, %ebp
-	mulx	(%rsi), %rax, %rbx
-	adcx	%rax, %r15
-	mov	%r15, 56(%rdi)
-	adox	%rbx, %r8
-	mulx	8(%rsi), %rax, %rbx
-	adcx	%rax, %r8
-	adox	%rbx, %r9
-	mulx	16(%rsi), %rax, %rbx
-	adcx	%rax, %r9
-	adox	%rbx, %r10
-	mulx	24(%rsi), %rax, %rbx
-	adcx	%rax, %r10
-	adox	%rbx, %r11
-	mulx	32(%rsi), %rax, %rbx
-	adcx	%rax, %r11
-	adox	%rbx, %r12
-	mulx	40(%rsi), %rax, %rbx
-	adcx	%rax, %r12
-	adox	%rbx, %r13
-	mulx	48(%rsi), %rax, %rbx
-	adcx	%rax, %r13
-	adox	%rbx, %r14
-	mulx	56(%rsi), %rax, %r15
-	adcx	%rax, %r14
-	adox	%rbp, %r15
-	adcx	%rbp, %r15
-	lea	64(%rsi), %rsi
-	lea	64(%rdi), %rdi
-	bt	$0, %rcx
-	adc	(%rdi), %r8
-	adc	8(%rdi), %r9
-	adc	16(%rdi), %r10
-	adc	24(%rdi), %r11
-	adc	32(%rdi), %r12
-	adc	40(%rdi), %r13
-	adc	48(%rdi), %r14
-	adc	56(%rdi), %r15
-	mov	$0, %ecx
-	adc	$0, %rcx
-	mov	80(%rsp), %rdx
-	xor	%ebp, %ebp
-	mulx	(%rsi), %rax, %rbx
-	adcx	%rax, %r8
-	mov	%r8, (%rdi)
-	adox	%rbx, %r9
-	mulx	8(%rsi), %rax, %rbx
-	adcx	%rax, %r9
-	adox	%rbx, %r10
-	mulx	16(%rsi), %rax, %rbx
-	adcx	%rax, %r10
-	adox	%rbx, %r11
-	mulx	24(%rsi), %rax, %rbx
-	adcx	%rax, %r11
-	adox	%rbx, %r12
-	mulx	32(%rsi), %rax, %rbx
-	adcx	%rax, %r12
-	adox	%rbx, %r13
-	mulx	40(%rsi), %rax, %rbx
-	adcx	%rax, %r13
-	adox	%rbx, %r14
-	mulx	48(%rsi), %rax, %rbx
-	adcx	%rax, %r14
-	adox	%rbx, %r15
-	mulx	56(%rsi), %rax, %r8
-	adcx	%rax, %r15
-	adox	%rbp, %r8
-	adcx	%rbp, %r8
-	mov	88(%rsp), %rdx
-	xor	%ebp, %ebp
-	mulx	(%rsi), %rax, %rbx
-	adcx	%rax, %r9
-	mov	%r9, 8(%rdi)
-	adox	%rbx, %r10
-	mulx	8(%rsi), %rax, %rbx
-	adcx	%rax, %r10
-	adox	%rbx, %r11
-	mulx	16(%rsi), %rax, %rbx
-	adcx	%rax, %r11
-	adox	%rbx, %r12
-	mulx	24(%rsi), %rax, %rbx
-	adcx	%rax, %r12
-	adox	%rbx, %r13
-	mulx	32(%rsi), %rax, %rbx
-	adcx	%rax, %r13
-	adox	%rbx, %r14
-	mulx	40(%rsi), %rax, %rbx
-	adcx	%rax, %r14
-	adox	%rbx, %r15
-	mulx	48(%rsi), %rax, %rbx
-	adcx	%rax, %r15
-	adox	%rbx, %r8
-	mulx	56(%rsi), %rax, %r9
-	adcx	%rax, %r8
-	adox	%rbp, %r9
-	adcx	%rbp, %r9
-	mov	96(%rsp), %rdx
-	xor	%ebp, %ebp
-	mulx	(%rsi), %rax, %rbx
-	adcx	%rax, %r10
-	mov	%r10, 16(%rdi)
-	adox	%rbx, %r11
-	mulx	8(%rsi), %rax, %rbx
-	adcx	%rax, %r11
-	adox	%rbx, %r12
-	mulx	16(%rsi), %rax, %rbx
-	adcx	%rax, %r12
-	adox	%rbx, %r13
-	mulx	24(%rsi), %rax, %rbx
-	adcx	%rax, %r13
-	adox	%rbx, %r14
-	mulx	32(%rsi), %rax, %rbx
-	adcx	%rax, %r14
-	adox	%rbx, %r15
-	mulx	40(%rsi), %rax, %rbx
-	adcx	%rax, %r15
-	adox	%rbx, %r8
-	mulx	48(%rsi), %rax, %rbx
-	adcx	%rax, %r8
-	adox	%rbx, %r9
-	mulx	56(%rsi), %rax, %r10
-	adcx	%rax, %r9
-	adox	%rbp, %r10
-	adcx	%rbp, %r10
-	mov	104(%rsp), %rdx
-	xor	%ebp, %ebp
-	mulx	(%rsi), %rax, %rbx
-	adcx	%rax, %r11
-	mov	%r11, 24(%rdi)
-	adox	%rbx, %r12
-	mulx	8(%rsi), %rax, %rbx
-	adcx	%rax, %r12
-	adox	%rbx, %r13
-	mulx	16(%rsi), %rax, %rbx
-	adcx	%rax, %r13
-	adox	%rbx, %r14
-	mulx	24(%rsi), %rax, %rbx
-	adcx	%rax, %r14
-	adox	%rbx, %r15
-	mulx	32(%rsi), %rax, %rbx
-	adcx	%rax, %r15
-	adox	%rbx, %r8
-	mulx	40(%rsi), %rax, %rbx
-	adcx	%rax, %r8
-	adox	%rbx, %r9
-	mulx	48(%rsi), %rax, %rbx
-	adcx	%rax, %r9
-	adox	%rbx, %r10
-	mulx	56(%rsi), %rax, %r11
-	adcx	%rax, %r10
-	adox	%rbp, %r11
-	adcx	%rbp, %r11
-	mov	112(%rsp), %rdx
-	xor	%ebp, %ebp
-	mulx	(%rsi), %rax, %rbx
-	adcx	%rax, %r12
-	mov	%r12, 32(%rdi)
-	adox	%rbx, %r13
-	mulx	8(%rsi), %rax, %rbx
-	adcx	%rax, %r13
-	adox	%rbx, %r14
-	mulx	16(%rsi), %rax, %rbx
-	adcx	%rax, %r14
-	adox	%rbx, %r15
-	mulx	24(%rsi), %rax, %rbx
-	adcx	%rax, %r15
-	adox	%rbx, %r8
-	mulx	32(%rsi), %rax, %rbx
-	adcx	%rax, %r8
-	adox	%rbx, %r9
-	mulx	40(%rsi), %rax, %rbx
-	adcx	%rax, %r9
-	adox	%rbx, %r10
-	mulx	48(%rsi), %rax, %rbx
-	adcx	%rax, %r10
-	adox	%rbx, %r11
-	mulx	56(%rsi), %rax, %r12
-	adcx	%rax, %r11
-	adox	%rbp, %r12
-	adcx	%rbp, %r12
-	mov	120(%rsp), %rdx
-	xor	%ebp, %ebp
-	mulx	(%rsi), %rax, %rbx
-	adcx	%rax, %r13
-	mov	%r13, 40(%rdi)
-	adox	%rbx, %r14
-	mulx	8(%rsi), %rax, %rbx
-	adcx	%rax, %r14
-	adox	%rbx, %r15
-	mulx	16(%rsi), %rax, %rbx
-	adcx	%rax, %r15
-	adox	%rbx, %r8
-	mulx	24(%rsi), %rax, %rbx
-	adcx	%rax, %r8
-	adox	%rbx, %r9
-	mulx	32(%rsi), %rax, %rbx
-	adcx	%rax, %r9
-	adox	%rbx, %r10
-	mulx	40(%rsi), %rax, %rbx
-	adcx	%rax, %r10
-	adox	%rbx, %r11
-	mulx	48(%rsi), %rax, %rbx
-	adcx	%rax, %r11
-	adox	%rbx, %r12
-	mulx	56(%rsi), %rax, %r13
-	adcx	%rax, %r12
-	adox	%rbp, %r13
-	adcx	%rbp, %r13
-	mov	128(%rsp), %rdx
-	xor	%ebp, %ebp
-	mulx	(%rsi), %rax, %rbx
-	adcx	%rax, %r14
-	mov	%r14, 48(%rdi)
-	adox	%rbx, %r15
-	mulx	8(%rsi), %rax, %rbx
-	adcx	%rax, %r15
-	adox	%rbx, %r8
-	mulx	16(%rsi), %rax, %rbx
-	adcx	%rax, %r8
-	adox	%rbx, %r9
-	mulx	24(%rsi), %rax, %rbx
-	adcx	%rax, %r9
-	adox	%rbx, %r10
-	mulx	32(%rsi), %rax, %rbx
-	adcx	%rax, %r10
-	adox	%rbx, %r11
-	mulx	40(%rsi), %rax, %rbx
-	adcx	%rax, %r11
-	adox	%rbx, %r12
-	mulx	48(%rsi), %rax, %rbx
-	adcx	%rax, %r12
-	adox	%rbx, %r13
-	mulx	56(%rsi), %rax, %r14
-	adcx	%rax, %r13
-	adox	%rbp, %r14
-	adcx	%rbp, %r14
-	mov	136(%rsp), %rdx
-	xor	%ebp, %ebp
-	mulx	(%rsi), %rax, %rbx
-	adcx	%rax, %r15
-	mov	%r15, 56(%rdi)
-	adox	%rbx, %r8
-	mulx	8(%rsi), %rax, %rbx
-	adcx	%rax, %r8
-	adox	%rbx, %r9
-	mulx	16(%rsi), %rax, %rbx
-	adcx	%rax, %r9
-	adox	%rbx, %r10
-	mulx	24(%rsi), %rax, %rbx
-	adcx	%rax, %r10
-	adox	%rbx, %r11
-	mulx	32(%rsi), %rax, %rbx
-	adcx	%rax, %r11
-	adox	%rbx, %r12
-	mulx	40(%rsi), %rax, %rbx
-	adcx	%rax, %r12
-	adox	%rbx, %r13
-	mulx	48(%rsi), %rax, %rbx
-	adcx	%rax, %r13
-	adox	%rbx, %r14
-	mulx	56(%rsi), %rax, %r15
-	adcx	%rax, %r14
-	adox	%rbp, %r15
-	adcx	%rbp, %r15
-	lea	64(%rsi), %rsi
-	lea	64(%rdi), %rdi
-	add	24(%rsp), %rcx
-	xor	%ebp, %ebp
-	adcx	(%rdi), %r8
-	adox	%rcx, %r8
-	adcx	8(%rdi), %r9
-	adox	%rbp, %r9
-	adcx	16(%rdi), %r10
-	adox	%rbp, %r10
-	adcx	24(%rdi), %r11
-	adox	%rbp, %r11
-	adcx	32(%rdi), %r12
-	adox	%rbp, %r12
-	adcx	40(%rdi), %r13
-	adox	%rbp, %r13
-	adcx	48(%rdi), %r14
-	adox	%rbp, %r14
-	adcx	56(%rdi), %r15
-	adox	%rbp, %r15
-	mov	$0, %ecx
-	adcx	%rbp, %rcx
-	adox	%rbp, %rcx
-	mov	%rcx, 24(%rsp)
-	mov	%r8, (%rdi)
-	mov	%r9, 8(%rdi)
-	mov	%r10, 16(%rdi)
-	mov	%r11, 24(%rdi)
-	mov	%r12, 32(%rdi)
-	mov	%r13, 40(%rdi)
-	mov	%r14, 48(%rdi)
-	mov	%r15, 56(%rdi)
-	addq	$64, 48(%rsp)
-	lea	336(%rsp), %rdi
+	addq	$64, 56(%rsp)
+	decq	64(%rsp)
+	jnz	.Lstrip_6
+	lea	344(%rsp), %rdi
 	mov	(%rsp), %rdx
 	mov	8(%rsp), %rsi
-	mov	24(%rsp), %rcx
+	mov	32(%rsp), %rcx
 	mov	(%rdi), %rax
 	sub	(%rsi), %rax
 	mov	%rax, (%rdx)
@@ -9821,7 +7097,7 @@ numora_mont64_mul_adx_24:
 	mov	%r14, 176(%rdx)
 	cmovc	184(%rdi), %r15
 	mov	%r15, 184(%rdx)
-	add	$528, %rsp
+	add	$536, %rsp
 	pop	%r15
 	pop	%r14
 	pop	%r13
@@ -9846,32 +7122,32 @@ numora_mont64_sqr_adx_24:
 	push	%r13
 	push	%r14
 	push	%r15
-	sub	$528, %rsp
+	sub	$536, %rsp
 	mov	%rdi, (%rsp)
 	mov	%rdx, 8(%rsp)
 	mov	%rcx, 16(%rsp)
-	mov	%rsi, 40(%rsp)
-	lea	144(%rsp), %rdi
-	mov	%rdi, 48(%rsp)
-	movq	$2, 72(%rsp)
-	mov	40(%rsp), %rsi
-	mov	48(%rsp), %rdi
+	mov	%rsi, 48(%rsp)
+	lea	152(%rsp), %rdi
+	mov	%rdi, 56(%rsp)
+	movq	$2, 80(%rsp)
+	mov	48(%rsp), %rsi
+	mov	56(%rsp), %rdi
 	mov	(%rsi), %rdx
-	mov	%rdx, 80(%rsp)
-	mov	8(%rsi), %rdx
 	mov	%rdx, 88(%rsp)
-	mov	16(%rsi), %rdx
+	mov	8(%rsi), %rdx
 	mov	%rdx, 96(%rsp)
-	mov	24(%rsi), %rdx
+	mov	16(%rsi), %rdx
 	mov	%rdx, 104(%rsp)
-	mov	32(%rsi), %rdx
+	mov	24(%rsi), %rdx
 	mov	%rdx, 112(%rsp)
-	mov	40(%rsi), %rdx
+	mov	32(%rsi), %rdx
 	mov	%rdx, 120(%rsp)
-	mov	48(%rsi), %rdx
+	mov	40(%rsi), %rdx
 	mov	%rdx, 128(%rsp)
-	mov	56(%rsi), %rdx
+	mov	48(%rsi), %rdx
 	mov	%rdx, 136(%rsp)
+	mov	56(%rsi), %rdx
+	mov	%rdx, 144(%rsp)
 	xor	%r8d, %r8d
 	xor	%r9d, %r9d
 	xor	%r10d, %r10d
@@ -9882,7 +7158,7 @@ numora_mont64_sqr_adx_24:
 	xor	%r15d, %r15d
 	xor	%ecx, %ecx
 	mov	%r8, (%rdi)
-	mov	80(%rsp), %rdx
+	mov	88(%rsp), %rdx
 	xor	%ebp, %ebp
 	mulx	8(%rsi), %rax, %rbx
 	adcx	%rax, %r9
@@ -9907,7 +7183,7 @@ numora_mont64_sqr_adx_24:
 	adox	%rbp, %r8
 	adcx	%rbp, %r8
 	mov	%r9, 8(%rdi)
-	mov	88(%rsp), %rdx
+	mov	96(%rsp), %rdx
 	xor	%ebp, %ebp
 	mulx	16(%rsi), %rax, %rbx
 	adcx	%rax, %r11
@@ -9929,7 +7205,7 @@ numora_mont64_sqr_adx_24:
 	adox	%rbp, %r9
 	adcx	%rbp, %r9
 	mov	%r10, 16(%rdi)
-	mov	96(%rsp), %rdx
+	mov	104(%rsp), %rdx
 	xor	%ebp, %ebp
 	mulx	24(%rsi), %rax, %rbx
 	adcx	%rax, %r13
@@ -9948,7 +7224,7 @@ numora_mont64_sqr_adx_24:
 	adox	%rbp, %r10
 	adcx	%rbp, %r10
 	mov	%r11, 24(%rdi)
-	mov	104(%rsp), %rdx
+	mov	112(%rsp), %rdx
 	xor	%ebp, %ebp
 	mulx	32(%rsi), %rax, %rbx
 	adcx	%rax, %r15
@@ -9964,7 +7240,7 @@ numora_mont64_sqr_adx_24:
 	adox	%rbp, %r11
 	adcx	%rbp, %r11
 	mov	%r12, 32(%rdi)
-	mov	112(%rsp), %rdx
+	mov	120(%rsp), %rdx
 	xor	%ebp, %ebp
 	mulx	40(%rsi), %rax, %rbx
 	adcx	%rax, %r9
@@ -9977,7 +7253,7 @@ numora_mont64_sqr_adx_24:
 	adox	%rbp, %r12
 	adcx	%rbp, %r12
 	mov	%r13, 40(%rdi)
-	mov	120(%rsp), %rdx
+	mov	128(%rsp), %rdx
 	xor	%ebp, %ebp
 	mulx	48(%rsi), %rax, %rbx
 	adcx	%rax, %r11
@@ -9987,7 +7263,7 @@ numora_mont64_sqr_adx_24:
 	adox	%rbp, %r13
 	adcx	%rbp, %r13
 	mov	%r14, 48(%rdi)
-	mov	128(%rsp), %rdx
+	mov	136(%rsp), %rdx
 	xor	%ebp, %ebp
 	mulx	56(%rsi), %rax, %r14
 	adcx	%rax, %r13
@@ -9995,9 +7271,15 @@ numora_mont64_sqr_adx_24:
 	adcx	%rbp, %r14
 	mov	%r15, 56(%rdi)
 	xor	%r15d, %r15d
+	mov	80(%rsp), %rax
+	mov	%rax, 72(%rsp)
+	.p2align 4
+.Lchunk_9:
+	cmpq	$0, 72(%rsp)
+	je	.Lchunks_done_10
 	lea	64(%rsi), %rsi
 	lea	64(%rdi), %rdi
-	mov	80(%rsp), %rdx
+	mov	88(%rsp), %rdx
 	xor	%ebp, %ebp
 	mulx	(%rsi), %rax, %rbx
 	adcx	%rax, %r8
@@ -10025,7 +7307,7 @@ numora_mont64_sqr_adx_24:
 	adcx	%rax, %r15
 	adox	%rbp, %r8
 	adcx	%rbp, %r8
-	mov	88(%rsp), %rdx
+	mov	96(%rsp), %rdx
 	xor	%ebp, %ebp
 	mulx	(%rsi), %rax, %rbx
 	adcx	%rax, %r9
@@ -10053,7 +7335,7 @@ numora_mont64_sqr_adx_24:
 	adcx	%rax, %r8
 	adox	%rbp, %r9
 	adcx	%rbp, %r9
-	mov	96(%rsp), %rdx
+	mov	104(%rsp), %rdx
 	xor	%ebp, %ebp
 	mulx	(%rsi), %rax, %rbx
 	adcx	%rax, %r10
@@ -10081,7 +7363,7 @@ numora_mont64_sqr_adx_24:
 	adcx	%rax, %r9
 	adox	%rbp, %r10
 	adcx	%rbp, %r10
-	mov	104(%rsp), %rdx
+	mov	112(%rsp), %rdx
 	xor	%ebp, %ebp
 	mulx	(%rsi), %rax, %rbx
 	adcx	%rax, %r11
@@ -10109,7 +7391,7 @@ numora_mont64_sqr_adx_24:
 	adcx	%rax, %r10
 	adox	%rbp, %r11
 	adcx	%rbp, %r11
-	mov	112(%rsp), %rdx
+	mov	120(%rsp), %rdx
 	xor	%ebp, %ebp
 	mulx	(%rsi), %rax, %rbx
 	adcx	%rax, %r12
@@ -10137,7 +7419,7 @@ numora_mont64_sqr_adx_24:
 	adcx	%rax, %r11
 	adox	%rbp, %r12
 	adcx	%rbp, %r12
-	mov	120(%rsp), %rdx
+	mov	128(%rsp), %rdx
 	xor	%ebp, %ebp
 	mulx	(%rsi), %rax, %rbx
 	adcx	%rax, %r13
@@ -10165,7 +7447,7 @@ numora_mont64_sqr_adx_24:
 	adcx	%rax, %r12
 	adox	%rbp, %r13
 	adcx	%rbp, %r13
-	mov	128(%rsp), %rdx
+	mov	136(%rsp), %rdx
 	xor	%ebp, %ebp
 	mulx	(%rsi), %rax, %rbx
 	adcx	%rax, %r14
@@ -10193,7 +7475,7 @@ numora_mont64_sqr_adx_24:
 	adcx	%rax, %r13
 	adox	%rbp, %r14
 	adcx	%rbp, %r14
-	mov	136(%rsp), %rdx
+	mov	144(%rsp), %rdx
 	xor	%ebp, %ebp
 	mulx	(%rsi), %rax, %rbx
 	adcx	%rax, %r15
@@ -10221,232 +7503,9 @@ numora_mont64_sqr_adx_24:
 	adcx	%rax, %r14
 	adox	%rbp, %r15
 	adcx	%rbp, %r15
-	lea	64(%rsi), %rsi
-	lea	64(%rdi), %rdi
-	mov	80(%rsp), %rdx
-	xor	%ebp, %ebp
-	mulx	(%rsi), %rax, %rbx
-	adcx	%rax, %r8
-	mov	%r8, (%rdi)
-	adox	%rbx, %r9
-	mulx	8(%rsi), %rax, %rbx
-	adcx	%rax, %r9
-	adox	%rbx, %r10
-	mulx	16(%rsi), %rax, %rbx
-	adcx	%rax, %r10
-	adox	%rbx, %r11
-	mulx	24(%rsi), %rax, %rbx
-	adcx	%rax, %r11
-	adox	%rbx, %r12
-	mulx	32(%rsi), %rax, %rbx
-	adcx	%rax, %r12
-	adox	%rbx, %r13
-	mulx	40(%rsi), %rax, %rbx
-	adcx	%rax, %r13
-	adox	%rbx, %r14
-	mulx	48(%rsi), %rax, %rbx
-	adcx	%rax, %r14
-	adox	%rbx, %r15
-	mulx	56(%rsi), %rax, %r8
-	adcx	%rax, %r15
-	adox	%rbp, %r8
-	adcx	%rbp, %r8
-	mov	88(%rsp), %rdx
-	xor	%ebp, %ebp
-	mulx	(%rsi), %rax, %rbx
-	adcx	%rax, %r9
-	mov	%r9, 8(%rdi)
-	adox	%rbx, %r10
-	mulx	8(%rsi), %rax, %rbx
-	adcx	%rax, %r10
-	adox	%rbx, %r11
-	mulx	16(%rsi), %rax, %rbx
-	adcx	%rax, %r11
-	adox	%rbx, %r12
-	mulx	24(%rsi), %rax, %rbx
-	adcx	%rax, %r12
-	adox	%rbx, %r13
-	mulx	32(%rsi), %rax, %rbx
-	adcx	%rax, %r13
-	adox	%rbx, %r14
-	mulx	40(%rsi), %rax, %rbx
-	adcx	%rax, %r14
-	adox	%rbx, %r15
-	mulx	48(%rsi), %rax, %rbx
-	adcx	%rax, %r15
-	adox	%rbx, %r8
-	mulx	56(%rsi), %rax, %r9
-	adcx	%rax, %r8
-	adox	%rbp, %r9
-	adcx	%rbp, %r9
-	mov	96(%rsp), %rdx
-	xor	%ebp, %ebp
-	mulx	(%rsi), %rax, %rbx
-	adcx	%rax, %r10
-	mov	%r10, 16(%rdi)
-	adox	%rbx, %r11
-	mulx	8(%rsi), %rax, %rbx
-	adcx	%rax, %r11
-	adox	%rbx, %r12
-	mulx	16(%rsi), %rax, %rbx
-	adcx	%rax, %r12
-	adox	%rbx, %r13
-	mulx	24(%rsi), %rax, %rbx
-	adcx	%rax, %r13
-	adox	%rbx, %r14
-	mulx	32(%rsi), %rax, %rbx
-	adcx	%rax, %r14
-	adox	%rbx, %r15
-	mulx	40(%rsi), %rax, %rbx
-	adcx	%rax, %r15
-	adox	%rbx, %r8
-	mulx	48(%rsi), %rax, %rbx
-	adcx	%rax, %r8
-	adox	%rbx, %r9
-	mulx	56(%rsi), %rax, %r10
-	adcx	%rax, %r9
-	adox	%rbp, %r10
-	adcx	%rbp, %r10
-	mov	104(%rsp), %rdx
-	xor	%ebp, %ebp
-	mulx	(%rsi), %rax, %rbx
-	adcx	%rax, %r11
-	mov	%r11, 24(%rdi)
-	adox	%rbx, %r12
-	mulx	8(%rsi), %rax, %rbx
-	adcx	%rax, %r12
-	adox	%rbx, %r13
-	mulx	16(%rsi), %rax, %rbx
-	adcx	%rax, %r13
-	adox	%rbx, %r14
-	mulx	24(%rsi), %rax, %rbx
-	adcx	%rax, %r14
-	adox	%rbx, %r15
-	mulx	32(%rsi), %rax, %rbx
-	adcx	%rax, %r15
-	adox	%rbx, %r8
-	mulx	40(%rsi), %rax, %rbx
-	adcx	%rax, %r8
-	adox	%rbx, %r9
-	mulx	48(%rsi), %rax, %rbx
-	adcx	%rax, %r9
-	adox	%rbx, %r10
-	mulx	56(%rsi), %rax, %r11
-	adcx	%rax, %r10
-	adox	%rbp, %r11
-	adcx	%rbp, %r11
-	mov	112(%rsp), %rdx
-	xor	%ebp, %ebp
-	mulx	(%rsi), %rax, %rbx
-	adcx	%rax, %r12
-	mov	%r12, 32(%rdi)
-	adox	%rbx, %r13
-	mulx	8(%rsi), %rax, %rbx
-	adcx	%rax, %r13
-	adox	%rbx, %r14
-	mulx	16(%rsi), %rax, %rbx
-	adcx	%rax, %r14
-	adox	%rbx, %r15
-	mulx	24(%rsi), %rax, %rbx
-	adcx	%rax, %r15
-	adox	%rbx, %r8
-	mulx	32(%rsi), %rax, %rbx
-	adcx	%rax, %r8
-	adox	%rbx, %r9
-	mulx	40(%rsi), %rax, %rbx
-	adcx	%rax, %r9
-	adox	%rbx, %r10
-	mulx	48(%rsi), %rax, %rbx
-	adcx	%rax, %r10
-	adox	%rbx, %r11
-	mulx	56(%rsi), %rax, %r12
-	adcx	%rax, %r11
-	adox	%rbp, %r12
-	adcx	%rbp, %r12
-	mov	120(%rsp), %rdx
-	xor	%ebp, %ebp
-	mulx	(%rsi), %rax, %rbx
-	adcx	%rax, %r13
-	mov	%r13, 40(%rdi)
-	adox	%rbx, %r14
-	mulx	8(%rsi), %rax, %rbx
-	adcx	%rax, %r14
-	adox	%rbx, %r15
-	mulx	16(%rsi), %rax, %rbx
-	adcx	%rax, %r15
-	adox	%rbx, %r8
-	mulx	24(%rsi), %rax, %rbx
-	adcx	%rax, %r8
-	adox	%rbx, %r9
-	mulx	32(%rsi), %rax, %rbx
-	adcx	%rax, %r9
-	adox	%rbx, %r10
-	mulx	40(%rsi), %rax, %rbx
-	adcx	%rax, %r10
-	adox	%rbx, %r11
-	mulx	48(%rsi), %rax, %rbx
-	adcx	%rax, %r11
-	adox	%rbx, %r12
-	mulx	56(%rsi), %rax, %r13
-	adcx	%rax, %r12
-	adox	%rbp, %r13
-	adcx	%rbp, %r13
-	mov	128(%rsp), %rdx
-	xor	%ebp, %ebp
-	mulx	(%rsi), %rax, %rbx
-	adcx	%rax, %r14
-	mov	%r14, 48(%rdi)
-	adox	%rbx, %r15
-	mulx	8(%rsi), %rax, %rbx
-	adcx	%rax, %r15
-	adox	%rbx, %r8
-	mulx	16(%rsi), %rax, %rbx
-	adcx	%rax, %r8
-	adox	%rbx, %r9
-	mulx	24(%rsi), %rax, %rbx
-	adcx	%rax, %r9
-	adox	%rbx, %r10
-	mulx	32(%rsi), %rax, %rbx
-	adcx	%rax, %r10
-	adox	%rbx, %r11
-	mulx	40(%rsi), %rax, %rbx
-	adcx	%rax, %r11
-	adox	%rbx, %r12
-	mulx	48(%rsi), %rax, %rbx
-	adcx	%rax, %r12
-	adox	%rbx, %r13
-	mulx	56(%rsi), %rax, %r14
-	adcx	%rax, %r13
-	adox	%rbp, %r14
-	adcx	%rbp, %r14
-	mov	136(%rsp), %rdx
-	xor	%ebp, %ebp
-	mulx	(%rsi), %rax, %rbx
-	adcx	%rax, %r15
-	mov	%r15, 56(%rdi)
-	adox	%rbx, %r8
-	mulx	8(%rsi), %rax, %rbx
-	adcx	%rax, %r8
-	adox	%rbx, %r9
-	mulx	16(%rsi), %rax, %rbx
-	adcx	%rax, %r9
-	adox	%rbx, %r10
-	mulx	24(%rsi), %rax, %rbx
-	adcx	%rax, %r10
-	adox	%rbx, %r11
-	mulx	32(%rsi), %rax, %rbx
-	adcx	%rax, %r11
-	adox	%rbx, %r12
-	mulx	40(%rsi), %rax, %rbx
-	adcx	%rax, %r12
-	adox	%rbx, %r13
-	mulx	48(%rsi), %rax, %rbx
-	adcx	%rax, %r13
-	adox	%rbx, %r14
-	mulx	56(%rsi), %rax, %r15
-	adcx	%rax, %r14
-	adox	%rbp, %r15
-	adcx	%rbp, %r15
+	decq	72(%rsp)
+	jmp	.Lchunk_9
+.Lchunks_done_10:
 	lea	64(%rsi), %rsi
 	lea	64(%rdi), %rdi
 	add	%rcx, %r8
@@ -10465,27 +7524,30 @@ numora_mont64_sqr_adx_24:
 	mov	%r13, 40(%rdi)
 	mov	%r14, 48(%rdi)
 	mov	%r15, 56(%rdi)
-	addq	$64, 40(%rsp)
-	addq	$128, 48(%rsp)
-	decq	72(%rsp)
-	mov	40(%rsp), %rsi
-	mov	48(%rsp), %rdi
+	addq	$64, 48(%rsp)
+	addq	$128, 56(%rsp)
+	decq	80(%rsp)
+	movq	$2, 64(%rsp)
+	.p2align 4
+.Lstrip_11:
+	mov	48(%rsp), %rsi
+	mov	56(%rsp), %rdi
 	mov	(%rsi), %rdx
-	mov	%rdx, 80(%rsp)
-	mov	8(%rsi), %rdx
 	mov	%rdx, 88(%rsp)
-	mov	16(%rsi), %rdx
+	mov	8(%rsi), %rdx
 	mov	%rdx, 96(%rsp)
-	mov	24(%rsi), %rdx
+	mov	16(%rsi), %rdx
 	mov	%rdx, 104(%rsp)
-	mov	32(%rsi), %rdx
+	mov	24(%rsi), %rdx
 	mov	%rdx, 112(%rsp)
-	mov	40(%rsi), %rdx
+	mov	32(%rsi), %rdx
 	mov	%rdx, 120(%rsp)
-	mov	48(%rsi), %rdx
+	mov	40(%rsi), %rdx
 	mov	%rdx, 128(%rsp)
-	mov	56(%rsi), %rdx
+	mov	48(%rsi), %rdx
 	mov	%rdx, 136(%rsp)
+	mov	56(%rsi), %rdx
+	mov	%rdx, 144(%rsp)
 	mov	(%rdi), %r8
 	mov	8(%rdi), %r9
 	mov	16(%rdi), %r10
@@ -10496,7 +7558,7 @@ numora_mont64_sqr_adx_24:
 	mov	56(%rdi), %r15
 	xor	%ecx, %ecx
 	mov	%r8, (%rdi)
-	mov	80(%rsp), %rdx
+	mov	88(%rsp), %rdx
 	xor	%ebp, %ebp
 	mulx	8(%rsi), %rax, %rbx
 	adcx	%rax, %r9
@@ -10521,7 +7583,7 @@ numora_mont64_sqr_adx_24:
 	adox	%rbp, %r8
 	adcx	%rbp, %r8
 	mov	%r9, 8(%rdi)
-	mov	88(%rsp), %rdx
+	mov	96(%rsp), %rdx
 	xor	%ebp, %ebp
 	mulx	16(%rsi), %rax, %rbx
 	adcx	%rax, %r11
@@ -10543,7 +7605,7 @@ numora_mont64_sqr_adx_24:
 	adox	%rbp, %r9
 	adcx	%rbp, %r9
 	mov	%r10, 16(%rdi)
-	mov	96(%rsp), %rdx
+	mov	104(%rsp), %rdx
 	xor	%ebp, %ebp
 	mulx	24(%rsi), %rax, %rbx
 	adcx	%rax, %r13
@@ -10562,7 +7624,7 @@ numora_mont64_sqr_adx_24:
 	adox	%rbp, %r10
 	adcx	%rbp, %r10
 	mov	%r11, 24(%rdi)
-	mov	104(%rsp), %rdx
+	mov	112(%rsp), %rdx
 	xor	%ebp, %ebp
 	mulx	32(%rsi), %rax, %rbx
 	adcx	%rax, %r15
@@ -10578,7 +7640,7 @@ numora_mont64_sqr_adx_24:
 	adox	%rbp, %r11
 	adcx	%rbp, %r11
 	mov	%r12, 32(%rdi)
-	mov	112(%rsp), %rdx
+	mov	120(%rsp), %rdx
 	xor	%ebp, %ebp
 	mulx	40(%rsi), %rax, %rbx
 	adcx	%rax, %r9
@@ -10591,7 +7653,7 @@ numora_mont64_sqr_adx_24:
 	adox	%rbp, %r12
 	adcx	%rbp, %r12
 	mov	%r13, 40(%rdi)
-	mov	120(%rsp), %rdx
+	mov	128(%rsp), %rdx
 	xor	%ebp, %ebp
 	mulx	48(%rsi), %rax, %rbx
 	adcx	%rax, %r11
@@ -10601,7 +7663,7 @@ numora_mont64_sqr_adx_24:
 	adox	%rbp, %r13
 	adcx	%rbp, %r13
 	mov	%r14, 48(%rdi)
-	mov	128(%rsp), %rdx
+	mov	136(%rsp), %rdx
 	xor	%ebp, %ebp
 	mulx	56(%rsi), %rax, %r14
 	adcx	%rax, %r13
@@ -10609,6 +7671,12 @@ numora_mont64_sqr_adx_24:
 	adcx	%rbp, %r14
 	mov	%r15, 56(%rdi)
 	xor	%r15d, %r15d
+	mov	80(%rsp), %rax
+	mov	%rax, 72(%rsp)
+	.p2align 4
+.Lchunk_12:
+	cmpq	$0, 72(%rsp)
+	je	.Lchunks_done_13
 	lea	64(%rsi), %rsi
 	lea	64(%rdi), %rdi
 	bt	$0, %rcx
@@ -10622,7 +7690,7 @@ numora_mont64_sqr_adx_24:
 	adc	56(%rdi), %r15
 	mov	$0, %ecx
 	adc	$0, %rcx
-	mov	80(%rsp), %rdx
+	mov	88(%rsp), %rdx
 	xor	%ebp, %ebp
 	mulx	(%rsi), %rax, %rbx
 	adcx	%rax, %r8
@@ -10650,7 +7718,7 @@ numora_mont64_sqr_adx_24:
 	adcx	%rax, %r15
 	adox	%rbp, %r8
 	adcx	%rbp, %r8
-	mov	88(%rsp), %rdx
+	mov	96(%rsp), %rdx
 	xor	%ebp, %ebp
 	mulx	(%rsi), %rax, %rbx
 	adcx	%rax, %r9
@@ -10678,7 +7746,7 @@ numora_mont64_sqr_adx_24:
 	adcx	%rax, %r8
 	adox	%rbp, %r9
 	adcx	%rbp, %r9
-	mov	96(%rsp), %rdx
+	mov	104(%rsp), %rdx
 	xor	%ebp, %ebp
 	mulx	(%rsi), %rax, %rbx
 	adcx	%rax, %r10
@@ -10706,7 +7774,7 @@ numora_mont64_sqr_adx_24:
 	adcx	%rax, %r9
 	adox	%rbp, %r10
 	adcx	%rbp, %r10
-	mov	104(%rsp), %rdx
+	mov	112(%rsp), %rdx
 	xor	%ebp, %ebp
 	mulx	(%rsi), %rax, %rbx
 	adcx	%rax, %r11
@@ -10734,7 +7802,7 @@ numora_mont64_sqr_adx_24:
 	adcx	%rax, %r10
 	adox	%rbp, %r11
 	adcx	%rbp, %r11
-	mov	112(%rsp), %rdx
+	mov	120(%rsp), %rdx
 	xor	%ebp, %ebp
 	mulx	(%rsi), %rax, %rbx
 	adcx	%rax, %r12
@@ -10762,7 +7830,7 @@ numora_mont64_sqr_adx_24:
 	adcx	%rax, %r11
 	adox	%rbp, %r12
 	adcx	%rbp, %r12
-	mov	120(%rsp), %rdx
+	mov	128(%rsp), %rdx
 	xor	%ebp, %ebp
 	mulx	(%rsi), %rax, %rbx
 	adcx	%rax, %r13
@@ -10790,7 +7858,7 @@ numora_mont64_sqr_adx_24:
 	adcx	%rax, %r12
 	adox	%rbp, %r13
 	adcx	%rbp, %r13
-	mov	128(%rsp), %rdx
+	mov	136(%rsp), %rdx
 	xor	%ebp, %ebp
 	mulx	(%rsi), %rax, %rbx
 	adcx	%rax, %r14
@@ -10818,7 +7886,7 @@ numora_mont64_sqr_adx_24:
 	adcx	%rax, %r13
 	adox	%rbp, %r14
 	adcx	%rbp, %r14
-	mov	136(%rsp), %rdx
+	mov	144(%rsp), %rdx
 	xor	%ebp, %ebp
 	mulx	(%rsi), %rax, %rbx
 	adcx	%rax, %r15
@@ -10846,6 +7914,9 @@ numora_mont64_sqr_adx_24:
 	adcx	%rax, %r14
 	adox	%rbp, %r15
 	adcx	%rbp, %r15
+	decq	72(%rsp)
+	jmp	.Lchunk_12
+.Lchunks_done_13:
 	lea	64(%rsi), %rsi
 	lea	64(%rdi), %rdi
 	add	%rcx, %r8
@@ -10864,173 +7935,13 @@ numora_mont64_sqr_adx_24:
 	mov	%r13, 40(%rdi)
 	mov	%r14, 48(%rdi)
 	mov	%r15, 56(%rdi)
-	addq	$64, 40(%rsp)
-	addq	$128, 48(%rsp)
-	decq	72(%rsp)
-	mov	40(%rsp), %rsi
-	mov	48(%rsp), %rdi
-	mov	(%rsi), %rdx
-	mov	%rdx, 80(%rsp)
-	mov	8(%rsi), %rdx
-	mov	%rdx, 88(%rsp)
-	mov	16(%rsi), %rdx
-	mov	%rdx, 96(%rsp)
-	mov	24(%rsi), %rdx
-	mov	%rdx, 104(%rsp)
-	mov	32(%rsi), %rdx
-	mov	%rdx, 112(%rsp)
-	mov	40(%rsi), %rdx
-	mov	%rdx, 120(%rsp)
-	mov	48(%rsi), %rdx
-	mov	%rdx, 128(%rsp)
-	mov	56(%rsi), %rdx
-	mov	%rdx, 136(%rsp)
-	mov	(%rdi), %r8
-	mov	8(%rdi), %r9
-	mov	16(%rdi), %r10
-	mov	24(%rdi), %r11
-	mov	32(%rdi), %r12
-	mov	40(%rdi), %r13
-	mov	48(%rdi), %r14
-	mov	56(%rdi), %r15
-	xor	%ecx, %ecx
-	mov	%r8, (%rdi)
-	mov	80(%rsp), %rdx
-	xor	%ebp, %ebp
-	mulx	8(%rsi), %rax, %rbx
-	adcx	%rax, %r9
-	adox	%rbx, %r10
-	mulx	16(%rsi), %rax, %rbx
-	adcx	%rax, %r10
-	adox	%rbx, %r11
-	mulx	24(%rsi), %rax, %rbx
-	adcx	%rax, %r11
-	adox	%rbx, %r12
-	mulx	32(%rsi), %rax, %rbx
-	adcx	%rax, %r12
-	adox	%rbx, %r13
-	mulx	40(%rsi), %rax, %rbx
-	adcx	%rax, %r13
-	adox	%rbx, %r14
-	mulx	48(%rsi), %rax, %rbx
-	adcx	%rax, %r14
-	adox	%rbx, %r15
-	mulx	56(%rsi), %rax, %r8
-	adcx	%rax, %r15
-	adox	%rbp, %r8
-	adcx	%rbp, %r8
-	mov	%r9, 8(%rdi)
-	mov	88(%rsp), %rdx
-	xor	%ebp, %ebp
-	mulx	16(%rsi), %rax, %rbx
-	adcx	%rax, %r11
-	adox	%rbx, %r12
-	mulx	24(%rsi), %rax, %rbx
-	adcx	%rax, %r12
-	adox	%rbx, %r13
-	mulx	32(%rsi), %rax, %rbx
-	adcx	%rax, %r13
-	adox	%rbx, %r14
-	mulx	40(%rsi), %rax, %rbx
-	adcx	%rax, %r14
-	adox	%rbx, %r15
-	mulx	48(%rsi), %rax, %rbx
-	adcx	%rax, %r15
-	adox	%rbx, %r8
-	mulx	56(%rsi), %rax, %r9
-	adcx	%rax, %r8
-	adox	%rbp, %r9
-	adcx	%rbp, %r9
-	mov	%r10, 16(%rdi)
-	mov	96(%rsp), %rdx
-	xor	%ebp, %ebp
-	mulx	24(%rsi), %rax, %rbx
-	adcx	%rax, %r13
-	adox	%rbx, %r14
-	mulx	32(%rsi), %rax, %rbx
-	adcx	%rax, %r14
-	adox	%rbx, %r15
-	mulx	40(%rsi), %rax, %rbx
-	adcx	%rax, %r15
-	adox	%rbx, %r8
-	mulx	48(%rsi), %rax, %rbx
-	adcx	%rax, %r8
-	adox	%rbx, %r9
-	mulx	56(%rsi), %rax, %r10
-	adcx	%rax, %r9
-	adox	%rbp, %r10
-	adcx	%rbp, %r10
-	mov	%r11, 24(%rdi)
-	mov	104(%rsp), %rdx
-	xor	%ebp, %ebp
-	mulx	32(%rsi), %rax, %rbx
-	adcx	%rax, %r15
-	adox	%rbx, %r8
-	mulx	40(%rsi), %rax, %rbx
-	adcx	%rax, %r8
-	adox	%rbx, %r9
-	mulx	48(%rsi), %rax, %rbx
-	adcx	%rax, %r9
-	adox	%rbx, %r10
-	mulx	56(%rsi), %rax, %r11
-	adcx	%rax, %r10
-	adox	%rbp, %r11
-	adcx	%rbp, %r11
-	mov	%r12, 32(%rdi)
-	mov	112(%rsp), %rdx
-	xor	%ebp, %ebp
-	mulx	40(%rsi), %rax, %rbx
-	adcx	%rax, %r9
-	adox	%rbx, %r10
-	mulx	48(%rsi), %rax, %rbx
-	adcx	%rax, %r10
-	adox	%rbx, %r11
-	mulx	56(%rsi), %rax, %r12
-	adcx	%rax, %r11
-	adox	%rbp, %r12
-	adcx	%rbp, %r12
-	mov	%r13, 40(%rdi)
-	mov	120(%rsp), %rdx
-	xor	%ebp, %ebp
-	mulx	48(%rsi), %rax, %rbx
-	adcx	%rax, %r11
-	adox	%rbx, %r12
-	mulx	56(%rsi), %rax, %r13
-	adcx	%rax, %r12
-	adox	%rbp, %r13
-	adcx	%rbp, %r13
-	mov	%r14, 48(%rdi)
-	mov	128(%rsp), %rdx
-	xor	%ebp, %ebp
-	mulx	56(%rsi), %rax, %r14
-	adcx	%rax, %r13
-	adox	%rbp, %r14
-	adcx	%rbp, %r14
-	mov	%r15, 56(%rdi)
-	xor	%r15d, %r15d
-	lea	64(%rsi), %rsi
-	lea	64(%rdi), %rdi
-	add	%rcx, %r8
-	adc	$0, %r9
-	adc	$0, %r10
-	adc	$0, %r11
-	adc	$0, %r12
-	adc	$0, %r13
-	adc	$0, %r14
-	adc	$0, %r15
-	mov	%r8, (%rdi)
-	mov	%r9, 8(%rdi)
-	mov	%r10, 16(%rdi)
-	mov	%r11, 24(%rdi)
-	mov	%r12, 32(%rdi)
-	mov	%r13, 40(%rdi)
-	mov	%r14, 48(%rdi)
-	mov	%r15, 56(%rdi)
-	addq	$64, 40(%rsp)
-	addq	$128, 48(%rsp)
-	decq	72(%rsp)
-	lea	144(%rsp), %rdi
-	mov	40(%rsp), %rax
+	addq	$64, 48(%rsp)
+	addq	$128, 56(%rsp)
+	decq	80(%rsp)
+	decq	64(%rsp)
+	jnz	.Lstrip_11
+	lea	152(%rsp), %rdi
+	mov	48(%rsp), %rax
 	lea	-192(%rax), %rsi
 	xor	%r15d, %r15d
 	mov	(%rsi), %rdx
@@ -11269,13 +8180,24 @@ numora_mont64_sqr_adx_24:
 	adcx	%r15, %rbx
 	adox	%r15, %rbx
 	mov	%rbx, 376(%rdi)
+	mov	16(%rsp), %rdx
 	mov	8(%rsp), %rax
-	mov	%rax, 40(%rsp)
-	lea	144(%rsp), %rax
+	mulx	(%rax), %rbx, %rcx
+	mov	8(%rax), %rbx
+	imul	%rdx, %rbx
+	lea	1(%rcx,%rbx), %rcx
+	imul	%rdx, %rcx
+	mov	%rcx, 24(%rsp)
+	mov	8(%rsp), %rax
 	mov	%rax, 48(%rsp)
-	movq	$0, 24(%rsp)
-	mov	40(%rsp), %rsi
-	mov	48(%rsp), %rdi
+	lea	152(%rsp), %rax
+	mov	%rax, 56(%rsp)
+	movq	$0, 32(%rsp)
+	movq	$3, 64(%rsp)
+	.p2align 4
+.Lstrip_14:
+	mov	48(%rsp), %rsi
+	mov	56(%rsp), %rdi
 	mov	(%rdi), %r8
 	mov	8(%rdi), %r9
 	mov	16(%rdi), %r10
@@ -11286,8 +8208,15 @@ numora_mont64_sqr_adx_24:
 	mov	56(%rdi), %r15
 	xor	%ecx, %ecx
 	mov	%r8, %rdx
+	mulx	16(%rsp), %rax, %rcx
+	imul	24(%rsp), %rdx
+	add	%rdx, %rcx
+	mov	%r9, %rdx
 	imul	16(%rsp), %rdx
-	mov	%rdx, 80(%rsp)
+	add	%rdx, %rcx
+	mov	%rcx, 96(%rsp)
+	mov	%rax, %rdx
+	mov	%rdx, 88(%rsp)
 	xor	%ebp, %ebp
 	mulx	(%rsi), %rax, %rbx
 	adcx	%rax, %r8
@@ -11314,9 +8243,7 @@ numora_mont64_sqr_adx_24:
 	adcx	%rax, %r15
 	adox	%rbp, %r8
 	adcx	%rbp, %r8
-	mov	%r9, %rdx
-	imul	16(%rsp), %rdx
-	mov	%rdx, 88(%rsp)
+	mov	%rcx, %rdx
 	xor	%ebp, %ebp
 	mulx	(%rsi), %rax, %rbx
 	adcx	%rax, %r9
@@ -11344,8 +8271,15 @@ numora_mont64_sqr_adx_24:
 	adox	%rbp, %r9
 	adcx	%rbp, %r9
 	mov	%r10, %rdx
+	mulx	16(%rsp), %rax, %rcx
+	imul	24(%rsp), %rdx
+	add	%rdx, %rcx
+	mov	%r11, %rdx
 	imul	16(%rsp), %rdx
-	mov	%rdx, 96(%rsp)
+	add	%rdx, %rcx
+	mov	%rcx, 112(%rsp)
+	mov	%rax, %rdx
+	mov	%rdx, 104(%rsp)
 	xor	%ebp, %ebp
 	mulx	(%rsi), %rax, %rbx
 	adcx	%rax, %r10
@@ -11372,9 +8306,7 @@ numora_mont64_sqr_adx_24:
 	adcx	%rax, %r9
 	adox	%rbp, %r10
 	adcx	%rbp, %r10
-	mov	%r11, %rdx
-	imul	16(%rsp), %rdx
-	mov	%rdx, 104(%rsp)
+	mov	%rcx, %rdx
 	xor	%ebp, %ebp
 	mulx	(%rsi), %rax, %rbx
 	adcx	%rax, %r11
@@ -11402,8 +8334,15 @@ numora_mont64_sqr_adx_24:
 	adox	%rbp, %r11
 	adcx	%rbp, %r11
 	mov	%r12, %rdx
+	mulx	16(%rsp), %rax, %rcx
+	imul	24(%rsp), %rdx
+	add	%rdx, %rcx
+	mov	%r13, %rdx
 	imul	16(%rsp), %rdx
-	mov	%rdx, 112(%rsp)
+	add	%rdx, %rcx
+	mov	%rcx, 128(%rsp)
+	mov	%rax, %rdx
+	mov	%rdx, 120(%rsp)
 	xor	%ebp, %ebp
 	mulx	(%rsi), %rax, %rbx
 	adcx	%rax, %r12
@@ -11430,9 +8369,7 @@ numora_mont64_sqr_adx_24:
 	adcx	%rax, %r11
 	adox	%rbp, %r12
 	adcx	%rbp, %r12
-	mov	%r13, %rdx
-	imul	16(%rsp), %rdx
-	mov	%rdx, 120(%rsp)
+	mov	%rcx, %rdx
 	xor	%ebp, %ebp
 	mulx	(%rsi), %rax, %rbx
 	adcx	%rax, %r13
@@ -11460,249 +8397,18 @@ numora_mont64_sqr_adx_24:
 	adox	%rbp, %r13
 	adcx	%rbp, %r13
 	mov	%r14, %rdx
-	imul	16(%rsp), %rdx
-	mov	%rdx, 128(%rsp)
-	xor	%ebp, %ebp
-	mulx	(%rsi), %rax, %rbx
-	adcx	%rax, %r14
-	adox	%rbx, %r15
-	mulx	8(%rsi), %rax, %rbx
-	adcx	%rax, %r15
-	adox	%rbx, %r8
-	mulx	16(%rsi), %rax, %rbx
-	adcx	%rax, %r8
-	adox	%rbx, %r9
-	mulx	24(%rsi), %rax, %rbx
-	adcx	%rax, %r9
-	adox	%rbx, %r10
-	mulx	32(%rsi), %rax, %rbx
-	adcx	%rax, %r10
-	adox	%rbx, %r11
-	mulx	40(%rsi), %rax, %rbx
-	adcx	%rax, %r11
-	adox	%rbx, %r12
-	mulx	48(%rsi), %rax, %rbx
-	adcx	%rax, %r12
-	adox	%rbx, %r13
-	mulx	56(%rsi), %rax, %r14
-	adcx	%rax, %r13
-	adox	%rbp, %r14
-	adcx	%rbp, %r14
+	mulx	16(%rsp), %rax, %rcx
+	imul	24(%rsp), %rdx
+	add	%rdx, %rcx
 	mov	%r15, %rdx
 	imul	16(%rsp), %rdx
+	add	%rdx, %rcx
+	mov	%rcx, 144(%rsp)
+	mov	%rax, %rdx
 	mov	%rdx, 136(%rsp)
 	xor	%ebp, %ebp
 	mulx	(%rsi), %rax, %rbx
-	adcx	%rax, %r15
-	adox	%rbx, %r8
-	mulx	8(%rsi), %rax, %rbx
-	adcx	%rax, %r8
-	adox	%rbx, %r9
-	mulx	16(%rsi), %rax, %rbx
-	adcx	%rax, %r9
-	adox	%rbx, %r10
-	mulx	24(%rsi), %rax, %rbx
-	adcx	%rax, %r10
-	adox	%rbx, %r11
-	mulx	32(%rsi), %rax, %rbx
-	adcx	%rax, %r11
-	adox	%rbx, %r12
-	mulx	40(%rsi), %rax, %rbx
-	adcx	%rax, %r12
-	adox	%rbx, %r13
-	mulx	48(%rsi), %rax, %rbx
-	adcx	%rax, %r13
-	adox	%rbx, %r14
-	mulx	56(%rsi), %rax, %r15
 	adcx	%rax, %r14
-	adox	%rbp, %r15
-	adcx	%rbp, %r15
-	lea	64(%rsi), %rsi
-	lea	64(%rdi), %rdi
-	bt	$0, %rcx
-	adc	(%rdi), %r8
-	adc	8(%rdi), %r9
-	adc	16(%rdi), %r10
-	adc	24(%rdi), %r11
-	adc	32(%rdi), %r12
-	adc	40(%rdi), %r13
-	adc	48(%rdi), %r14
-	adc	56(%rdi), %r15
-	mov	$0, %ecx
-	adc	$0, %rcx
-	mov	80(%rsp), %rdx
-	xor	%ebp, %ebp
-	mulx	(%rsi), %rax, %rbx
-	adcx	%rax, %r8
-	mov	%r8, (%rdi)
-	adox	%rbx, %r9
-	mulx	8(%rsi), %rax, %rbx
-	adcx	%rax, %r9
-	adox	%rbx, %r10
-	mulx	16(%rsi), %rax, %rbx
-	adcx	%rax, %r10
-	adox	%rbx, %r11
-	mulx	24(%rsi), %rax, %rbx
-	adcx	%rax, %r11
-	adox	%rbx, %r12
-	mulx	32(%rsi), %rax, %rbx
-	adcx	%rax, %r12
-	adox	%rbx, %r13
-	mulx	40(%rsi), %rax, %rbx
-	adcx	%rax, %r13
-	adox	%rbx, %r14
-	mulx	48(%rsi), %rax, %rbx
-	adcx	%rax, %r14
-	adox	%rbx, %r15
-	mulx	56(%rsi), %rax, %r8
-	adcx	%rax, %r15
-	adox	%rbp, %r8
-	adcx	%rbp, %r8
-	mov	88(%rsp), %rdx
-	xor	%ebp, %ebp
-	mulx	(%rsi), %rax, %rbx
-	adcx	%rax, %r9
-	mov	%r9, 8(%rdi)
-	adox	%rbx, %r10
-	mulx	8(%rsi), %rax, %rbx
-	adcx	%rax, %r10
-	adox	%rbx, %r11
-	mulx	16(%rsi), %rax, %rbx
-	adcx	%rax, %r11
-	adox	%rbx, %r12
-	mulx	24(%rsi), %rax, %rbx
-	adcx	%rax, %r12
-	adox	%rbx, %r13
-	mulx	32(%rsi), %rax, %rbx
-	adcx	%rax, %r13
-	adox	%rbx, %r14
-	mulx	40(%rsi), %rax, %rbx
-	adcx	%rax, %r14
-	adox	%rbx, %r15
-	mulx	48(%rsi), %rax, %rbx
-	adcx	%rax, %r15
-	adox	%rbx, %r8
-	mulx	56(%rsi), %rax, %r9
-	adcx	%rax, %r8
-	adox	%rbp, %r9
-	adcx	%rbp, %r9
-	mov	96(%rsp), %rdx
-	xor	%ebp, %ebp
-	mulx	(%rsi), %rax, %rbx
-	adcx	%rax, %r10
-	mov	%r10, 16(%rdi)
-	adox	%rbx, %r11
-	mulx	8(%rsi), %rax, %rbx
-	adcx	%rax, %r11
-	adox	%rbx, %r12
-	mulx	16(%rsi), %rax, %rbx
-	adcx	%rax, %r12
-	adox	%rbx, %r13
-	mulx	24(%rsi), %rax, %rbx
-	adcx	%rax, %r13
-	adox	%rbx, %r14
-	mulx	32(%rsi), %rax, %rbx
-	adcx	%rax, %r14
-	adox	%rbx, %r15
-	mulx	40(%rsi), %rax, %rbx
-	adcx	%rax, %r15
-	adox	%rbx, %r8
-	mulx	48(%rsi), %rax, %rbx
-	adcx	%rax, %r8
-	adox	%rbx, %r9
-	mulx	56(%rsi), %rax, %r10
-	adcx	%rax, %r9
-	adox	%rbp, %r10
-	adcx	%rbp, %r10
-	mov	104(%rsp), %rdx
-	xor	%ebp, %ebp
-	mulx	(%rsi), %rax, %rbx
-	adcx	%rax, %r11
-	mov	%r11, 24(%rdi)
-	adox	%rbx, %r12
-	mulx	8(%rsi), %rax, %rbx
-	adcx	%rax, %r12
-	adox	%rbx, %r13
-	mulx	16(%rsi), %rax, %rbx
-	adcx	%rax, %r13
-	adox	%rbx, %r14
-	mulx	24(%rsi), %rax, %rbx
-	adcx	%rax, %r14
-	adox	%rbx, %r15
-	mulx	32(%rsi), %rax, %rbx
-	adcx	%rax, %r15
-	adox	%rbx, %r8
-	mulx	40(%rsi), %rax, %rbx
-	adcx	%rax, %r8
-	adox	%rbx, %r9
-	mulx	48(%rsi), %rax, %rbx
-	adcx	%rax, %r9
-	adox	%rbx, %r10
-	mulx	56(%rsi), %rax, %r11
-	adcx	%rax, %r10
-	adox	%rbp, %r11
-	adcx	%rbp, %r11
-	mov	112(%rsp), %rdx
-	xor	%ebp, %ebp
-	mulx	(%rsi), %rax, %rbx
-	adcx	%rax, %r12
-	mov	%r12, 32(%rdi)
-	adox	%rbx, %r13
-	mulx	8(%rsi), %rax, %rbx
-	adcx	%rax, %r13
-	adox	%rbx, %r14
-	mulx	16(%rsi), %rax, %rbx
-	adcx	%rax, %r14
-	adox	%rbx, %r15
-	mulx	24(%rsi), %rax, %rbx
-	adcx	%rax, %r15
-	adox	%rbx, %r8
-	mulx	32(%rsi), %rax, %rbx
-	adcx	%rax, %r8
-	adox	%rbx, %r9
-	mulx	40(%rsi), %rax, %rbx
-	adcx	%rax, %r9
-	adox	%rbx, %r10
-	mulx	48(%rsi), %rax, %rbx
-	adcx	%rax, %r10
-	adox	%rbx, %r11
-	mulx	56(%rsi), %rax, %r12
-	adcx	%rax, %r11
-	adox	%rbp, %r12
-	adcx	%rbp, %r12
-	mov	120(%rsp), %rdx
-	xor	%ebp, %ebp
-	mulx	(%rsi), %rax, %rbx
-	adcx	%rax, %r13
-	mov	%r13, 40(%rdi)
-	adox	%rbx, %r14
-	mulx	8(%rsi), %rax, %rbx
-	adcx	%rax, %r14
-	adox	%rbx, %r15
-	mulx	16(%rsi), %rax, %rbx
-	adcx	%rax, %r15
-	adox	%rbx, %r8
-	mulx	24(%rsi), %rax, %rbx
-	adcx	%rax, %r8
-	adox	%rbx, %r9
-	mulx	32(%rsi), %rax, %rbx
-	adcx	%rax, %r9
-	adox	%rbx, %r10
-	mulx	40(%rsi), %rax, %rbx
-	adcx	%rax, %r10
-	adox	%rbx, %r11
-	mulx	48(%rsi), %rax, %rbx
-	adcx	%rax, %r11
-	adox	%rbx, %r12
-	mulx	56(%rsi), %rax, %r13
-	adcx	%rax, %r12
-	adox	%rbp, %r13
-	adcx	%rbp, %r13
-	mov	128(%rsp), %rdx
-	xor	%ebp, %ebp
-	mulx	(%rsi), %rax, %rbx
-	adcx	%rax, %r14
-	mov	%r14, 48(%rdi)
 	adox	%rbx, %r15
 	mulx	8(%rsi), %rax, %rbx
 	adcx	%rax, %r15
@@ -11726,521 +8432,8 @@ numora_mont64_sqr_adx_24:
 	adcx	%rax, %r13
 	adox	%rbp, %r14
 	adcx	%rbp, %r14
-	mov	136(%rsp), %rdx
-	xor	%ebp, %ebp
-	mulx	(%rsi), %rax, %rbx
-	adcx	%rax, %r15
-	mov	%r15, 56(%rdi)
-	adox	%rbx, %r8
-	mulx	8(%rsi), %rax, %rbx
-	adcx	%rax, %r8
-	adox	%rbx, %r9
-	mulx	16(%rsi), %rax, %rbx
-	adcx	%rax, %r9
-	adox	%rbx, %r10
-	mulx	24(%rsi), %rax, %rbx
-	adcx	%rax, %r10
-	adox	%rbx, %r11
-	mulx	32(%rsi), %rax, %rbx
-	adcx	%rax, %r11
-	adox	%rbx, %r12
-	mulx	40(%rsi), %rax, %rbx
-	adcx	%rax, %r12
-	adox	%rbx, %r13
-	mulx	48(%rsi), %rax, %rbx
-	adcx	%rax, %r13
-	adox	%rbx, %r14
-	mulx	56(%rsi), %rax, %r15
-	adcx	%rax, %r14
-	adox	%rbp, %r15
-	adcx	%rbp, %r15
-	lea	64(%rsi), %rsi
-	lea	64(%rdi), %rdi
-	bt	$0, %rcx
-	adc	(%rdi), %r8
-	adc	8(%rdi), %r9
-	adc	16(%rdi), %r10
-	adc	24(%rdi), %r11
-	adc	32(%rdi), %r12
-	adc	40(%rdi), %r13
-	adc	48(%rdi), %r14
-	adc	56(%rdi), %r15
-	mov	$0, %ecx
-	adc	$0, %rcx
-	mov	80(%rsp), %rdx
-	xor	%ebp, %ebp
-	mulx	(%rsi), %rax, %rbx
-	adcx	%rax, %r8
-	mov	%r8, (%rdi)
-	adox	%rbx, %r9
-	mulx	8(%rsi), %rax, %rbx
-	adcx	%rax, %r9
-	adox	%rbx, %r10
-	mulx	16(%rsi), %rax, %rbx
-	adcx	%rax, %r10
-	adox	%rbx, %r11
-	mulx	24(%rsi), %rax, %rbx
-	adcx	%rax, %r11
-	adox	%rbx, %r12
-	mulx	32(%rsi), %rax, %rbx
-	adcx	%rax, %r12
-	adox	%rbx, %r13
-	mulx	40(%rsi), %rax, %rbx
-	adcx	%rax, %r13
-	adox	%rbx, %r14
-	mulx	48(%rsi), %rax, %rbx
-	adcx	%rax, %r14
-	adox	%rbx, %r15
-	mulx	56(%rsi), %rax, %r8
-	adcx	%rax, %r15
-	adox	%rbp, %r8
-	adcx	%rbp, %r8
-	mov	88(%rsp), %rdx
-	xor	%ebp, %ebp
-	mulx	(%rsi), %rax, %rbx
-	adcx	%rax, %r9
-	mov	%r9, 8(%rdi)
-	adox	%rbx, %r10
-	mulx	8(%rsi), %rax, %rbx
-	adcx	%rax, %r10
-	adox	%rbx, %r11
-	mulx	16(%rsi), %rax, %rbx
-	adcx	%rax, %r11
-	adox	%rbx, %r12
-	mulx	24(%rsi), %rax, %rbx
-	adcx	%rax, %r12
-	adox	%rbx, %r13
-	mulx	32(%rsi), %rax, %rbx
-	adcx	%rax, %r13
-	adox	%rbx, %r14
-	mulx	40(%rsi), %rax, %rbx
-	adcx	%rax, %r14
-	adox	%rbx, %r15
-	mulx	48(%rsi), %rax, %rbx
-	adcx	%rax, %r15
-	adox	%rbx, %r8
-	mulx	56(%rsi), %rax, %r9
-	adcx	%rax, %r8
-	adox	%rbp, %r9
-	adcx	%rbp, %r9
-	mov	96(%rsp), %rdx
-	xor	%ebp, %ebp
-	mulx	(%rsi), %rax, %rbx
-	adcx	%rax, %r10
-	mov	%r10, 16(%rdi)
-	adox	%rbx, %r11
-	mulx	8(%rsi), %rax, %rbx
-	adcx	%rax, %r11
-	adox	%rbx, %r12
-	mulx	16(%rsi), %rax, %rbx
-	adcx	%rax, %r12
-	adox	%rbx, %r13
-	mulx	24(%rsi), %rax, %rbx
-	adcx	%rax, %r13
-	adox	%rbx, %r14
-	mulx	32(%rsi), %rax, %rbx
-	adcx	%rax, %r14
-	adox	%rbx, %r15
-	mulx	40(%rsi), %rax, %rbx
-	adcx	%rax, %r15
-	adox	%rbx, %r8
-	mulx	48(%rsi), %rax, %rbx
-	adcx	%rax, %r8
-	adox	%rbx, %r9
-	mulx	56(%rsi), %rax, %r10
-	adcx	%rax, %r9
-	adox	%rbp, %r10
-	adcx	%rbp, %r10
-	mov	104(%rsp), %rdx
-	xor	%ebp, %ebp
-	mulx	(%rsi), %rax, %rbx
-	adcx	%rax, %r11
-	mov	%r11, 24(%rdi)
-	adox	%rbx, %r12
-	mulx	8(%rsi), %rax, %rbx
-	adcx	%rax, %r12
-	adox	%rbx, %r13
-	mulx	16(%rsi), %rax, %rbx
-	adcx	%rax, %r13
-	adox	%rbx, %r14
-	mulx	24(%rsi), %rax, %rbx
-	adcx	%rax, %r14
-	adox	%rbx, %r15
-	mulx	32(%rsi), %rax, %rbx
-	adcx	%rax, %r15
-	adox	%rbx, %r8
-	mulx	40(%rsi), %rax, %rbx
-	adcx	%rax, %r8
-	adox	%rbx, %r9
-	mulx	48(%rsi), %rax, %rbx
-	adcx	%rax, %r9
-	adox	%rbx, %r10
-	mulx	56(%rsi), %rax, %r11
-	adcx	%rax, %r10
-	adox	%rbp, %r11
-	adcx	%rbp, %r11
-	mov	112(%rsp), %rdx
-	xor	%ebp, %ebp
-	mulx	(%rsi), %rax, %rbx
-	adcx	%rax, %r12
-	mov	%r12, 32(%rdi)
-	adox	%rbx, %r13
-	mulx	8(%rsi), %rax, %rbx
-	adcx	%rax, %r13
-	adox	%rbx, %r14
-	mulx	16(%rsi), %rax, %rbx
-	adcx	%rax, %r14
-	adox	%rbx, %r15
-	mulx	24(%rsi), %rax, %rbx
-	adcx	%rax, %r15
-	adox	%rbx, %r8
-	mulx	32(%rsi), %rax, %rbx
-	adcx	%rax, %r8
-	adox	%rbx, %r9
-	mulx	40(%rsi), %rax, %rbx
-	adcx	%rax, %r9
-	adox	%rbx, %r10
-	mulx	48(%rsi), %rax, %rbx
-	adcx	%rax, %r10
-	adox	%rbx, %r11
-	mulx	56(%rsi), %rax, %r12
-	adcx	%rax, %r11
-	adox	%rbp, %r12
-	adcx	%rbp, %r12
-	mov	120(%rsp), %rdx
-	xor	%ebp, %ebp
-	mulx	(%rsi), %rax, %rbx
-	adcx	%rax, %r13
-	mov	%r13, 40(%rdi)
-	adox	%rbx, %r14
-	mulx	8(%rsi), %rax, %rbx
-	adcx	%rax, %r14
-	adox	%rbx, %r15
-	mulx	16(%rsi), %rax, %rbx
-	adcx	%rax, %r15
-	adox	%rbx, %r8
-	mulx	24(%rsi), %rax, %rbx
-	adcx	%rax, %r8
-	adox	%rbx, %r9
-	mulx	32(%rsi), %rax, %rbx
-	adcx	%rax, %r9
-	adox	%rbx, %r10
-	mulx	40(%rsi), %rax, %rbx
-	adcx	%rax, %r10
-	adox	%rbx, %r11
-	mulx	48(%rsi), %rax, %rbx
-	adcx	%rax, %r11
-	adox	%rbx, %r12
-	mulx	56(%rsi), %rax, %r13
-	adcx	%rax, %r12
-	adox	%rbp, %r13
-	adcx	%rbp, %r13
-	mov	128(%rsp), %rdx
-	xor	%ebp, %ebp
-	mulx	(%rsi), %rax, %rbx
-	adcx	%rax, %r14
-	mov	%r14, 48(%rdi)
-	adox	%rbx, %r15
-	mulx	8(%rsi), %rax, %rbx
-	adcx	%rax, %r15
-	adox	%rbx, %r8
-	mulx	16(%rsi), %rax, %rbx
-	adcx	%rax, %r8
-	adox	%rbx, %r9
-	mulx	24(%rsi), %rax, %rbx
-	adcx	%rax, %r9
-	adox	%rbx, %r10
-	mulx	32(%rsi), %rax, %rbx
-	adcx	%rax, %r10
-	adox	%rbx, %r11
-	mulx	40(%rsi), %rax, %rbx
-	adcx	%rax, %r11
-	adox	%rbx, %r12
-	mulx	48(%rsi), %rax, %rbx
-	adcx	%rax, %r12
-	adox	%rbx, %r13
-	mulx	56(%rsi), %rax, %r14
-	adcx	%rax, %r13
-	adox	%rbp, %r14
-	adcx	%rbp, %r14
-	mov	136(%rsp), %rdx
-	xor	%ebp, %ebp
-	mulx	(%rsi), %rax, %rbx
-	adcx	%rax, %r15
-	mov	%r15, 56(%rdi)
-	adox	%rbx, %r8
-	mulx	8(%rsi), %rax, %rbx
-	adcx	%rax, %r8
-	adox	%rbx, %r9
-	mulx	16(%rsi), %rax, %rbx
-	adcx	%rax, %r9
-	adox	%rbx, %r10
-	mulx	24(%rsi), %rax, %rbx
-	adcx	%rax, %r10
-	adox	%rbx, %r11
-	mulx	32(%rsi), %rax, %rbx
-	adcx	%rax, %r11
-	adox	%rbx, %r12
-	mulx	40(%rsi), %rax, %rbx
-	adcx	%rax, %r12
-	adox	%rbx, %r13
-	mulx	48(%rsi), %rax, %rbx
-	adcx	%rax, %r13
-	adox	%rbx, %r14
-	mulx	56(%rsi), %rax, %r15
-	adcx	%rax, %r14
-	adox	%rbp, %r15
-	adcx	%rbp, %r15
-	lea	64(%rsi), %rsi
-	lea	64(%rdi), %rdi
-	add	24(%rsp), %rcx
-	xor	%ebp, %ebp
-	adcx	(%rdi), %r8
-	adox	%rcx, %r8
-	adcx	8(%rdi), %r9
-	adox	%rbp, %r9
-	adcx	16(%rdi), %r10
-	adox	%rbp, %r10
-	adcx	24(%rdi), %r11
-	adox	%rbp, %r11
-	adcx	32(%rdi), %r12
-	adox	%rbp, %r12
-	adcx	40(%rdi), %r13
-	adox	%rbp, %r13
-	adcx	48(%rdi), %r14
-	adox	%rbp, %r14
-	adcx	56(%rdi), %r15
-	adox	%rbp, %r15
-	mov	$0, %ecx
-	adcx	%rbp, %rcx
-	adox	%rbp, %rcx
-	mov	%rcx, 24(%rsp)
-	mov	%r8, (%rdi)
-	mov	%r9, 8(%rdi)
-	mov	%r10, 16(%rdi)
-	mov	%r11, 24(%rdi)
-	mov	%r12, 32(%rdi)
-	mov	%r13, 40(%rdi)
-	mov	%r14, 48(%rdi)
-	mov	%r15, 56(%rdi)
-	addq	$64, 48(%rsp)
-	mov	40(%rsp), %rsi
-	mov	48(%rsp), %rdi
-	mov	(%rdi), %r8
-	mov	8(%rdi), %r9
-	mov	16(%rdi), %r10
-	mov	24(%rdi), %r11
-	mov	32(%rdi), %r12
-	mov	40(%rdi), %r13
-	mov	48(%rdi), %r14
-	mov	56(%rdi), %r15
+	mov	%rcx, %rdx
 	xor	%ecx, %ecx
-	mov	%r8, %rdx
-	imul	16(%rsp), %rdx
-	mov	%rdx, 80(%rsp)
-	xor	%ebp, %ebp
-	mulx	(%rsi), %rax, %rbx
-	adcx	%rax, %r8
-	adox	%rbx, %r9
-	mulx	8(%rsi), %rax, %rbx
-	adcx	%rax, %r9
-	adox	%rbx, %r10
-	mulx	16(%rsi), %rax, %rbx
-	adcx	%rax, %r10
-	adox	%rbx, %r11
-	mulx	24(%rsi), %rax, %rbx
-	adcx	%rax, %r11
-	adox	%rbx, %r12
-	mulx	32(%rsi), %rax, %rbx
-	adcx	%rax, %r12
-	adox	%rbx, %r13
-	mulx	40(%rsi), %rax, %rbx
-	adcx	%rax, %r13
-	adox	%rbx, %r14
-	mulx	48(%rsi), %rax, %rbx
-	adcx	%rax, %r14
-	adox	%rbx, %r15
-	mulx	56(%rsi), %rax, %r8
-	adcx	%rax, %r15
-	adox	%rbp, %r8
-	adcx	%rbp, %r8
-	mov	%r9, %rdx
-	imul	16(%rsp), %rdx
-	mov	%rdx, 88(%rsp)
-	xor	%ebp, %ebp
-	mulx	(%rsi), %rax, %rbx
-	adcx	%rax, %r9
-	adox	%rbx, %r10
-	mulx	8(%rsi), %rax, %rbx
-	adcx	%rax, %r10
-	adox	%rbx, %r11
-	mulx	16(%rsi), %rax, %rbx
-	adcx	%rax, %r11
-	adox	%rbx, %r12
-	mulx	24(%rsi), %rax, %rbx
-	adcx	%rax, %r12
-	adox	%rbx, %r13
-	mulx	32(%rsi), %rax, %rbx
-	adcx	%rax, %r13
-	adox	%rbx, %r14
-	mulx	40(%rsi), %rax, %rbx
-	adcx	%rax, %r14
-	adox	%rbx, %r15
-	mulx	48(%rsi), %rax, %rbx
-	adcx	%rax, %r15
-	adox	%rbx, %r8
-	mulx	56(%rsi), %rax, %r9
-	adcx	%rax, %r8
-	adox	%rbp, %r9
-	adcx	%rbp, %r9
-	mov	%r10, %rdx
-	imul	16(%rsp), %rdx
-	mov	%rdx, 96(%rsp)
-	xor	%ebp, %ebp
-	mulx	(%rsi), %rax, %rbx
-	adcx	%rax, %r10
-	adox	%rbx, %r11
-	mulx	8(%rsi), %rax, %rbx
-	adcx	%rax, %r11
-	adox	%rbx, %r12
-	mulx	16(%rsi), %rax, %rbx
-	adcx	%rax, %r12
-	adox	%rbx, %r13
-	mulx	24(%rsi), %rax, %rbx
-	adcx	%rax, %r13
-	adox	%rbx, %r14
-	mulx	32(%rsi), %rax, %rbx
-	adcx	%rax, %r14
-	adox	%rbx, %r15
-	mulx	40(%rsi), %rax, %rbx
-	adcx	%rax, %r15
-	adox	%rbx, %r8
-	mulx	48(%rsi), %rax, %rbx
-	adcx	%rax, %r8
-	adox	%rbx, %r9
-	mulx	56(%rsi), %rax, %r10
-	adcx	%rax, %r9
-	adox	%rbp, %r10
-	adcx	%rbp, %r10
-	mov	%r11, %rdx
-	imul	16(%rsp), %rdx
-	mov	%rdx, 104(%rsp)
-	xor	%ebp, %ebp
-	mulx	(%rsi), %rax, %rbx
-	adcx	%rax, %r11
-	adox	%rbx, %r12
-	mulx	8(%rsi), %rax, %rbx
-	adcx	%rax, %r12
-	adox	%rbx, %r13
-	mulx	16(%rsi), %rax, %rbx
-	adcx	%rax, %r13
-	adox	%rbx, %r14
-	mulx	24(%rsi), %rax, %rbx
-	adcx	%rax, %r14
-	adox	%rbx, %r15
-	mulx	32(%rsi), %rax, %rbx
-	adcx	%rax, %r15
-	adox	%rbx, %r8
-	mulx	40(%rsi), %rax, %rbx
-	adcx	%rax, %r8
-	adox	%rbx, %r9
-	mulx	48(%rsi), %rax, %rbx
-	adcx	%rax, %r9
-	adox	%rbx, %r10
-	mulx	56(%rsi), %rax, %r11
-	adcx	%rax, %r10
-	adox	%rbp, %r11
-	adcx	%rbp, %r11
-	mov	%r12, %rdx
-	imul	16(%rsp), %rdx
-	mov	%rdx, 112(%rsp)
-	xor	%ebp, %ebp
-	mulx	(%rsi), %rax, %rbx
-	adcx	%rax, %r12
-	adox	%rbx, %r13
-	mulx	8(%rsi), %rax, %rbx
-	adcx	%rax, %r13
-	adox	%rbx, %r14
-	mulx	16(%rsi), %rax, %rbx
-	adcx	%rax, %r14
-	adox	%rbx, %r15
-	mulx	24(%rsi), %rax, %rbx
-	adcx	%rax, %r15
-	adox	%rbx, %r8
-	mulx	32(%rsi), %rax, %rbx
-	adcx	%rax, %r8
-	adox	%rbx, %r9
-	mulx	40(%rsi), %rax, %rbx
-	adcx	%rax, %r9
-	adox	%rbx, %r10
-	mulx	48(%rsi), %rax, %rbx
-	adcx	%rax, %r10
-	adox	%rbx, %r11
-	mulx	56(%rsi), %rax, %r12
-	adcx	%rax, %r11
-	adox	%rbp, %r12
-	adcx	%rbp, %r12
-	mov	%r13, %rdx
-	imul	16(%rsp), %rdx
-	mov	%rdx, 120(%rsp)
-	xor	%ebp, %ebp
-	mulx	(%rsi), %rax, %rbx
-	adcx	%rax, %r13
-	adox	%rbx, %r14
-	mulx	8(%rsi), %rax, %rbx
-	adcx	%rax, %r14
-	adox	%rbx, %r15
-	mulx	16(%rsi), %rax, %rbx
-	adcx	%rax, %r15
-	adox	%rbx, %r8
-	mulx	24(%rsi), %rax, %rbx
-	adcx	%rax, %r8
-	adox	%rbx, %r9
-	mulx	32(%rsi), %rax, %rbx
-	adcx	%rax, %r9
-	adox	%rbx, %r10
-	mulx	40(%rsi), %rax, %rbx
-	adcx	%rax, %r10
-	adox	%rbx, %r11
-	mulx	48(%rsi), %rax, %rbx
-	adcx	%rax, %r11
-	adox	%rbx, %r12
-	mulx	56(%rsi), %rax, %r13
-	adcx	%rax, %r12
-	adox	%rbp, %r13
-	adcx	%rbp, %r13
-	mov	%r14, %rdx
-	imul	16(%rsp), %rdx
-	mov	%rdx, 128(%rsp)
-	xor	%ebp, %ebp
-	mulx	(%rsi), %rax, %rbx
-	adcx	%rax, %r14
-	adox	%rbx, %r15
-	mulx	8(%rsi), %rax, %rbx
-	adcx	%rax, %r15
-	adox	%rbx, %r8
-	mulx	16(%rsi), %rax, %rbx
-	adcx	%rax, %r8
-	adox	%rbx, %r9
-	mulx	24(%rsi), %rax, %rbx
-	adcx	%rax, %r9
-	adox	%rbx, %r10
-	mulx	32(%rsi), %rax, %rbx
-	adcx	%rax, %r10
-	adox	%rbx, %r11
-	mulx	40(%rsi), %rax, %rbx
-	adcx	%rax, %r11
-	adox	%rbx, %r12
-	mulx	48(%rsi), %rax, %rbx
-	adcx	%rax, %r12
-	adox	%rbx, %r13
-	mulx	56(%rsi), %rax, %r14
-	adcx	%rax, %r13
-	adox	%rbp, %r14
-	adcx	%rbp, %r14
-	mov	%r15, %rdx
-	imul	16(%rsp), %rdx
-	mov	%rdx, 136(%rsp)
 	xor	%ebp, %ebp
 	mulx	(%rsi), %rax, %rbx
 	adcx	%rax, %r15
@@ -12267,6 +8460,11 @@ numora_mont64_sqr_adx_24:
 	adcx	%rax, %r14
 	adox	%rbp, %r15
 	adcx	%rbp, %r15
+	movq	$2, 72(%rsp)
+	.p2align 4
+.Lchunk_15:
+	cmpq	$0, 72(%rsp)
+	je	.Lchunks_done_16
 	lea	64(%rsi), %rsi
 	lea	64(%rdi), %rdi
 	bt	$0, %rcx
@@ -12280,7 +8478,7 @@ numora_mont64_sqr_adx_24:
 	adc	56(%rdi), %r15
 	mov	$0, %ecx
 	adc	$0, %rcx
-	mov	80(%rsp), %rdx
+	mov	88(%rsp), %rdx
 	xor	%ebp, %ebp
 	mulx	(%rsi), %rax, %rbx
 	adcx	%rax, %r8
@@ -12308,7 +8506,7 @@ numora_mont64_sqr_adx_24:
 	adcx	%rax, %r15
 	adox	%rbp, %r8
 	adcx	%rbp, %r8
-	mov	88(%rsp), %rdx
+	mov	96(%rsp), %rdx
 	xor	%ebp, %ebp
 	mulx	(%rsi), %rax, %rbx
 	adcx	%rax, %r9
@@ -12336,7 +8534,7 @@ numora_mont64_sqr_adx_24:
 	adcx	%rax, %r8
 	adox	%rbp, %r9
 	adcx	%rbp, %r9
-	mov	96(%rsp), %rdx
+	mov	104(%rsp), %rdx
 	xor	%ebp, %ebp
 	mulx	(%rsi), %rax, %rbx
 	adcx	%rax, %r10
@@ -12364,7 +8562,7 @@ numora_mont64_sqr_adx_24:
 	adcx	%rax, %r9
 	adox	%rbp, %r10
 	adcx	%rbp, %r10
-	mov	104(%rsp), %rdx
+	mov	112(%rsp), %rdx
 	xor	%ebp, %ebp
 	mulx	(%rsi), %rax, %rbx
 	adcx	%rax, %r11
@@ -12392,7 +8590,7 @@ numora_mont64_sqr_adx_24:
 	adcx	%rax, %r10
 	adox	%rbp, %r11
 	adcx	%rbp, %r11
-	mov	112(%rsp), %rdx
+	mov	120(%rsp), %rdx
 	xor	%ebp, %ebp
 	mulx	(%rsi), %rax, %rbx
 	adcx	%rax, %r12
@@ -12420,7 +8618,7 @@ numora_mont64_sqr_adx_24:
 	adcx	%rax, %r11
 	adox	%rbp, %r12
 	adcx	%rbp, %r12
-	mov	120(%rsp), %rdx
+	mov	128(%rsp), %rdx
 	xor	%ebp, %ebp
 	mulx	(%rsi), %rax, %rbx
 	adcx	%rax, %r13
@@ -12448,7 +8646,7 @@ numora_mont64_sqr_adx_24:
 	adcx	%rax, %r12
 	adox	%rbp, %r13
 	adcx	%rbp, %r13
-	mov	128(%rsp), %rdx
+	mov	136(%rsp), %rdx
 	xor	%ebp, %ebp
 	mulx	(%rsi), %rax, %rbx
 	adcx	%rax, %r14
@@ -12476,7 +8674,7 @@ numora_mont64_sqr_adx_24:
 	adcx	%rax, %r13
 	adox	%rbp, %r14
 	adcx	%rbp, %r14
-	mov	136(%rsp), %rdx
+	mov	144(%rsp), %rdx
 	xor	%ebp, %ebp
 	mulx	(%rsi), %rax, %rbx
 	adcx	%rax, %r15
@@ -12504,246 +8702,12 @@ numora_mont64_sqr_adx_24:
 	adcx	%rax, %r14
 	adox	%rbp, %r15
 	adcx	%rbp, %r15
+	decq	72(%rsp)
+	jmp	.Lchunk_15
+.Lchunks_done_16:
 	lea	64(%rsi), %rsi
 	lea	64(%rdi), %rdi
-	bt	$0, %rcx
-	adc	(%rdi), %r8
-	adc	8(%rdi), %r9
-	adc	16(%rdi), %r10
-	adc	24(%rdi), %r11
-	adc	32(%rdi), %r12
-	adc	40(%rdi), %r13
-	adc	48(%rdi), %r14
-	adc	56(%rdi), %r15
-	mov	$0, %ecx
-	adc	$0, %rcx
-	mov	80(%rsp), %rdx
-	xor	%ebp, %ebp
-	mulx	(%rsi), %rax, %rbx
-	adcx	%rax, %r8
-	mov	%r8, (%rdi)
-	adox	%rbx, %r9
-	mulx	8(%rsi), %rax, %rbx
-	adcx	%rax, %r9
-	adox	%rbx, %r10
-	mulx	16(%rsi), %rax, %rbx
-	adcx	%rax, %r10
-	adox	%rbx, %r11
-	mulx	24(%rsi), %rax, %rbx
-	adcx	%rax, %r11
-	adox	%rbx, %r12
-	mulx	32(%rsi), %rax, %rbx
-	adcx	%rax, %r12
-	adox	%rbx, %r13
-	mulx	40(%rsi), %rax, %rbx
-	adcx	%rax, %r13
-	adox	%rbx, %r14
-	mulx	48(%rsi), %rax, %rbx
-	adcx	%rax, %r14
-	adox	%rbx, %r15
-	mulx	56(%rsi), %rax, %r8
-	adcx	%rax, %r15
-	adox	%rbp, %r8
-	adcx	%rbp, %r8
-	mov	88(%rsp), %rdx
-	xor	%ebp, %ebp
-	mulx	(%rsi), %rax, %rbx
-	adcx	%rax, %r9
-	mov	%r9, 8(%rdi)
-	adox	%rbx, %r10
-	mulx	8(%rsi), %rax, %rbx
-	adcx	%rax, %r10
-	adox	%rbx, %r11
-	mulx	16(%rsi), %rax, %rbx
-	adcx	%rax, %r11
-	adox	%rbx, %r12
-	mulx	24(%rsi), %rax, %rbx
-	adcx	%rax, %r12
-	adox	%rbx, %r13
-	mulx	32(%rsi), %rax, %rbx
-	adcx	%rax, %r13
-	adox	%rbx, %r14
-	mulx	40(%rsi), %rax, %rbx
-	adcx	%rax, %r14
-	adox	%rbx, %r15
-	mulx	48(%rsi), %rax, %rbx
-	adcx	%rax, %r15
-	adox	%rbx, %r8
-	mulx	56(%rsi), %rax, %r9
-	adcx	%rax, %r8
-	adox	%rbp, %r9
-	adcx	%rbp, %r9
-	mov	96(%rsp), %rdx
-	xor	%ebp, %ebp
-	mulx	(%rsi), %rax, %rbx
-	adcx	%rax, %r10
-	mov	%r10, 16(%rdi)
-	adox	%rbx, %r11
-	mulx	8(%rsi), %rax, %rbx
-	adcx	%rax, %r11
-	adox	%rbx, %r12
-	mulx	16(%rsi), %rax, %rbx
-	adcx	%rax, %r12
-	adox	%rbx, %r13
-	mulx	24(%rsi), %rax, %rbx
-	adcx	%rax, %r13
-	adox	%rbx, %r14
-	mulx	32(%rsi), %rax, %rbx
-	adcx	%rax, %r14
-	adox	%rbx, %r15
-	mulx	40(%rsi), %rax, %rbx
-	adcx	%rax, %r15
-	adox	%rbx, %r8
-	mulx	48(%rsi), %rax, %rbx
-	adcx	%rax, %r8
-	adox	%rbx, %r9
-	mulx	56(%rsi), %rax, %r10
-	adcx	%rax, %r9
-	adox	%rbp, %r10
-	adcx	%rbp, %r10
-	mov	104(%rsp), %rdx
-	xor	%ebp, %ebp
-	mulx	(%rsi), %rax, %rbx
-	adcx	%rax, %r11
-	mov	%r11, 24(%rdi)
-	adox	%rbx, %r12
-	mulx	8(%rsi), %rax, %rbx
-	adcx	%rax, %r12
-	adox	%rbx, %r13
-	mulx	16(%rsi), %rax, %rbx
-	adcx	%rax, %r13
-	adox	%rbx, %r14
-	mulx	24(%rsi), %rax, %rbx
-	adcx	%rax, %r14
-	adox	%rbx, %r15
-	mulx	32(%rsi), %rax, %rbx
-	adcx	%rax, %r15
-	adox	%rbx, %r8
-	mulx	40(%rsi), %rax, %rbx
-	adcx	%rax, %r8
-	adox	%rbx, %r9
-	mulx	48(%rsi), %rax, %rbx
-	adcx	%rax, %r9
-	adox	%rbx, %r10
-	mulx	56(%rsi), %rax, %r11
-	adcx	%rax, %r10
-	adox	%rbp, %r11
-	adcx	%rbp, %r11
-	mov	112(%rsp), %rdx
-	xor	%ebp, %ebp
-	mulx	(%rsi), %rax, %rbx
-	adcx	%rax, %r12
-	mov	%r12, 32(%rdi)
-	adox	%rbx, %r13
-	mulx	8(%rsi), %rax, %rbx
-	adcx	%rax, %r13
-	adox	%rbx, %r14
-	mulx	16(%rsi), %rax, %rbx
-	adcx	%rax, %r14
-	adox	%rbx, %r15
-	mulx	24(%rsi), %rax, %rbx
-	adcx	%rax, %r15
-	adox	%rbx, %r8
-	mulx	32(%rsi), %rax, %rbx
-	adcx	%rax, %r8
-	adox	%rbx, %r9
-	mulx	40(%rsi), %rax, %rbx
-	adcx	%rax, %r9
-	adox	%rbx, %r10
-	mulx	48(%rsi), %rax, %rbx
-	adcx	%rax, %r10
-	adox	%rbx, %r11
-	mulx	56(%rsi), %rax, %r12
-	adcx	%rax, %r11
-	adox	%rbp, %r12
-	adcx	%rbp, %r12
-	mov	120(%rsp), %rdx
-	xor	%ebp, %ebp
-	mulx	(%rsi), %rax, %rbx
-	adcx	%rax, %r13
-	mov	%r13, 40(%rdi)
-	adox	%rbx, %r14
-	mulx	8(%rsi), %rax, %rbx
-	adcx	%rax, %r14
-	adox	%rbx, %r15
-	mulx	16(%rsi), %rax, %rbx
-	adcx	%rax, %r15
-	adox	%rbx, %r8
-	mulx	24(%rsi), %rax, %rbx
-	adcx	%rax, %r8
-	adox	%rbx, %r9
-	mulx	32(%rsi), %rax, %rbx
-	adcx	%rax, %r9
-	adox	%rbx, %r10
-	mulx	40(%rsi), %rax, %rbx
-	adcx	%rax, %r10
-	adox	%rbx, %r11
-	mulx	48(%rsi), %rax, %rbx
-	adcx	%rax, %r11
-	adox	%rbx, %r12
-	mulx	56(%rsi), %rax, %r13
-	adcx	%rax, %r12
-	adox	%rbp, %r13
-	adcx	%rbp, %r13
-	mov	128(%rsp), %rdx
-	xor	%ebp, %ebp
-	mulx	(%rsi), %rax, %rbx
-	adcx	%rax, %r14
-	mov	%r14, 48(%rdi)
-	adox	%rbx, %r15
-	mulx	8(%rsi), %rax, %rbx
-	adcx	%rax, %r15
-	adox	%rbx, %r8
-	mulx	16(%rsi), %rax, %rbx
-	adcx	%rax, %r8
-	adox	%rbx, %r9
-	mulx	24(%rsi), %rax, %rbx
-	adcx	%rax, %r9
-	adox	%rbx, %r10
-	mulx	32(%rsi), %rax, %rbx
-	adcx	%rax, %r10
-	adox	%rbx, %r11
-	mulx	40(%rsi), %rax, %rbx
-	adcx	%rax, %r11
-	adox	%rbx, %r12
-	mulx	48(%rsi), %rax, %rbx
-	adcx	%rax, %r12
-	adox	%rbx, %r13
-	mulx	56(%rsi), %rax, %r14
-	adcx	%rax, %r13
-	adox	%rbp, %r14
-	adcx	%rbp, %r14
-	mov	136(%rsp), %rdx
-	xor	%ebp, %ebp
-	mulx	(%rsi), %rax, %rbx
-	adcx	%rax, %r15
-	mov	%r15, 56(%rdi)
-	adox	%rbx, %r8
-	mulx	8(%rsi), %rax, %rbx
-	adcx	%rax, %r8
-	adox	%rbx, %r9
-	mulx	16(%rsi), %rax, %rbx
-	adcx	%rax, %r9
-	adox	%rbx, %r10
-	mulx	24(%rsi), %rax, %rbx
-	adcx	%rax, %r10
-	adox	%rbx, %r11
-	mulx	32(%rsi), %rax, %rbx
-	adcx	%rax, %r11
-	adox	%rbx, %r12
-	mulx	40(%rsi), %rax, %rbx
-	adcx	%rax, %r12
-	adox	%rbx, %r13
-	mulx	48(%rsi), %rax, %rbx
-	adcx	%rax, %r13
-	adox	%rbx, %r14
-	mulx	56(%rsi), %rax, %r15
-	adcx	%rax, %r14
-	adox	%rbp, %r15
-	adcx	%rbp, %r15
-	lea	64(%rsi), %rsi
-	lea	64(%rdi), %rdi
-	add	24(%rsp), %rcx
+	add	32(%rsp), %rcx
 	xor	%ebp, %ebp
 	adcx	(%rdi), %r8
 	adox	%rcx, %r8
@@ -12764,7 +8728,7 @@ numora_mont64_sqr_adx_24:
 	mov	$0, %ecx
 	adcx	%rbp, %rcx
 	adox	%rbp, %rcx
-	mov	%rcx, 24(%rsp)
+	mov	%rcx, 32(%rsp)
 	mov	%r8, (%rdi)
 	mov	%r9, 8(%rdi)
 	mov	%r10, 16(%rdi)
@@ -12773,761 +8737,13 @@ numora_mont64_sqr_adx_24:
 	mov	%r13, 40(%rdi)
 	mov	%r14, 48(%rdi)
 	mov	%r15, 56(%rdi)
-	addq	$64, 48(%rsp)
-	mov	40(%rsp), %rsi
-	mov	48(%rsp), %rdi
-	mov	(%rdi), %r8
-	mov	8(%rdi), %r9
-	mov	16(%rdi), %r10
-	mov	24(%rdi), %r11
-	mov	32(%rdi), %r12
-	mov	40(%rdi), %r13
-	mov	48(%rdi), %r14
-	mov	56(%rdi), %r15
-	xor	%ecx, %ecx
-	mov	%r8, %rdx
-	imul	16(%rsp), %rdx
-	mov	%rdx, 80(%rsp)
-	xor	%ebp, %ebp
-	mulx	(%rsi), %rax, %rbx
-	adcx	%rax, %r8
-	adox	%rbx, %r9
-	mulx	8(%rsi), %rax, %rbx
-	adcx	%rax, %r9
-	adox	%rbx, %r10
-	mulx	16(%rsi), %rax, %rbx
-	adcx	%rax, %r10
-	adox	%rbx, %r11
-	mulx	24(%rsi), %rax, %rbx
-	adcx	%rax, %r11
-	adox	%rbx, %r12
-	mulx	32(%rsi), %rax, %rbx
-	adcx	%rax, %r12
-	adox	%rbx, %r13
-	mulx	40(%rsi), %rax, %rbx
-	adcx	%rax, %r13
-	adox	%rbx, %r14
-	mulx	48(%rsi), %rax, %rbx
-	adcx	%rax, %r14
-	adox	%rbx, %r15
-	mulx	56(%rsi), %rax, %r8
-	adcx	%rax, %r15
-	adox	%rbp, %r8
-	adcx	%rbp, %r8
-	mov	%r9, %rdx
-	imul	16(%rsp), %rdx
-	mov	%rdx, 88(%rsp)
-	xor	%ebp, %ebp
-	mulx	(%rsi), %rax, %rbx
-	adcx	%rax, %r9
-	adox	%rbx, %r10
-	mulx	8(%rsi), %rax, %rbx
-	adcx	%rax, %r10
-	adox	%rbx, %r11
-	mulx	16(%rsi), %rax, %rbx
-	adcx	%rax, %r11
-	adox	%rbx, %r12
-	mulx	24(%rsi), %rax, %rbx
-	adcx	%rax, %r12
-	adox	%rbx, %r13
-	mulx	32(%rsi), %rax, %rbx
-	adcx	%rax, %r13
-	adox	%rbx, %r14
-	mulx	40(%rsi), %rax, %rbx
-	adcx	%rax, %r14
-	adox	%rbx, %r15
-	mulx	48(%rsi), %rax, %rbx
-	adcx	%rax, %r15
-	adox	%rbx, %r8
-	mulx	56(%rsi), %rax, %r9
-	adcx	%rax, %r8
-	adox	%rbp, %r9
-	adcx	%rbp, %r9
-	mov	%r10, %rdx
-	imul	16(%rsp), %rdx
-	mov	%rdx, 96(%rsp)
-	xor	%ebp, %ebp
-	mulx	(%rsi), %rax, %rbx
-	adcx	%rax, %r10
-	adox	%rbx, %r11
-	mulx	8(%rsi), %rax, %rbx
-	adcx	%rax, %r11
-	adox	%rbx, %r12
-	mulx	16(%rsi), %rax, %rbx
-	adcx	%rax, %r12
-	adox	%rbx, %r13
-	mulx	24(%rsi), %rax, %rbx
-	adcx	%rax, %r13
-	adox	%rbx, %r14
-	mulx	32(%rsi), %rax, %rbx
-	adcx	%rax, %r14
-	adox	%rbx, %r15
-	mulx	40(%rsi), %rax, %rbx
-	adcx	%rax, %r15
-	adox	%rbx, %r8
-	mulx	48(%rsi), %rax, %rbx
-	adcx	%rax, %r8
-	adox	%rbx, %r9
-	mulx	56(%rsi), %rax, %r10
-	adcx	%rax, %r9
-	adox	%rbp, %r10
-	adcx	%rbp, %r10
-	mov	%r11, %rdx
-	imul	16(%rsp), %rdx
-	mov	%rdx, 104(%rsp)
-	xor	%ebp, %ebp
-	mulx	(%rsi), %rax, %rbx
-	adcx	%rax, %r11
-	adox	%rbx, %r12
-	mulx	8(%rsi), %rax, %rbx
-	adcx	%rax, %r12
-	adox	%rbx, %r13
-	mulx	16(%rsi), %rax, %rbx
-	adcx	%rax, %r13
-	adox	%rbx, %r14
-	mulx	24(%rsi), %rax, %rbx
-	adcx	%rax, %r14
-	adox	%rbx, %r15
-	mulx	32(%rsi), %rax, %rbx
-	adcx	%rax, %r15
-	adox	%rbx, %r8
-	mulx	40(%rsi), %rax, %rbx
-	adcx	%rax, %r8
-	adox	%rbx, %r9
-	mulx	48(%rsi), %rax, %rbx
-	adcx	%rax, %r9
-	adox	%rbx, %r10
-	mulx	56(%rsi), %rax, %r11
-	adcx	%rax, %r10
-	adox	%rbp, %r11
-	adcx	%rbp, %r11
-	mov	%r12, %rdx
-	imul	16(%rsp), %rdx
-	mov	%rdx, 112(%rsp)
-	xor	%ebp, %ebp
-	mulx	(%rsi), %rax, %rbx
-	adcx	%rax, %r12
-	adox	%rbx, %r13
-	mulx	8(%rsi), %rax, %rbx
-	adcx	%rax, %r13
-	adox	%rbx, %r14
-	mulx	16(%rsi), %rax, %rbx
-	adcx	%rax, %r14
-	adox	%rbx, %r15
-	mulx	24(%rsi), %rax, %rbx
-	adcx	%rax, %r15
-	adox	%rbx, %r8
-	mulx	32(%rsi), %rax, %rbx
-	adcx	%rax, %r8
-	adox	%rbx, %r9
-	mulx	40(%rsi), %rax, %rbx
-	adcx	%rax, %r9
-	adox	%rbx, %r10
-	mulx	48(%rsi), %rax, %rbx
-	adcx	%rax, %r10
-	adox	%rbx, %r11
-	mulx	56(%rsi), %rax, %r12
-	adcx	%rax, %r11
-	adox	%rbp, %r12
-	adcx	%rbp, %r12
-	mov	%r13, %rdx
-	imul	16(%rsp), %rdx
-	mov	%rdx, 120(%rsp)
-	xor	%ebp, %ebp
-	mulx	(%rsi), %rax, %rbx
-	adcx	%rax, %r13
-	adox	%rbx, %r14
-	mulx	8(%rsi), %rax, %rbx
-	adcx	%rax, %r14
-	adox	%rbx, %r15
-	mulx	16(%rsi), %rax, %rbx
-	adcx	%rax, %r15
-	adox	%rbx, %r8
-	mulx	24(%rsi), %rax, %rbx
-	adcx	%rax, %r8
-	adox	%rbx, %r9
-	mulx	32(%rsi), %rax, %rbx
-	adcx	%rax, %r9
-	adox	%rbx, %r10
-	mulx	40(%rsi), %rax, %rbx
-	adcx	%rax, %r10
-	adox	%rbx, %r11
-	mulx	48(%rsi), %rax, %rbx
-	adcx	%rax, %r11
-	adox	%rbx, %r12
-	mulx	56(%rsi), %rax, %r13
-	adcx	%rax, %r12
-	adox	%rbp, %r13
-	adcx	%rbp, %r13
-	mov	%r14, %rdx
-	imul	16(%rsp), %rdx
-	mov	%rdx, 128(%rsp)
-	xor	%ebp, %ebp
-	mulx	(%rsi), %rax, %rbx
-	adcx	%rax, %r14
-	adox	%rbx, %r15
-	mulx	8(%rsi), %rax, %rbx
-	adcx	%rax, %r15
-	adox	%rbx, %r8
-	mulx	16(%rsi), %rax, %rbx
-	adcx	%rax, %r8
-	adox	%rbx, %r9
-	mulx	24(%rsi), %rax, %rbx
-	adcx	%rax, %r9
-	adox	%rbx, %r10
-	mulx	32(%rsi), %rax, %rbx
-	adcx	%rax, %r10
-	adox	%rbx, %r11
-	mulx	40(%rsi), %rax, %rbx
-	adcx	%rax, %r11
-	adox	%rbx, %r12
-	mulx	48(%rsi), %rax, %rbx
-	adcx	%rax, %r12
-	adox	%rbx, %r13
-	mulx	56(%rsi), %rax, %r14
-	adcx	%rax, %r13
-	adox	%rbp, %r14
-	adcx	%rbp, %r14
-	mov	%r15, %rdx
-	imul	16(%rsp), %rdx
-	mov	%rdx, 136(%rsp)
-	xor	%ebp, %ebp
-	mulx	(%rsi), %rax, %rbx
-	adcx	%rax, %r15
-	adox	%rbx, %r8
-	mulx	8(%rsi), %rax, %rbx
-	adcx	%rax, %r8
-	adox	%rbx, %r9
-	mulx	16(%rsi), %rax, %rbx
-	adcx	%rax, %r9
-	adox	%rbx, %r10
-	mulx	24(%rsi), %rax, %rbx
-	adcx	%rax, %r10
-	adox	%rbx, %r11
-	mulx	32(%rsi), %rax, %rbx
-	adcx	%rax, %r11
-	adox	%rbx, %r12
-	mulx	40(%rsi), %rax, %rbx
-	adcx	%rax, %r12
-	adox	%rbx, %r13
-	mulx	48(%rsi), %rax, %rbx
-	adcx	%rax, %r13
-	adox	%rbx, %r14
-	mulx	56(%rsi), %rax, %r15
-	adcx	%rax, %r14
-	adox	%rbp, %r15
-	adcx	%rbp, %r15
-	lea	64(%rsi), %rsi
-	lea	64(%rdi), %rdi
-	bt	$0, %rcx
-	adc	(%rdi), %r8
-	adc	8(%rdi), %r9
-	adc	16(%rdi), %r10
-	adc	24(%rdi), %r11
-	adc	32(%rdi), %r12
-	adc	40(%rdi), %r13
-	adc	48(%rdi), %r14
-	adc	56(%rdi), %r15
-	mov	$0, %ecx
-	adc	$0, %rcx
-	mov	80(%rsp), %rdx
-	xor	%ebp, %ebp
-	mulx	(%rsi), %rax, %rbx
-	adcx	%rax, %r8
-	mov	%r8, (%rdi)
-	adox	%rbx, %r9
-	mulx	8(%rsi), %rax, %rbx
-	adcx	%rax, %r9
-	adox	%rbx, %r10
-	mulx	16(%rsi), %rax, %rbx
-	adcx	%rax, %r10
-	adox	%rbx, %r11
-	mulx	24(%rsi), %rax, %rbx
-	adcx	%rax, %r11
-	adox	%rbx, %r12
-	mulx	32(%rsi), %rax, %rbx
-	adcx	%rax, %r12
-	adox	%rbx, %r13
-	mulx	40(%rsi), %rax, %rbx
-	adcx	%rax, %r13
-	adox	%rbx, %r14
-	mulx	48(%rsi), %rax, %rbx
-	adcx	%rax, %r14
-	adox	%rbx, %r15
-	mulx	56(%rsi), %rax, %r8
-	adcx	%rax, %r15
-	adox	%rbp, %r8
-	adcx	%rbp, %r8
-	mov	88(%rsp), %rdx
-	xor	%ebp, %ebp
-	mulx	(%rsi), %rax, %rbx
-	adcx	%rax, %r9
-	mov	%r9, 8(%rdi)
-	adox	%rbx, %r10
-	mulx	8(%rsi), %rax, %rbx
-	adcx	%rax, %r10
-	adox	%rbx, %r11
-	mulx	16(%rsi), %rax, %rbx
-	adcx	%rax, %r11
-	adox	%rbx, %r12
-	mulx	24(%rsi), %rax, %rbx
-	adcx	%rax, %r12
-	adox	%rbx, %r13
-	mulx	32(%rsi), %rax, %rbx
-	adcx	%rax, %r13
-	adox	%rbx, %r14
-	mulx	40(%rsi), %rax, %rbx
-	adcx	%rax, %r14
-	adox	%rbx, %r15
-	mulx	48(%rsi), %rax, %rbx
-	adcx	%rax, %r15
-	adox	%rbx, %r8
-	mulx	56(%rsi), %rax, %r9
-	adcx	%rax, %r8
-	adox	%rbp, %r9
-	adcx	%rbp, %r9
-	mov	96(%rsp), %rdx
-	xor	%ebp, %ebp
-	mulx	(%rsi), %rax, %rbx
-	adcx	%rax, %r10
-	mov	%r10, 16(%rdi)
-	adox	%rbx, %r11
-	mulx	8(%rsi), %rax, %rbx
-	adcx	%rax, %r11
-	adox	%rbx, %r12
-	mulx	16(%rsi), %rax, %rbx
-	adcx	%rax, %r12
-	adox	%rbx, %r13
-	mulx	24(%rsi), %rax, %rbx
-	adcx	%rax, %r13
-	adox	%rbx, %r14
-	mulx	32(%rsi), %rax, %rbx
-	adcx	%rax, %r14
-	adox	%rbx, %r15
-	mulx	40(%rsi), %rax, %rbx
-	adcx	%rax, %r15
-	adox	%rbx, %r8
-	mulx	48(%rsi), %rax, %rbx
-	adcx	%rax, %r8
-	adox	%rbx, %r9
-	mulx	56(%rsi), %rax, %r10
-	adcx	%rax, %r9
-	adox	%rbp, %r10
-	adcx	%rbp, %r10
-	mov	104(%rsp), %rdx
-	xor	%ebp, %ebp
-	mulx	(%rsi), %rax, %rbx
-	adcx	%rax, %r11
-	mov	%r11, 24(%rdi)
-	adox	%rbx, %r12
-	mulx	8(%rsi), %rax, %rbx
-	adcx	%rax, %r12
-	adox	%rbx, %r13
-	mulx	16(%rsi), %rax, %rbx
-	adcx	%rax, %r13
-	adox	%rbx, %r14
-	mulx	24(%rsi), %rax, %rbx
-	adcx	%rax, %r14
-	adox	%rbx, %r15
-	mulx	32(%rsi), %rax, %rbx
-	adcx	%rax, %r15
-	adox	%rbx, %r8
-	mulx	40(%rsi), %rax, %rbx
-	adcx	%rax, %r8
-	adox	%rbx, %r9
-	mulx	48(%rsi), %rax, %rbx
-	adcx	%rax, %r9
-	adox	%rbx, %r10
-	mulx	56(%rsi), %rax, %r11
-	adcx	%rax, %r10
-	adox	%rbp, %r11
-	adcx	%rbp, %r11
-	mov	112(%rsp), %rdx
-	xor	%ebp, %ebp
-	mulx	(%rsi), %rax, %rbx
-	adcx	%rax, %r12
-	mov	%r12, 32(%rdi)
-	adox	%rbx, %r13
-	mulx	8(%rsi), %rax, %rbx
-	adcx	%rax, %r13
-	adox	%rbx, %r14
-	mulx	16(%rsi), %rax, %rbx
-	adcx	%rax, %r14
-	adox	%rbx, %r15
-	mulx	24(%rsi), %rax, %rbx
-	adcx	%rax, %r15
-	adox	%rbx, %r8
-	mulx	32(%rsi), %rax, %rbx
-	adcx	%rax, %r8
-	adox	%rbx, %r9
-	mulx	40(%rsi), %rax, %rbx
-	adcx	%rax, %r9
-	adox	%rbx, %r10
-	mulx	48(%rsi), %rax, %rbx
-	adcx	%rax, %r10
-	adox	%rbx, %r11
-	mulx	56(%rsi), %rax, %r12
-	adcx	%rax, %r11
-	adox	%rbp, %r12
-	adcx	%rbp, %r12
-	mov	120(%rsp), %rdx
-	xor	%ebp, %ebp
-	mulx	(%rsi), %rax, %rbx
-	adcx	%rax, %r13
-	mov	%r13, 40(%rdi)
-	adox	%rbx, %r14
-	mulx	8(%rsi), %rax, %rbx
-	adcx	%rax, %r14
-	adox	%rbx, %r15
-	mulx	16(%rsi), %rax, %rbx
-	adcx	%rax, %r15
-	adox	%rbx, %r8
-	mulx	24(%rsi), %rax, %rbx
-	adcx	%rax, %r8
-	adox	%rbx, %r9
-	mulx	32(%rsi), %rax, %rbx
-	adcx	%rax, %r9
-	adox	%rbx, %r10
-	mulx	40(%rsi), %rax, %rbx
-	adcx	%rax, %r10
-	adox	%rbx, %r11
-	mulx	48(%rsi), %rax, %rbx
-	adcx	%rax, %r11
-	adox	%rbx, %r12
-	mulx	56(%rsi), %rax, %r13
-	adcx	%rax, %r12
-	adox	%rbp, %r13
-	adcx	%rbp, %r13
-	mov	128(%rsp), %rdx
-	xor	%ebp, %ebp
-	mulx	(%rsi), %rax, %rbx
-	adcx	%rax, %r14
-	mov	%r14, 48(%rdi)
-	adox	%rbx, %r15
-	mulx	8(%rsi), %rax, %rbx
-	adcx	%rax, %r15
-	adox	%rbx, %r8
-	mulx	16(%rsi), %rax, %rbx
-	adcx	%rax, %r8
-	adox	%rbx, %r9
-	mulx	24(%rsi), %rax, %rbx
-	adcx	%rax, %r9
-	adox	%rbx, %r10
-	mulx	32(%rsi), %rax, %rbx
-	adcx	%rax, %r10
-	adox	%rbx, %r11
-	mulx	40(%rsi), %rax, %rbx
-	adcx	%rax, %r11
-	adox	%rbx, %r12
-	mulx	48(%rsi), %rax, %rbx
-	adcx	%rax, %r12
-	adox	%rbx, %r13
-	mulx	56(%rsi), %rax, %r14
-	adcx	%rax, %r13
-	adox	%rbp, %r14
-	adcx	%rbp, %r14
-	mov	136(%rsp), %rdx
-	xor	%ebp, %ebp
-	mulx	(%rsi), %rax, %rbx
-	adcx	%rax, %r15
-	mov	%r15, 56(%rdi)
-	adox	%rbx, %r8
-	mulx	8(%rsi), %rax, %rbx
-	adcx	%rax, %r8
-	adox	%rbx, %r9
-	mulx	16(%rsi), %rax, %rbx
-	adcx	%rax, %r9
-	adox	%rbx, %r10
-	mulx	24(%rsi), %rax, %rbx
-	adcx	%rax, %r10
-	adox	%rbx, %r11
-	mulx	32(%rsi), %rax, %rbx
-	adcx	%rax, %r11
-	adox	%rbx, %r12
-	mulx	40(%rsi), %rax, %rbx
-	adcx	%rax, %r12
-	adox	%rbx, %r13
-	mulx	48(%rsi), %rax, %rbx
-	adcx	%rax, %r13
-	adox	%rbx, %r14
-	mulx	56(%rsi), %rax, %r15
-	adcx	%rax, %r14
-	adox	%rbp, %r15
-	adcx	%rbp, %r15
-	lea	64(%rsi), %rsi
-	lea	64(%rdi), %rdi
-	bt	$0, %rcx
-	adc	(%rdi), %r8
-	adc	8(%rdi), %r9
-	adc	16(%rdi), %r10
-	adc	24(%rdi), %r11
-	adc	32(%rdi), %r12
-	adc	40(%rdi), %r13
-	adc	48(%rdi), %r14
-	adc	56(%rdi), %r15
-	mov	$0, %ecx
-	adc	$0, %rcx
-	mov	80(%rsp), %rdx
-	xor	%ebp, %ebp
-	mulx	(%rsi), %rax, %rbx
-	adcx	%rax, %r8
-	mov	%r8, (%rdi)
-	adox	%rbx, %r9
-	mulx	8(%rsi), %rax, %rbx
-	adcx	%rax, %r9
-	adox	%rbx, %r10
-	mulx	16(%rsi), %rax, %rbx
-	adcx	%rax, %r10
-	adox	%rbx, %r11
-	mulx	24(%rsi), %rax, %rbx
-	adcx	%rax, %r11
-	adox	%rbx, %r12
-	mulx	32(%rsi), %rax, %rbx
-	adcx	%rax, %r12
-	adox	%rbx, %r13
-	mulx	40(%rsi), %rax, %rbx
-	adcx	%rax, %r13
-	adox	%rbx, %r14
-	mulx	48(%rsi), %rax, %rbx
-	adcx	%rax, %r14
-	adox	%rbx, %r15
-	mulx	56(%rsi), %rax, %r8
-	adcx	%rax, %r15
-	adox	%rbp, %r8
-	adcx	%rbp, %r8
-	mov	88(%rsp), %rdx
-	xor	%ebp, %ebp
-	mulx	(%rsi), %rax, %rbx
-	adcx	%rax, %r9
-	mov	%r9, 8(%rdi)
-	adox	%rbx, %r10
-	mulx	8(%rsi), %rax, %rbx
-	adcx	%rax, %r10
-	adox	%rbx, %r11
-	mulx	16(%rsi), %rax, %rbx
-	adcx	%rax, %r11
-	adox	%rbx, %r12
-	mulx	24(%rsi), %rax, %rbx
-	adcx	%rax, %r12
-	adox	%rbx, %r13
-	mulx	32(%rsi), %rax, %rbx
-	adcx	%rax, %r13
-	adox	%rbx, %r14
-	mulx	40(%rsi), %rax, %rbx
-	adcx	%rax, %r14
-	adox	%rbx, %r15
-	mulx	48(%rsi), %rax, %rbx
-	adcx	%rax, %r15
-	adox	%rbx, %r8
-	mulx	56(%rsi), %rax, %r9
-	adcx	%rax, %r8
-	adox	%rbp, %r9
-	adcx	%rbp, %r9
-	mov	96(%rsp), %rdx
-	xor	%ebp, %ebp
-	mulx	(%rsi), %rax, %rbx
-	adcx	%rax, %r10
-	mov	%r10, 16(%rdi)
-	adox	%rbx, %r11
-	mulx	8(%rsi), %rax, %rbx
-	adcx	%rax, %r11
-	adox	%rbx, %r12
-	mulx	16(%rsi), %rax, %rbx
-	adcx	%rax, %r12
-	adox	%rbx, %r13
-	mulx	24(%rsi), %rax, %rbx
-	adcx	%rax, %r13
-	adox	%rbx, %r14
-	mulx	32(%rsi), %rax, %rbx
-	adcx	%rax, %r14
-	adox	%rbx, %r15
-	mulx	40(%rsi), %rax, %rbx
-	adcx	%rax, %r15
-	adox	%rbx, %r8
-	mulx	48(%rsi), %rax, %rbx
-	adcx	%rax, %r8
-	adox	%rbx, %r9
-	mulx	56(%rsi), %rax, %r10
-	adcx	%rax, %r9
-	adox	%rbp, %r10
-	adcx	%rbp, %r10
-	mov	104(%rsp), %rdx
-	xor	%ebp, %ebp
-	mulx	(%rsi), %rax, %rbx
-	adcx	%rax, %r11
-	mov	%r11, 24(%rdi)
-	adox	%rbx, %r12
-	mulx	8(%rsi), %rax, %rbx
-	adcx	%rax, %r12
-	adox	%rbx, %r13
-	mulx	16(%rsi), %rax, %rbx
-	adcx	%rax, %r13
-	adox	%rbx, %r14
-	mulx	24(%rsi), %rax, %rbx
-	adcx	%rax, %r14
-	adox	%rbx, %r15
-	mulx	32(%rsi), %rax, %rbx
-	adcx	%rax, %r15
-	adox	%rbx, %r8
-	mulx	40(%rsi), %rax, %rbx
-	adcx	%rax, %r8
-	adox	%rbx, %r9
-	mulx	48(%rsi), %rax, %rbx
-	adcx	%rax, %r9
-	adox	%rbx, %r10
-	mulx	56(%rsi), %rax, %r11
-	adcx	%rax, %r10
-	adox	%rbp, %r11
-	adcx	%rbp, %r11
-	mov	112(%rsp), %rdx
-	xor	%ebp, %ebp
-	mulx	(%rsi), %rax, %rbx
-	adcx	%rax, %r12
-	mov	%r12, 32(%rdi)
-	adox	%rbx, %r13
-	mulx	8(%rsi), %rax, %rbx
-	adcx	%rax, %r13
-	adox	%rbx, %r14
-	mulx	16(%rsi), %rax, %rbx
-	adcx	%rax, %r14
-	adox	%rbx, %r15
-	mulx	24(%rsi), %rax, %rbx
-	adcx	%rax, %r15
-	adox	%rbx, %r8
-	mulx	32(%rsi), %rax, %rbx
-	adcx	%rax, %r8
-	adox	%rbx, %r9
-	mulx	40(%rsi), %rax, %rbx
-	adcx	%rax, %r9
-	adox	%rbx, %r10
-	mulx	48(%rsi), %rax, %rbx
-	adcx	%rax, %r10
-	adox	%rbx, %r11
-	mulx	56(%rsi), %rax, %r12
-	adcx	%rax, %r11
-	adox	%rbp, %r12
-	adcx	%rbp, %r12
-	mov	120(%rsp), %rdx
-	xor	%ebp, %ebp
-	mulx	(%rsi), %rax, %rbx
-	adcx	%rax, %r13
-	mov	%r13, 40(%rdi)
-	adox	%rbx, %r14
-	mulx	8(%rsi), %rax, %rbx
-	adcx	%rax, %r14
-	adox	%rbx, %r15
-	mulx	16(%rsi), %rax, %rbx
-	adcx	%rax, %r15
-	adox	%rbx, %r8
-	mulx	24(%rsi), %rax, %rbx
-	adcx	%rax, %r8
-	adox	%rbx, %r9
-	mulx	32(%rsi), %rax, %rbx
-	adcx	%rax, %r9
-	adox	%rbx, %r10
-	mulx	40(%rsi), %rax, %rbx
-	adcx	%rax, %r10
-	adox	%rbx, %r11
-	mulx	48(%rsi), %rax, %rbx
-	adcx	%rax, %r11
-	adox	%rbx, %r12
-	mulx	56(%rsi), %rax, %r13
-	adcx	%rax, %r12
-	adox	%rbp, %r13
-	adcx	%rbp, %r13
-	mov	128(%rsp), %rdx
-	xor	%ebp, %ebp
-	mulx	(%rsi), %rax, %rbx
-	adcx	%rax, %r14
-	mov	%r14, 48(%rdi)
-	adox	%rbx, %r15
-	mulx	8(%rsi), %rax, %rbx
-	adcx	%rax, %r15
-	adox	%rbx, %r8
-	mulx	16(%rsi), %rax, %rbx
-	adcx	%rax, %r8
-	adox	%rbx, %r9
-	mulx	24(%rsi), %rax, %rbx
-	adcx	%rax, %r9
-	adox	%rbx, %r10
-	mulx	32(%rsi), %rax, %rbx
-	adcx	%rax, %r10
-	adox	%rbx, %r11
-	mulx	40(%rsi), %rax, %rbx
-	adcx	%rax, %r11
-	adox	%rbx, %r12
-	mulx	48(%rsi), %rax, %rbx
-	adcx	%rax, %r12
-	adox	%rbx, %r13
-	mulx	56(%rsi), %rax, %r14
-	adcx	%rax, %r13
-	adox	%rbp, %r14
-	adcx	%rbp, %r14
-	mov	136(%rsp), %rdx
-	xor	%ebp, %ebp
-	mulx	(%rsi), %rax, %rbx
-	adcx	%rax, %r15
-	mov	%r15, 56(%rdi)
-	adox	%rbx, %r8
-	mulx	8(%rsi), %rax, %rbx
-	adcx	%rax, %r8
-	adox	%rbx, %r9
-	mulx	16(%rsi), %rax, %rbx
-	adcx	%rax, %r9
-	adox	%rbx, %r10
-	mulx	24(%rsi), %rax, %rbx
-	adcx	%rax, %r10
-	adox	%rbx, %r11
-	mulx	32(%rsi), %rax, %rbx
-	adcx	%rax, %r11
-	adox	%rbx, %r12
-	mulx	40(%rsi), %rax, %rbx
-	adcx	%rax, %r12
-	adox	%rbx, %r13
-	mulx	48(%rsi), %rax, %rbx
-	adcx	%rax, %r13
-	adox	%rbx, %r14
-	mulx	56(%rsi), %rax, %r15
-	adcx	%rax, %r14
-	adox	%rbp, %r15
-	adcx	%rbp, %r15
-	lea	64(%rsi), %rsi
-	lea	64(%rdi), %rdi
-	add	24(%rsp), %rcx
-	xor	%ebp, %ebp
-	adcx	(%rdi), %r8
-	adox	%rcx, %r8
-	adcx	8(%rdi), %r9
-	adox	%rbp, %r9
-	adcx	16(%rdi), %r10
-	adox	%rbp, %r10
-	adcx	24(%rdi), %r11
-	adox	%rbp, %r11
-	adcx	32(%rdi), %r12
-	adox	%rbp, %r12
-	adcx	40(%rdi), %r13
-	adox	%rbp, %r13
-	adcx	48(%rdi), %r14
-	adox	%rbp, %r14
-	adcx	56(%rdi), %r15
-	adox	%rbp, %r15
-	mov	$0, %ecx
-	adcx	%rbp, %rcx
-	adox	%rbp, %rcx
-	mov	%rcx, 24(%rsp)
-	mov	%r8, (%rdi)
-	mov	%r9, 8(%rdi)
-	mov	%r10, 16(%rdi)
-	mov	%r11, 24(%rdi)
-	mov	%r12, 32(%rdi)
-	mov	%r13, 40(%rdi)
-	mov	%r14, 48(%rdi)
-	mov	%r15, 56(%rdi)
-	addq	$64, 48(%rsp)
-	lea	336(%rsp), %rdi
+	addq	$64, 56(%rsp)
+	decq	64(%rsp)
+	jnz	.Lstrip_14
+	lea	344(%rsp), %rdi
 	mov	(%rsp), %rdx
 	mov	8(%rsp), %rsi
-	mov	24(%rsp), %rcx
+	mov	32(%rsp), %rcx
 	mov	(%rdi), %rax
 	sub	(%rsi), %rax
 	mov	%rax, (%rdx)
@@ -13649,7 +8865,7 @@ numora_mont64_sqr_adx_24:
 	mov	%r14, 176(%rdx)
 	cmovc	184(%rdi), %r15
 	mov	%r15, 184(%rdx)
-	add	$528, %rsp
+	add	$536, %rsp
 	pop	%r15
 	pop	%r14
 	pop	%r13
@@ -13674,33 +8890,33 @@ numora_mont64_mul_adx_32:
 	push	%r13
 	push	%r14
 	push	%r15
-	sub	$656, %rsp
+	sub	$664, %rsp
 	mov	%rdi, (%rsp)
 	mov	%rcx, 8(%rsp)
 	mov	%r8, 16(%rsp)
-	mov	%rdx, 32(%rsp)
-	mov	%rsi, 40(%rsp)
-	lea	144(%rsp), %rdi
-	mov	%rdi, 48(%rsp)
-	mov	40(%rsp), %rsi
-	mov	48(%rsp), %rdi
-	mov	32(%rsp), %rax
+	mov	%rdx, 40(%rsp)
+	mov	%rsi, 48(%rsp)
+	lea	152(%rsp), %rdi
+	mov	%rdi, 56(%rsp)
+	mov	48(%rsp), %rsi
+	mov	56(%rsp), %rdi
+	mov	40(%rsp), %rax
 	mov	(%rax), %rdx
-	mov	%rdx, 80(%rsp)
-	mov	8(%rax), %rdx
 	mov	%rdx, 88(%rsp)
-	mov	16(%rax), %rdx
+	mov	8(%rax), %rdx
 	mov	%rdx, 96(%rsp)
-	mov	24(%rax), %rdx
+	mov	16(%rax), %rdx
 	mov	%rdx, 104(%rsp)
-	mov	32(%rax), %rdx
+	mov	24(%rax), %rdx
 	mov	%rdx, 112(%rsp)
-	mov	40(%rax), %rdx
+	mov	32(%rax), %rdx
 	mov	%rdx, 120(%rsp)
-	mov	48(%rax), %rdx
+	mov	40(%rax), %rdx
 	mov	%rdx, 128(%rsp)
-	mov	56(%rax), %rdx
+	mov	48(%rax), %rdx
 	mov	%rdx, 136(%rsp)
+	mov	56(%rax), %rdx
+	mov	%rdx, 144(%rsp)
 	xor	%r8d, %r8d
 	xor	%r9d, %r9d
 	xor	%r10d, %r10d
@@ -13710,7 +8926,7 @@ numora_mont64_mul_adx_32:
 	xor	%r14d, %r14d
 	xor	%r15d, %r15d
 	xor	%ecx, %ecx
-	mov	80(%rsp), %rdx
+	mov	88(%rsp), %rdx
 	xor	%ebp, %ebp
 	mulx	(%rsi), %rax, %rbx
 	adcx	%rax, %r8
@@ -13738,7 +8954,7 @@ numora_mont64_mul_adx_32:
 	adcx	%rax, %r15
 	adox	%rbp, %r8
 	adcx	%rbp, %r8
-	mov	88(%rsp), %rdx
+	mov	96(%rsp), %rdx
 	xor	%ebp, %ebp
 	mulx	(%rsi), %rax, %rbx
 	adcx	%rax, %r9
@@ -13766,7 +8982,7 @@ numora_mont64_mul_adx_32:
 	adcx	%rax, %r8
 	adox	%rbp, %r9
 	adcx	%rbp, %r9
-	mov	96(%rsp), %rdx
+	mov	104(%rsp), %rdx
 	xor	%ebp, %ebp
 	mulx	(%rsi), %rax, %rbx
 	adcx	%rax, %r10
@@ -13794,7 +9010,7 @@ numora_mont64_mul_adx_32:
 	adcx	%rax, %r9
 	adox	%rbp, %r10
 	adcx	%rbp, %r10
-	mov	104(%rsp), %rdx
+	mov	112(%rsp), %rdx
 	xor	%ebp, %ebp
 	mulx	(%rsi), %rax, %rbx
 	adcx	%rax, %r11
@@ -13822,7 +9038,7 @@ numora_mont64_mul_adx_32:
 	adcx	%rax, %r10
 	adox	%rbp, %r11
 	adcx	%rbp, %r11
-	mov	112(%rsp), %rdx
+	mov	120(%rsp), %rdx
 	xor	%ebp, %ebp
 	mulx	(%rsi), %rax, %rbx
 	adcx	%rax, %r12
@@ -13850,7 +9066,7 @@ numora_mont64_mul_adx_32:
 	adcx	%rax, %r11
 	adox	%rbp, %r12
 	adcx	%rbp, %r12
-	mov	120(%rsp), %rdx
+	mov	128(%rsp), %rdx
 	xor	%ebp, %ebp
 	mulx	(%rsi), %rax, %rbx
 	adcx	%rax, %r13
@@ -13878,7 +9094,7 @@ numora_mont64_mul_adx_32:
 	adcx	%rax, %r12
 	adox	%rbp, %r13
 	adcx	%rbp, %r13
-	mov	128(%rsp), %rdx
+	mov	136(%rsp), %rdx
 	xor	%ebp, %ebp
 	mulx	(%rsi), %rax, %rbx
 	adcx	%rax, %r14
@@ -13906,7 +9122,7 @@ numora_mont64_mul_adx_32:
 	adcx	%rax, %r13
 	adox	%rbp, %r14
 	adcx	%rbp, %r14
-	mov	136(%rsp), %rdx
+	mov	144(%rsp), %rdx
 	xor	%ebp, %ebp
 	mulx	(%rsi), %rax, %rbx
 	adcx	%rax, %r15
@@ -13934,9 +9150,14 @@ numora_mont64_mul_adx_32:
 	adcx	%rax, %r14
 	adox	%rbp, %r15
 	adcx	%rbp, %r15
+	movq	$3, 72(%rsp)
+	.p2align 4
+.Lchunk_17:
+	cmpq	$0, 72(%rsp)
+	je	.Lchunks_done_18
 	lea	64(%rsi), %rsi
 	lea	64(%rdi), %rdi
-	mov	80(%rsp), %rdx
+	mov	88(%rsp), %rdx
 	xor	%ebp, %ebp
 	mulx	(%rsi), %rax, %rbx
 	adcx	%rax, %r8
@@ -13964,7 +9185,7 @@ numora_mont64_mul_adx_32:
 	adcx	%rax, %r15
 	adox	%rbp, %r8
 	adcx	%rbp, %r8
-	mov	88(%rsp), %rdx
+	mov	96(%rsp), %rdx
 	xor	%ebp, %ebp
 	mulx	(%rsi), %rax, %rbx
 	adcx	%rax, %r9
@@ -13992,7 +9213,7 @@ numora_mont64_mul_adx_32:
 	adcx	%rax, %r8
 	adox	%rbp, %r9
 	adcx	%rbp, %r9
-	mov	96(%rsp), %rdx
+	mov	104(%rsp), %rdx
 	xor	%ebp, %ebp
 	mulx	(%rsi), %rax, %rbx
 	adcx	%rax, %r10
@@ -14020,7 +9241,7 @@ numora_mont64_mul_adx_32:
 	adcx	%rax, %r9
 	adox	%rbp, %r10
 	adcx	%rbp, %r10
-	mov	104(%rsp), %rdx
+	mov	112(%rsp), %rdx
 	xor	%ebp, %ebp
 	mulx	(%rsi), %rax, %rbx
 	adcx	%rax, %r11
@@ -14048,7 +9269,7 @@ numora_mont64_mul_adx_32:
 	adcx	%rax, %r10
 	adox	%rbp, %r11
 	adcx	%rbp, %r11
-	mov	112(%rsp), %rdx
+	mov	120(%rsp), %rdx
 	xor	%ebp, %ebp
 	mulx	(%rsi), %rax, %rbx
 	adcx	%rax, %r12
@@ -14076,7 +9297,7 @@ numora_mont64_mul_adx_32:
 	adcx	%rax, %r11
 	adox	%rbp, %r12
 	adcx	%rbp, %r12
-	mov	120(%rsp), %rdx
+	mov	128(%rsp), %rdx
 	xor	%ebp, %ebp
 	mulx	(%rsi), %rax, %rbx
 	adcx	%rax, %r13
@@ -14104,7 +9325,7 @@ numora_mont64_mul_adx_32:
 	adcx	%rax, %r12
 	adox	%rbp, %r13
 	adcx	%rbp, %r13
-	mov	128(%rsp), %rdx
+	mov	136(%rsp), %rdx
 	xor	%ebp, %ebp
 	mulx	(%rsi), %rax, %rbx
 	adcx	%rax, %r14
@@ -14132,7 +9353,7 @@ numora_mont64_mul_adx_32:
 	adcx	%rax, %r13
 	adox	%rbp, %r14
 	adcx	%rbp, %r14
-	mov	136(%rsp), %rdx
+	mov	144(%rsp), %rdx
 	xor	%ebp, %ebp
 	mulx	(%rsi), %rax, %rbx
 	adcx	%rax, %r15
@@ -14160,458 +9381,9 @@ numora_mont64_mul_adx_32:
 	adcx	%rax, %r14
 	adox	%rbp, %r15
 	adcx	%rbp, %r15
-	lea	64(%rsi), %rsi
-	lea	64(%rdi), %rdi
-	mov	80(%rsp), %rdx
-	xor	%ebp, %ebp
-	mulx	(%rsi), %rax, %rbx
-	adcx	%rax, %r8
-	mov	%r8, (%rdi)
-	adox	%rbx, %r9
-	mulx	8(%rsi), %rax, %rbx
-	adcx	%rax, %r9
-	adox	%rbx, %r10
-	mulx	16(%rsi), %rax, %rbx
-	adcx	%rax, %r10
-	adox	%rbx, %r11
-	mulx	24(%rsi), %rax, %rbx
-	adcx	%rax, %r11
-	adox	%rbx, %r12
-	mulx	32(%rsi), %rax, %rbx
-	adcx	%rax, %r12
-	adox	%rbx, %r13
-	mulx	40(%rsi), %rax, %rbx
-	adcx	%rax, %r13
-	adox	%rbx, %r14
-	mulx	48(%rsi), %rax, %rbx
-	adcx	%rax, %r14
-	adox	%rbx, %r15
-	mulx	56(%rsi), %rax, %r8
-	adcx	%rax, %r15
-	adox	%rbp, %r8
-	adcx	%rbp, %r8
-	mov	88(%rsp), %rdx
-	xor	%ebp, %ebp
-	mulx	(%rsi), %rax, %rbx
-	adcx	%rax, %r9
-	mov	%r9, 8(%rdi)
-	adox	%rbx, %r10
-	mulx	8(%rsi), %rax, %rbx
-	adcx	%rax, %r10
-	adox	%rbx, %r11
-	mulx	16(%rsi), %rax, %rbx
-	adcx	%rax, %r11
-	adox	%rbx, %r12
-	mulx	24(%rsi), %rax, %rbx
-	adcx	%rax, %r12
-	adox	%rbx, %r13
-	mulx	32(%rsi), %rax, %rbx
-	adcx	%rax, %r13
-	adox	%rbx, %r14
-	mulx	40(%rsi), %rax, %rbx
-	adcx	%rax, %r14
-	adox	%rbx, %r15
-	mulx	48(%rsi), %rax, %rbx
-	adcx	%rax, %r15
-	adox	%rbx, %r8
-	mulx	56(%rsi), %rax, %r9
-	adcx	%rax, %r8
-	adox	%rbp, %r9
-	adcx	%rbp, %r9
-	mov	96(%rsp), %rdx
-	xor	%ebp, %ebp
-	mulx	(%rsi), %rax, %rbx
-	adcx	%rax, %r10
-	mov	%r10, 16(%rdi)
-	adox	%rbx, %r11
-	mulx	8(%rsi), %rax, %rbx
-	adcx	%rax, %r11
-	adox	%rbx, %r12
-	mulx	16(%rsi), %rax, %rbx
-	adcx	%rax, %r12
-	adox	%rbx, %r13
-	mulx	24(%rsi), %rax, %rbx
-	adcx	%rax, %r13
-	adox	%rbx, %r14
-	mulx	32(%rsi), %rax, %rbx
-	adcx	%rax, %r14
-	adox	%rbx, %r15
-	mulx	40(%rsi), %rax, %rbx
-	adcx	%rax, %r15
-	adox	%rbx, %r8
-	mulx	48(%rsi), %rax, %rbx
-	adcx	%rax, %r8
-	adox	%rbx, %r9
-	mulx	56(%rsi), %rax, %r10
-	adcx	%rax, %r9
-	adox	%rbp, %r10
-	adcx	%rbp, %r10
-	mov	104(%rsp), %rdx
-	xor	%ebp, %ebp
-	mulx	(%rsi), %rax, %rbx
-	adcx	%rax, %r11
-	mov	%r11, 24(%rdi)
-	adox	%rbx, %r12
-	mulx	8(%rsi), %rax, %rbx
-	adcx	%rax, %r12
-	adox	%rbx, %r13
-	mulx	16(%rsi), %rax, %rbx
-	adcx	%rax, %r13
-	adox	%rbx, %r14
-	mulx	24(%rsi), %rax, %rbx
-	adcx	%rax, %r14
-	adox	%rbx, %r15
-	mulx	32(%rsi), %rax, %rbx
-	adcx	%rax, %r15
-	adox	%rbx, %r8
-	mulx	40(%rsi), %rax, %rbx
-	adcx	%rax, %r8
-	adox	%rbx, %r9
-	mulx	48(%rsi), %rax, %rbx
-	adcx	%rax, %r9
-	adox	%rbx, %r10
-	mulx	56(%rsi), %rax, %r11
-	adcx	%rax, %r10
-	adox	%rbp, %r11
-	adcx	%rbp, %r11
-	mov	112(%rsp), %rdx
-	xor	%ebp, %ebp
-	mulx	(%rsi), %rax, %rbx
-	adcx	%rax, %r12
-	mov	%r12, 32(%rdi)
-	adox	%rbx, %r13
-	mulx	8(%rsi), %rax, %rbx
-	adcx	%rax, %r13
-	adox	%rbx, %r14
-	mulx	16(%rsi), %rax, %rbx
-	adcx	%rax, %r14
-	adox	%rbx, %r15
-	mulx	24(%rsi), %rax, %rbx
-	adcx	%rax, %r15
-	adox	%rbx, %r8
-	mulx	32(%rsi), %rax, %rbx
-	adcx	%rax, %r8
-	adox	%rbx, %r9
-	mulx	40(%rsi), %rax, %rbx
-	adcx	%rax, %r9
-	adox	%rbx, %r10
-	mulx	48(%rsi), %rax, %rbx
-	adcx	%rax, %r10
-	adox	%rbx, %r11
-	mulx	56(%rsi), %rax, %r12
-	adcx	%rax, %r11
-	adox	%rbp, %r12
-	adcx	%rbp, %r12
-	mov	120(%rsp), %rdx
-	xor	%ebp, %ebp
-	mulx	(%rsi), %rax, %rbx
-	adcx	%rax, %r13
-	mov	%r13, 40(%rdi)
-	adox	%rbx, %r14
-	mulx	8(%rsi), %rax, %rbx
-	adcx	%rax, %r14
-	adox	%rbx, %r15
-	mulx	16(%rsi), %rax, %rbx
-	adcx	%rax, %r15
-	adox	%rbx, %r8
-	mulx	24(%rsi), %rax, %rbx
-	adcx	%rax, %r8
-	adox	%rbx, %r9
-	mulx	32(%rsi), %rax, %rbx
-	adcx	%rax, %r9
-	adox	%rbx, %r10
-	mulx	40(%rsi), %rax, %rbx
-	adcx	%rax, %r10
-	adox	%rbx, %r11
-	mulx	48(%rsi), %rax, %rbx
-	adcx	%rax, %r11
-	adox	%rbx, %r12
-	mulx	56(%rsi), %rax, %r13
-	adcx	%rax, %r12
-	adox	%rbp, %r13
-	adcx	%rbp, %r13
-	mov	128(%rsp), %rdx
-	xor	%ebp, %ebp
-	mulx	(%rsi), %rax, %rbx
-	adcx	%rax, %r14
-	mov	%r14, 48(%rdi)
-	adox	%rbx, %r15
-	mulx	8(%rsi), %rax, %rbx
-	adcx	%rax, %r15
-	adox	%rbx, %r8
-	mulx	16(%rsi), %rax, %rbx
-	adcx	%rax, %r8
-	adox	%rbx, %r9
-	mulx	24(%rsi), %rax, %rbx
-	adcx	%rax, %r9
-	adox	%rbx, %r10
-	mulx	32(%rsi), %rax, %rbx
-	adcx	%rax, %r10
-	adox	%rbx, %r11
-	mulx	40(%rsi), %rax, %rbx
-	adcx	%rax, %r11
-	adox	%rbx, %r12
-	mulx	48(%rsi), %rax, %rbx
-	adcx	%rax, %r12
-	adox	%rbx, %r13
-	mulx	56(%rsi), %rax, %r14
-	adcx	%rax, %r13
-	adox	%rbp, %r14
-	adcx	%rbp, %r14
-	mov	136(%rsp), %rdx
-	xor	%ebp, %ebp
-	mulx	(%rsi), %rax, %rbx
-	adcx	%rax, %r15
-	mov	%r15, 56(%rdi)
-	adox	%rbx, %r8
-	mulx	8(%rsi), %rax, %rbx
-	adcx	%rax, %r8
-	adox	%rbx, %r9
-	mulx	16(%rsi), %rax, %rbx
-	adcx	%rax, %r9
-	adox	%rbx, %r10
-	mulx	24(%rsi), %rax, %rbx
-	adcx	%rax, %r10
-	adox	%rbx, %r11
-	mulx	32(%rsi), %rax, %rbx
-	adcx	%rax, %r11
-	adox	%rbx, %r12
-	mulx	40(%rsi), %rax, %rbx
-	adcx	%rax, %r12
-	adox	%rbx, %r13
-	mulx	48(%rsi), %rax, %rbx
-	adcx	%rax, %r13
-	adox	%rbx, %r14
-	mulx	56(%rsi), %rax, %r15
-	adcx	%rax, %r14
-	adox	%rbp, %r15
-	adcx	%rbp, %r15
-	lea	64(%rsi), %rsi
-	lea	64(%rdi), %rdi
-	mov	80(%rsp), %rdx
-	xor	%ebp, %ebp
-	mulx	(%rsi), %rax, %rbx
-	adcx	%rax, %r8
-	mov	%r8, (%rdi)
-	adox	%rbx, %r9
-	mulx	8(%rsi), %rax, %rbx
-	adcx	%rax, %r9
-	adox	%rbx, %r10
-	mulx	16(%rsi), %rax, %rbx
-	adcx	%rax, %r10
-	adox	%rbx, %r11
-	mulx	24(%rsi), %rax, %rbx
-	adcx	%rax, %r11
-	adox	%rbx, %r12
-	mulx	32(%rsi), %rax, %rbx
-	adcx	%rax, %r12
-	adox	%rbx, %r13
-	mulx	40(%rsi), %rax, %rbx
-	adcx	%rax, %r13
-	adox	%rbx, %r14
-	mulx	48(%rsi), %rax, %rbx
-	adcx	%rax, %r14
-	adox	%rbx, %r15
-	mulx	56(%rsi), %rax, %r8
-	adcx	%rax, %r15
-	adox	%rbp, %r8
-	adcx	%rbp, %r8
-	mov	88(%rsp), %rdx
-	xor	%ebp, %ebp
-	mulx	(%rsi), %rax, %rbx
-	adcx	%rax, %r9
-	mov	%r9, 8(%rdi)
-	adox	%rbx, %r10
-	mulx	8(%rsi), %rax, %rbx
-	adcx	%rax, %r10
-	adox	%rbx, %r11
-	mulx	16(%rsi), %rax, %rbx
-	adcx	%rax, %r11
-	adox	%rbx, %r12
-	mulx	24(%rsi), %rax, %rbx
-	adcx	%rax, %r12
-	adox	%rbx, %r13
-	mulx	32(%rsi), %rax, %rbx
-	adcx	%rax, %r13
-	adox	%rbx, %r14
-	mulx	40(%rsi), %rax, %rbx
-	adcx	%rax, %r14
-	adox	%rbx, %r15
-	mulx	48(%rsi), %rax, %rbx
-	adcx	%rax, %r15
-	adox	%rbx, %r8
-	mulx	56(%rsi), %rax, %r9
-	adcx	%rax, %r8
-	adox	%rbp, %r9
-	adcx	%rbp, %r9
-	mov	96(%rsp), %rdx
-	xor	%ebp, %ebp
-	mulx	(%rsi), %rax, %rbx
-	adcx	%rax, %r10
-	mov	%r10, 16(%rdi)
-	adox	%rbx, %r11
-	mulx	8(%rsi), %rax, %rbx
-	adcx	%rax, %r11
-	adox	%rbx, %r12
-	mulx	16(%rsi), %rax, %rbx
-	adcx	%rax, %r12
-	adox	%rbx, %r13
-	mulx	24(%rsi), %rax, %rbx
-	adcx	%rax, %r13
-	adox	%rbx, %r14
-	mulx	32(%rsi), %rax, %rbx
-	adcx	%rax, %r14
-	adox	%rbx, %r15
-	mulx	40(%rsi), %rax, %rbx
-	adcx	%rax, %r15
-	adox	%rbx, %r8
-	mulx	48(%rsi), %rax, %rbx
-	adcx	%rax, %r8
-	adox	%rbx, %r9
-	mulx	56(%rsi), %rax, %r10
-	adcx	%rax, %r9
-	adox	%rbp, %r10
-	adcx	%rbp, %r10
-	mov	104(%rsp), %rdx
-	xor	%ebp, %ebp
-	mulx	(%rsi), %rax, %rbx
-	adcx	%rax, %r11
-	mov	%r11, 24(%rdi)
-	adox	%rbx, %r12
-	mulx	8(%rsi), %rax, %rbx
-	adcx	%rax, %r12
-	adox	%rbx, %r13
-	mulx	16(%rsi), %rax, %rbx
-	adcx	%rax, %r13
-	adox	%rbx, %r14
-	mulx	24(%rsi), %rax, %rbx
-	adcx	%rax, %r14
-	adox	%rbx, %r15
-	mulx	32(%rsi), %rax, %rbx
-	adcx	%rax, %r15
-	adox	%rbx, %r8
-	mulx	40(%rsi), %rax, %rbx
-	adcx	%rax, %r8
-	adox	%rbx, %r9
-	mulx	48(%rsi), %rax, %rbx
-	adcx	%rax, %r9
-	adox	%rbx, %r10
-	mulx	56(%rsi), %rax, %r11
-	adcx	%rax, %r10
-	adox	%rbp, %r11
-	adcx	%rbp, %r11
-	mov	112(%rsp), %rdx
-	xor	%ebp, %ebp
-	mulx	(%rsi), %rax, %rbx
-	adcx	%rax, %r12
-	mov	%r12, 32(%rdi)
-	adox	%rbx, %r13
-	mulx	8(%rsi), %rax, %rbx
-	adcx	%rax, %r13
-	adox	%rbx, %r14
-	mulx	16(%rsi), %rax, %rbx
-	adcx	%rax, %r14
-	adox	%rbx, %r15
-	mulx	24(%rsi), %rax, %rbx
-	adcx	%rax, %r15
-	adox	%rbx, %r8
-	mulx	32(%rsi), %rax, %rbx
-	adcx	%rax, %r8
-	adox	%rbx, %r9
-	mulx	40(%rsi), %rax, %rbx
-	adcx	%rax, %r9
-	adox	%rbx, %r10
-	mulx	48(%rsi), %rax, %rbx
-	adcx	%rax, %r10
-	adox	%rbx, %r11
-	mulx	56(%rsi), %rax, %r12
-	adcx	%rax, %r11
-	adox	%rbp, %r12
-	adcx	%rbp, %r12
-	mov	120(%rsp), %rdx
-	xor	%ebp, %ebp
-	mulx	(%rsi), %rax, %rbx
-	adcx	%rax, %r13
-	mov	%r13, 40(%rdi)
-	adox	%rbx, %r14
-	mulx	8(%rsi), %rax, %rbx
-	adcx	%rax, %r14
-	adox	%rbx, %r15
-	mulx	16(%rsi), %rax, %rbx
-	adcx	%rax, %r15
-	adox	%rbx, %r8
-	mulx	24(%rsi), %rax, %rbx
-	adcx	%rax, %r8
-	adox	%rbx, %r9
-	mulx	32(%rsi), %rax, %rbx
-	adcx	%rax, %r9
-	adox	%rbx, %r10
-	mulx	40(%rsi), %rax, %rbx
-	adcx	%rax, %r10
-	adox	%rbx, %r11
-	mulx	48(%rsi), %rax, %rbx
-	adcx	%rax, %r11
-	adox	%rbx, %r12
-	mulx	56(%rsi), %rax, %r13
-	adcx	%rax, %r12
-	adox	%rbp, %r13
-	adcx	%rbp, %r13
-	mov	128(%rsp), %rdx
-	xor	%ebp, %ebp
-	mulx	(%rsi), %rax, %rbx
-	adcx	%rax, %r14
-	mov	%r14, 48(%rdi)
-	adox	%rbx, %r15
-	mulx	8(%rsi), %rax, %rbx
-	adcx	%rax, %r15
-	adox	%rbx, %r8
-	mulx	16(%rsi), %rax, %rbx
-	adcx	%rax, %r8
-	adox	%rbx, %r9
-	mulx	24(%rsi), %rax, %rbx
-	adcx	%rax, %r9
-	adox	%rbx, %r10
-	mulx	32(%rsi), %rax, %rbx
-	adcx	%rax, %r10
-	adox	%rbx, %r11
-	mulx	40(%rsi), %rax, %rbx
-	adcx	%rax, %r11
-	adox	%rbx, %r12
-	mulx	48(%rsi), %rax, %rbx
-	adcx	%rax, %r12
-	adox	%rbx, %r13
-	mulx	56(%rsi), %rax, %r14
-	adcx	%rax, %r13
-	adox	%rbp, %r14
-	adcx	%rbp, %r14
-	mov	136(%rsp), %rdx
-	xor	%ebp, %ebp
-	mulx	(%rsi), %rax, %rbx
-	adcx	%rax, %r15
-	mov	%r15, 56(%rdi)
-	adox	%rbx, %r8
-	mulx	8(%rsi), %rax, %rbx
-	adcx	%rax, %r8
-	adox	%rbx, %r9
-	mulx	16(%rsi), %rax, %rbx
-	adcx	%rax, %r9
-	adox	%rbx, %r10
-	mulx	24(%rsi), %rax, %rbx
-	adcx	%rax, %r10
-	adox	%rbx, %r11
-	mulx	32(%rsi), %rax, %rbx
-	adcx	%rax, %r11
-	adox	%rbx, %r12
-	mulx	40(%rsi), %rax, %rbx
-	adcx	%rax, %r12
-	adox	%rbx, %r13
-	mulx	48(%rsi), %rax, %rbx
-	adcx	%rax, %r13
-	adox	%rbx, %r14
-	mulx	56(%rsi), %rax, %r15
-	adcx	%rax, %r14
-	adox	%rbp, %r15
-	adcx	%rbp, %r15
+	decq	72(%rsp)
+	jmp	.Lchunk_17
+.Lchunks_done_18:
 	lea	64(%rsi), %rsi
 	lea	64(%rdi), %rdi
 	add	%rcx, %r8
@@ -14630,27 +9402,30 @@ numora_mont64_mul_adx_32:
 	mov	%r13, 40(%rdi)
 	mov	%r14, 48(%rdi)
 	mov	%r15, 56(%rdi)
-	addq	$64, 48(%rsp)
-	addq	$64, 32(%rsp)
-	mov	40(%rsp), %rsi
-	mov	48(%rsp), %rdi
-	mov	32(%rsp), %rax
+	addq	$64, 56(%rsp)
+	addq	$64, 40(%rsp)
+	movq	$3, 64(%rsp)
+	.p2align 4
+.Lstrip_19:
+	mov	48(%rsp), %rsi
+	mov	56(%rsp), %rdi
+	mov	40(%rsp), %rax
 	mov	(%rax), %rdx
-	mov	%rdx, 80(%rsp)
-	mov	8(%rax), %rdx
 	mov	%rdx, 88(%rsp)
-	mov	16(%rax), %rdx
+	mov	8(%rax), %rdx
 	mov	%rdx, 96(%rsp)
-	mov	24(%rax), %rdx
+	mov	16(%rax), %rdx
 	mov	%rdx, 104(%rsp)
-	mov	32(%rax), %rdx
+	mov	24(%rax), %rdx
 	mov	%rdx, 112(%rsp)
-	mov	40(%rax), %rdx
+	mov	32(%rax), %rdx
 	mov	%rdx, 120(%rsp)
-	mov	48(%rax), %rdx
+	mov	40(%rax), %rdx
 	mov	%rdx, 128(%rsp)
-	mov	56(%rax), %rdx
+	mov	48(%rax), %rdx
 	mov	%rdx, 136(%rsp)
+	mov	56(%rax), %rdx
+	mov	%rdx, 144(%rsp)
 	mov	(%rdi), %r8
 	mov	8(%rdi), %r9
 	mov	16(%rdi), %r10
@@ -14660,7 +9435,7 @@ numora_mont64_mul_adx_32:
 	mov	48(%rdi), %r14
 	mov	56(%rdi), %r15
 	xor	%ecx, %ecx
-	mov	80(%rsp), %rdx
+	mov	88(%rsp), %rdx
 	xor	%ebp, %ebp
 	mulx	(%rsi), %rax, %rbx
 	adcx	%rax, %r8
@@ -14688,7 +9463,7 @@ numora_mont64_mul_adx_32:
 	adcx	%rax, %r15
 	adox	%rbp, %r8
 	adcx	%rbp, %r8
-	mov	88(%rsp), %rdx
+	mov	96(%rsp), %rdx
 	xor	%ebp, %ebp
 	mulx	(%rsi), %rax, %rbx
 	adcx	%rax, %r9
@@ -14716,7 +9491,7 @@ numora_mont64_mul_adx_32:
 	adcx	%rax, %r8
 	adox	%rbp, %r9
 	adcx	%rbp, %r9
-	mov	96(%rsp), %rdx
+	mov	104(%rsp), %rdx
 	xor	%ebp, %ebp
 	mulx	(%rsi), %rax, %rbx
 	adcx	%rax, %r10
@@ -14744,7 +9519,7 @@ numora_mont64_mul_adx_32:
 	adcx	%rax, %r9
 	adox	%rbp, %r10
 	adcx	%rbp, %r10
-	mov	104(%rsp), %rdx
+	mov	112(%rsp), %rdx
 	xor	%ebp, %ebp
 	mulx	(%rsi), %rax, %rbx
 	adcx	%rax, %r11
@@ -14772,7 +9547,7 @@ numora_mont64_mul_adx_32:
 	adcx	%rax, %r10
 	adox	%rbp, %r11
 	adcx	%rbp, %r11
-	mov	112(%rsp), %rdx
+	mov	120(%rsp), %rdx
 	xor	%ebp, %ebp
 	mulx	(%rsi), %rax, %rbx
 	adcx	%rax, %r12
@@ -14800,7 +9575,7 @@ numora_mont64_mul_adx_32:
 	adcx	%rax, %r11
 	adox	%rbp, %r12
 	adcx	%rbp, %r12
-	mov	120(%rsp), %rdx
+	mov	128(%rsp), %rdx
 	xor	%ebp, %ebp
 	mulx	(%rsi), %rax, %rbx
 	adcx	%rax, %r13
@@ -14828,7 +9603,7 @@ numora_mont64_mul_adx_32:
 	adcx	%rax, %r12
 	adox	%rbp, %r13
 	adcx	%rbp, %r13
-	mov	128(%rsp), %rdx
+	mov	136(%rsp), %rdx
 	xor	%ebp, %ebp
 	mulx	(%rsi), %rax, %rbx
 	adcx	%rax, %r14
@@ -14856,7 +9631,7 @@ numora_mont64_mul_adx_32:
 	adcx	%rax, %r13
 	adox	%rbp, %r14
 	adcx	%rbp, %r14
-	mov	136(%rsp), %rdx
+	mov	144(%rsp), %rdx
 	xor	%ebp, %ebp
 	mulx	(%rsi), %rax, %rbx
 	adcx	%rax, %r15
@@ -14884,6 +9659,11 @@ numora_mont64_mul_adx_32:
 	adcx	%rax, %r14
 	adox	%rbp, %r15
 	adcx	%rbp, %r15
+	movq	$3, 72(%rsp)
+	.p2align 4
+.Lchunk_20:
+	cmpq	$0, 72(%rsp)
+	je	.Lchunks_done_21
 	lea	64(%rsi), %rsi
 	lea	64(%rdi), %rdi
 	bt	$0, %rcx
@@ -14897,7 +9677,7 @@ numora_mont64_mul_adx_32:
 	adc	56(%rdi), %r15
 	mov	$0, %ecx
 	adc	$0, %rcx
-	mov	80(%rsp), %rdx
+	mov	88(%rsp), %rdx
 	xor	%ebp, %ebp
 	mulx	(%rsi), %rax, %rbx
 	adcx	%rax, %r8
@@ -14925,7 +9705,7 @@ numora_mont64_mul_adx_32:
 	adcx	%rax, %r15
 	adox	%rbp, %r8
 	adcx	%rbp, %r8
-	mov	88(%rsp), %rdx
+	mov	96(%rsp), %rdx
 	xor	%ebp, %ebp
 	mulx	(%rsi), %rax, %rbx
 	adcx	%rax, %r9
@@ -14953,7 +9733,7 @@ numora_mont64_mul_adx_32:
 	adcx	%rax, %r8
 	adox	%rbp, %r9
 	adcx	%rbp, %r9
-	mov	96(%rsp), %rdx
+	mov	104(%rsp), %rdx
 	xor	%ebp, %ebp
 	mulx	(%rsi), %rax, %rbx
 	adcx	%rax, %r10
@@ -14981,7 +9761,7 @@ numora_mont64_mul_adx_32:
 	adcx	%rax, %r9
 	adox	%rbp, %r10
 	adcx	%rbp, %r10
-	mov	104(%rsp), %rdx
+	mov	112(%rsp), %rdx
 	xor	%ebp, %ebp
 	mulx	(%rsi), %rax, %rbx
 	adcx	%rax, %r11
@@ -15009,7 +9789,7 @@ numora_mont64_mul_adx_32:
 	adcx	%rax, %r10
 	adox	%rbp, %r11
 	adcx	%rbp, %r11
-	mov	112(%rsp), %rdx
+	mov	120(%rsp), %rdx
 	xor	%ebp, %ebp
 	mulx	(%rsi), %rax, %rbx
 	adcx	%rax, %r12
@@ -15037,7 +9817,7 @@ numora_mont64_mul_adx_32:
 	adcx	%rax, %r11
 	adox	%rbp, %r12
 	adcx	%rbp, %r12
-	mov	120(%rsp), %rdx
+	mov	128(%rsp), %rdx
 	xor	%ebp, %ebp
 	mulx	(%rsi), %rax, %rbx
 	adcx	%rax, %r13
@@ -15065,7 +9845,7 @@ numora_mont64_mul_adx_32:
 	adcx	%rax, %r12
 	adox	%rbp, %r13
 	adcx	%rbp, %r13
-	mov	128(%rsp), %rdx
+	mov	136(%rsp), %rdx
 	xor	%ebp, %ebp
 	mulx	(%rsi), %rax, %rbx
 	adcx	%rax, %r14
@@ -15093,7 +9873,7 @@ numora_mont64_mul_adx_32:
 	adcx	%rax, %r13
 	adox	%rbp, %r14
 	adcx	%rbp, %r14
-	mov	136(%rsp), %rdx
+	mov	144(%rsp), %rdx
 	xor	%ebp, %ebp
 	mulx	(%rsi), %rax, %rbx
 	adcx	%rax, %r15
@@ -15121,480 +9901,9 @@ numora_mont64_mul_adx_32:
 	adcx	%rax, %r14
 	adox	%rbp, %r15
 	adcx	%rbp, %r15
-	lea	64(%rsi), %rsi
-	lea	64(%rdi), %rdi
-	bt	$0, %rcx
-	adc	(%rdi), %r8
-	adc	8(%rdi), %r9
-	adc	16(%rdi), %r10
-	adc	24(%rdi), %r11
-	adc	32(%rdi), %r12
-	adc	40(%rdi), %r13
-	adc	48(%rdi), %r14
-	adc	56(%rdi), %r15
-	mov	$0, %ecx
-	adc	$0, %rcx
-	mov	80(%rsp), %rdx
-	xor	%ebp, %ebp
-	mulx	(%rsi), %rax, %rbx
-	adcx	%rax, %r8
-	mov	%r8, (%rdi)
-	adox	%rbx, %r9
-	mulx	8(%rsi), %rax, %rbx
-	adcx	%rax, %r9
-	adox	%rbx, %r10
-	mulx	16(%rsi), %rax, %rbx
-	adcx	%rax, %r10
-	adox	%rbx, %r11
-	mulx	24(%rsi), %rax, %rbx
-	adcx	%rax, %r11
-	adox	%rbx, %r12
-	mulx	32(%rsi), %rax, %rbx
-	adcx	%rax, %r12
-	adox	%rbx, %r13
-	mulx	40(%rsi), %rax, %rbx
-	adcx	%rax, %r13
-	adox	%rbx, %r14
-	mulx	48(%rsi), %rax, %rbx
-	adcx	%rax, %r14
-	adox	%rbx, %r15
-	mulx	56(%rsi), %rax, %r8
-	adcx	%rax, %r15
-	adox	%rbp, %r8
-	adcx	%rbp, %r8
-	mov	88(%rsp), %rdx
-	xor	%ebp, %ebp
-	mulx	(%rsi), %rax, %rbx
-	adcx	%rax, %r9
-	mov	%r9, 8(%rdi)
-	adox	%rbx, %r10
-	mulx	8(%rsi), %rax, %rbx
-	adcx	%rax, %r10
-	adox	%rbx, %r11
-	mulx	16(%rsi), %rax, %rbx
-	adcx	%rax, %r11
-	adox	%rbx, %r12
-	mulx	24(%rsi), %rax, %rbx
-	adcx	%rax, %r12
-	adox	%rbx, %r13
-	mulx	32(%rsi), %rax, %rbx
-	adcx	%rax, %r13
-	adox	%rbx, %r14
-	mulx	40(%rsi), %rax, %rbx
-	adcx	%rax, %r14
-	adox	%rbx, %r15
-	mulx	48(%rsi), %rax, %rbx
-	adcx	%rax, %r15
-	adox	%rbx, %r8
-	mulx	56(%rsi), %rax, %r9
-	adcx	%rax, %r8
-	adox	%rbp, %r9
-	adcx	%rbp, %r9
-	mov	96(%rsp), %rdx
-	xor	%ebp, %ebp
-	mulx	(%rsi), %rax, %rbx
-	adcx	%rax, %r10
-	mov	%r10, 16(%rdi)
-	adox	%rbx, %r11
-	mulx	8(%rsi), %rax, %rbx
-	adcx	%rax, %r11
-	adox	%rbx, %r12
-	mulx	16(%rsi), %rax, %rbx
-	adcx	%rax, %r12
-	adox	%rbx, %r13
-	mulx	24(%rsi), %rax, %rbx
-	adcx	%rax, %r13
-	adox	%rbx, %r14
-	mulx	32(%rsi), %rax, %rbx
-	adcx	%rax, %r14
-	adox	%rbx, %r15
-	mulx	40(%rsi), %rax, %rbx
-	adcx	%rax, %r15
-	adox	%rbx, %r8
-	mulx	48(%rsi), %rax, %rbx
-	adcx	%rax, %r8
-	adox	%rbx, %r9
-	mulx	56(%rsi), %rax, %r10
-	adcx	%rax, %r9
-	adox	%rbp, %r10
-	adcx	%rbp, %r10
-	mov	104(%rsp), %rdx
-	xor	%ebp, %ebp
-	mulx	(%rsi), %rax, %rbx
-	adcx	%rax, %r11
-	mov	%r11, 24(%rdi)
-	adox	%rbx, %r12
-	mulx	8(%rsi), %rax, %rbx
-	adcx	%rax, %r12
-	adox	%rbx, %r13
-	mulx	16(%rsi), %rax, %rbx
-	adcx	%rax, %r13
-	adox	%rbx, %r14
-	mulx	24(%rsi), %rax, %rbx
-	adcx	%rax, %r14
-	adox	%rbx, %r15
-	mulx	32(%rsi), %rax, %rbx
-	adcx	%rax, %r15
-	adox	%rbx, %r8
-	mulx	40(%rsi), %rax, %rbx
-	adcx	%rax, %r8
-	adox	%rbx, %r9
-	mulx	48(%rsi), %rax, %rbx
-	adcx	%rax, %r9
-	adox	%rbx, %r10
-	mulx	56(%rsi), %rax, %r11
-	adcx	%rax, %r10
-	adox	%rbp, %r11
-	adcx	%rbp, %r11
-	mov	112(%rsp), %rdx
-	xor	%ebp, %ebp
-	mulx	(%rsi), %rax, %rbx
-	adcx	%rax, %r12
-	mov	%r12, 32(%rdi)
-	adox	%rbx, %r13
-	mulx	8(%rsi), %rax, %rbx
-	adcx	%rax, %r13
-	adox	%rbx, %r14
-	mulx	16(%rsi), %rax, %rbx
-	adcx	%rax, %r14
-	adox	%rbx, %r15
-	mulx	24(%rsi), %rax, %rbx
-	adcx	%rax, %r15
-	adox	%rbx, %r8
-	mulx	32(%rsi), %rax, %rbx
-	adcx	%rax, %r8
-	adox	%rbx, %r9
-	mulx	40(%rsi), %rax, %rbx
-	adcx	%rax, %r9
-	adox	%rbx, %r10
-	mulx	48(%rsi), %rax, %rbx
-	adcx	%rax, %r10
-	adox	%rbx, %r11
-	mulx	56(%rsi), %rax, %r12
-	adcx	%rax, %r11
-	adox	%rbp, %r12
-	adcx	%rbp, %r12
-	mov	120(%rsp), %rdx
-	xor	%ebp, %ebp
-	mulx	(%rsi), %rax, %rbx
-	adcx	%rax, %r13
-	mov	%r13, 40(%rdi)
-	adox	%rbx, %r14
-	mulx	8(%rsi), %rax, %rbx
-	adcx	%rax, %r14
-	adox	%rbx, %r15
-	mulx	16(%rsi), %rax, %rbx
-	adcx	%rax, %r15
-	adox	%rbx, %r8
-	mulx	24(%rsi), %rax, %rbx
-	adcx	%rax, %r8
-	adox	%rbx, %r9
-	mulx	32(%rsi), %rax, %rbx
-	adcx	%rax, %r9
-	adox	%rbx, %r10
-	mulx	40(%rsi), %rax, %rbx
-	adcx	%rax, %r10
-	adox	%rbx, %r11
-	mulx	48(%rsi), %rax, %rbx
-	adcx	%rax, %r11
-	adox	%rbx, %r12
-	mulx	56(%rsi), %rax, %r13
-	adcx	%rax, %r12
-	adox	%rbp, %r13
-	adcx	%rbp, %r13
-	mov	128(%rsp), %rdx
-	xor	%ebp, %ebp
-	mulx	(%rsi), %rax, %rbx
-	adcx	%rax, %r14
-	mov	%r14, 48(%rdi)
-	adox	%rbx, %r15
-	mulx	8(%rsi), %rax, %rbx
-	adcx	%rax, %r15
-	adox	%rbx, %r8
-	mulx	16(%rsi), %rax, %rbx
-	adcx	%rax, %r8
-	adox	%rbx, %r9
-	mulx	24(%rsi), %rax, %rbx
-	adcx	%rax, %r9
-	adox	%rbx, %r10
-	mulx	32(%rsi), %rax, %rbx
-	adcx	%rax, %r10
-	adox	%rbx, %r11
-	mulx	40(%rsi), %rax, %rbx
-	adcx	%rax, %r11
-	adox	%rbx, %r12
-	mulx	48(%rsi), %rax, %rbx
-	adcx	%rax, %r12
-	adox	%rbx, %r13
-	mulx	56(%rsi), %rax, %r14
-	adcx	%rax, %r13
-	adox	%rbp, %r14
-	adcx	%rbp, %r14
-	mov	136(%rsp), %rdx
-	xor	%ebp, %ebp
-	mulx	(%rsi), %rax, %rbx
-	adcx	%rax, %r15
-	mov	%r15, 56(%rdi)
-	adox	%rbx, %r8
-	mulx	8(%rsi), %rax, %rbx
-	adcx	%rax, %r8
-	adox	%rbx, %r9
-	mulx	16(%rsi), %rax, %rbx
-	adcx	%rax, %r9
-	adox	%rbx, %r10
-	mulx	24(%rsi), %rax, %rbx
-	adcx	%rax, %r10
-	adox	%rbx, %r11
-	mulx	32(%rsi), %rax, %rbx
-	adcx	%rax, %r11
-	adox	%rbx, %r12
-	mulx	40(%rsi), %rax, %rbx
-	adcx	%rax, %r12
-	adox	%rbx, %r13
-	mulx	48(%rsi), %rax, %rbx
-	adcx	%rax, %r13
-	adox	%rbx, %r14
-	mulx	56(%rsi), %rax, %r15
-	adcx	%rax, %r14
-	adox	%rbp, %r15
-	adcx	%rbp, %r15
-	lea	64(%rsi), %rsi
-	lea	64(%rdi), %rdi
-	bt	$0, %rcx
-	adc	(%rdi), %r8
-	adc	8(%rdi), %r9
-	adc	16(%rdi), %r10
-	adc	24(%rdi), %r11
-	adc	32(%rdi), %r12
-	adc	40(%rdi), %r13
-	adc	48(%rdi), %r14
-	adc	56(%rdi), %r15
-	mov	$0, %ecx
-	adc	$0, %rcx
-	mov	80(%rsp), %rdx
-	xor	%ebp, %ebp
-	mulx	(%rsi), %rax, %rbx
-	adcx	%rax, %r8
-	mov	%r8, (%rdi)
-	adox	%rbx, %r9
-	mulx	8(%rsi), %rax, %rbx
-	adcx	%rax, %r9
-	adox	%rbx, %r10
-	mulx	16(%rsi), %rax, %rbx
-	adcx	%rax, %r10
-	adox	%rbx, %r11
-	mulx	24(%rsi), %rax, %rbx
-	adcx	%rax, %r11
-	adox	%rbx, %r12
-	mulx	32(%rsi), %rax, %rbx
-	adcx	%rax, %r12
-	adox	%rbx, %r13
-	mulx	40(%rsi), %rax, %rbx
-	adcx	%rax, %r13
-	adox	%rbx, %r14
-	mulx	48(%rsi), %rax, %rbx
-	adcx	%rax, %r14
-	adox	%rbx, %r15
-	mulx	56(%rsi), %rax, %r8
-	adcx	%rax, %r15
-	adox	%rbp, %r8
-	adcx	%rbp, %r8
-	mov	88(%rsp), %rdx
-	xor	%ebp, %ebp
-	mulx	(%rsi), %rax, %rbx
-	adcx	%rax, %r9
-	mov	%r9, 8(%rdi)
-	adox	%rbx, %r10
-	mulx	8(%rsi), %rax, %rbx
-	adcx	%rax, %r10
-	adox	%rbx, %r11
-	mulx	16(%rsi), %rax, %rbx
-	adcx	%rax, %r11
-	adox	%rbx, %r12
-	mulx	24(%rsi), %rax, %rbx
-	adcx	%rax, %r12
-	adox	%rbx, %r13
-	mulx	32(%rsi), %rax, %rbx
-	adcx	%rax, %r13
-	adox	%rbx, %r14
-	mulx	40(%rsi), %rax, %rbx
-	adcx	%rax, %r14
-	adox	%rbx, %r15
-	mulx	48(%rsi), %rax, %rbx
-	adcx	%rax, %r15
-	adox	%rbx, %r8
-	mulx	56(%rsi), %rax, %r9
-	adcx	%rax, %r8
-	adox	%rbp, %r9
-	adcx	%rbp, %r9
-	mov	96(%rsp), %rdx
-	xor	%ebp, %ebp
-	mulx	(%rsi), %rax, %rbx
-	adcx	%rax, %r10
-	mov	%r10, 16(%rdi)
-	adox	%rbx, %r11
-	mulx	8(%rsi), %rax, %rbx
-	adcx	%rax, %r11
-	adox	%rbx, %r12
-	mulx	16(%rsi), %rax, %rbx
-	adcx	%rax, %r12
-	adox	%rbx, %r13
-	mulx	24(%rsi), %rax, %rbx
-	adcx	%rax, %r13
-	adox	%rbx, %r14
-	mulx	32(%rsi), %rax, %rbx
-	adcx	%rax, %r14
-	adox	%rbx, %r15
-	mulx	40(%rsi), %rax, %rbx
-	adcx	%rax, %r15
-	adox	%rbx, %r8
-	mulx	48(%rsi), %rax, %rbx
-	adcx	%rax, %r8
-	adox	%rbx, %r9
-	mulx	56(%rsi), %rax, %r10
-	adcx	%rax, %r9
-	adox	%rbp, %r10
-	adcx	%rbp, %r10
-	mov	104(%rsp), %rdx
-	xor	%ebp, %ebp
-	mulx	(%rsi), %rax, %rbx
-	adcx	%rax, %r11
-	mov	%r11, 24(%rdi)
-	adox	%rbx, %r12
-	mulx	8(%rsi), %rax, %rbx
-	adcx	%rax, %r12
-	adox	%rbx, %r13
-	mulx	16(%rsi), %rax, %rbx
-	adcx	%rax, %r13
-	adox	%rbx, %r14
-	mulx	24(%rsi), %rax, %rbx
-	adcx	%rax, %r14
-	adox	%rbx, %r15
-	mulx	32(%rsi), %rax, %rbx
-	adcx	%rax, %r15
-	adox	%rbx, %r8
-	mulx	40(%rsi), %rax, %rbx
-	adcx	%rax, %r8
-	adox	%rbx, %r9
-	mulx	48(%rsi), %rax, %rbx
-	adcx	%rax, %r9
-	adox	%rbx, %r10
-	mulx	56(%rsi), %rax, %r11
-	adcx	%rax, %r10
-	adox	%rbp, %r11
-	adcx	%rbp, %r11
-	mov	112(%rsp), %rdx
-	xor	%ebp, %ebp
-	mulx	(%rsi), %rax, %rbx
-	adcx	%rax, %r12
-	mov	%r12, 32(%rdi)
-	adox	%rbx, %r13
-	mulx	8(%rsi), %rax, %rbx
-	adcx	%rax, %r13
-	adox	%rbx, %r14
-	mulx	16(%rsi), %rax, %rbx
-	adcx	%rax, %r14
-	adox	%rbx, %r15
-	mulx	24(%rsi), %rax, %rbx
-	adcx	%rax, %r15
-	adox	%rbx, %r8
-	mulx	32(%rsi), %rax, %rbx
-	adcx	%rax, %r8
-	adox	%rbx, %r9
-	mulx	40(%rsi), %rax, %rbx
-	adcx	%rax, %r9
-	adox	%rbx, %r10
-	mulx	48(%rsi), %rax, %rbx
-	adcx	%rax, %r10
-	adox	%rbx, %r11
-	mulx	56(%rsi), %rax, %r12
-	adcx	%rax, %r11
-	adox	%rbp, %r12
-	adcx	%rbp, %r12
-	mov	120(%rsp), %rdx
-	xor	%ebp, %ebp
-	mulx	(%rsi), %rax, %rbx
-	adcx	%rax, %r13
-	mov	%r13, 40(%rdi)
-	adox	%rbx, %r14
-	mulx	8(%rsi), %rax, %rbx
-	adcx	%rax, %r14
-	adox	%rbx, %r15
-	mulx	16(%rsi), %rax, %rbx
-	adcx	%rax, %r15
-	adox	%rbx, %r8
-	mulx	24(%rsi), %rax, %rbx
-	adcx	%rax, %r8
-	adox	%rbx, %r9
-	mulx	32(%rsi), %rax, %rbx
-	adcx	%rax, %r9
-	adox	%rbx, %r10
-	mulx	40(%rsi), %rax, %rbx
-	adcx	%rax, %r10
-	adox	%rbx, %r11
-	mulx	48(%rsi), %rax, %rbx
-	adcx	%rax, %r11
-	adox	%rbx, %r12
-	mulx	56(%rsi), %rax, %r13
-	adcx	%rax, %r12
-	adox	%rbp, %r13
-	adcx	%rbp, %r13
-	mov	128(%rsp), %rdx
-	xor	%ebp, %ebp
-	mulx	(%rsi), %rax, %rbx
-	adcx	%rax, %r14
-	mov	%r14, 48(%rdi)
-	adox	%rbx, %r15
-	mulx	8(%rsi), %rax, %rbx
-	adcx	%rax, %r15
-	adox	%rbx, %r8
-	mulx	16(%rsi), %rax, %rbx
-	adcx	%rax, %r8
-	adox	%rbx, %r9
-	mulx	24(%rsi), %rax, %rbx
-	adcx	%rax, %r9
-	adox	%rbx, %r10
-	mulx	32(%rsi), %rax, %rbx
-	adcx	%rax, %r10
-	adox	%rbx, %r11
-	mulx	40(%rsi), %rax, %rbx
-	adcx	%rax, %r11
-	adox	%rbx, %r12
-	mulx	48(%rsi), %rax, %rbx
-	adcx	%rax, %r12
-	adox	%rbx, %r13
-	mulx	56(%rsi), %rax, %r14
-	adcx	%rax, %r13
-	adox	%rbp, %r14
-	adcx	%rbp, %r14
-	mov	136(%rsp), %rdx
-	xor	%ebp, %ebp
-	mulx	(%rsi), %rax, %rbx
-	adcx	%rax, %r15
-	mov	%r15, 56(%rdi)
-	adox	%rbx, %r8
-	mulx	8(%rsi), %rax, %rbx
-	adcx	%rax, %r8
-	adox	%rbx, %r9
-	mulx	16(%rsi), %rax, %rbx
-	adcx	%rax, %r9
-	adox	%rbx, %r10
-	mulx	24(%rsi), %rax, %rbx
-	adcx	%rax, %r10
-	adox	%rbx, %r11
-	mulx	32(%rsi), %rax, %rbx
-	adcx	%rax, %r11
-	adox	%rbx, %r12
-	mulx	40(%rsi), %rax, %rbx
-	adcx	%rax, %r12
-	adox	%rbx, %r13
-	mulx	48(%rsi), %rax, %rbx
-	adcx	%rax, %r13
-	adox	%rbx, %r14
-	mulx	56(%rsi), %rax, %r15
-	adcx	%rax, %r14
-	adox	%rbp, %r15
-	adcx	%rbp, %r15
+	decq	72(%rsp)
+	jmp	.Lchunk_20
+.Lchunks_done_21:
 	lea	64(%rsi), %rsi
 	lea	64(%rdi), %rdi
 	add	%rcx, %r8
@@ -15613,1981 +9922,28 @@ numora_mont64_mul_adx_32:
 	mov	%r13, 40(%rdi)
 	mov	%r14, 48(%rdi)
 	mov	%r15, 56(%rdi)
-	addq	$64, 48(%rsp)
-	addq	$64, 32(%rsp)
-	mov	40(%rsp), %rsi
-	mov	48(%rsp), %rdi
-	mov	32(%rsp), %rax
-	mov	(%rax), %rdx
-	mov	%rdx, 80(%rsp)
-	mov	8(%rax), %rdx
-	mov	%rdx, 88(%rsp)
-	mov	16(%rax), %rdx
-	mov	%rdx, 96(%rsp)
-	mov	24(%rax), %rdx
-	mov	%rdx, 104(%rsp)
-	mov	32(%rax), %rdx
-	mov	%rdx, 112(%rsp)
-	mov	40(%rax), %rdx
-	mov	%rdx, 120(%rsp)
-	mov	48(%rax), %rdx
-	mov	%rdx, 128(%rsp)
-	mov	56(%rax), %rdx
-	mov	%rdx, 136(%rsp)
-	mov	(%rdi), %r8
-	mov	8(%rdi), %r9
-	mov	16(%rdi), %r10
-	mov	24(%rdi), %r11
-	mov	32(%rdi), %r12
-	mov	40(%rdi), %r13
-	mov	48(%rdi), %r14
-	mov	56(%rdi), %r15
-	xor	%ecx, %ecx
-	mov	80(%rsp), %rdx
-	xor	%ebp, %ebp
-	mulx	(%rsi), %rax, %rbx
-	adcx	%rax, %r8
-	mov	%r8, (%rdi)
-	adox	%rbx, %r9
-	mulx	8(%rsi), %rax, %rbx
-	adcx	%rax, %r9
-	adox	%rbx, %r10
-	mulx	16(%rsi), %rax, %rbx
-	adcx	%rax, %r10
-	adox	%rbx, %r11
-	mulx	24(%rsi), %rax, %rbx
-	adcx	%rax, %r11
-	adox	%rbx, %r12
-	mulx	32(%rsi), %rax, %rbx
-	adcx	%rax, %r12
-	adox	%rbx, %r13
-	mulx	40(%rsi), %rax, %rbx
-	adcx	%rax, %r13
-	adox	%rbx, %r14
-	mulx	48(%rsi), %rax, %rbx
-	adcx	%rax, %r14
-	adox	%rbx, %r15
-	mulx	56(%rsi), %rax, %r8
-	adcx	%rax, %r15
-	adox	%rbp, %r8
-	adcx	%rbp, %r8
-	mov	88(%rsp), %rdx
-	xor	%ebp, %ebp
-	mulx	(%rsi), %rax, %rbx
-	adcx	%rax, %r9
-	mov	%r9, 8(%rdi)
-	adox	%rbx, %r10
-	mulx	8(%rsi), %rax, %rbx
-	adcx	%rax, %r10
-	adox	%rbx, %r11
-	mulx	16(%rsi), %rax, %rbx
-	adcx	%rax, %r11
-	adox	%rbx, %r12
-	mulx	24(%rsi), %rax, %rbx
-	adcx	%rax, %r12
-	adox	%rbx, %r13
-	mulx	32(%rsi), %rax, %rbx
-	adcx	%rax, %r13
-	adox	%rbx, %r14
-	mulx	40(%rsi), %rax, %rbx
-	adcx	%rax, %r14
-	adox	%rbx, %r15
-	mulx	48(%rsi), %rax, %rbx
-	adcx	%rax, %r15
-	adox	%rbx, %r8
-	mulx	56(%rsi), %rax, %r9
-	adcx	%rax, %r8
-	adox	%rbp, %r9
-	adcx	%rbp, %r9
-	mov	96(%rsp), %rdx
-	xor	%ebp, %ebp
-	mulx	(%rsi), %rax, %rbx
-	adcx	%rax, %r10
-	mov	%r10, 16(%rdi)
-	adox	%rbx, %r11
-	mulx	8(%rsi), %rax, %rbx
-	adcx	%rax, %r11
-	adox	%rbx, %r12
-	mulx	16(%rsi), %rax, %rbx
-	adcx	%rax, %r12
-	adox	%rbx, %r13
-	mulx	24(%rsi), %rax, %rbx
-	adcx	%rax, %r13
-	adox	%rbx, %r14
-	mulx	32(%rsi), %rax, %rbx
-	adcx	%rax, %r14
-	adox	%rbx, %r15
-	mulx	40(%rsi), %rax, %rbx
-	adcx	%rax, %r15
-	adox	%rbx, %r8
-	mulx	48(%rsi), %rax, %rbx
-	adcx	%rax, %r8
-	adox	%rbx, %r9
-	mulx	56(%rsi), %rax, %r10
-	adcx	%rax, %r9
-	adox	%rbp, %r10
-	adcx	%rbp, %r10
-	mov	104(%rsp), %rdx
-	xor	%ebp, %ebp
-	mulx	(%rsi), %rax, %rbx
-	adcx	%rax, %r11
-	mov	%r11, 24(%rdi)
-	adox	%rbx, %r12
-	mulx	8(%rsi), %rax, %rbx
-	adcx	%rax, %r12
-	adox	%rbx, %r13
-	mulx	16(%rsi), %rax, %rbx
-	adcx	%rax, %r13
-	adox	%rbx, %r14
-	mulx	24(%rsi), %rax, %rbx
-	adcx	%rax, %r14
-	adox	%rbx, %r15
-	mulx	32(%rsi), %rax, %rbx
-	adcx	%rax, %r15
-	adox	%rbx, %r8
-	mulx	40(%rsi), %rax, %rbx
-	adcx	%rax, %r8
-	adox	%rbx, %r9
-	mulx	48(%rsi), %rax, %rbx
-	adcx	%rax, %r9
-	adox	%rbx, %r10
-	mulx	56(%rsi), %rax, %r11
-	adcx	%rax, %r10
-	adox	%rbp, %r11
-	adcx	%rbp, %r11
-	mov	112(%rsp), %rdx
-	xor	%ebp, %ebp
-	mulx	(%rsi), %rax, %rbx
-	adcx	%rax, %r12
-	mov	%r12, 32(%rdi)
-	adox	%rbx, %r13
-	mulx	8(%rsi), %rax, %rbx
-	adcx	%rax, %r13
-	adox	%rbx, %r14
-	mulx	16(%rsi), %rax, %rbx
-	adcx	%rax, %r14
-	adox	%rbx, %r15
-	mulx	24(%rsi), %rax, %rbx
-	adcx	%rax, %r15
-	adox	%rbx, %r8
-	mulx	32(%rsi), %rax, %rbx
-	adcx	%rax, %r8
-	adox	%rbx, %r9
-	mulx	40(%rsi), %rax, %rbx
-	adcx	%rax, %r9
-	adox	%rbx, %r10
-	mulx	48(%rsi), %rax, %rbx
-	adcx	%rax, %r10
-	adox	%rbx, %r11
-	mulx	56(%rsi), %rax, %r12
-	adcx	%rax, %r11
-	adox	%rbp, %r12
-	adcx	%rbp, %r12
-	mov	120(%rsp), %rdx
-	xor	%ebp, %ebp
-	mulx	(%rsi), %rax, %rbx
-	adcx	%rax, %r13
-	mov	%r13, 40(%rdi)
-	adox	%rbx, %r14
-	mulx	8(%rsi), %rax, %rbx
-	adcx	%rax, %r14
-	adox	%rbx, %r15
-	mulx	16(%rsi), %rax, %rbx
-	adcx	%rax, %r15
-	adox	%rbx, %r8
-	mulx	24(%rsi), %rax, %rbx
-	adcx	%rax, %r8
-	adox	%rbx, %r9
-	mulx	32(%rsi), %rax, %rbx
-	adcx	%rax, %r9
-	adox	%rbx, %r10
-	mulx	40(%rsi), %rax, %rbx
-	adcx	%rax, %r10
-	adox	%rbx, %r11
-	mulx	48(%rsi), %rax, %rbx
-	adcx	%rax, %r11
-	adox	%rbx, %r12
-	mulx	56(%rsi), %rax, %r13
-	adcx	%rax, %r12
-	adox	%rbp, %r13
-	adcx	%rbp, %r13
-	mov	128(%rsp), %rdx
-	xor	%ebp, %ebp
-	mulx	(%rsi), %rax, %rbx
-	adcx	%rax, %r14
-	mov	%r14, 48(%rdi)
-	adox	%rbx, %r15
-	mulx	8(%rsi), %rax, %rbx
-	adcx	%rax, %r15
-	adox	%rbx, %r8
-	mulx	16(%rsi), %rax, %rbx
-	adcx	%rax, %r8
-	adox	%rbx, %r9
-	mulx	24(%rsi), %rax, %rbx
-	adcx	%rax, %r9
-	adox	%rbx, %r10
-	mulx	32(%rsi), %rax, %rbx
-	adcx	%rax, %r10
-	adox	%rbx, %r11
-	mulx	40(%rsi), %rax, %rbx
-	adcx	%rax, %r11
-	adox	%rbx, %r12
-	mulx	48(%rsi), %rax, %rbx
-	adcx	%rax, %r12
-	adox	%rbx, %r13
-	mulx	56(%rsi), %rax, %r14
-	adcx	%rax, %r13
-	adox	%rbp, %r14
-	adcx	%rbp, %r14
-	mov	136(%rsp), %rdx
-	xor	%ebp, %ebp
-	mulx	(%rsi), %rax, %rbx
-	adcx	%rax, %r15
-	mov	%r15, 56(%rdi)
-	adox	%rbx, %r8
-	mulx	8(%rsi), %rax, %rbx
-	adcx	%rax, %r8
-	adox	%rbx, %r9
-	mulx	16(%rsi), %rax, %rbx
-	adcx	%rax, %r9
-	adox	%rbx, %r10
-	mulx	24(%rsi), %rax, %rbx
-	adcx	%rax, %r10
-	adox	%rbx, %r11
-	mulx	32(%rsi), %rax, %rbx
-	adcx	%rax, %r11
-	adox	%rbx, %r12
-	mulx	40(%rsi), %rax, %rbx
-	adcx	%rax, %r12
-	adox	%rbx, %r13
-	mulx	48(%rsi), %rax, %rbx
-	adcx	%rax, %r13
-	adox	%rbx, %r14
-	mulx	56(%rsi), %rax, %r15
-	adcx	%rax, %r14
-	adox	%rbp, %r15
-	adcx	%rbp, %r15
-	lea	64(%rsi), %rsi
-	lea	64(%rdi), %rdi
-	bt	$0, %rcx
-	adc	(%rdi), %r8
-	adc	8(%rdi), %r9
-	adc	16(%rdi), %r10
-	adc	24(%rdi), %r11
-	adc	32(%rdi), %r12
-	adc	40(%rdi), %r13
-	adc	48(%rdi), %r14
-	adc	56(%rdi), %r15
-	mov	$0, %ecx
-	adc	$0, %rcx
-	mov	80(%rsp), %rdx
-	xor	%ebp, %ebp
-	mulx	(%rsi), %rax, %rbx
-	adcx	%rax, %r8
-	mov	%r8, (%rdi)
-	adox	%rbx, %r9
-	mulx	8(%rsi), %rax, %rbx
-	adcx	%rax, %r9
-	adox	%rbx, %r10
-	mulx	16(%rsi), %rax, %rbx
-	adcx	%rax, %r10
-	adox	%rbx, %r11
-	mulx	24(%rsi), %rax, %rbx
-	adcx	%rax, %r11
-	adox	%rbx, %r12
-	mulx	32(%rsi), %rax, %rbx
-	adcx	%rax, %r12
-	adox	%rbx, %r13
-	mulx	40(%rsi), %rax, %rbx
-	adcx	%rax, %r13
-	adox	%rbx, %r14
-	mulx	48(%rsi), %rax, %rbx
-	adcx	%rax, %r14
-	adox	%rbx, %r15
-	mulx	56(%rsi), %rax, %r8
-	adcx	%rax, %r15
-	adox	%rbp, %r8
-	adcx	%rbp, %r8
-	mov	88(%rsp), %rdx
-	xor	%ebp, %ebp
-	mulx	(%rsi), %rax, %rbx
-	adcx	%rax, %r9
-	mov	%r9, 8(%rdi)
-	adox	%rbx, %r10
-	mulx	8(%rsi), %rax, %rbx
-	adcx	%rax, %r10
-	adox	%rbx, %r11
-	mulx	16(%rsi), %rax, %rbx
-	adcx	%rax, %r11
-	adox	%rbx, %r12
-	mulx	24(%rsi), %rax, %rbx
-	adcx	%rax, %r12
-	adox	%rbx, %r13
-	mulx	32(%rsi), %rax, %rbx
-	adcx	%rax, %r13
-	adox	%rbx, %r14
-	mulx	40(%rsi), %rax, %rbx
-	adcx	%rax, %r14
-	adox	%rbx, %r15
-	mulx	48(%rsi), %rax, %rbx
-	adcx	%rax, %r15
-	adox	%rbx, %r8
-	mulx	56(%rsi), %rax, %r9
-	adcx	%rax, %r8
-	adox	%rbp, %r9
-	adcx	%rbp, %r9
-	mov	96(%rsp), %rdx
-	xor	%ebp, %ebp
-	mulx	(%rsi), %rax, %rbx
-	adcx	%rax, %r10
-	mov	%r10, 16(%rdi)
-	adox	%rbx, %r11
-	mulx	8(%rsi), %rax, %rbx
-	adcx	%rax, %r11
-	adox	%rbx, %r12
-	mulx	16(%rsi), %rax, %rbx
-	adcx	%rax, %r12
-	adox	%rbx, %r13
-	mulx	24(%rsi), %rax, %rbx
-	adcx	%rax, %r13
-	adox	%rbx, %r14
-	mulx	32(%rsi), %rax, %rbx
-	adcx	%rax, %r14
-	adox	%rbx, %r15
-	mulx	40(%rsi), %rax, %rbx
-	adcx	%rax, %r15
-	adox	%rbx, %r8
-	mulx	48(%rsi), %rax, %rbx
-	adcx	%rax, %r8
-	adox	%rbx, %r9
-	mulx	56(%rsi), %rax, %r10
-	adcx	%rax, %r9
-	adox	%rbp, %r10
-	adcx	%rbp, %r10
-	mov	104(%rsp), %rdx
-	xor	%ebp, %ebp
-	mulx	(%rsi), %rax, %rbx
-	adcx	%rax, %r11
-	mov	%r11, 24(%rdi)
-	adox	%rbx, %r12
-	mulx	8(%rsi), %rax, %rbx
-	adcx	%rax, %r12
-	adox	%rbx, %r13
-	mulx	16(%rsi), %rax, %rbx
-	adcx	%rax, %r13
-	adox	%rbx, %r14
-	mulx	24(%rsi), %rax, %rbx
-	adcx	%rax, %r14
-	adox	%rbx, %r15
-	mulx	32(%rsi), %rax, %rbx
-	adcx	%rax, %r15
-	adox	%rbx, %r8
-	mulx	40(%rsi), %rax, %rbx
-	adcx	%rax, %r8
-	adox	%rbx, %r9
-	mulx	48(%rsi), %rax, %rbx
-	adcx	%rax, %r9
-	adox	%rbx, %r10
-	mulx	56(%rsi), %rax, %r11
-	adcx	%rax, %r10
-	adox	%rbp, %r11
-	adcx	%rbp, %r11
-	mov	112(%rsp), %rdx
-	xor	%ebp, %ebp
-	mulx	(%rsi), %rax, %rbx
-	adcx	%rax, %r12
-	mov	%r12, 32(%rdi)
-	adox	%rbx, %r13
-	mulx	8(%rsi), %rax, %rbx
-	adcx	%rax, %r13
-	adox	%rbx, %r14
-	mulx	16(%rsi), %rax, %rbx
-	adcx	%rax, %r14
-	adox	%rbx, %r15
-	mulx	24(%rsi), %rax, %rbx
-	adcx	%rax, %r15
-	adox	%rbx, %r8
-	mulx	32(%rsi), %rax, %rbx
-	adcx	%rax, %r8
-	adox	%rbx, %r9
-	mulx	40(%rsi), %rax, %rbx
-	adcx	%rax, %r9
-	adox	%rbx, %r10
-	mulx	48(%rsi), %rax, %rbx
-	adcx	%rax, %r10
-	adox	%rbx, %r11
-	mulx	56(%rsi), %rax, %r12
-	adcx	%rax, %r11
-	adox	%rbp, %r12
-	adcx	%rbp, %r12
-	mov	120(%rsp), %rdx
-	xor	%ebp, %ebp
-	mulx	(%rsi), %rax, %rbx
-	adcx	%rax, %r13
-	mov	%r13, 40(%rdi)
-	adox	%rbx, %r14
-	mulx	8(%rsi), %rax, %rbx
-	adcx	%rax, %r14
-	adox	%rbx, %r15
-	mulx	16(%rsi), %rax, %rbx
-	adcx	%rax, %r15
-	adox	%rbx, %r8
-	mulx	24(%rsi), %rax, %rbx
-	adcx	%rax, %r8
-	adox	%rbx, %r9
-	mulx	32(%rsi), %rax, %rbx
-	adcx	%rax, %r9
-	adox	%rbx, %r10
-	mulx	40(%rsi), %rax, %rbx
-	adcx	%rax, %r10
-	adox	%rbx, %r11
-	mulx	48(%rsi), %rax, %rbx
-	adcx	%rax, %r11
-	adox	%rbx, %r12
-	mulx	56(%rsi), %rax, %r13
-	adcx	%rax, %r12
-	adox	%rbp, %r13
-	adcx	%rbp, %r13
-	mov	128(%rsp), %rdx
-	xor	%ebp, %ebp
-	mulx	(%rsi), %rax, %rbx
-	adcx	%rax, %r14
-	mov	%r14, 48(%rdi)
-	adox	%rbx, %r15
-	mulx	8(%rsi), %rax, %rbx
-	adcx	%rax, %r15
-	adox	%rbx, %r8
-	mulx	16(%rsi), %rax, %rbx
-	adcx	%rax, %r8
-	adox	%rbx, %r9
-	mulx	24(%rsi), %rax, %rbx
-	adcx	%rax, %r9
-	adox	%rbx, %r10
-	mulx	32(%rsi), %rax, %rbx
-	adcx	%rax, %r10
-	adox	%rbx, %r11
-	mulx	40(%rsi), %rax, %rbx
-	adcx	%rax, %r11
-	adox	%rbx, %r12
-	mulx	48(%rsi), %rax, %rbx
-	adcx	%rax, %r12
-	adox	%rbx, %r13
-	mulx	56(%rsi), %rax, %r14
-	adcx	%rax, %r13
-	adox	%rbp, %r14
-	adcx	%rbp, %r14
-	mov	136(%rsp), %rdx
-	xor	%ebp, %ebp
-	mulx	(%rsi), %rax, %rbx
-	adcx	%rax, %r15
-	mov	%r15, 56(%rdi)
-	adox	%rbx, %r8
-	mulx	8(%rsi), %rax, %rbx
-	adcx	%rax, %r8
-	adox	%rbx, %r9
-	mulx	16(%rsi), %rax, %rbx
-	adcx	%rax, %r9
-	adox	%rbx, %r10
-	mulx	24(%rsi), %rax, %rbx
-	adcx	%rax, %r10
-	adox	%rbx, %r11
-	mulx	32(%rsi), %rax, %rbx
-	adcx	%rax, %r11
-	adox	%rbx, %r12
-	mulx	40(%rsi), %rax, %rbx
-	adcx	%rax, %r12
-	adox	%rbx, %r13
-	mulx	48(%rsi), %rax, %rbx
-	adcx	%rax, %r13
-	adox	%rbx, %r14
-	mulx	56(%rsi), %rax, %r15
-	adcx	%rax, %r14
-	adox	%rbp, %r15
-	adcx	%rbp, %r15
-	lea	64(%rsi), %rsi
-	lea	64(%rdi), %rdi
-	bt	$0, %rcx
-	adc	(%rdi), %r8
-	adc	8(%rdi), %r9
-	adc	16(%rdi), %r10
-	adc	24(%rdi), %r11
-	adc	32(%rdi), %r12
-	adc	40(%rdi), %r13
-	adc	48(%rdi), %r14
-	adc	56(%rdi), %r15
-	mov	$0, %ecx
-	adc	$0, %rcx
-	mov	80(%rsp), %rdx
-	xor	%ebp, %ebp
-	mulx	(%rsi), %rax, %rbx
-	adcx	%rax, %r8
-	mov	%r8, (%rdi)
-	adox	%rbx, %r9
-	mulx	8(%rsi), %rax, %rbx
-	adcx	%rax, %r9
-	adox	%rbx, %r10
-	mulx	16(%rsi), %rax, %rbx
-	adcx	%rax, %r10
-	adox	%rbx, %r11
-	mulx	24(%rsi), %rax, %rbx
-	adcx	%rax, %r11
-	adox	%rbx, %r12
-	mulx	32(%rsi), %rax, %rbx
-	adcx	%rax, %r12
-	adox	%rbx, %r13
-	mulx	40(%rsi), %rax, %rbx
-	adcx	%rax, %r13
-	adox	%rbx, %r14
-	mulx	48(%rsi), %rax, %rbx
-	adcx	%rax, %r14
-	adox	%rbx, %r15
-	mulx	56(%rsi), %rax, %r8
-	adcx	%rax, %r15
-	adox	%rbp, %r8
-	adcx	%rbp, %r8
-	mov	88(%rsp), %rdx
-	xor	%ebp, %ebp
-	mulx	(%rsi), %rax, %rbx
-	adcx	%rax, %r9
-	mov	%r9, 8(%rdi)
-	adox	%rbx, %r10
-	mulx	8(%rsi), %rax, %rbx
-	adcx	%rax, %r10
-	adox	%rbx, %r11
-	mulx	16(%rsi), %rax, %rbx
-	adcx	%rax, %r11
-	adox	%rbx, %r12
-	mulx	24(%rsi), %rax, %rbx
-	adcx	%rax, %r12
-	adox	%rbx, %r13
-	mulx	32(%rsi), %rax, %rbx
-	adcx	%rax, %r13
-	adox	%rbx, %r14
-	mulx	40(%rsi), %rax, %rbx
-	adcx	%rax, %r14
-	adox	%rbx, %r15
-	mulx	48(%rsi), %rax, %rbx
-	adcx	%rax, %r15
-	adox	%rbx, %r8
-	mulx	56(%rsi), %rax, %r9
-	adcx	%rax, %r8
-	adox	%rbp, %r9
-	adcx	%rbp, %r9
-	mov	96(%rsp), %rdx
-	xor	%ebp, %ebp
-	mulx	(%rsi), %rax, %rbx
-	adcx	%rax, %r10
-	mov	%r10, 16(%rdi)
-	adox	%rbx, %r11
-	mulx	8(%rsi), %rax, %rbx
-	adcx	%rax, %r11
-	adox	%rbx, %r12
-	mulx	16(%rsi), %rax, %rbx
-	adcx	%rax, %r12
-	adox	%rbx, %r13
-	mulx	24(%rsi), %rax, %rbx
-	adcx	%rax, %r13
-	adox	%rbx, %r14
-	mulx	32(%rsi), %rax, %rbx
-	adcx	%rax, %r14
-	adox	%rbx, %r15
-	mulx	40(%rsi), %rax, %rbx
-	adcx	%rax, %r15
-	adox	%rbx, %r8
-	mulx	48(%rsi), %rax, %rbx
-	adcx	%rax, %r8
-	adox	%rbx, %r9
-	mulx	56(%rsi), %rax, %r10
-	adcx	%rax, %r9
-	adox	%rbp, %r10
-	adcx	%rbp, %r10
-	mov	104(%rsp), %rdx
-	xor	%ebp, %ebp
-	mulx	(%rsi), %rax, %rbx
-	adcx	%rax, %r11
-	mov	%r11, 24(%rdi)
-	adox	%rbx, %r12
-	mulx	8(%rsi), %rax, %rbx
-	adcx	%rax, %r12
-	adox	%rbx, %r13
-	mulx	16(%rsi), %rax, %rbx
-	adcx	%rax, %r13
-	adox	%rbx, %r14
-	mulx	24(%rsi), %rax, %rbx
-	adcx	%rax, %r14
-	adox	%rbx, %r15
-	mulx	32(%rsi), %rax, %rbx
-	adcx	%rax, %r15
-	adox	%rbx, %r8
-	mulx	40(%rsi), %rax, %rbx
-	adcx	%rax, %r8
-	adox	%rbx, %r9
-	mulx	48(%rsi), %rax, %rbx
-	adcx	%rax, %r9
-	adox	%rbx, %r10
-	mulx	56(%rsi), %rax, %r11
-	adcx	%rax, %r10
-	adox	%rbp, %r11
-	adcx	%rbp, %r11
-	mov	112(%rsp), %rdx
-	xor	%ebp, %ebp
-	mulx	(%rsi), %rax, %rbx
-	adcx	%rax, %r12
-	mov	%r12, 32(%rdi)
-	adox	%rbx, %r13
-	mulx	8(%rsi), %rax, %rbx
-	adcx	%rax, %r13
-	adox	%rbx, %r14
-	mulx	16(%rsi), %rax, %rbx
-	adcx	%rax, %r14
-	adox	%rbx, %r15
-	mulx	24(%rsi), %rax, %rbx
-	adcx	%rax, %r15
-	adox	%rbx, %r8
-	mulx	32(%rsi), %rax, %rbx
-	adcx	%rax, %r8
-	adox	%rbx, %r9
-	mulx	40(%rsi), %rax, %rbx
-	adcx	%rax, %r9
-	adox	%rbx, %r10
-	mulx	48(%rsi), %rax, %rbx
-	adcx	%rax, %r10
-	adox	%rbx, %r11
-	mulx	56(%rsi), %rax, %r12
-	adcx	%rax, %r11
-	adox	%rbp, %r12
-	adcx	%rbp, %r12
-	mov	120(%rsp), %rdx
-	xor	%ebp, %ebp
-	mulx	(%rsi), %rax, %rbx
-	adcx	%rax, %r13
-	mov	%r13, 40(%rdi)
-	adox	%rbx, %r14
-	mulx	8(%rsi), %rax, %rbx
-	adcx	%rax, %r14
-	adox	%rbx, %r15
-	mulx	16(%rsi), %rax, %rbx
-	adcx	%rax, %r15
-	adox	%rbx, %r8
-	mulx	24(%rsi), %rax, %rbx
-	adcx	%rax, %r8
-	adox	%rbx, %r9
-	mulx	32(%rsi), %rax, %rbx
-	adcx	%rax, %r9
-	adox	%rbx, %r10
-	mulx	40(%rsi), %rax, %rbx
-	adcx	%rax, %r10
-	adox	%rbx, %r11
-	mulx	48(%rsi), %rax, %rbx
-	adcx	%rax, %r11
-	adox	%rbx, %r12
-	mulx	56(%rsi), %rax, %r13
-	adcx	%rax, %r12
-	adox	%rbp, %r13
-	adcx	%rbp, %r13
-	mov	128(%rsp), %rdx
-	xor	%ebp, %ebp
-	mulx	(%rsi), %rax, %rbx
-	adcx	%rax, %r14
-	mov	%r14, 48(%rdi)
-	adox	%rbx, %r15
-	mulx	8(%rsi), %rax, %rbx
-	adcx	%rax, %r15
-	adox	%rbx, %r8
-	mulx	16(%rsi), %rax, %rbx
-	adcx	%rax, %r8
-	adox	%rbx, %r9
-	mulx	24(%rsi), %rax, %rbx
-	adcx	%rax, %r9
-	adox	%rbx, %r10
-	mulx	32(%rsi), %rax, %rbx
-	adcx	%rax, %r10
-	adox	%rbx, %r11
-	mulx	40(%rsi), %rax, %rbx
-	adcx	%rax, %r11
-	adox	%rbx, %r12
-	mulx	48(%rsi), %rax, %rbx
-	adcx	%rax, %r12
-	adox	%rbx, %r13
-	mulx	56(%rsi), %rax, %r14
-	adcx	%rax, %r13
-	adox	%rbp, %r14
-	adcx	%rbp, %r14
-	mov	136(%rsp), %rdx
-	xor	%ebp, %ebp
-	mulx	(%rsi), %rax, %rbx
-	adcx	%rax, %r15
-	mov	%r15, 56(%rdi)
-	adox	%rbx, %r8
-	mulx	8(%rsi), %rax, %rbx
-	adcx	%rax, %r8
-	adox	%rbx, %r9
-	mulx	16(%rsi), %rax, %rbx
-	adcx	%rax, %r9
-	adox	%rbx, %r10
-	mulx	24(%rsi), %rax, %rbx
-	adcx	%rax, %r10
-	adox	%rbx, %r11
-	mulx	32(%rsi), %rax, %rbx
-	adcx	%rax, %r11
-	adox	%rbx, %r12
-	mulx	40(%rsi), %rax, %rbx
-	adcx	%rax, %r12
-	adox	%rbx, %r13
-	mulx	48(%rsi), %rax, %rbx
-	adcx	%rax, %r13
-	adox	%rbx, %r14
-	mulx	56(%rsi), %rax, %r15
-	adcx	%rax, %r14
-	adox	%rbp, %r15
-	adcx	%rbp, %r15
-	lea	64(%rsi), %rsi
-	lea	64(%rdi), %rdi
-	bt	$0, %rcx
-	adc	(%rdi), %r8
-	adc	8(%rdi), %r9
-	adc	16(%rdi), %r10
-	adc	24(%rdi), %r11
-	adc	32(%rdi), %r12
-	adc	40(%rdi), %r13
-	adc	48(%rdi), %r14
-	adc	56(%rdi), %r15
-	mov	$0, %ecx
-	adc	$0, %rcx
-	mov	80(%rsp), %rdx
-	xor	%ebp, %ebp
-	mulx	(%rsi), %rax, %rbx
-	adcx	%rax, %r8
-	mov	%r8, (%rdi)
-	adox	%rbx, %r9
-	mulx	8(%rsi), %rax, %rbx
-	adcx	%rax, %r9
-	adox	%rbx, %r10
-	mulx	16(%rsi), %rax, %rbx
-	adcx	%rax, %r10
-	adox	%rbx, %r11
-	mulx	24(%rsi), %rax, %rbx
-	adcx	%rax, %r11
-	adox	%rbx, %r12
-	mulx	32(%rsi), %rax, %rbx
-	adcx	%rax, %r12
-	adox	%rbx, %r13
-	mulx	40(%rsi), %rax, %rbx
-	adcx	%rax, %r13
-	adox	%rbx, %r14
-	mulx	48(%rsi), %rax, %rbx
-	adcx	%rax, %r14
-	adox	%rbx, %r15
-	mulx	56(%rsi), %rax, %r8
-	adcx	%rax, %r15
-	adox	%rbp, %r8
-	adcx	%rbp, %r8
-	mov	88(%rsp), %rdx
-	xor	%ebp, %ebp
-	mulx	(%rsi), %rax, %rbx
-	adcx	%rax, %r9
-	mov	%r9, 8(%rdi)
-	adox	%rbx, %r10
-	mulx	8(%rsi), %rax, %rbx
-	adcx	%rax, %r10
-	adox	%rbx, %r11
-	mulx	16(%rsi), %rax, %rbx
-	adcx	%rax, %r11
-	adox	%rbx, %r12
-	mulx	24(%rsi), %rax, %rbx
-	adcx	%rax, %r12
-	adox	%rbx, %r13
-	mulx	32(%rsi), %rax, %rbx
-	adcx	%rax, %r13
-	adox	%rbx, %r14
-	mulx	40(%rsi), %rax, %rbx
-	adcx	%rax, %r14
-	adox	%rbx, %r15
-	mulx	48(%rsi), %rax, %rbx
-	adcx	%rax, %r15
-	adox	%rbx, %r8
-	mulx	56(%rsi), %rax, %r9
-	adcx	%rax, %r8
-	adox	%rbp, %r9
-	adcx	%rbp, %r9
-	mov	96(%rsp), %rdx
-	xor	%ebp, %ebp
-	mulx	(%rsi), %rax, %rbx
-	adcx	%rax, %r10
-	mov	%r10, 16(%rdi)
-	adox	%rbx, %r11
-	mulx	8(%rsi), %rax, %rbx
-	adcx	%rax, %r11
-	adox	%rbx, %r12
-	mulx	16(%rsi), %rax, %rbx
-	adcx	%rax, %r12
-	adox	%rbx, %r13
-	mulx	24(%rsi), %rax, %rbx
-	adcx	%rax, %r13
-	adox	%rbx, %r14
-	mulx	32(%rsi), %rax, %rbx
-	adcx	%rax, %r14
-	adox	%rbx, %r15
-	mulx	40(%rsi), %rax, %rbx
-	adcx	%rax, %r15
-	adox	%rbx, %r8
-	mulx	48(%rsi), %rax, %rbx
-	adcx	%rax, %r8
-	adox	%rbx, %r9
-	mulx	56(%rsi), %rax, %r10
-	adcx	%rax, %r9
-	adox	%rbp, %r10
-	adcx	%rbp, %r10
-	mov	104(%rsp), %rdx
-	xor	%ebp, %ebp
-	mulx	(%rsi), %rax, %rbx
-	adcx	%rax, %r11
-	mov	%r11, 24(%rdi)
-	adox	%rbx, %r12
-	mulx	8(%rsi), %rax, %rbx
-	adcx	%rax, %r12
-	adox	%rbx, %r13
-	mulx	16(%rsi), %rax, %rbx
-	adcx	%rax, %r13
-	adox	%rbx, %r14
-	mulx	24(%rsi), %rax, %rbx
-	adcx	%rax, %r14
-	adox	%rbx, %r15
-	mulx	32(%rsi), %rax, %rbx
-	adcx	%rax, %r15
-	adox	%rbx, %r8
-	mulx	40(%rsi), %rax, %rbx
-	adcx	%rax, %r8
-	adox	%rbx, %r9
-	mulx	48(%rsi), %rax, %rbx
-	adcx	%rax, %r9
-	adox	%rbx, %r10
-	mulx	56(%rsi), %rax, %r11
-	adcx	%rax, %r10
-	adox	%rbp, %r11
-	adcx	%rbp, %r11
-	mov	112(%rsp), %rdx
-	xor	%ebp, %ebp
-	mulx	(%rsi), %rax, %rbx
-	adcx	%rax, %r12
-	mov	%r12, 32(%rdi)
-	adox	%rbx, %r13
-	mulx	8(%rsi), %rax, %rbx
-	adcx	%rax, %r13
-	adox	%rbx, %r14
-	mulx	16(%rsi), %rax, %rbx
-	adcx	%rax, %r14
-	adox	%rbx, %r15
-	mulx	24(%rsi), %rax, %rbx
-	adcx	%rax, %r15
-	adox	%rbx, %r8
-	mulx	32(%rsi), %rax, %rbx
-	adcx	%rax, %r8
-	adox	%rbx, %r9
-	mulx	40(%rsi), %rax, %rbx
-	adcx	%rax, %r9
-	adox	%rbx, %r10
-	mulx	48(%rsi), %rax, %rbx
-	adcx	%rax, %r10
-	adox	%rbx, %r11
-	mulx	56(%rsi), %rax, %r12
-	adcx	%rax, %r11
-	adox	%rbp, %r12
-	adcx	%rbp, %r12
-	mov	120(%rsp), %rdx
-	xor	%ebp, %ebp
-	mulx	(%rsi), %rax, %rbx
-	adcx	%rax, %r13
-	mov	%r13, 40(%rdi)
-	adox	%rbx, %r14
-	mulx	8(%rsi), %rax, %rbx
-	adcx	%rax, %r14
-	adox	%rbx, %r15
-	mulx	16(%rsi), %rax, %rbx
-	adcx	%rax, %r15
-	adox	%rbx, %r8
-	mulx	24(%rsi), %rax, %rbx
-	adcx	%rax, %r8
-	adox	%rbx, %r9
-	mulx	32(%rsi), %rax, %rbx
-	adcx	%rax, %r9
-	adox	%rbx, %r10
-	mulx	40(%rsi), %rax, %rbx
-	adcx	%rax, %r10
-	adox	%rbx, %r11
-	mulx	48(%rsi), %rax, %rbx
-	adcx	%rax, %r11
-	adox	%rbx, %r12
-	mulx	56(%rsi), %rax, %r13
-	adcx	%rax, %r12
-	adox	%rbp, %r13
-	adcx	%rbp, %r13
-	mov	128(%rsp), %rdx
-	xor	%ebp, %ebp
-	mulx	(%rsi), %rax, %rbx
-	adcx	%rax, %r14
-	mov	%r14, 48(%rdi)
-	adox	%rbx, %r15
-	mulx	8(%rsi), %rax, %rbx
-	adcx	%rax, %r15
-	adox	%rbx, %r8
-	mulx	16(%rsi), %rax, %rbx
-	adcx	%rax, %r8
-	adox	%rbx, %r9
-	mulx	24(%rsi), %rax, %rbx
-	adcx	%rax, %r9
-	adox	%rbx, %r10
-	mulx	32(%rsi), %rax, %rbx
-	adcx	%rax, %r10
-	adox	%rbx, %r11
-	mulx	40(%rsi), %rax, %rbx
-	adcx	%rax, %r11
-	adox	%rbx, %r12
-	mulx	48(%rsi), %rax, %rbx
-	adcx	%rax, %r12
-	adox	%rbx, %r13
-	mulx	56(%rsi), %rax, %r14
-	adcx	%rax, %r13
-	adox	%rbp, %r14
-	adcx	%rbp, %r14
-	mov	136(%rsp), %rdx
-	xor	%ebp, %ebp
-	mulx	(%rsi), %rax, %rbx
-	adcx	%rax, %r15
-	mov	%r15, 56(%rdi)
-	adox	%rbx, %r8
-	mulx	8(%rsi), %rax, %rbx
-	adcx	%rax, %r8
-	adox	%rbx, %r9
-	mulx	16(%rsi), %rax, %rbx
-	adcx	%rax, %r9
-	adox	%rbx, %r10
-	mulx	24(%rsi), %rax, %rbx
-	adcx	%rax, %r10
-	adox	%rbx, %r11
-	mulx	32(%rsi), %rax, %rbx
-	adcx	%rax, %r11
-	adox	%rbx, %r12
-	mulx	40(%rsi), %rax, %rbx
-	adcx	%rax, %r12
-	adox	%rbx, %r13
-	mulx	48(%rsi), %rax, %rbx
-	adcx	%rax, %r13
-	adox	%rbx, %r14
-	mulx	56(%rsi), %rax, %r15
-	adcx	%rax, %r14
-	adox	%rbp, %r15
-	adcx	%rbp, %r15
-	lea	64(%rsi), %rsi
-	lea	64(%rdi), %rdi
-	add	%rcx, %r8
-	adc	$0, %r9
-	adc	$0, %r10
-	adc	$0, %r11
-	adc	$0, %r12
-	adc	$0, %r13
-	adc	$0, %r14
-	adc	$0, %r15
-	mov	%r8, (%rdi)
-	mov	%r9, 8(%rdi)
-	mov	%r10, 16(%rdi)
-	mov	%r11, 24(%rdi)
-	mov	%r12, 32(%rdi)
-	mov	%r13, 40(%rdi)
-	mov	%r14, 48(%rdi)
-	mov	%r15, 56(%rdi)
-	addq	$64, 48(%rsp)
-	addq	$64, 32(%rsp)
-	mov	40(%rsp), %rsi
-	mov	48(%rsp), %rdi
-	mov	32(%rsp), %rax
-	mov	(%rax), %rdx
-	mov	%rdx, 80(%rsp)
-	mov	8(%rax), %rdx
-	mov	%rdx, 88(%rsp)
-	mov	16(%rax), %rdx
-	mov	%rdx, 96(%rsp)
-	mov	24(%rax), %rdx
-	mov	%rdx, 104(%rsp)
-	mov	32(%rax), %rdx
-	mov	%rdx, 112(%rsp)
-	mov	40(%rax), %rdx
-	mov	%rdx, 120(%rsp)
-	mov	48(%rax), %rdx
-	mov	%rdx, 128(%rsp)
-	mov	56(%rax), %rdx
-	mov	%rdx, 136(%rsp)
-	mov	(%rdi), %r8
-	mov	8(%rdi), %r9
-	mov	16(%rdi), %r10
-	mov	24(%rdi), %r11
-	mov	32(%rdi), %r12
-	mov	40(%rdi), %r13
-	mov	48(%rdi), %r14
-	mov	56(%rdi), %r15
-	xor	%ecx, %ecx
-	mov	80(%rsp), %rdx
-	xor	%ebp, %ebp
-	mulx	(%rsi), %rax, %rbx
-	adcx	%rax, %r8
-	mov	%r8, (%rdi)
-	adox	%rbx, %r9
-	mulx	8(%rsi), %rax, %rbx
-	adcx	%rax, %r9
-	adox	%rbx, %r10
-	mulx	16(%rsi), %rax, %rbx
-	adcx	%rax, %r10
-	adox	%rbx, %r11
-	mulx	24(%rsi), %rax, %rbx
-	adcx	%rax, %r11
-	adox	%rbx, %r12
-	mulx	32(%rsi), %rax, %rbx
-	adcx	%rax, %r12
-	adox	%rbx, %r13
-	mulx	40(%rsi), %rax, %rbx
-	adcx	%rax, %r13
-	adox	%rbx, %r14
-	mulx	48(%rsi), %rax, %rbx
-	adcx	%rax, %r14
-	adox	%rbx, %r15
-	mulx	56(%rsi), %rax, %r8
-	adcx	%rax, %r15
-	adox	%rbp, %r8
-	adcx	%rbp, %r8
-	mov	88(%rsp), %rdx
-	xor	%ebp, %ebp
-	mulx	(%rsi), %rax, %rbx
-	adcx	%rax, %r9
-	mov	%r9, 8(%rdi)
-	adox	%rbx, %r10
-	mulx	8(%rsi), %rax, %rbx
-	adcx	%rax, %r10
-	adox	%rbx, %r11
-	mulx	16(%rsi), %rax, %rbx
-	adcx	%rax, %r11
-	adox	%rbx, %r12
-	mulx	24(%rsi), %rax, %rbx
-	adcx	%rax, %r12
-	adox	%rbx, %r13
-	mulx	32(%rsi), %rax, %rbx
-	adcx	%rax, %r13
-	adox	%rbx, %r14
-	mulx	40(%rsi), %rax, %rbx
-	adcx	%rax, %r14
-	adox	%rbx, %r15
-	mulx	48(%rsi), %rax, %rbx
-	adcx	%rax, %r15
-	adox	%rbx, %r8
-	mulx	56(%rsi), %rax, %r9
-	adcx	%rax, %r8
-	adox	%rbp, %r9
-	adcx	%rbp, %r9
-	mov	96(%rsp), %rdx
-	xor	%ebp, %ebp
-	mulx	(%rsi), %rax, %rbx
-	adcx	%rax, %r10
-	mov	%r10, 16(%rdi)
-	adox	%rbx, %r11
-	mulx	8(%rsi), %rax, %rbx
-	adcx	%rax, %r11
-	adox	%rbx, %r12
-	mulx	16(%rsi), %rax, %rbx
-	adcx	%rax, %r12
-	adox	%rbx, %r13
-	mulx	24(%rsi), %rax, %rbx
-	adcx	%rax, %r13
-	adox	%rbx, %r14
-	mulx	32(%rsi), %rax, %rbx
-	adcx	%rax, %r14
-	adox	%rbx, %r15
-	mulx	40(%rsi), %rax, %rbx
-	adcx	%rax, %r15
-	adox	%rbx, %r8
-	mulx	48(%rsi), %rax, %rbx
-	adcx	%rax, %r8
-	adox	%rbx, %r9
-	mulx	56(%rsi), %rax, %r10
-	adcx	%rax, %r9
-	adox	%rbp, %r10
-	adcx	%rbp, %r10
-	mov	104(%rsp), %rdx
-	xor	%ebp, %ebp
-	mulx	(%rsi), %rax, %rbx
-	adcx	%rax, %r11
-	mov	%r11, 24(%rdi)
-	adox	%rbx, %r12
-	mulx	8(%rsi), %rax, %rbx
-	adcx	%rax, %r12
-	adox	%rbx, %r13
-	mulx	16(%rsi), %rax, %rbx
-	adcx	%rax, %r13
-	adox	%rbx, %r14
-	mulx	24(%rsi), %rax, %rbx
-	adcx	%rax, %r14
-	adox	%rbx, %r15
-	mulx	32(%rsi), %rax, %rbx
-	adcx	%rax, %r15
-	adox	%rbx, %r8
-	mulx	40(%rsi), %rax, %rbx
-	adcx	%rax, %r8
-	adox	%rbx, %r9
-	mulx	48(%rsi), %rax, %rbx
-	adcx	%rax, %r9
-	adox	%rbx, %r10
-	mulx	56(%rsi), %rax, %r11
-	adcx	%rax, %r10
-	adox	%rbp, %r11
-	adcx	%rbp, %r11
-	mov	112(%rsp), %rdx
-	xor	%ebp, %ebp
-	mulx	(%rsi), %rax, %rbx
-	adcx	%rax, %r12
-	mov	%r12, 32(%rdi)
-	adox	%rbx, %r13
-	mulx	8(%rsi), %rax, %rbx
-	adcx	%rax, %r13
-	adox	%rbx, %r14
-	mulx	16(%rsi), %rax, %rbx
-	adcx	%rax, %r14
-	adox	%rbx, %r15
-	mulx	24(%rsi), %rax, %rbx
-	adcx	%rax, %r15
-	adox	%rbx, %r8
-	mulx	32(%rsi), %rax, %rbx
-	adcx	%rax, %r8
-	adox	%rbx, %r9
-	mulx	40(%rsi), %rax, %rbx
-	adcx	%rax, %r9
-	adox	%rbx, %r10
-	mulx	48(%rsi), %rax, %rbx
-	adcx	%rax, %r10
-	adox	%rbx, %r11
-	mulx	56(%rsi), %rax, %r12
-	adcx	%rax, %r11
-	adox	%rbp, %r12
-	adcx	%rbp, %r12
-	mov	120(%rsp), %rdx
-	xor	%ebp, %ebp
-	mulx	(%rsi), %rax, %rbx
-	adcx	%rax, %r13
-	mov	%r13, 40(%rdi)
-	adox	%rbx, %r14
-	mulx	8(%rsi), %rax, %rbx
-	adcx	%rax, %r14
-	adox	%rbx, %r15
-	mulx	16(%rsi), %rax, %rbx
-	adcx	%rax, %r15
-	adox	%rbx, %r8
-	mulx	24(%rsi), %rax, %rbx
-	adcx	%rax, %r8
-	adox	%rbx, %r9
-	mulx	32(%rsi), %rax, %rbx
-	adcx	%rax, %r9
-	adox	%rbx, %r10
-	mulx	40(%rsi), %rax, %rbx
-	adcx	%rax, %r10
-	adox	%rbx, %r11
-	mulx	48(%rsi), %rax, %rbx
-	adcx	%rax, %r11
-	adox	%rbx, %r12
-	mulx	56(%rsi), %rax, %r13
-	adcx	%rax, %r12
-	adox	%rbp, %r13
-	adcx	%rbp, %r13
-	mov	128(%rsp), %rdx
-	xor	%ebp, %ebp
-	mulx	(%rsi), %rax, %rbx
-	adcx	%rax, %r14
-	mov	%r14, 48(%rdi)
-	adox	%rbx, %r15
-	mulx	8(%rsi), %rax, %rbx
-	adcx	%rax, %r15
-	adox	%rbx, %r8
-	mulx	16(%rsi), %rax, %rbx
-	adcx	%rax, %r8
-	adox	%rbx, %r9
-	mulx	24(%rsi), %rax, %rbx
-	adcx	%rax, %r9
-	adox	%rbx, %r10
-	mulx	32(%rsi), %rax, %rbx
-	adcx	%rax, %r10
-	adox	%rbx, %r11
-	mulx	40(%rsi), %rax, %rbx
-	adcx	%rax, %r11
-	adox	%rbx, %r12
-	mulx	48(%rsi), %rax, %rbx
-	adcx	%rax, %r12
-	adox	%rbx, %r13
-	mulx	56(%rsi), %rax, %r14
-	adcx	%rax, %r13
-	adox	%rbp, %r14
-	adcx	%rbp, %r14
-	mov	136(%rsp), %rdx
-	xor	%ebp, %ebp
-	mulx	(%rsi), %rax, %rbx
-	adcx	%rax, %r15
-	mov	%r15, 56(%rdi)
-	adox	%rbx, %r8
-	mulx	8(%rsi), %rax, %rbx
-	adcx	%rax, %r8
-	adox	%rbx, %r9
-	mulx	16(%rsi), %rax, %rbx
-	adcx	%rax, %r9
-	adox	%rbx, %r10
-	mulx	24(%rsi), %rax, %rbx
-	adcx	%rax, %r10
-	adox	%rbx, %r11
-	mulx	32(%rsi), %rax, %rbx
-	adcx	%rax, %r11
-	adox	%rbx, %r12
-	mulx	40(%rsi), %rax, %rbx
-	adcx	%rax, %r12
-	adox	%rbx, %r13
-	mulx	48(%rsi), %rax, %rbx
-	adcx	%rax, %r13
-	adox	%rbx, %r14
-	mulx	56(%rsi), %rax, %r15
-	adcx	%rax, %r14
-	adox	%rbp, %r15
-	adcx	%rbp, %r15
-	lea	64(%rsi), %rsi
-	lea	64(%rdi), %rdi
-	bt	$0, %rcx
-	adc	(%rdi), %r8
-	adc	8(%rdi), %r9
-	adc	16(%rdi), %r10
-	adc	24(%rdi), %r11
-	adc	32(%rdi), %r12
-	adc	40(%rdi), %r13
-	adc	48(%rdi), %r14
-	adc	56(%rdi), %r15
-	mov	$0, %ecx
-	adc	$0, %rcx
-	mov	80(%rsp), %rdx
-	xor	%ebp, %ebp
-	mulx	(%rsi), %rax, %rbx
-	adcx	%rax, %r8
-	mov	%r8, (%rdi)
-	adox	%rbx, %r9
-	mulx	8(%rsi), %rax, %rbx
-	adcx	%rax, %r9
-	adox	%rbx, %r10
-	mulx	16(%rsi), %rax, %rbx
-	adcx	%rax, %r10
-	adox	%rbx, %r11
-	mulx	24(%rsi), %rax, %rbx
-	adcx	%rax, %r11
-	adox	%rbx, %r12
-	mulx	32(%rsi), %rax, %rbx
-	adcx	%rax, %r12
-	adox	%rbx, %r13
-	mulx	40(%rsi), %rax, %rbx
-	adcx	%rax, %r13
-	adox	%rbx, %r14
-	mulx	48(%rsi), %rax, %rbx
-	adcx	%rax, %r14
-	adox	%rbx, %r15
-	mulx	56(%rsi), %rax, %r8
-	adcx	%rax, %r15
-	adox	%rbp, %r8
-	adcx	%rbp, %r8
-	mov	88(%rsp), %rdx
-	xor	%ebp, %ebp
-	mulx	(%rsi), %rax, %rbx
-	adcx	%rax, %r9
-	mov	%r9, 8(%rdi)
-	adox	%rbx, %r10
-	mulx	8(%rsi), %rax, %rbx
-	adcx	%rax, %r10
-	adox	%rbx, %r11
-	mulx	16(%rsi), %rax, %rbx
-	adcx	%rax, %r11
-	adox	%rbx, %r12
-	mulx	24(%rsi), %rax, %rbx
-	adcx	%rax, %r12
-	adox	%rbx, %r13
-	mulx	32(%rsi), %rax, %rbx
-	adcx	%rax, %r13
-	adox	%rbx, %r14
-	mulx	40(%rsi), %rax, %rbx
-	adcx	%rax, %r14
-	adox	%rbx, %r15
-	mulx	48(%rsi), %rax, %rbx
-	adcx	%rax, %r15
-	adox	%rbx, %r8
-	mulx	56(%rsi), %rax, %r9
-	adcx	%rax, %r8
-	adox	%rbp, %r9
-	adcx	%rbp, %r9
-	mov	96(%rsp), %rdx
-	xor	%ebp, %ebp
-	mulx	(%rsi), %rax, %rbx
-	adcx	%rax, %r10
-	mov	%r10, 16(%rdi)
-	adox	%rbx, %r11
-	mulx	8(%rsi), %rax, %rbx
-	adcx	%rax, %r11
-	adox	%rbx, %r12
-	mulx	16(%rsi), %rax, %rbx
-	adcx	%rax, %r12
-	adox	%rbx, %r13
-	mulx	24(%rsi), %rax, %rbx
-	adcx	%rax, %r13
-	adox	%rbx, %r14
-	mulx	32(%rsi), %rax, %rbx
-	adcx	%rax, %r14
-	adox	%rbx, %r15
-	mulx	40(%rsi), %rax, %rbx
-	adcx	%rax, %r15
-	adox	%rbx, %r8
-	mulx	48(%rsi), %rax, %rbx
-	adcx	%rax, %r8
-	adox	%rbx, %r9
-	mulx	56(%rsi), %rax, %r10
-	adcx	%rax, %r9
-	adox	%rbp, %r10
-	adcx	%rbp, %r10
-	mov	104(%rsp), %rdx
-	xor	%ebp, %ebp
-	mulx	(%rsi), %rax, %rbx
-	adcx	%rax, %r11
-	mov	%r11, 24(%rdi)
-	adox	%rbx, %r12
-	mulx	8(%rsi), %rax, %rbx
-	adcx	%rax, %r12
-	adox	%rbx, %r13
-	mulx	16(%rsi), %rax, %rbx
-	adcx	%rax, %r13
-	adox	%rbx, %r14
-	mulx	24(%rsi), %rax, %rbx
-	adcx	%rax, %r14
-	adox	%rbx, %r15
-	mulx	32(%rsi), %rax, %rbx
-	adcx	%rax, %r15
-	adox	%rbx, %r8
-	mulx	40(%rsi), %rax, %rbx
-	adcx	%rax, %r8
-	adox	%rbx, %r9
-	mulx	48(%rsi), %rax, %rbx
-	adcx	%rax, %r9
-	adox	%rbx, %r10
-	mulx	56(%rsi), %rax, %r11
-	adcx	%rax, %r10
-	adox	%rbp, %r11
-	adcx	%rbp, %r11
-	mov	112(%rsp), %rdx
-	xor	%ebp, %ebp
-	mulx	(%rsi), %rax, %rbx
-	adcx	%rax, %r12
-	mov	%r12, 32(%rdi)
-	adox	%rbx, %r13
-	mulx	8(%rsi), %rax, %rbx
-	adcx	%rax, %r13
-	adox	%rbx, %r14
-	mulx	16(%rsi), %rax, %rbx
-	adcx	%rax, %r14
-	adox	%rbx, %r15
-	mulx	24(%rsi), %rax, %rbx
-	adcx	%rax, %r15
-	adox	%rbx, %r8
-	mulx	32(%rsi), %rax, %rbx
-	adcx	%rax, %r8
-	adox	%rbx, %r9
-	mulx	40(%rsi), %rax, %rbx
-	adcx	%rax, %r9
-	adox	%rbx, %r10
-	mulx	48(%rsi), %rax, %rbx
-	adcx	%rax, %r10
-	adox	%rbx, %r11
-	mulx	56(%rsi), %rax, %r12
-	adcx	%rax, %r11
-	adox	%rbp, %r12
-	adcx	%rbp, %r12
-	mov	120(%rsp), %rdx
-	xor	%ebp, %ebp
-	mulx	(%rsi), %rax, %rbx
-	adcx	%rax, %r13
-	mov	%r13, 40(%rdi)
-	adox	%rbx, %r14
-	mulx	8(%rsi), %rax, %rbx
-	adcx	%rax, %r14
-	adox	%rbx, %r15
-	mulx	16(%rsi), %rax, %rbx
-	adcx	%rax, %r15
-	adox	%rbx, %r8
-	mulx	24(%rsi), %rax, %rbx
-	adcx	%rax, %r8
-	adox	%rbx, %r9
-	mulx	32(%rsi), %rax, %rbx
-	adcx	%rax, %r9
-	adox	%rbx, %r10
-	mulx	40(%rsi), %rax, %rbx
-	adcx	%rax, %r10
-	adox	%rbx, %r11
-	mulx	48(%rsi), %rax, %rbx
-	adcx	%rax, %r11
-	adox	%rbx, %r12
-	mulx	56(%rsi), %rax, %r13
-	adcx	%rax, %r12
-	adox	%rbp, %r13
-	adcx	%rbp, %r13
-	mov	128(%rsp), %rdx
-	xor	%ebp, %ebp
-	mulx	(%rsi), %rax, %rbx
-	adcx	%rax, %r14
-	mov	%r14, 48(%rdi)
-	adox	%rbx, %r15
-	mulx	8(%rsi), %rax, %rbx
-	adcx	%rax, %r15
-	adox	%rbx, %r8
-	mulx	16(%rsi), %rax, %rbx
-	adcx	%rax, %r8
-	adox	%rbx, %r9
-	mulx	24(%rsi), %rax, %rbx
-	adcx	%rax, %r9
-	adox	%rbx, %r10
-	mulx	32(%rsi), %rax, %rbx
-	adcx	%rax, %r10
-	adox	%rbx, %r11
-	mulx	40(%rsi), %rax, %rbx
-	adcx	%rax, %r11
-	adox	%rbx, %r12
-	mulx	48(%rsi), %rax, %rbx
-	adcx	%rax, %r12
-	adox	%rbx, %r13
-	mulx	56(%rsi), %rax, %r14
-	adcx	%rax, %r13
-	adox	%rbp, %r14
-	adcx	%rbp, %r14
-	mov	136(%rsp), %rdx
-	xor	%ebp, %ebp
-	mulx	(%rsi), %rax, %rbx
-	adcx	%rax, %r15
-	mov	%r15, 56(%rdi)
-	adox	%rbx, %r8
-	mulx	8(%rsi), %rax, %rbx
-	adcx	%rax, %r8
-	adox	%rbx, %r9
-	mulx	16(%rsi), %rax, %rbx
-	adcx	%rax, %r9
-	adox	%rbx, %r10
-	mulx	24(%rsi), %rax, %rbx
-	adcx	%rax, %r10
-	adox	%rbx, %r11
-	mulx	32(%rsi), %rax, %rbx
-	adcx	%rax, %r11
-	adox	%rbx, %r12
-	mulx	40(%rsi), %rax, %rbx
-	adcx	%rax, %r12
-	adox	%rbx, %r13
-	mulx	48(%rsi), %rax, %rbx
-	adcx	%rax, %r13
-	adox	%rbx, %r14
-	mulx	56(%rsi), %rax, %r15
-	adcx	%rax, %r14
-	adox	%rbp, %r15
-	adcx	%rbp, %r15
-	lea	64(%rsi), %rsi
-	lea	64(%rdi), %rdi
-	bt	$0, %rcx
-	adc	(%rdi), %r8
-	adc	8(%rdi), %r9
-	adc	16(%rdi), %r10
-	adc	24(%rdi), %r11
-	adc	32(%rdi), %r12
-	adc	40(%rdi), %r13
-	adc	48(%rdi), %r14
-	adc	56(%rdi), %r15
-	mov	$0, %ecx
-	adc	$0, %rcx
-	mov	80(%rsp), %rdx
-	xor	%ebp, %ebp
-	mulx	(%rsi), %rax, %rbx
-	adcx	%rax, %r8
-	mov	%r8, (%rdi)
-	adox	%rbx, %r9
-	mulx	8(%rsi), %rax, %rbx
-	adcx	%rax, %r9
-	adox	%rbx, %r10
-	mulx	16(%rsi), %rax, %rbx
-	adcx	%rax, %r10
-	adox	%rbx, %r11
-	mulx	24(%rsi), %rax, %rbx
-	adcx	%rax, %r11
-	adox	%rbx, %r12
-	mulx	32(%rsi), %rax, %rbx
-	adcx	%rax, %r12
-	adox	%rbx, %r13
-	mulx	40(%rsi), %rax, %rbx
-	adcx	%rax, %r13
-	adox	%rbx, %r14
-	mulx	48(%rsi), %rax, %rbx
-	adcx	%rax, %r14
-	adox	%rbx, %r15
-	mulx	56(%rsi), %rax, %r8
-	adcx	%rax, %r15
-	adox	%rbp, %r8
-	adcx	%rbp, %r8
-	mov	88(%rsp), %rdx
-	xor	%ebp, %ebp
-	mulx	(%rsi), %rax, %rbx
-	adcx	%rax, %r9
-	mov	%r9, 8(%rdi)
-	adox	%rbx, %r10
-	mulx	8(%rsi), %rax, %rbx
-	adcx	%rax, %r10
-	adox	%rbx, %r11
-	mulx	16(%rsi), %rax, %rbx
-	adcx	%rax, %r11
-	adox	%rbx, %r12
-	mulx	24(%rsi), %rax, %rbx
-	adcx	%rax, %r12
-	adox	%rbx, %r13
-	mulx	32(%rsi), %rax, %rbx
-	adcx	%rax, %r13
-	adox	%rbx, %r14
-	mulx	40(%rsi), %rax, %rbx
-	adcx	%rax, %r14
-	adox	%rbx, %r15
-	mulx	48(%rsi), %rax, %rbx
-	adcx	%rax, %r15
-	adox	%rbx, %r8
-	mulx	56(%rsi), %rax, %r9
-	adcx	%rax, %r8
-	adox	%rbp, %r9
-	adcx	%rbp, %r9
-	mov	96(%rsp), %rdx
-	xor	%ebp, %ebp
-	mulx	(%rsi), %rax, %rbx
-	adcx	%rax, %r10
-	mov	%r10, 16(%rdi)
-	adox	%rbx, %r11
-	mulx	8(%rsi), %rax, %rbx
-	adcx	%rax, %r11
-	adox	%rbx, %r12
-	mulx	16(%rsi), %rax, %rbx
-	adcx	%rax, %r12
-	adox	%rbx, %r13
-	mulx	24(%rsi), %rax, %rbx
-	adcx	%rax, %r13
-	adox	%rbx, %r14
-	mulx	32(%rsi), %rax, %rbx
-	adcx	%rax, %r14
-	adox	%rbx, %r15
-	mulx	40(%rsi), %rax, %rbx
-	adcx	%rax, %r15
-	adox	%rbx, %r8
-	mulx	48(%rsi), %rax, %rbx
-	adcx	%rax, %r8
-	adox	%rbx, %r9
-	mulx	56(%rsi), %rax, %r10
-	adcx	%rax, %r9
-	adox	%rbp, %r10
-	adcx	%rbp, %r10
-	mov	104(%rsp), %rdx
-	xor	%ebp, %ebp
-	mulx	(%rsi), %rax, %rbx
-	adcx	%rax, %r11
-	mov	%r11, 24(%rdi)
-	adox	%rbx, %r12
-	mulx	8(%rsi), %rax, %rbx
-	adcx	%rax, %r12
-	adox	%rbx, %r13
-	mulx	16(%rsi), %rax, %rbx
-	adcx	%rax, %r13
-	adox	%rbx, %r14
-	mulx	24(%rsi), %rax, %rbx
-	adcx	%rax, %r14
-	adox	%rbx, %r15
-	mulx	32(%rsi), %rax, %rbx
-	adcx	%rax, %r15
-	adox	%rbx, %r8
-	mulx	40(%rsi), %rax, %rbx
-	adcx	%rax, %r8
-	adox	%rbx, %r9
-	mulx	48(%rsi), %rax, %rbx
-	adcx	%rax, %r9
-	adox	%rbx, %r10
-	mulx	56(%rsi), %rax, %r11
-	adcx	%rax, %r10
-	adox	%rbp, %r11
-	adcx	%rbp, %r11
-	mov	112(%rsp), %rdx
-	xor	%ebp, %ebp
-	mulx	(%rsi), %rax, %rbx
-	adcx	%rax, %r12
-	mov	%r12, 32(%rdi)
-	adox	%rbx, %r13
-	mulx	8(%rsi), %rax, %rbx
-	adcx	%rax, %r13
-	adox	%rbx, %r14
-	mulx	16(%rsi), %rax, %rbx
-	adcx	%rax, %r14
-	adox	%rbx, %r15
-	mulx	24(%rsi), %rax, %rbx
-	adcx	%rax, %r15
-	adox	%rbx, %r8
-	mulx	32(%rsi), %rax, %rbx
-	adcx	%rax, %r8
-	adox	%rbx, %r9
-	mulx	40(%rsi), %rax, %rbx
-	adcx	%rax, %r9
-	adox	%rbx, %r10
-	mulx	48(%rsi), %rax, %rbx
-	adcx	%rax, %r10
-	adox	%rbx, %r11
-	mulx	56(%rsi), %rax, %r12
-	adcx	%rax, %r11
-	adox	%rbp, %r12
-	adcx	%rbp, %r12
-	mov	120(%rsp), %rdx
-	xor	%ebp, %ebp
-	mulx	(%rsi), %rax, %rbx
-	adcx	%rax, %r13
-	mov	%r13, 40(%rdi)
-	adox	%rbx, %r14
-	mulx	8(%rsi), %rax, %rbx
-	adcx	%rax, %r14
-	adox	%rbx, %r15
-	mulx	16(%rsi), %rax, %rbx
-	adcx	%rax, %r15
-	adox	%rbx, %r8
-	mulx	24(%rsi), %rax, %rbx
-	adcx	%rax, %r8
-	adox	%rbx, %r9
-	mulx	32(%rsi), %rax, %rbx
-	adcx	%rax, %r9
-	adox	%rbx, %r10
-	mulx	40(%rsi), %rax, %rbx
-	adcx	%rax, %r10
-	adox	%rbx, %r11
-	mulx	48(%rsi), %rax, %rbx
-	adcx	%rax, %r11
-	adox	%rbx, %r12
-	mulx	56(%rsi), %rax, %r13
-	adcx	%rax, %r12
-	adox	%rbp, %r13
-	adcx	%rbp, %r13
-	mov	128(%rsp), %rdx
-	xor	%ebp, %ebp
-	mulx	(%rsi), %rax, %rbx
-	adcx	%rax, %r14
-	mov	%r14, 48(%rdi)
-	adox	%rbx, %r15
-	mulx	8(%rsi), %rax, %rbx
-	adcx	%rax, %r15
-	adox	%rbx, %r8
-	mulx	16(%rsi), %rax, %rbx
-	adcx	%rax, %r8
-	adox	%rbx, %r9
-	mulx	24(%rsi), %rax, %rbx
-	adcx	%rax, %r9
-	adox	%rbx, %r10
-	mulx	32(%rsi), %rax, %rbx
-	adcx	%rax, %r10
-	adox	%rbx, %r11
-	mulx	40(%rsi), %rax, %rbx
-	adcx	%rax, %r11
-	adox	%rbx, %r12
-	mulx	48(%rsi), %rax, %rbx
-	adcx	%rax, %r12
-	adox	%rbx, %r13
-	mulx	56(%rsi), %rax, %r14
-	adcx	%rax, %r13
-	adox	%rbp, %r14
-	adcx	%rbp, %r14
-	mov	136(%rsp), %rdx
-	xor	%ebp, %ebp
-	mulx	(%rsi), %rax, %rbx
-	adcx	%rax, %r15
-	mov	%r15, 56(%rdi)
-	adox	%rbx, %r8
-	mulx	8(%rsi), %rax, %rbx
-	adcx	%rax, %r8
-	adox	%rbx, %r9
-	mulx	16(%rsi), %rax, %rbx
-	adcx	%rax, %r9
-	adox	%rbx, %r10
-	mulx	24(%rsi), %rax, %rbx
-	adcx	%rax, %r10
-	adox	%rbx, %r11
-	mulx	32(%rsi), %rax, %rbx
-	adcx	%rax, %r11
-	adox	%rbx, %r12
-	mulx	40(%rsi), %rax, %rbx
-	adcx	%rax, %r12
-	adox	%rbx, %r13
-	mulx	48(%rsi), %rax, %rbx
-	adcx	%rax, %r13
-	adox	%rbx, %r14
-	mulx	56(%rsi), %rax, %r15
-	adcx	%rax, %r14
-	adox	%rbp, %r15
-	adcx	%rbp, %r15
-	lea	64(%rsi), %rsi
-	lea	64(%rdi), %rdi
-	bt	$0, %rcx
-	adc	(%rdi), %r8
-	adc	8(%rdi), %r9
-	adc	16(%rdi), %r10
-	adc	24(%rdi), %r11
-	adc	32(%rdi), %r12
-	adc	40(%rdi), %r13
-	adc	48(%rdi), %r14
-	adc	56(%rdi), %r15
-	mov	$0, %ecx
-	adc	$0, %rcx
-	mov	80(%rsp), %rdx
-	xor	%ebp, %ebp
-	mulx	(%rsi), %rax, %rbx
-	adcx	%rax, %r8
-	mov	%r8, (%rdi)
-	adox	%rbx, %r9
-	mulx	8(%rsi), %rax, %rbx
-	adcx	%rax, %r9
-	adox	%rbx, %r10
-	mulx	16(%rsi), %rax, %rbx
-	adcx	%rax, %r10
-	adox	%rbx, %r11
-	mulx	24(%rsi), %rax, %rbx
-	adcx	%rax, %r11
-	adox	%rbx, %r12
-	mulx	32(%rsi), %rax, %rbx
-	adcx	%rax, %r12
-	adox	%rbx, %r13
-	mulx	40(%rsi), %rax, %rbx
-	adcx	%rax, %r13
-	adox	%rbx, %r14
-	mulx	48(%rsi), %rax, %rbx
-	adcx	%rax, %r14
-	adox	%rbx, %r15
-	mulx	56(%rsi), %rax, %r8
-	adcx	%rax, %r15
-	adox	%rbp, %r8
-	adcx	%rbp, %r8
-	mov	88(%rsp), %rdx
-	xor	%ebp, %ebp
-	mulx	(%rsi), %rax, %rbx
-	adcx	%rax, %r9
-	mov	%r9, 8(%rdi)
-	adox	%rbx, %r10
-	mulx	8(%rsi), %rax, %rbx
-	adcx	%rax, %r10
-	adox	%rbx, %r11
-	mulx	16(%rsi), %rax, %rbx
-	adcx	%rax, %r11
-	adox	%rbx, %r12
-	mulx	24(%rsi), %rax, %rbx
-	adcx	%rax, %r12
-	adox	%rbx, %r13
-	mulx	32(%rsi), %rax, %rbx
-	adcx	%rax, %r13
-	adox	%rbx, %r14
-	mulx	40(%rsi), %rax, %rbx
-	adcx	%rax, %r14
-	adox	%rbx, %r15
-	mulx	48(%rsi), %rax, %rbx
-	adcx	%rax, %r15
-	adox	%rbx, %r8
-	mulx	56(%rsi), %rax, %r9
-	adcx	%rax, %r8
-	adox	%rbp, %r9
-	adcx	%rbp, %r9
-	mov	96(%rsp), %rdx
-	xor	%ebp, %ebp
-	mulx	(%rsi), %rax, %rbx
-	adcx	%rax, %r10
-	mov	%r10, 16(%rdi)
-	adox	%rbx, %r11
-	mulx	8(%rsi), %rax, %rbx
-	adcx	%rax, %r11
-	adox	%rbx, %r12
-	mulx	16(%rsi), %rax, %rbx
-	adcx	%rax, %r12
-	adox	%rbx, %r13
-	mulx	24(%rsi), %rax, %rbx
-	adcx	%rax, %r13
-	adox	%rbx, %r14
-	mulx	32(%rsi), %rax, %rbx
-	adcx	%rax, %r14
-	adox	%rbx, %r15
-	mulx	40(%rsi), %rax, %rbx
-	adcx	%rax, %r15
-	adox	%rbx, %r8
-	mulx	48(%rsi), %rax, %rbx
-	adcx	%rax, %r8
-	adox	%rbx, %r9
-	mulx	56(%rsi), %rax, %r10
-	adcx	%rax, %r9
-	adox	%rbp, %r10
-	adcx	%rbp, %r10
-	mov	104(%rsp), %rdx
-	xor	%ebp, %ebp
-	mulx	(%rsi), %rax, %rbx
-	adcx	%rax, %r11
-	mov	%r11, 24(%rdi)
-	adox	%rbx, %r12
-	mulx	8(%rsi), %rax, %rbx
-	adcx	%rax, %r12
-	adox	%rbx, %r13
-	mulx	16(%rsi), %rax, %rbx
-	adcx	%rax, %r13
-	adox	%rbx, %r14
-	mulx	24(%rsi), %rax, %rbx
-	adcx	%rax, %r14
-	adox	%rbx, %r15
-	mulx	32(%rsi), %rax, %rbx
-	adcx	%rax, %r15
-	adox	%rbx, %r8
-	mulx	40(%rsi), %rax, %rbx
-	adcx	%rax, %r8
-	adox	%rbx, %r9
-	mulx	48(%rsi), %rax, %rbx
-	adcx	%rax, %r9
-	adox	%rbx, %r10
-	mulx	56(%rsi), %rax, %r11
-	adcx	%rax, %r10
-	adox	%rbp, %r11
-	adcx	%rbp, %r11
-	mov	112(%rsp), %rdx
-	xor	%ebp, %ebp
-	mulx	(%rsi), %rax, %rbx
-	adcx	%rax, %r12
-	mov	%r12, 32(%rdi)
-	adox	%rbx, %r13
-	mulx	8(%rsi), %rax, %rbx
-	adcx	%rax, %r13
-	adox	%rbx, %r14
-	mulx	16(%rsi), %rax, %rbx
-	adcx	%rax, %r14
-	adox	%rbx, %r15
-	mulx	24(%rsi), %rax, %rbx
-	adcx	%rax, %r15
-	adox	%rbx, %r8
-	mulx	32(%rsi), %rax, %rbx
-	adcx	%rax, %r8
-	adox	%rbx, %r9
-	mulx	40(%rsi), %rax, %rbx
-	adcx	%rax, %r9
-	adox	%rbx, %r10
-	mulx	48(%rsi), %rax, %rbx
-	adcx	%rax, %r10
-	adox	%rbx, %r11
-	mulx	56(%rsi), %rax, %r12
-	adcx	%rax, %r11
-	adox	%rbp, %r12
-	adcx	%rbp, %r12
-	mov	120(%rsp), %rdx
-	xor	%ebp, %ebp
-	mulx	(%rsi), %rax, %rbx
-	adcx	%rax, %r13
-	mov	%r13, 40(%rdi)
-	adox	%rbx, %r14
-	mulx	8(%rsi), %rax, %rbx
-	adcx	%rax, %r14
-	adox	%rbx, %r15
-	mulx	16(%rsi), %rax, %rbx
-	adcx	%rax, %r15
-	adox	%rbx, %r8
-	mulx	24(%rsi), %rax, %rbx
-	adcx	%rax, %r8
-	adox	%rbx, %r9
-	mulx	32(%rsi), %rax, %rbx
-	adcx	%rax, %r9
-	adox	%rbx, %r10
-	mulx	40(%rsi), %rax, %rbx
-	adcx	%rax, %r10
-	adox	%rbx, %r11
-	mulx	48(%rsi), %rax, %rbx
-	adcx	%rax, %r11
-	adox	%rbx, %r12
-	mulx	56(%rsi), %rax, %r13
-	adcx	%rax, %r12
-	adox	%rbp, %r13
-	adcx	%rbp, %r13
-	mov	128(%rsp), %rdx
-	xor	%ebp, %ebp
-	mulx	(%rsi), %rax, %rbx
-	adcx	%rax, %r14
-	mov	%r14, 48(%rdi)
-	adox	%rbx, %r15
-	mulx	8(%rsi), %rax, %rbx
-	adcx	%rax, %r15
-	adox	%rbx, %r8
-	mulx	16(%rsi), %rax, %rbx
-	adcx	%rax, %r8
-	adox	%rbx, %r9
-	mulx	24(%rsi), %rax, %rbx
-	adcx	%rax, %r9
-	adox	%rbx, %r10
-	mulx	32(%rsi), %rax, %rbx
-	adcx	%rax, %r10
-	adox	%rbx, %r11
-	mulx	40(%rsi), %rax, %rbx
-	adcx	%rax, %r11
-	adox	%rbx, %r12
-	mulx	48(%rsi), %rax, %rbx
-	adcx	%rax, %r12
-	adox	%rbx, %r13
-	mulx	56(%rsi), %rax, %r14
-	adcx	%rax, %r13
-	adox	%rbp, %r14
-	adcx	%rbp, %r14
-	mov	136(%rsp), %rdx
-	xor	%ebp, %ebp
-	mulx	(%rsi), %rax, %rbx
-	adcx	%rax, %r15
-	mov	%r15, 56(%rdi)
-	adox	%rbx, %r8
-	mulx	8(%rsi), %rax, %rbx
-	adcx	%rax, %r8
-	adox	%rbx, %r9
-	mulx	16(%rsi), %rax, %rbx
-	adcx	%rax, %r9
-	adox	%rbx, %r10
-	mulx	24(%rsi), %rax, %rbx
-	adcx	%rax, %r10
-	adox	%rbx, %r11
-	mulx	32(%rsi), %rax, %rbx
-	adcx	%rax, %r11
-	adox	%rbx, %r12
-	mulx	40(%rsi), %rax, %rbx
-	adcx	%rax, %r12
-	adox	%rbx, %r13
-	mulx	48(%rsi), %rax, %rbx
-	adcx	%rax, %r13
-	adox	%rbx, %r14
-	mulx	56(%rsi), %rax, %r15
-	adcx	%rax, %r14
-	adox	%rbp, %r15
-	adcx	%rbp, %r15
-	lea	64(%rsi), %rsi
-	lea	64(%rdi), %rdi
-	add	%rcx, %r8
-	adc	$0, %r9
-	adc	$0, %r10
-	adc	$0, %r11
-	adc	$0, %r12
-	adc	$0, %r13
-	adc	$0, %r14
-	adc	$0, %r15
-	mov	%r8, (%rdi)
-	mov	%r9, 8(%rdi)
-	mov	%r10, 16(%rdi)
-	mov	%r11, 24(%rdi)
-	mov	%r12, 32(%rdi)
-	mov	%r13, 40(%rdi)
-	mov	%r14, 48(%rdi)
-	mov	%r15, 56(%rdi)
-	addq	$64, 48(%rsp)
-	addq	$64, 32(%rsp)
+	addq	$64, 56(%rsp)
+	addq	$64, 40(%rsp)
+	decq	64(%rsp)
+	jnz	.Lstrip_19
+	mov	16(%rsp), %rdx
 	mov	8(%rsp), %rax
-	mov	%rax, 40(%rsp)
-	lea	144(%rsp), %rax
+	mulx	(%rax), %rbx, %rcx
+	mov	8(%rax), %rbx
+	imul	%rdx, %rbx
+	lea	1(%rcx,%rbx), %rcx
+	imul	%rdx, %rcx
+	mov	%rcx, 24(%rsp)
+	mov	8(%rsp), %rax
 	mov	%rax, 48(%rsp)
-	movq	$0, 24(%rsp)
-	mov	40(%rsp), %rsi
-	mov	48(%rsp), %rdi
+	lea	152(%rsp), %rax
+	mov	%rax, 56(%rsp)
+	movq	$0, 32(%rsp)
+	movq	$4, 64(%rsp)
+	.p2align 4
+.Lstrip_22:
+	mov	48(%rsp), %rsi
+	mov	56(%rsp), %rdi
 	mov	(%rdi), %r8
 	mov	8(%rdi), %r9
 	mov	16(%rdi), %r10
@@ -17598,8 +9954,15 @@ numora_mont64_mul_adx_32:
 	mov	56(%rdi), %r15
 	xor	%ecx, %ecx
 	mov	%r8, %rdx
+	mulx	16(%rsp), %rax, %rcx
+	imul	24(%rsp), %rdx
+	add	%rdx, %rcx
+	mov	%r9, %rdx
 	imul	16(%rsp), %rdx
-	mov	%rdx, 80(%rsp)
+	add	%rdx, %rcx
+	mov	%rcx, 96(%rsp)
+	mov	%rax, %rdx
+	mov	%rdx, 88(%rsp)
 	xor	%ebp, %ebp
 	mulx	(%rsi), %rax, %rbx
 	adcx	%rax, %r8
@@ -17626,9 +9989,7 @@ numora_mont64_mul_adx_32:
 	adcx	%rax, %r15
 	adox	%rbp, %r8
 	adcx	%rbp, %r8
-	mov	%r9, %rdx
-	imul	16(%rsp), %rdx
-	mov	%rdx, 88(%rsp)
+	mov	%rcx, %rdx
 	xor	%ebp, %ebp
 	mulx	(%rsi), %rax, %rbx
 	adcx	%rax, %r9
@@ -17656,8 +10017,15 @@ numora_mont64_mul_adx_32:
 	adox	%rbp, %r9
 	adcx	%rbp, %r9
 	mov	%r10, %rdx
+	mulx	16(%rsp), %rax, %rcx
+	imul	24(%rsp), %rdx
+	add	%rdx, %rcx
+	mov	%r11, %rdx
 	imul	16(%rsp), %rdx
-	mov	%rdx, 96(%rsp)
+	add	%rdx, %rcx
+	mov	%rcx, 112(%rsp)
+	mov	%rax, %rdx
+	mov	%rdx, 104(%rsp)
 	xor	%ebp, %ebp
 	mulx	(%rsi), %rax, %rbx
 	adcx	%rax, %r10
@@ -17684,9 +10052,7 @@ numora_mont64_mul_adx_32:
 	adcx	%rax, %r9
 	adox	%rbp, %r10
 	adcx	%rbp, %r10
-	mov	%r11, %rdx
-	imul	16(%rsp), %rdx
-	mov	%rdx, 104(%rsp)
+	mov	%rcx, %rdx
 	xor	%ebp, %ebp
 	mulx	(%rsi), %rax, %rbx
 	adcx	%rax, %r11
@@ -17714,8 +10080,15 @@ numora_mont64_mul_adx_32:
 	adox	%rbp, %r11
 	adcx	%rbp, %r11
 	mov	%r12, %rdx
+	mulx	16(%rsp), %rax, %rcx
+	imul	24(%rsp), %rdx
+	add	%rdx, %rcx
+	mov	%r13, %rdx
 	imul	16(%rsp), %rdx
-	mov	%rdx, 112(%rsp)
+	add	%rdx, %rcx
+	mov	%rcx, 128(%rsp)
+	mov	%rax, %rdx
+	mov	%rdx, 120(%rsp)
 	xor	%ebp, %ebp
 	mulx	(%rsi), %rax, %rbx
 	adcx	%rax, %r12
@@ -17742,9 +10115,7 @@ numora_mont64_mul_adx_32:
 	adcx	%rax, %r11
 	adox	%rbp, %r12
 	adcx	%rbp, %r12
-	mov	%r13, %rdx
-	imul	16(%rsp), %rdx
-	mov	%rdx, 120(%rsp)
+	mov	%rcx, %rdx
 	xor	%ebp, %ebp
 	mulx	(%rsi), %rax, %rbx
 	adcx	%rax, %r13
@@ -17772,249 +10143,18 @@ numora_mont64_mul_adx_32:
 	adox	%rbp, %r13
 	adcx	%rbp, %r13
 	mov	%r14, %rdx
-	imul	16(%rsp), %rdx
-	mov	%rdx, 128(%rsp)
-	xor	%ebp, %ebp
-	mulx	(%rsi), %rax, %rbx
-	adcx	%rax, %r14
-	adox	%rbx, %r15
-	mulx	8(%rsi), %rax, %rbx
-	adcx	%rax, %r15
-	adox	%rbx, %r8
-	mulx	16(%rsi), %rax, %rbx
-	adcx	%rax, %r8
-	adox	%rbx, %r9
-	mulx	24(%rsi), %rax, %rbx
-	adcx	%rax, %r9
-	adox	%rbx, %r10
-	mulx	32(%rsi), %rax, %rbx
-	adcx	%rax, %r10
-	adox	%rbx, %r11
-	mulx	40(%rsi), %rax, %rbx
-	adcx	%rax, %r11
-	adox	%rbx, %r12
-	mulx	48(%rsi), %rax, %rbx
-	adcx	%rax, %r12
-	adox	%rbx, %r13
-	mulx	56(%rsi), %rax, %r14
-	adcx	%rax, %r13
-	adox	%rbp, %r14
-	adcx	%rbp, %r14
+	mulx	16(%rsp), %rax, %rcx
+	imul	24(%rsp), %rdx
+	add	%rdx, %rcx
 	mov	%r15, %rdx
 	imul	16(%rsp), %rdx
+	add	%rdx, %rcx
+	mov	%rcx, 144(%rsp)
+	mov	%rax, %rdx
 	mov	%rdx, 136(%rsp)
 	xor	%ebp, %ebp
 	mulx	(%rsi), %rax, %rbx
-	adcx	%rax, %r15
-	adox	%rbx, %r8
-	mulx	8(%rsi), %rax, %rbx
-	adcx	%rax, %r8
-	adox	%rbx, %r9
-	mulx	16(%rsi), %rax, %rbx
-	adcx	%rax, %r9
-	adox	%rbx, %r10
-	mulx	24(%rsi), %rax, %rbx
-	adcx	%rax, %r10
-	adox	%rbx, %r11
-	mulx	32(%rsi), %rax, %rbx
-	adcx	%rax, %r11
-	adox	%rbx, %r12
-	mulx	40(%rsi), %rax, %rbx
-	adcx	%rax, %r12
-	adox	%rbx, %r13
-	mulx	48(%rsi), %rax, %rbx
-	adcx	%rax, %r13
-	adox	%rbx, %r14
-	mulx	56(%rsi), %rax, %r15
 	adcx	%rax, %r14
-	adox	%rbp, %r15
-	adcx	%rbp, %r15
-	lea	64(%rsi), %rsi
-	lea	64(%rdi), %rdi
-	bt	$0, %rcx
-	adc	(%rdi), %r8
-	adc	8(%rdi), %r9
-	adc	16(%rdi), %r10
-	adc	24(%rdi), %r11
-	adc	32(%rdi), %r12
-	adc	40(%rdi), %r13
-	adc	48(%rdi), %r14
-	adc	56(%rdi), %r15
-	mov	$0, %ecx
-	adc	$0, %rcx
-	mov	80(%rsp), %rdx
-	xor	%ebp, %ebp
-	mulx	(%rsi), %rax, %rbx
-	adcx	%rax, %r8
-	mov	%r8, (%rdi)
-	adox	%rbx, %r9
-	mulx	8(%rsi), %rax, %rbx
-	adcx	%rax, %r9
-	adox	%rbx, %r10
-	mulx	16(%rsi), %rax, %rbx
-	adcx	%rax, %r10
-	adox	%rbx, %r11
-	mulx	24(%rsi), %rax, %rbx
-	adcx	%rax, %r11
-	adox	%rbx, %r12
-	mulx	32(%rsi), %rax, %rbx
-	adcx	%rax, %r12
-	adox	%rbx, %r13
-	mulx	40(%rsi), %rax, %rbx
-	adcx	%rax, %r13
-	adox	%rbx, %r14
-	mulx	48(%rsi), %rax, %rbx
-	adcx	%rax, %r14
-	adox	%rbx, %r15
-	mulx	56(%rsi), %rax, %r8
-	adcx	%rax, %r15
-	adox	%rbp, %r8
-	adcx	%rbp, %r8
-	mov	88(%rsp), %rdx
-	xor	%ebp, %ebp
-	mulx	(%rsi), %rax, %rbx
-	adcx	%rax, %r9
-	mov	%r9, 8(%rdi)
-	adox	%rbx, %r10
-	mulx	8(%rsi), %rax, %rbx
-	adcx	%rax, %r10
-	adox	%rbx, %r11
-	mulx	16(%rsi), %rax, %rbx
-	adcx	%rax, %r11
-	adox	%rbx, %r12
-	mulx	24(%rsi), %rax, %rbx
-	adcx	%rax, %r12
-	adox	%rbx, %r13
-	mulx	32(%rsi), %rax, %rbx
-	adcx	%rax, %r13
-	adox	%rbx, %r14
-	mulx	40(%rsi), %rax, %rbx
-	adcx	%rax, %r14
-	adox	%rbx, %r15
-	mulx	48(%rsi), %rax, %rbx
-	adcx	%rax, %r15
-	adox	%rbx, %r8
-	mulx	56(%rsi), %rax, %r9
-	adcx	%rax, %r8
-	adox	%rbp, %r9
-	adcx	%rbp, %r9
-	mov	96(%rsp), %rdx
-	xor	%ebp, %ebp
-	mulx	(%rsi), %rax, %rbx
-	adcx	%rax, %r10
-	mov	%r10, 16(%rdi)
-	adox	%rbx, %r11
-	mulx	8(%rsi), %rax, %rbx
-	adcx	%rax, %r11
-	adox	%rbx, %r12
-	mulx	16(%rsi), %rax, %rbx
-	adcx	%rax, %r12
-	adox	%rbx, %r13
-	mulx	24(%rsi), %rax, %rbx
-	adcx	%rax, %r13
-	adox	%rbx, %r14
-	mulx	32(%rsi), %rax, %rbx
-	adcx	%rax, %r14
-	adox	%rbx, %r15
-	mulx	40(%rsi), %rax, %rbx
-	adcx	%rax, %r15
-	adox	%rbx, %r8
-	mulx	48(%rsi), %rax, %rbx
-	adcx	%rax, %r8
-	adox	%rbx, %r9
-	mulx	56(%rsi), %rax, %r10
-	adcx	%rax, %r9
-	adox	%rbp, %r10
-	adcx	%rbp, %r10
-	mov	104(%rsp), %rdx
-	xor	%ebp, %ebp
-	mulx	(%rsi), %rax, %rbx
-	adcx	%rax, %r11
-	mov	%r11, 24(%rdi)
-	adox	%rbx, %r12
-	mulx	8(%rsi), %rax, %rbx
-	adcx	%rax, %r12
-	adox	%rbx, %r13
-	mulx	16(%rsi), %rax, %rbx
-	adcx	%rax, %r13
-	adox	%rbx, %r14
-	mulx	24(%rsi), %rax, %rbx
-	adcx	%rax, %r14
-	adox	%rbx, %r15
-	mulx	32(%rsi), %rax, %rbx
-	adcx	%rax, %r15
-	adox	%rbx, %r8
-	mulx	40(%rsi), %rax, %rbx
-	adcx	%rax, %r8
-	adox	%rbx, %r9
-	mulx	48(%rsi), %rax, %rbx
-	adcx	%rax, %r9
-	adox	%rbx, %r10
-	mulx	56(%rsi), %rax, %r11
-	adcx	%rax, %r10
-	adox	%rbp, %r11
-	adcx	%rbp, %r11
-	mov	112(%rsp), %rdx
-	xor	%ebp, %ebp
-	mulx	(%rsi), %rax, %rbx
-	adcx	%rax, %r12
-	mov	%r12, 32(%rdi)
-	adox	%rbx, %r13
-	mulx	8(%rsi), %rax, %rbx
-	adcx	%rax, %r13
-	adox	%rbx, %r14
-	mulx	16(%rsi), %rax, %rbx
-	adcx	%rax, %r14
-	adox	%rbx, %r15
-	mulx	24(%rsi), %rax, %rbx
-	adcx	%rax, %r15
-	adox	%rbx, %r8
-	mulx	32(%rsi), %rax, %rbx
-	adcx	%rax, %r8
-	adox	%rbx, %r9
-	mulx	40(%rsi), %rax, %rbx
-	adcx	%rax, %r9
-	adox	%rbx, %r10
-	mulx	48(%rsi), %rax, %rbx
-	adcx	%rax, %r10
-	adox	%rbx, %r11
-	mulx	56(%rsi), %rax, %r12
-	adcx	%rax, %r11
-	adox	%rbp, %r12
-	adcx	%rbp, %r12
-	mov	120(%rsp), %rdx
-	xor	%ebp, %ebp
-	mulx	(%rsi), %rax, %rbx
-	adcx	%rax, %r13
-	mov	%r13, 40(%rdi)
-	adox	%rbx, %r14
-	mulx	8(%rsi), %rax, %rbx
-	adcx	%rax, %r14
-	adox	%rbx, %r15
-	mulx	16(%rsi), %rax, %rbx
-	adcx	%rax, %r15
-	adox	%rbx, %r8
-	mulx	24(%rsi), %rax, %rbx
-	adcx	%rax, %r8
-	adox	%rbx, %r9
-	mulx	32(%rsi), %rax, %rbx
-	adcx	%rax, %r9
-	adox	%rbx, %r10
-	mulx	40(%rsi), %rax, %rbx
-	adcx	%rax, %r10
-	adox	%rbx, %r11
-	mulx	48(%rsi), %rax, %rbx
-	adcx	%rax, %r11
-	adox	%rbx, %r12
-	mulx	56(%rsi), %rax, %r13
-	adcx	%rax, %r12
-	adox	%rbp, %r13
-	adcx	%rbp, %r13
-	mov	128(%rsp), %rdx
-	xor	%ebp, %ebp
-	mulx	(%rsi), %rax, %rbx
-	adcx	%rax, %r14
-	mov	%r14, 48(%rdi)
 	adox	%rbx, %r15
 	mulx	8(%rsi), %rax, %rbx
 	adcx	%rax, %r15
@@ -18038,758 +10178,8 @@ numora_mont64_mul_adx_32:
 	adcx	%rax, %r13
 	adox	%rbp, %r14
 	adcx	%rbp, %r14
-	mov	136(%rsp), %rdx
-	xor	%ebp, %ebp
-	mulx	(%rsi), %rax, %rbx
-	adcx	%rax, %r15
-	mov	%r15, 56(%rdi)
-	adox	%rbx, %r8
-	mulx	8(%rsi), %rax, %rbx
-	adcx	%rax, %r8
-	adox	%rbx, %r9
-	mulx	16(%rsi), %rax, %rbx
-	adcx	%rax, %r9
-	adox	%rbx, %r10
-	mulx	24(%rsi), %rax, %rbx
-	adcx	%rax, %r10
-	adox	%rbx, %r11
-	mulx	32(%rsi), %rax, %rbx
-	adcx	%rax, %r11
-	adox	%rbx, %r12
-	mulx	40(%rsi), %rax, %rbx
-	adcx	%rax, %r12
-	adox	%rbx, %r13
-	mulx	48(%rsi), %rax, %rbx
-	adcx	%rax, %r13
-	adox	%rbx, %r14
-	mulx	56(%rsi), %rax, %r15
-	adcx	%rax, %r14
-	adox	%rbp, %r15
-	adcx	%rbp, %r15
-	lea	64(%rsi), %rsi
-	lea	64(%rdi), %rdi
-	bt	$0, %rcx
-	adc	(%rdi), %r8
-	adc	8(%rdi), %r9
-	adc	16(%rdi), %r10
-	adc	24(%rdi), %r11
-	adc	32(%rdi), %r12
-	adc	40(%rdi), %r13
-	adc	48(%rdi), %r14
-	adc	56(%rdi), %r15
-	mov	$0, %ecx
-	adc	$0, %rcx
-	mov	80(%rsp), %rdx
-	xor	%ebp, %ebp
-	mulx	(%rsi), %rax, %rbx
-	adcx	%rax, %r8
-	mov	%r8, (%rdi)
-	adox	%rbx, %r9
-	mulx	8(%rsi), %rax, %rbx
-	adcx	%rax, %r9
-	adox	%rbx, %r10
-	mulx	16(%rsi), %rax, %rbx
-	adcx	%rax, %r10
-	adox	%rbx, %r11
-	mulx	24(%rsi), %rax, %rbx
-	adcx	%rax, %r11
-	adox	%rbx, %r12
-	mulx	32(%rsi), %rax, %rbx
-	adcx	%rax, %r12
-	adox	%rbx, %r13
-	mulx	40(%rsi), %rax, %rbx
-	adcx	%rax, %r13
-	adox	%rbx, %r14
-	mulx	48(%rsi), %rax, %rbx
-	adcx	%rax, %r14
-	adox	%rbx, %r15
-	mulx	56(%rsi), %rax, %r8
-	adcx	%rax, %r15
-	adox	%rbp, %r8
-	adcx	%rbp, %r8
-	mov	88(%rsp), %rdx
-	xor	%ebp, %ebp
-	mulx	(%rsi), %rax, %rbx
-	adcx	%rax, %r9
-	mov	%r9, 8(%rdi)
-	adox	%rbx, %r10
-	mulx	8(%rsi), %rax, %rbx
-	adcx	%rax, %r10
-	adox	%rbx, %r11
-	mulx	16(%rsi), %rax, %rbx
-	adcx	%rax, %r11
-	adox	%rbx, %r12
-	mulx	24(%rsi), %rax, %rbx
-	adcx	%rax, %r12
-	adox	%rbx, %r13
-	mulx	32(%rsi), %rax, %rbx
-	adcx	%rax, %r13
-	adox	%rbx, %r14
-	mulx	40(%rsi), %rax, %rbx
-	adcx	%rax, %r14
-	adox	%rbx, %r15
-	mulx	48(%rsi), %rax, %rbx
-	adcx	%rax, %r15
-	adox	%rbx, %r8
-	mulx	56(%rsi), %rax, %r9
-	adcx	%rax, %r8
-	adox	%rbp, %r9
-	adcx	%rbp, %r9
-	mov	96(%rsp), %rdx
-	xor	%ebp, %ebp
-	mulx	(%rsi), %rax, %rbx
-	adcx	%rax, %r10
-	mov	%r10, 16(%rdi)
-	adox	%rbx, %r11
-	mulx	8(%rsi), %rax, %rbx
-	adcx	%rax, %r11
-	adox	%rbx, %r12
-	mulx	16(%rsi), %rax, %rbx
-	adcx	%rax, %r12
-	adox	%rbx, %r13
-	mulx	24(%rsi), %rax, %rbx
-	adcx	%rax, %r13
-	adox	%rbx, %r14
-	mulx	32(%rsi), %rax, %rbx
-	adcx	%rax, %r14
-	adox	%rbx, %r15
-	mulx	40(%rsi), %rax, %rbx
-	adcx	%rax, %r15
-	adox	%rbx, %r8
-	mulx	48(%rsi), %rax, %rbx
-	adcx	%rax, %r8
-	adox	%rbx, %r9
-	mulx	56(%rsi), %rax, %r10
-	adcx	%rax, %r9
-	adox	%rbp, %r10
-	adcx	%rbp, %r10
-	mov	104(%rsp), %rdx
-	xor	%ebp, %ebp
-	mulx	(%rsi), %rax, %rbx
-	adcx	%rax, %r11
-	mov	%r11, 24(%rdi)
-	adox	%rbx, %r12
-	mulx	8(%rsi), %rax, %rbx
-	adcx	%rax, %r12
-	adox	%rbx, %r13
-	mulx	16(%rsi), %rax, %rbx
-	adcx	%rax, %r13
-	adox	%rbx, %r14
-	mulx	24(%rsi), %rax, %rbx
-	adcx	%rax, %r14
-	adox	%rbx, %r15
-	mulx	32(%rsi), %rax, %rbx
-	adcx	%rax, %r15
-	adox	%rbx, %r8
-	mulx	40(%rsi), %rax, %rbx
-	adcx	%rax, %r8
-	adox	%rbx, %r9
-	mulx	48(%rsi), %rax, %rbx
-	adcx	%rax, %r9
-	adox	%rbx, %r10
-	mulx	56(%rsi), %rax, %r11
-	adcx	%rax, %r10
-	adox	%rbp, %r11
-	adcx	%rbp, %r11
-	mov	112(%rsp), %rdx
-	xor	%ebp, %ebp
-	mulx	(%rsi), %rax, %rbx
-	adcx	%rax, %r12
-	mov	%r12, 32(%rdi)
-	adox	%rbx, %r13
-	mulx	8(%rsi), %rax, %rbx
-	adcx	%rax, %r13
-	adox	%rbx, %r14
-	mulx	16(%rsi), %rax, %rbx
-	adcx	%rax, %r14
-	adox	%rbx, %r15
-	mulx	24(%rsi), %rax, %rbx
-	adcx	%rax, %r15
-	adox	%rbx, %r8
-	mulx	32(%rsi), %rax, %rbx
-	adcx	%rax, %r8
-	adox	%rbx, %r9
-	mulx	40(%rsi), %rax, %rbx
-	adcx	%rax, %r9
-	adox	%rbx, %r10
-	mulx	48(%rsi), %rax, %rbx
-	adcx	%rax, %r10
-	adox	%rbx, %r11
-	mulx	56(%rsi), %rax, %r12
-	adcx	%rax, %r11
-	adox	%rbp, %r12
-	adcx	%rbp, %r12
-	mov	120(%rsp), %rdx
-	xor	%ebp, %ebp
-	mulx	(%rsi), %rax, %rbx
-	adcx	%rax, %r13
-	mov	%r13, 40(%rdi)
-	adox	%rbx, %r14
-	mulx	8(%rsi), %rax, %rbx
-	adcx	%rax, %r14
-	adox	%rbx, %r15
-	mulx	16(%rsi), %rax, %rbx
-	adcx	%rax, %r15
-	adox	%rbx, %r8
-	mulx	24(%rsi), %rax, %rbx
-	adcx	%rax, %r8
-	adox	%rbx, %r9
-	mulx	32(%rsi), %rax, %rbx
-	adcx	%rax, %r9
-	adox	%rbx, %r10
-	mulx	40(%rsi), %rax, %rbx
-	adcx	%rax, %r10
-	adox	%rbx, %r11
-	mulx	48(%rsi), %rax, %rbx
-	adcx	%rax, %r11
-	adox	%rbx, %r12
-	mulx	56(%rsi), %rax, %r13
-	adcx	%rax, %r12
-	adox	%rbp, %r13
-	adcx	%rbp, %r13
-	mov	128(%rsp), %rdx
-	xor	%ebp, %ebp
-	mulx	(%rsi), %rax, %rbx
-	adcx	%rax, %r14
-	mov	%r14, 48(%rdi)
-	adox	%rbx, %r15
-	mulx	8(%rsi), %rax, %rbx
-	adcx	%rax, %r15
-	adox	%rbx, %r8
-	mulx	16(%rsi), %rax, %rbx
-	adcx	%rax, %r8
-	adox	%rbx, %r9
-	mulx	24(%rsi), %rax, %rbx
-	adcx	%rax, %r9
-	adox	%rbx, %r10
-	mulx	32(%rsi), %rax, %rbx
-	adcx	%rax, %r10
-	adox	%rbx, %r11
-	mulx	40(%rsi), %rax, %rbx
-	adcx	%rax, %r11
-	adox	%rbx, %r12
-	mulx	48(%rsi), %rax, %rbx
-	adcx	%rax, %r12
-	adox	%rbx, %r13
-	mulx	56(%rsi), %rax, %r14
-	adcx	%rax, %r13
-	adox	%rbp, %r14
-	adcx	%rbp, %r14
-	mov	136(%rsp), %rdx
-	xor	%ebp, %ebp
-	mulx	(%rsi), %rax, %rbx
-	adcx	%rax, %r15
-	mov	%r15, 56(%rdi)
-	adox	%rbx, %r8
-	mulx	8(%rsi), %rax, %rbx
-	adcx	%rax, %r8
-	adox	%rbx, %r9
-	mulx	16(%rsi), %rax, %rbx
-	adcx	%rax, %r9
-	adox	%rbx, %r10
-	mulx	24(%rsi), %rax, %rbx
-	adcx	%rax, %r10
-	adox	%rbx, %r11
-	mulx	32(%rsi), %rax, %rbx
-	adcx	%rax, %r11
-	adox	%rbx, %r12
-	mulx	40(%rsi), %rax, %rbx
-	adcx	%rax, %r12
-	adox	%rbx, %r13
-	mulx	48(%rsi), %rax, %rbx
-	adcx	%rax, %r13
-	adox	%rbx, %r14
-	mulx	56(%rsi), %rax, %r15
-	adcx	%rax, %r14
-	adox	%rbp, %r15
-	adcx	%rbp, %r15
-	lea	64(%rsi), %rsi
-	lea	64(%rdi), %rdi
-	bt	$0, %rcx
-	adc	(%rdi), %r8
-	adc	8(%rdi), %r9
-	adc	16(%rdi), %r10
-	adc	24(%rdi), %r11
-	adc	32(%rdi), %r12
-	adc	40(%rdi), %r13
-	adc	48(%rdi), %r14
-	adc	56(%rdi), %r15
-	mov	$0, %ecx
-	adc	$0, %rcx
-	mov	80(%rsp), %rdx
-	xor	%ebp, %ebp
-	mulx	(%rsi), %rax, %rbx
-	adcx	%rax, %r8
-	mov	%r8, (%rdi)
-	adox	%rbx, %r9
-	mulx	8(%rsi), %rax, %rbx
-	adcx	%rax, %r9
-	adox	%rbx, %r10
-	mulx	16(%rsi), %rax, %rbx
-	adcx	%rax, %r10
-	adox	%rbx, %r11
-	mulx	24(%rsi), %rax, %rbx
-	adcx	%rax, %r11
-	adox	%rbx, %r12
-	mulx	32(%rsi), %rax, %rbx
-	adcx	%rax, %r12
-	adox	%rbx, %r13
-	mulx	40(%rsi), %rax, %rbx
-	adcx	%rax, %r13
-	adox	%rbx, %r14
-	mulx	48(%rsi), %rax, %rbx
-	adcx	%rax, %r14
-	adox	%rbx, %r15
-	mulx	56(%rsi), %rax, %r8
-	adcx	%rax, %r15
-	adox	%rbp, %r8
-	adcx	%rbp, %r8
-	mov	88(%rsp), %rdx
-	xor	%ebp, %ebp
-	mulx	(%rsi), %rax, %rbx
-	adcx	%rax, %r9
-	mov	%r9, 8(%rdi)
-	adox	%rbx, %r10
-	mulx	8(%rsi), %rax, %rbx
-	adcx	%rax, %r10
-	adox	%rbx, %r11
-	mulx	16(%rsi), %rax, %rbx
-	adcx	%rax, %r11
-	adox	%rbx, %r12
-	mulx	24(%rsi), %rax, %rbx
-	adcx	%rax, %r12
-	adox	%rbx, %r13
-	mulx	32(%rsi), %rax, %rbx
-	adcx	%rax, %r13
-	adox	%rbx, %r14
-	mulx	40(%rsi), %rax, %rbx
-	adcx	%rax, %r14
-	adox	%rbx, %r15
-	mulx	48(%rsi), %rax, %rbx
-	adcx	%rax, %r15
-	adox	%rbx, %r8
-	mulx	56(%rsi), %rax, %r9
-	adcx	%rax, %r8
-	adox	%rbp, %r9
-	adcx	%rbp, %r9
-	mov	96(%rsp), %rdx
-	xor	%ebp, %ebp
-	mulx	(%rsi), %rax, %rbx
-	adcx	%rax, %r10
-	mov	%r10, 16(%rdi)
-	adox	%rbx, %r11
-	mulx	8(%rsi), %rax, %rbx
-	adcx	%rax, %r11
-	adox	%rbx, %r12
-	mulx	16(%rsi), %rax, %rbx
-	adcx	%rax, %r12
-	adox	%rbx, %r13
-	mulx	24(%rsi), %rax, %rbx
-	adcx	%rax, %r13
-	adox	%rbx, %r14
-	mulx	32(%rsi), %rax, %rbx
-	adcx	%rax, %r14
-	adox	%rbx, %r15
-	mulx	40(%rsi), %rax, %rbx
-	adcx	%rax, %r15
-	adox	%rbx, %r8
-	mulx	48(%rsi), %rax, %rbx
-	adcx	%rax, %r8
-	adox	%rbx, %r9
-	mulx	56(%rsi), %rax, %r10
-	adcx	%rax, %r9
-	adox	%rbp, %r10
-	adcx	%rbp, %r10
-	mov	104(%rsp), %rdx
-	xor	%ebp, %ebp
-	mulx	(%rsi), %rax, %rbx
-	adcx	%rax, %r11
-	mov	%r11, 24(%rdi)
-	adox	%rbx, %r12
-	mulx	8(%rsi), %rax, %rbx
-	adcx	%rax, %r12
-	adox	%rbx, %r13
-	mulx	16(%rsi), %rax, %rbx
-	adcx	%rax, %r13
-	adox	%rbx, %r14
-	mulx	24(%rsi), %rax, %rbx
-	adcx	%rax, %r14
-	adox	%rbx, %r15
-	mulx	32(%rsi), %rax, %rbx
-	adcx	%rax, %r15
-	adox	%rbx, %r8
-	mulx	40(%rsi), %rax, %rbx
-	adcx	%rax, %r8
-	adox	%rbx, %r9
-	mulx	48(%rsi), %rax, %rbx
-	adcx	%rax, %r9
-	adox	%rbx, %r10
-	mulx	56(%rsi), %rax, %r11
-	adcx	%rax, %r10
-	adox	%rbp, %r11
-	adcx	%rbp, %r11
-	mov	112(%rsp), %rdx
-	xor	%ebp, %ebp
-	mulx	(%rsi), %rax, %rbx
-	adcx	%rax, %r12
-	mov	%r12, 32(%rdi)
-	adox	%rbx, %r13
-	mulx	8(%rsi), %rax, %rbx
-	adcx	%rax, %r13
-	adox	%rbx, %r14
-	mulx	16(%rsi), %rax, %rbx
-	adcx	%rax, %r14
-	adox	%rbx, %r15
-	mulx	24(%rsi), %rax, %rbx
-	adcx	%rax, %r15
-	adox	%rbx, %r8
-	mulx	32(%rsi), %rax, %rbx
-	adcx	%rax, %r8
-	adox	%rbx, %r9
-	mulx	40(%rsi), %rax, %rbx
-	adcx	%rax, %r9
-	adox	%rbx, %r10
-	mulx	48(%rsi), %rax, %rbx
-	adcx	%rax, %r10
-	adox	%rbx, %r11
-	mulx	56(%rsi), %rax, %r12
-	adcx	%rax, %r11
-	adox	%rbp, %r12
-	adcx	%rbp, %r12
-	mov	120(%rsp), %rdx
-	xor	%ebp, %ebp
-	mulx	(%rsi), %rax, %rbx
-	adcx	%rax, %r13
-	mov	%r13, 40(%rdi)
-	adox	%rbx, %r14
-	mulx	8(%rsi), %rax, %rbx
-	adcx	%rax, %r14
-	adox	%rbx, %r15
-	mulx	16(%rsi), %rax, %rbx
-	adcx	%rax, %r15
-	adox	%rbx, %r8
-	mulx	24(%rsi), %rax, %rbx
-	adcx	%rax, %r8
-	adox	%rbx, %r9
-	mulx	32(%rsi), %rax, %rbx
-	adcx	%rax, %r9
-	adox	%rbx, %r10
-	mulx	40(%rsi), %rax, %rbx
-	adcx	%rax, %r10
-	adox	%rbx, %r11
-	mulx	48(%rsi), %rax, %rbx
-	adcx	%rax, %r11
-	adox	%rbx, %r12
-	mulx	56(%rsi), %rax, %r13
-	adcx	%rax, %r12
-	adox	%rbp, %r13
-	adcx	%rbp, %r13
-	mov	128(%rsp), %rdx
-	xor	%ebp, %ebp
-	mulx	(%rsi), %rax, %rbx
-	adcx	%rax, %r14
-	mov	%r14, 48(%rdi)
-	adox	%rbx, %r15
-	mulx	8(%rsi), %rax, %rbx
-	adcx	%rax, %r15
-	adox	%rbx, %r8
-	mulx	16(%rsi), %rax, %rbx
-	adcx	%rax, %r8
-	adox	%rbx, %r9
-	mulx	24(%rsi), %rax, %rbx
-	adcx	%rax, %r9
-	adox	%rbx, %r10
-	mulx	32(%rsi), %rax, %rbx
-	adcx	%rax, %r10
-	adox	%rbx, %r11
-	mulx	40(%rsi), %rax, %rbx
-	adcx	%rax, %r11
-	adox	%rbx, %r12
-	mulx	48(%rsi), %rax, %rbx
-	adcx	%rax, %r12
-	adox	%rbx, %r13
-	mulx	56(%rsi), %rax, %r14
-	adcx	%rax, %r13
-	adox	%rbp, %r14
-	adcx	%rbp, %r14
-	mov	136(%rsp), %rdx
-	xor	%ebp, %ebp
-	mulx	(%rsi), %rax, %rbx
-	adcx	%rax, %r15
-	mov	%r15, 56(%rdi)
-	adox	%rbx, %r8
-	mulx	8(%rsi), %rax, %rbx
-	adcx	%rax, %r8
-	adox	%rbx, %r9
-	mulx	16(%rsi), %rax, %rbx
-	adcx	%rax, %r9
-	adox	%rbx, %r10
-	mulx	24(%rsi), %rax, %rbx
-	adcx	%rax, %r10
-	adox	%rbx, %r11
-	mulx	32(%rsi), %rax, %rbx
-	adcx	%rax, %r11
-	adox	%rbx, %r12
-	mulx	40(%rsi), %rax, %rbx
-	adcx	%rax, %r12
-	adox	%rbx, %r13
-	mulx	48(%rsi), %rax, %rbx
-	adcx	%rax, %r13
-	adox	%rbx, %r14
-	mulx	56(%rsi), %rax, %r15
-	adcx	%rax, %r14
-	adox	%rbp, %r15
-	adcx	%rbp, %r15
-	lea	64(%rsi), %rsi
-	lea	64(%rdi), %rdi
-	add	24(%rsp), %rcx
-	xor	%ebp, %ebp
-	adcx	(%rdi), %r8
-	adox	%rcx, %r8
-	adcx	8(%rdi), %r9
-	adox	%rbp, %r9
-	adcx	16(%rdi), %r10
-	adox	%rbp, %r10
-	adcx	24(%rdi), %r11
-	adox	%rbp, %r11
-	adcx	32(%rdi), %r12
-	adox	%rbp, %r12
-	adcx	40(%rdi), %r13
-	adox	%rbp, %r13
-	adcx	48(%rdi), %r14
-	adox	%rbp, %r14
-	adcx	56(%rdi), %r15
-	adox	%rbp, %r15
-	mov	$0, %ecx
-	adcx	%rbp, %rcx
-	adox	%rbp, %rcx
-	mov	%rcx, 24(%rsp)
-	mov	%r8, (%rdi)
-	mov	%r9, 8(%rdi)
-	mov	%r10, 16(%rdi)
-	mov	%r11, 24(%rdi)
-	mov	%r12, 32(%rdi)
-	mov	%r13, 40(%rdi)
-	mov	%r14, 48(%rdi)
-	mov	%r15, 56(%rdi)
-	addq	$64, 48(%rsp)
-	mov	40(%rsp), %rsi
-	mov	48(%rsp), %rdi
-	mov	(%rdi), %r8
-	mov	8(%rdi), %r9
-	mov	16(%rdi), %r10
-	mov	24(%rdi), %r11
-	mov	32(%rdi), %r12
-	mov	40(%rdi), %r13
-	mov	48(%rdi), %r14
-	mov	56(%rdi), %r15
+	mov	%rcx, %rdx
 	xor	%ecx, %ecx
-	mov	%r8, %rdx
-	imul	16(%rsp), %rdx
-	mov	%rdx, 80(%rsp)
-	xor	%ebp, %ebp
-	mulx	(%rsi), %rax, %rbx
-	adcx	%rax, %r8
-	adox	%rbx, %r9
-	mulx	8(%rsi), %rax, %rbx
-	adcx	%rax, %r9
-	adox	%rbx, %r10
-	mulx	16(%rsi), %rax, %rbx
-	adcx	%rax, %r10
-	adox	%rbx, %r11
-	mulx	24(%rsi), %rax, %rbx
-	adcx	%rax, %r11
-	adox	%rbx, %r12
-	mulx	32(%rsi), %rax, %rbx
-	adcx	%rax, %r12
-	adox	%rbx, %r13
-	mulx	40(%rsi), %rax, %rbx
-	adcx	%rax, %r13
-	adox	%rbx, %r14
-	mulx	48(%rsi), %rax, %rbx
-	adcx	%rax, %r14
-	adox	%rbx, %r15
-	mulx	56(%rsi), %rax, %r8
-	adcx	%rax, %r15
-	adox	%rbp, %r8
-	adcx	%rbp, %r8
-	mov	%r9, %rdx
-	imul	16(%rsp), %rdx
-	mov	%rdx, 88(%rsp)
-	xor	%ebp, %ebp
-	mulx	(%rsi), %rax, %rbx
-	adcx	%rax, %r9
-	adox	%rbx, %r10
-	mulx	8(%rsi), %rax, %rbx
-	adcx	%rax, %r10
-	adox	%rbx, %r11
-	mulx	16(%rsi), %rax, %rbx
-	adcx	%rax, %r11
-	adox	%rbx, %r12
-	mulx	24(%rsi), %rax, %rbx
-	adcx	%rax, %r12
-	adox	%rbx, %r13
-	mulx	32(%rsi), %rax, %rbx
-	adcx	%rax, %r13
-	adox	%rbx, %r14
-	mulx	40(%rsi), %rax, %rbx
-	adcx	%rax, %r14
-	adox	%rbx, %r15
-	mulx	48(%rsi), %rax, %rbx
-	adcx	%rax, %r15
-	adox	%rbx, %r8
-	mulx	56(%rsi), %rax, %r9
-	adcx	%rax, %r8
-	adox	%rbp, %r9
-	adcx	%rbp, %r9
-	mov	%r10, %rdx
-	imul	16(%rsp), %rdx
-	mov	%rdx, 96(%rsp)
-	xor	%ebp, %ebp
-	mulx	(%rsi), %rax, %rbx
-	adcx	%rax, %r10
-	adox	%rbx, %r11
-	mulx	8(%rsi), %rax, %rbx
-	adcx	%rax, %r11
-	adox	%rbx, %r12
-	mulx	16(%rsi), %rax, %rbx
-	adcx	%rax, %r12
-	adox	%rbx, %r13
-	mulx	24(%rsi), %rax, %rbx
-	adcx	%rax, %r13
-	adox	%rbx, %r14
-	mulx	32(%rsi), %rax, %rbx
-	adcx	%rax, %r14
-	adox	%rbx, %r15
-	mulx	40(%rsi), %rax, %rbx
-	adcx	%rax, %r15
-	adox	%rbx, %r8
-	mulx	48(%rsi), %rax, %rbx
-	adcx	%rax, %r8
-	adox	%rbx, %r9
-	mulx	56(%rsi), %rax, %r10
-	adcx	%rax, %r9
-	adox	%rbp, %r10
-	adcx	%rbp, %r10
-	mov	%r11, %rdx
-	imul	16(%rsp), %rdx
-	mov	%rdx, 104(%rsp)
-	xor	%ebp, %ebp
-	mulx	(%rsi), %rax, %rbx
-	adcx	%rax, %r11
-	adox	%rbx, %r12
-	mulx	8(%rsi), %rax, %rbx
-	adcx	%rax, %r12
-	adox	%rbx, %r13
-	mulx	16(%rsi), %rax, %rbx
-	adcx	%rax, %r13
-	adox	%rbx, %r14
-	mulx	24(%rsi), %rax, %rbx
-	adcx	%rax, %r14
-	adox	%rbx, %r15
-	mulx	32(%rsi), %rax, %rbx
-	adcx	%rax, %r15
-	adox	%rbx, %r8
-	mulx	40(%rsi), %rax, %rbx
-	adcx	%rax, %r8
-	adox	%rbx, %r9
-	mulx	48(%rsi), %rax, %rbx
-	adcx	%rax, %r9
-	adox	%rbx, %r10
-	mulx	56(%rsi), %rax, %r11
-	adcx	%rax, %r10
-	adox	%rbp, %r11
-	adcx	%rbp, %r11
-	mov	%r12, %rdx
-	imul	16(%rsp), %rdx
-	mov	%rdx, 112(%rsp)
-	xor	%ebp, %ebp
-	mulx	(%rsi), %rax, %rbx
-	adcx	%rax, %r12
-	adox	%rbx, %r13
-	mulx	8(%rsi), %rax, %rbx
-	adcx	%rax, %r13
-	adox	%rbx, %r14
-	mulx	16(%rsi), %rax, %rbx
-	adcx	%rax, %r14
-	adox	%rbx, %r15
-	mulx	24(%rsi), %rax, %rbx
-	adcx	%rax, %r15
-	adox	%rbx, %r8
-	mulx	32(%rsi), %rax, %rbx
-	adcx	%rax, %r8
-	adox	%rbx, %r9
-	mulx	40(%rsi), %rax, %rbx
-	adcx	%rax, %r9
-	adox	%rbx, %r10
-	mulx	48(%rsi), %rax, %rbx
-	adcx	%rax, %r10
-	adox	%rbx, %r11
-	mulx	56(%rsi), %rax, %r12
-	adcx	%rax, %r11
-	adox	%rbp, %r12
-	adcx	%rbp, %r12
-	mov	%r13, %rdx
-	imul	16(%rsp), %rdx
-	mov	%rdx, 120(%rsp)
-	xor	%ebp, %ebp
-	mulx	(%rsi), %rax, %rbx
-	adcx	%rax, %r13
-	adox	%rbx, %r14
-	mulx	8(%rsi), %rax, %rbx
-	adcx	%rax, %r14
-	adox	%rbx, %r15
-	mulx	16(%rsi), %rax, %rbx
-	adcx	%rax, %r15
-	adox	%rbx, %r8
-	mulx	24(%rsi), %rax, %rbx
-	adcx	%rax, %r8
-	adox	%rbx, %r9
-	mulx	32(%rsi), %rax, %rbx
-	adcx	%rax, %r9
-	adox	%rbx, %r10
-	mulx	40(%rsi), %rax, %rbx
-	adcx	%rax, %r10
-	adox	%rbx, %r11
-	mulx	48(%rsi), %rax, %rbx
-	adcx	%rax, %r11
-	adox	%rbx, %r12
-	mulx	56(%rsi), %rax, %r13
-	adcx	%rax, %r12
-	adox	%rbp, %r13
-	adcx	%rbp, %r13
-	mov	%r14, %rdx
-	imul	16(%rsp), %rdx
-	mov	%rdx, 128(%rsp)
-	xor	%ebp, %ebp
-	mulx	(%rsi), %rax, %rbx
-	adcx	%rax, %r14
-	adox	%rbx, %r15
-	mulx	8(%rsi), %rax, %rbx
-	adcx	%rax, %r15
-	adox	%rbx, %r8
-	mulx	16(%rsi), %rax, %rbx
-	adcx	%rax, %r8
-	adox	%rbx, %r9
-	mulx	24(%rsi), %rax, %rbx
-	adcx	%rax, %r9
-	adox	%rbx, %r10
-	mulx	32(%rsi), %rax, %rbx
-	adcx	%rax, %r10
-	adox	%rbx, %r11
-	mulx	40(%rsi), %rax, %rbx
-	adcx	%rax, %r11
-	adox	%rbx, %r12
-	mulx	48(%rsi), %rax, %rbx
-	adcx	%rax, %r12
-	adox	%rbx, %r13
-	mulx	56(%rsi), %rax, %r14
-	adcx	%rax, %r13
-	adox	%rbp, %r14
-	adcx	%rbp, %r14
-	mov	%r15, %rdx
-	imul	16(%rsp), %rdx
-	mov	%rdx, 136(%rsp)
 	xor	%ebp, %ebp
 	mulx	(%rsi), %rax, %rbx
 	adcx	%rax, %r15
@@ -18816,6 +10206,11 @@ numora_mont64_mul_adx_32:
 	adcx	%rax, %r14
 	adox	%rbp, %r15
 	adcx	%rbp, %r15
+	movq	$3, 72(%rsp)
+	.p2align 4
+.Lchunk_23:
+	cmpq	$0, 72(%rsp)
+	je	.Lchunks_done_24
 	lea	64(%rsi), %rsi
 	lea	64(%rdi), %rdi
 	bt	$0, %rcx
@@ -18829,7 +10224,7 @@ numora_mont64_mul_adx_32:
 	adc	56(%rdi), %r15
 	mov	$0, %ecx
 	adc	$0, %rcx
-	mov	80(%rsp), %rdx
+	mov	88(%rsp), %rdx
 	xor	%ebp, %ebp
 	mulx	(%rsi), %rax, %rbx
 	adcx	%rax, %r8
@@ -18857,7 +10252,7 @@ numora_mont64_mul_adx_32:
 	adcx	%rax, %r15
 	adox	%rbp, %r8
 	adcx	%rbp, %r8
-	mov	88(%rsp), %rdx
+	mov	96(%rsp), %rdx
 	xor	%ebp, %ebp
 	mulx	(%rsi), %rax, %rbx
 	adcx	%rax, %r9
@@ -18885,7 +10280,7 @@ numora_mont64_mul_adx_32:
 	adcx	%rax, %r8
 	adox	%rbp, %r9
 	adcx	%rbp, %r9
-	mov	96(%rsp), %rdx
+	mov	104(%rsp), %rdx
 	xor	%ebp, %ebp
 	mulx	(%rsi), %rax, %rbx
 	adcx	%rax, %r10
@@ -18913,7 +10308,7 @@ numora_mont64_mul_adx_32:
 	adcx	%rax, %r9
 	adox	%rbp, %r10
 	adcx	%rbp, %r10
-	mov	104(%rsp), %rdx
+	mov	112(%rsp), %rdx
 	xor	%ebp, %ebp
 	mulx	(%rsi), %rax, %rbx
 	adcx	%rax, %r11
@@ -18941,7 +10336,7 @@ numora_mont64_mul_adx_32:
 	adcx	%rax, %r10
 	adox	%rbp, %r11
 	adcx	%rbp, %r11
-	mov	112(%rsp), %rdx
+	mov	120(%rsp), %rdx
 	xor	%ebp, %ebp
 	mulx	(%rsi), %rax, %rbx
 	adcx	%rax, %r12
@@ -18969,7 +10364,7 @@ numora_mont64_mul_adx_32:
 	adcx	%rax, %r11
 	adox	%rbp, %r12
 	adcx	%rbp, %r12
-	mov	120(%rsp), %rdx
+	mov	128(%rsp), %rdx
 	xor	%ebp, %ebp
 	mulx	(%rsi), %rax, %rbx
 	adcx	%rax, %r13
@@ -18997,7 +10392,7 @@ numora_mont64_mul_adx_32:
 	adcx	%rax, %r12
 	adox	%rbp, %r13
 	adcx	%rbp, %r13
-	mov	128(%rsp), %rdx
+	mov	136(%rsp), %rdx
 	xor	%ebp, %ebp
 	mulx	(%rsi), %rax, %rbx
 	adcx	%rax, %r14
@@ -19025,7 +10420,7 @@ numora_mont64_mul_adx_32:
 	adcx	%rax, %r13
 	adox	%rbp, %r14
 	adcx	%rbp, %r14
-	mov	136(%rsp), %rdx
+	mov	144(%rsp), %rdx
 	xor	%ebp, %ebp
 	mulx	(%rsi), %rax, %rbx
 	adcx	%rax, %r15
@@ -19053,483 +10448,12 @@ numora_mont64_mul_adx_32:
 	adcx	%rax, %r14
 	adox	%rbp, %r15
 	adcx	%rbp, %r15
+	decq	72(%rsp)
+	jmp	.Lchunk_23
+.Lchunks_done_24:
 	lea	64(%rsi), %rsi
 	lea	64(%rdi), %rdi
-	bt	$0, %rcx
-	adc	(%rdi), %r8
-	adc	8(%rdi), %r9
-	adc	16(%rdi), %r10
-	adc	24(%rdi), %r11
-	adc	32(%rdi), %r12
-	adc	40(%rdi), %r13
-	adc	48(%rdi), %r14
-	adc	56(%rdi), %r15
-	mov	$0, %ecx
-	adc	$0, %rcx
-	mov	80(%rsp), %rdx
-	xor	%ebp, %ebp
-	mulx	(%rsi), %rax, %rbx
-	adcx	%rax, %r8
-	mov	%r8, (%rdi)
-	adox	%rbx, %r9
-	mulx	8(%rsi), %rax, %rbx
-	adcx	%rax, %r9
-	adox	%rbx, %r10
-	mulx	16(%rsi), %rax, %rbx
-	adcx	%rax, %r10
-	adox	%rbx, %r11
-	mulx	24(%rsi), %rax, %rbx
-	adcx	%rax, %r11
-	adox	%rbx, %r12
-	mulx	32(%rsi), %rax, %rbx
-	adcx	%rax, %r12
-	adox	%rbx, %r13
-	mulx	40(%rsi), %rax, %rbx
-	adcx	%rax, %r13
-	adox	%rbx, %r14
-	mulx	48(%rsi), %rax, %rbx
-	adcx	%rax, %r14
-	adox	%rbx, %r15
-	mulx	56(%rsi), %rax, %r8
-	adcx	%rax, %r15
-	adox	%rbp, %r8
-	adcx	%rbp, %r8
-	mov	88(%rsp), %rdx
-	xor	%ebp, %ebp
-	mulx	(%rsi), %rax, %rbx
-	adcx	%rax, %r9
-	mov	%r9, 8(%rdi)
-	adox	%rbx, %r10
-	mulx	8(%rsi), %rax, %rbx
-	adcx	%rax, %r10
-	adox	%rbx, %r11
-	mulx	16(%rsi), %rax, %rbx
-	adcx	%rax, %r11
-	adox	%rbx, %r12
-	mulx	24(%rsi), %rax, %rbx
-	adcx	%rax, %r12
-	adox	%rbx, %r13
-	mulx	32(%rsi), %rax, %rbx
-	adcx	%rax, %r13
-	adox	%rbx, %r14
-	mulx	40(%rsi), %rax, %rbx
-	adcx	%rax, %r14
-	adox	%rbx, %r15
-	mulx	48(%rsi), %rax, %rbx
-	adcx	%rax, %r15
-	adox	%rbx, %r8
-	mulx	56(%rsi), %rax, %r9
-	adcx	%rax, %r8
-	adox	%rbp, %r9
-	adcx	%rbp, %r9
-	mov	96(%rsp), %rdx
-	xor	%ebp, %ebp
-	mulx	(%rsi), %rax, %rbx
-	adcx	%rax, %r10
-	mov	%r10, 16(%rdi)
-	adox	%rbx, %r11
-	mulx	8(%rsi), %rax, %rbx
-	adcx	%rax, %r11
-	adox	%rbx, %r12
-	mulx	16(%rsi), %rax, %rbx
-	adcx	%rax, %r12
-	adox	%rbx, %r13
-	mulx	24(%rsi), %rax, %rbx
-	adcx	%rax, %r13
-	adox	%rbx, %r14
-	mulx	32(%rsi), %rax, %rbx
-	adcx	%rax, %r14
-	adox	%rbx, %r15
-	mulx	40(%rsi), %rax, %rbx
-	adcx	%rax, %r15
-	adox	%rbx, %r8
-	mulx	48(%rsi), %rax, %rbx
-	adcx	%rax, %r8
-	adox	%rbx, %r9
-	mulx	56(%rsi), %rax, %r10
-	adcx	%rax, %r9
-	adox	%rbp, %r10
-	adcx	%rbp, %r10
-	mov	104(%rsp), %rdx
-	xor	%ebp, %ebp
-	mulx	(%rsi), %rax, %rbx
-	adcx	%rax, %r11
-	mov	%r11, 24(%rdi)
-	adox	%rbx, %r12
-	mulx	8(%rsi), %rax, %rbx
-	adcx	%rax, %r12
-	adox	%rbx, %r13
-	mulx	16(%rsi), %rax, %rbx
-	adcx	%rax, %r13
-	adox	%rbx, %r14
-	mulx	24(%rsi), %rax, %rbx
-	adcx	%rax, %r14
-	adox	%rbx, %r15
-	mulx	32(%rsi), %rax, %rbx
-	adcx	%rax, %r15
-	adox	%rbx, %r8
-	mulx	40(%rsi), %rax, %rbx
-	adcx	%rax, %r8
-	adox	%rbx, %r9
-	mulx	48(%rsi), %rax, %rbx
-	adcx	%rax, %r9
-	adox	%rbx, %r10
-	mulx	56(%rsi), %rax, %r11
-	adcx	%rax, %r10
-	adox	%rbp, %r11
-	adcx	%rbp, %r11
-	mov	112(%rsp), %rdx
-	xor	%ebp, %ebp
-	mulx	(%rsi), %rax, %rbx
-	adcx	%rax, %r12
-	mov	%r12, 32(%rdi)
-	adox	%rbx, %r13
-	mulx	8(%rsi), %rax, %rbx
-	adcx	%rax, %r13
-	adox	%rbx, %r14
-	mulx	16(%rsi), %rax, %rbx
-	adcx	%rax, %r14
-	adox	%rbx, %r15
-	mulx	24(%rsi), %rax, %rbx
-	adcx	%rax, %r15
-	adox	%rbx, %r8
-	mulx	32(%rsi), %rax, %rbx
-	adcx	%rax, %r8
-	adox	%rbx, %r9
-	mulx	40(%rsi), %rax, %rbx
-	adcx	%rax, %r9
-	adox	%rbx, %r10
-	mulx	48(%rsi), %rax, %rbx
-	adcx	%rax, %r10
-	adox	%rbx, %r11
-	mulx	56(%rsi), %rax, %r12
-	adcx	%rax, %r11
-	adox	%rbp, %r12
-	adcx	%rbp, %r12
-	mov	120(%rsp), %rdx
-	xor	%ebp, %ebp
-	mulx	(%rsi), %rax, %rbx
-	adcx	%rax, %r13
-	mov	%r13, 40(%rdi)
-	adox	%rbx, %r14
-	mulx	8(%rsi), %rax, %rbx
-	adcx	%rax, %r14
-	adox	%rbx, %r15
-	mulx	16(%rsi), %rax, %rbx
-	adcx	%rax, %r15
-	adox	%rbx, %r8
-	mulx	24(%rsi), %rax, %rbx
-	adcx	%rax, %r8
-	adox	%rbx, %r9
-	mulx	32(%rsi), %rax, %rbx
-	adcx	%rax, %r9
-	adox	%rbx, %r10
-	mulx	40(%rsi), %rax, %rbx
-	adcx	%rax, %r10
-	adox	%rbx, %r11
-	mulx	48(%rsi), %rax, %rbx
-	adcx	%rax, %r11
-	adox	%rbx, %r12
-	mulx	56(%rsi), %rax, %r13
-	adcx	%rax, %r12
-	adox	%rbp, %r13
-	adcx	%rbp, %r13
-	mov	128(%rsp), %rdx
-	xor	%ebp, %ebp
-	mulx	(%rsi), %rax, %rbx
-	adcx	%rax, %r14
-	mov	%r14, 48(%rdi)
-	adox	%rbx, %r15
-	mulx	8(%rsi), %rax, %rbx
-	adcx	%rax, %r15
-	adox	%rbx, %r8
-	mulx	16(%rsi), %rax, %rbx
-	adcx	%rax, %r8
-	adox	%rbx, %r9
-	mulx	24(%rsi), %rax, %rbx
-	adcx	%rax, %r9
-	adox	%rbx, %r10
-	mulx	32(%rsi), %rax, %rbx
-	adcx	%rax, %r10
-	adox	%rbx, %r11
-	mulx	40(%rsi), %rax, %rbx
-	adcx	%rax, %r11
-	adox	%rbx, %r12
-	mulx	48(%rsi), %rax, %rbx
-	adcx	%rax, %r12
-	adox	%rbx, %r13
-	mulx	56(%rsi), %rax, %r14
-	adcx	%rax, %r13
-	adox	%rbp, %r14
-	adcx	%rbp, %r14
-	mov	136(%rsp), %rdx
-	xor	%ebp, %ebp
-	mulx	(%rsi), %rax, %rbx
-	adcx	%rax, %r15
-	mov	%r15, 56(%rdi)
-	adox	%rbx, %r8
-	mulx	8(%rsi), %rax, %rbx
-	adcx	%rax, %r8
-	adox	%rbx, %r9
-	mulx	16(%rsi), %rax, %rbx
-	adcx	%rax, %r9
-	adox	%rbx, %r10
-	mulx	24(%rsi), %rax, %rbx
-	adcx	%rax, %r10
-	adox	%rbx, %r11
-	mulx	32(%rsi), %rax, %rbx
-	adcx	%rax, %r11
-	adox	%rbx, %r12
-	mulx	40(%rsi), %rax, %rbx
-	adcx	%rax, %r12
-	adox	%rbx, %r13
-	mulx	48(%rsi), %rax, %rbx
-	adcx	%rax, %r13
-	adox	%rbx, %r14
-	mulx	56(%rsi), %rax, %r15
-	adcx	%rax, %r14
-	adox	%rbp, %r15
-	adcx	%rbp, %r15
-	lea	64(%rsi), %rsi
-	lea	64(%rdi), %rdi
-	bt	$0, %rcx
-	adc	(%rdi), %r8
-	adc	8(%rdi), %r9
-	adc	16(%rdi), %r10
-	adc	24(%rdi), %r11
-	adc	32(%rdi), %r12
-	adc	40(%rdi), %r13
-	adc	48(%rdi), %r14
-	adc	56(%rdi), %r15
-	mov	$0, %ecx
-	adc	$0, %rcx
-	mov	80(%rsp), %rdx
-	xor	%ebp, %ebp
-	mulx	(%rsi), %rax, %rbx
-	adcx	%rax, %r8
-	mov	%r8, (%rdi)
-	adox	%rbx, %r9
-	mulx	8(%rsi), %rax, %rbx
-	adcx	%rax, %r9
-	adox	%rbx, %r10
-	mulx	16(%rsi), %rax, %rbx
-	adcx	%rax, %r10
-	adox	%rbx, %r11
-	mulx	24(%rsi), %rax, %rbx
-	adcx	%rax, %r11
-	adox	%rbx, %r12
-	mulx	32(%rsi), %rax, %rbx
-	adcx	%rax, %r12
-	adox	%rbx, %r13
-	mulx	40(%rsi), %rax, %rbx
-	adcx	%rax, %r13
-	adox	%rbx, %r14
-	mulx	48(%rsi), %rax, %rbx
-	adcx	%rax, %r14
-	adox	%rbx, %r15
-	mulx	56(%rsi), %rax, %r8
-	adcx	%rax, %r15
-	adox	%rbp, %r8
-	adcx	%rbp, %r8
-	mov	88(%rsp), %rdx
-	xor	%ebp, %ebp
-	mulx	(%rsi), %rax, %rbx
-	adcx	%rax, %r9
-	mov	%r9, 8(%rdi)
-	adox	%rbx, %r10
-	mulx	8(%rsi), %rax, %rbx
-	adcx	%rax, %r10
-	adox	%rbx, %r11
-	mulx	16(%rsi), %rax, %rbx
-	adcx	%rax, %r11
-	adox	%rbx, %r12
-	mulx	24(%rsi), %rax, %rbx
-	adcx	%rax, %r12
-	adox	%rbx, %r13
-	mulx	32(%rsi), %rax, %rbx
-	adcx	%rax, %r13
-	adox	%rbx, %r14
-	mulx	40(%rsi), %rax, %rbx
-	adcx	%rax, %r14
-	adox	%rbx, %r15
-	mulx	48(%rsi), %rax, %rbx
-	adcx	%rax, %r15
-	adox	%rbx, %r8
-	mulx	56(%rsi), %rax, %r9
-	adcx	%rax, %r8
-	adox	%rbp, %r9
-	adcx	%rbp, %r9
-	mov	96(%rsp), %rdx
-	xor	%ebp, %ebp
-	mulx	(%rsi), %rax, %rbx
-	adcx	%rax, %r10
-	mov	%r10, 16(%rdi)
-	adox	%rbx, %r11
-	mulx	8(%rsi), %rax, %rbx
-	adcx	%rax, %r11
-	adox	%rbx, %r12
-	mulx	16(%rsi), %rax, %rbx
-	adcx	%rax, %r12
-	adox	%rbx, %r13
-	mulx	24(%rsi), %rax, %rbx
-	adcx	%rax, %r13
-	adox	%rbx, %r14
-	mulx	32(%rsi), %rax, %rbx
-	adcx	%rax, %r14
-	adox	%rbx, %r15
-	mulx	40(%rsi), %rax, %rbx
-	adcx	%rax, %r15
-	adox	%rbx, %r8
-	mulx	48(%rsi), %rax, %rbx
-	adcx	%rax, %r8
-	adox	%rbx, %r9
-	mulx	56(%rsi), %rax, %r10
-	adcx	%rax, %r9
-	adox	%rbp, %r10
-	adcx	%rbp, %r10
-	mov	104(%rsp), %rdx
-	xor	%ebp, %ebp
-	mulx	(%rsi), %rax, %rbx
-	adcx	%rax, %r11
-	mov	%r11, 24(%rdi)
-	adox	%rbx, %r12
-	mulx	8(%rsi), %rax, %rbx
-	adcx	%rax, %r12
-	adox	%rbx, %r13
-	mulx	16(%rsi), %rax, %rbx
-	adcx	%rax, %r13
-	adox	%rbx, %r14
-	mulx	24(%rsi), %rax, %rbx
-	adcx	%rax, %r14
-	adox	%rbx, %r15
-	mulx	32(%rsi), %rax, %rbx
-	adcx	%rax, %r15
-	adox	%rbx, %r8
-	mulx	40(%rsi), %rax, %rbx
-	adcx	%rax, %r8
-	adox	%rbx, %r9
-	mulx	48(%rsi), %rax, %rbx
-	adcx	%rax, %r9
-	adox	%rbx, %r10
-	mulx	56(%rsi), %rax, %r11
-	adcx	%rax, %r10
-	adox	%rbp, %r11
-	adcx	%rbp, %r11
-	mov	112(%rsp), %rdx
-	xor	%ebp, %ebp
-	mulx	(%rsi), %rax, %rbx
-	adcx	%rax, %r12
-	mov	%r12, 32(%rdi)
-	adox	%rbx, %r13
-	mulx	8(%rsi), %rax, %rbx
-	adcx	%rax, %r13
-	adox	%rbx, %r14
-	mulx	16(%rsi), %rax, %rbx
-	adcx	%rax, %r14
-	adox	%rbx, %r15
-	mulx	24(%rsi), %rax, %rbx
-	adcx	%rax, %r15
-	adox	%rbx, %r8
-	mulx	32(%rsi), %rax, %rbx
-	adcx	%rax, %r8
-	adox	%rbx, %r9
-	mulx	40(%rsi), %rax, %rbx
-	adcx	%rax, %r9
-	adox	%rbx, %r10
-	mulx	48(%rsi), %rax, %rbx
-	adcx	%rax, %r10
-	adox	%rbx, %r11
-	mulx	56(%rsi), %rax, %r12
-	adcx	%rax, %r11
-	adox	%rbp, %r12
-	adcx	%rbp, %r12
-	mov	120(%rsp), %rdx
-	xor	%ebp, %ebp
-	mulx	(%rsi), %rax, %rbx
-	adcx	%rax, %r13
-	mov	%r13, 40(%rdi)
-	adox	%rbx, %r14
-	mulx	8(%rsi), %rax, %rbx
-	adcx	%rax, %r14
-	adox	%rbx, %r15
-	mulx	16(%rsi), %rax, %rbx
-	adcx	%rax, %r15
-	adox	%rbx, %r8
-	mulx	24(%rsi), %rax, %rbx
-	adcx	%rax, %r8
-	adox	%rbx, %r9
-	mulx	32(%rsi), %rax, %rbx
-	adcx	%rax, %r9
-	adox	%rbx, %r10
-	mulx	40(%rsi), %rax, %rbx
-	adcx	%rax, %r10
-	adox	%rbx, %r11
-	mulx	48(%rsi), %rax, %rbx
-	adcx	%rax, %r11
-	adox	%rbx, %r12
-	mulx	56(%rsi), %rax, %r13
-	adcx	%rax, %r12
-	adox	%rbp, %r13
-	adcx	%rbp, %r13
-	mov	128(%rsp), %rdx
-	xor	%ebp, %ebp
-	mulx	(%rsi), %rax, %rbx
-	adcx	%rax, %r14
-	mov	%r14, 48(%rdi)
-	adox	%rbx, %r15
-	mulx	8(%rsi), %rax, %rbx
-	adcx	%rax, %r15
-	adox	%rbx, %r8
-	mulx	16(%rsi), %rax, %rbx
-	adcx	%rax, %r8
-	adox	%rbx, %r9
-	mulx	24(%rsi), %rax, %rbx
-	adcx	%rax, %r9
-	adox	%rbx, %r10
-	mulx	32(%rsi), %rax, %rbx
-	adcx	%rax, %r10
-	adox	%rbx, %r11
-	mulx	40(%rsi), %rax, %rbx
-	adcx	%rax, %r11
-	adox	%rbx, %r12
-	mulx	48(%rsi), %rax, %rbx
-	adcx	%rax, %r12
-	adox	%rbx, %r13
-	mulx	56(%rsi), %rax, %r14
-	adcx	%rax, %r13
-	adox	%rbp, %r14
-	adcx	%rbp, %r14
-	mov	136(%rsp), %rdx
-	xor	%ebp, %ebp
-	mulx	(%rsi), %rax, %rbx
-	adcx	%rax, %r15
-	mov	%r15, 56(%rdi)
-	adox	%rbx, %r8
-	mulx	8(%rsi), %rax, %rbx
-	adcx	%rax, %r8
-	adox	%rbx, %r9
-	mulx	16(%rsi), %rax, %rbx
-	adcx	%rax, %r9
-	adox	%rbx, %r10
-	mulx	24(%rsi), %rax, %rbx
-	adcx	%rax, %r10
-	adox	%rbx, %r11
-	mulx	32(%rsi), %rax, %rbx
-	adcx	%rax, %r11
-	adox	%rbx, %r12
-	mulx	40(%rsi), %rax, %rbx
-	adcx	%rax, %r12
-	adox	%rbx, %r13
-	mulx	48(%rsi), %rax, %rbx
-	adcx	%rax, %r13
-	adox	%rbx, %r14
-	mulx	56(%rsi), %rax, %r15
-	adcx	%rax, %r14
-	adox	%rbp, %r15
-	adcx	%rbp, %r15
-	lea	64(%rsi), %rsi
-	lea	64(%rdi), %rdi
-	add	24(%rsp), %rcx
+	add	32(%rsp), %rcx
 	xor	%ebp, %ebp
 	adcx	(%rdi), %r8
 	adox	%rcx, %r8
@@ -19550,7 +10474,7 @@ numora_mont64_mul_adx_32:
 	mov	$0, %ecx
 	adcx	%rbp, %rcx
 	adox	%rbp, %rcx
-	mov	%rcx, 24(%rsp)
+	mov	%rcx, 32(%rsp)
 	mov	%r8, (%rdi)
 	mov	%r9, 8(%rdi)
 	mov	%r10, 16(%rdi)
@@ -19559,1985 +10483,13 @@ numora_mont64_mul_adx_32:
 	mov	%r13, 40(%rdi)
 	mov	%r14, 48(%rdi)
 	mov	%r15, 56(%rdi)
-	addq	$64, 48(%rsp)
-	mov	40(%rsp), %rsi
-	mov	48(%rsp), %rdi
-	mov	(%rdi), %r8
-	mov	8(%rdi), %r9
-	mov	16(%rdi), %r10
-	mov	24(%rdi), %r11
-	mov	32(%rdi), %r12
-	mov	40(%rdi), %r13
-	mov	48(%rdi), %r14
-	mov	56(%rdi), %r15
-	xor	%ecx, %ecx
-	mov	%r8, %rdx
-	imul	16(%rsp), %rdx
-	mov	%rdx, 80(%rsp)
-	xor	%ebp, %ebp
-	mulx	(%rsi), %rax, %rbx
-	adcx	%rax, %r8
-	adox	%rbx, %r9
-	mulx	8(%rsi), %rax, %rbx
-	adcx	%rax, %r9
-	adox	%rbx, %r10
-	mulx	16(%rsi), %rax, %rbx
-	adcx	%rax, %r10
-	adox	%rbx, %r11
-	mulx	24(%rsi), %rax, %rbx
-	adcx	%rax, %r11
-	adox	%rbx, %r12
-	mulx	32(%rsi), %rax, %rbx
-	adcx	%rax, %r12
-	adox	%rbx, %r13
-	mulx	40(%rsi), %rax, %rbx
-	adcx	%rax, %r13
-	adox	%rbx, %r14
-	mulx	48(%rsi), %rax, %rbx
-	adcx	%rax, %r14
-	adox	%rbx, %r15
-	mulx	56(%rsi), %rax, %r8
-	adcx	%rax, %r15
-	adox	%rbp, %r8
-	adcx	%rbp, %r8
-	mov	%r9, %rdx
-	imul	16(%rsp), %rdx
-	mov	%rdx, 88(%rsp)
-	xor	%ebp, %ebp
-	mulx	(%rsi), %rax, %rbx
-	adcx	%rax, %r9
-	adox	%rbx, %r10
-	mulx	8(%rsi), %rax, %rbx
-	adcx	%rax, %r10
-	adox	%rbx, %r11
-	mulx	16(%rsi), %rax, %rbx
-	adcx	%rax, %r11
-	adox	%rbx, %r12
-	mulx	24(%rsi), %rax, %rbx
-	adcx	%rax, %r12
-	adox	%rbx, %r13
-	mulx	32(%rsi), %rax, %rbx
-	adcx	%rax, %r13
-	adox	%rbx, %r14
-	mulx	40(%rsi), %rax, %rbx
-	adcx	%rax, %r14
-	adox	%rbx, %r15
-	mulx	48(%rsi), %rax, %rbx
-	adcx	%rax, %r15
-	adox	%rbx, %r8
-	mulx	56(%rsi), %rax, %r9
-	adcx	%rax, %r8
-	adox	%rbp, %r9
-	adcx	%rbp, %r9
-	mov	%r10, %rdx
-	imul	16(%rsp), %rdx
-	mov	%rdx, 96(%rsp)
-	xor	%ebp, %ebp
-	mulx	(%rsi), %rax, %rbx
-	adcx	%rax, %r10
-	adox	%rbx, %r11
-	mulx	8(%rsi), %rax, %rbx
-	adcx	%rax, %r11
-	adox	%rbx, %r12
-	mulx	16(%rsi), %rax, %rbx
-	adcx	%rax, %r12
-	adox	%rbx, %r13
-	mulx	24(%rsi), %rax, %rbx
-	adcx	%rax, %r13
-	adox	%rbx, %r14
-	mulx	32(%rsi), %rax, %rbx
-	adcx	%rax, %r14
-	adox	%rbx, %r15
-	mulx	40(%rsi), %rax, %rbx
-	adcx	%rax, %r15
-	adox	%rbx, %r8
-	mulx	48(%rsi), %rax, %rbx
-	adcx	%rax, %r8
-	adox	%rbx, %r9
-	mulx	56(%rsi), %rax, %r10
-	adcx	%rax, %r9
-	adox	%rbp, %r10
-	adcx	%rbp, %r10
-	mov	%r11, %rdx
-	imul	16(%rsp), %rdx
-	mov	%rdx, 104(%rsp)
-	xor	%ebp, %ebp
-	mulx	(%rsi), %rax, %rbx
-	adcx	%rax, %r11
-	adox	%rbx, %r12
-	mulx	8(%rsi), %rax, %rbx
-	adcx	%rax, %r12
-	adox	%rbx, %r13
-	mulx	16(%rsi), %rax, %rbx
-	adcx	%rax, %r13
-	adox	%rbx, %r14
-	mulx	24(%rsi), %rax, %rbx
-	adcx	%rax, %r14
-	adox	%rbx, %r15
-	mulx	32(%rsi), %rax, %rbx
-	adcx	%rax, %r15
-	adox	%rbx, %r8
-	mulx	40(%rsi), %rax, %rbx
-	adcx	%rax, %r8
-	adox	%rbx, %r9
-	mulx	48(%rsi), %rax, %rbx
-	adcx	%rax, %r9
-	adox	%rbx, %r10
-	mulx	56(%rsi), %rax, %r11
-	adcx	%rax, %r10
-	adox	%rbp, %r11
-	adcx	%rbp, %r11
-	mov	%r12, %rdx
-	imul	16(%rsp), %rdx
-	mov	%rdx, 112(%rsp)
-	xor	%ebp, %ebp
-	mulx	(%rsi), %rax, %rbx
-	adcx	%rax, %r12
-	adox	%rbx, %r13
-	mulx	8(%rsi), %rax, %rbx
-	adcx	%rax, %r13
-	adox	%rbx, %r14
-	mulx	16(%rsi), %rax, %rbx
-	adcx	%rax, %r14
-	adox	%rbx, %r15
-	mulx	24(%rsi), %rax, %rbx
-	adcx	%rax, %r15
-	adox	%rbx, %r8
-	mulx	32(%rsi), %rax, %rbx
-	adcx	%rax, %r8
-	adox	%rbx, %r9
-	mulx	40(%rsi), %rax, %rbx
-	adcx	%rax, %r9
-	adox	%rbx, %r10
-	mulx	48(%rsi), %rax, %rbx
-	adcx	%rax, %r10
-	adox	%rbx, %r11
-	mulx	56(%rsi), %rax, %r12
-	adcx	%rax, %r11
-	adox	%rbp, %r12
-	adcx	%rbp, %r12
-	mov	%r13, %rdx
-	imul	16(%rsp), %rdx
-	mov	%rdx, 120(%rsp)
-	xor	%ebp, %ebp
-	mulx	(%rsi), %rax, %rbx
-	adcx	%rax, %r13
-	adox	%rbx, %r14
-	mulx	8(%rsi), %rax, %rbx
-	adcx	%rax, %r14
-	adox	%rbx, %r15
-	mulx	16(%rsi), %rax, %rbx
-	adcx	%rax, %r15
-	adox	%rbx, %r8
-	mulx	24(%rsi), %rax, %rbx
-	adcx	%rax, %r8
-	adox	%rbx, %r9
-	mulx	32(%rsi), %rax, %rbx
-	adcx	%rax, %r9
-	adox	%rbx, %r10
-	mulx	40(%rsi), %rax, %rbx
-	adcx	%rax, %r10
-	adox	%rbx, %r11
-	mulx	48(%rsi), %rax, %rbx
-	adcx	%rax, %r11
-	adox	%rbx, %r12
-	mulx	56(%rsi), %rax, %r13
-	adcx	%rax, %r12
-	adox	%rbp, %r13
-	adcx	%rbp, %r13
-	mov	%r14, %rdx
-	imul	16(%rsp), %rdx
-	mov	%rdx, 128(%rsp)
-	xor	%ebp, %ebp
-	mulx	(%rsi), %rax, %rbx
-	adcx	%rax, %r14
-	adox	%rbx, %r15
-	mulx	8(%rsi), %rax, %rbx
-	adcx	%rax, %r15
-	adox	%rbx, %r8
-	mulx	16(%rsi), %rax, %rbx
-	adcx	%rax, %r8
-	adox	%rbx, %r9
-	mulx	24(%rsi), %rax, %rbx
-	adcx	%rax, %r9
-	adox	%rbx, %r10
-	mulx	32(%rsi), %rax, %rbx
-	adcx	%rax, %r10
-	adox	%rbx, %r11
-	mulx	40(%rsi), %rax, %rbx
-	adcx	%rax, %r11
-	adox	%rbx, %r12
-	mulx	48(%rsi), %rax, %rbx
-	adcx	%rax, %r12
-	adox	%rbx, %r13
-	mulx	56(%rsi), %rax, %r14
-	adcx	%rax, %r13
-	adox	%rbp, %r14
-	adcx	%rbp, %r14
-	mov	%r15, %rdx
-	imul	16(%rsp), %rdx
-	mov	%rdx, 136(%rsp)
-	xor	%ebp, %ebp
-	mulx	(%rsi), %rax, %rbx
-	adcx	%rax, %r15
-	adox	%rbx, %r8
-	mulx	8(%rsi), %rax, %rbx
-	adcx	%rax, %r8
-	adox	%rbx, %r9
-	mulx	16(%rsi), %rax, %rbx
-	adcx	%rax, %r9
-	adox	%rbx, %r10
-	mulx	24(%rsi), %rax, %rbx
-	adcx	%rax, %r10
-	adox	%rbx, %r11
-	mulx	32(%rsi), %rax, %rbx
-	adcx	%rax, %r11
-	adox	%rbx, %r12
-	mulx	40(%rsi), %rax, %rbx
-	adcx	%rax, %r12
-	adox	%rbx, %r13
-	mulx	48(%rsi), %rax, %rbx
-	adcx	%rax, %r13
-	adox	%rbx, %r14
-	mulx	56(%rsi), %rax, %r15
-	adcx	%rax, %r14
-	adox	%rbp, %r15
-	adcx	%rbp, %r15
-	lea	64(%rsi), %rsi
-	lea	64(%rdi), %rdi
-	bt	$0, %rcx
-	adc	(%rdi), %r8
-	adc	8(%rdi), %r9
-	adc	16(%rdi), %r10
-	adc	24(%rdi), %r11
-	adc	32(%rdi), %r12
-	adc	40(%rdi), %r13
-	adc	48(%rdi), %r14
-	adc	56(%rdi), %r15
-	mov	$0, %ecx
-	adc	$0, %rcx
-	mov	80(%rsp), %rdx
-	xor	%ebp, %ebp
-	mulx	(%rsi), %rax, %rbx
-	adcx	%rax, %r8
-	mov	%r8, (%rdi)
-	adox	%rbx, %r9
-	mulx	8(%rsi), %rax, %rbx
-	adcx	%rax, %r9
-	adox	%rbx, %r10
-	mulx	16(%rsi), %rax, %rbx
-	adcx	%rax, %r10
-	adox	%rbx, %r11
-	mulx	24(%rsi), %rax, %rbx
-	adcx	%rax, %r11
-	adox	%rbx, %r12
-	mulx	32(%rsi), %rax, %rbx
-	adcx	%rax, %r12
-	adox	%rbx, %r13
-	mulx	40(%rsi), %rax, %rbx
-	adcx	%rax, %r13
-	adox	%rbx, %r14
-	mulx	48(%rsi), %rax, %rbx
-	adcx	%rax, %r14
-	adox	%rbx, %r15
-	mulx	56(%rsi), %rax, %r8
-	adcx	%rax, %r15
-	adox	%rbp, %r8
-	adcx	%rbp, %r8
-	mov	88(%rsp), %rdx
-	xor	%ebp, %ebp
-	mulx	(%rsi), %rax, %rbx
-	adcx	%rax, %r9
-	mov	%r9, 8(%rdi)
-	adox	%rbx, %r10
-	mulx	8(%rsi), %rax, %rbx
-	adcx	%rax, %r10
-	adox	%rbx, %r11
-	mulx	16(%rsi), %rax, %rbx
-	adcx	%rax, %r11
-	adox	%rbx, %r12
-	mulx	24(%rsi), %rax, %rbx
-	adcx	%rax, %r12
-	adox	%rbx, %r13
-	mulx	32(%rsi), %rax, %rbx
-	adcx	%rax, %r13
-	adox	%rbx, %r14
-	mulx	40(%rsi), %rax, %rbx
-	adcx	%rax, %r14
-	adox	%rbx, %r15
-	mulx	48(%rsi), %rax, %rbx
-	adcx	%rax, %r15
-	adox	%rbx, %r8
-	mulx	56(%rsi), %rax, %r9
-	adcx	%rax, %r8
-	adox	%rbp, %r9
-	adcx	%rbp, %r9
-	mov	96(%rsp), %rdx
-	xor	%ebp, %ebp
-	mulx	(%rsi), %rax, %rbx
-	adcx	%rax, %r10
-	mov	%r10, 16(%rdi)
-	adox	%rbx, %r11
-	mulx	8(%rsi), %rax, %rbx
-	adcx	%rax, %r11
-	adox	%rbx, %r12
-	mulx	16(%rsi), %rax, %rbx
-	adcx	%rax, %r12
-	adox	%rbx, %r13
-	mulx	24(%rsi), %rax, %rbx
-	adcx	%rax, %r13
-	adox	%rbx, %r14
-	mulx	32(%rsi), %rax, %rbx
-	adcx	%rax, %r14
-	adox	%rbx, %r15
-	mulx	40(%rsi), %rax, %rbx
-	adcx	%rax, %r15
-	adox	%rbx, %r8
-	mulx	48(%rsi), %rax, %rbx
-	adcx	%rax, %r8
-	adox	%rbx, %r9
-	mulx	56(%rsi), %rax, %r10
-	adcx	%rax, %r9
-	adox	%rbp, %r10
-	adcx	%rbp, %r10
-	mov	104(%rsp), %rdx
-	xor	%ebp, %ebp
-	mulx	(%rsi), %rax, %rbx
-	adcx	%rax, %r11
-	mov	%r11, 24(%rdi)
-	adox	%rbx, %r12
-	mulx	8(%rsi), %rax, %rbx
-	adcx	%rax, %r12
-	adox	%rbx, %r13
-	mulx	16(%rsi), %rax, %rbx
-	adcx	%rax, %r13
-	adox	%rbx, %r14
-	mulx	24(%rsi), %rax, %rbx
-	adcx	%rax, %r14
-	adox	%rbx, %r15
-	mulx	32(%rsi), %rax, %rbx
-	adcx	%rax, %r15
-	adox	%rbx, %r8
-	mulx	40(%rsi), %rax, %rbx
-	adcx	%rax, %r8
-	adox	%rbx, %r9
-	mulx	48(%rsi), %rax, %rbx
-	adcx	%rax, %r9
-	adox	%rbx, %r10
-	mulx	56(%rsi), %rax, %r11
-	adcx	%rax, %r10
-	adox	%rbp, %r11
-	adcx	%rbp, %r11
-	mov	112(%rsp), %rdx
-	xor	%ebp, %ebp
-	mulx	(%rsi), %rax, %rbx
-	adcx	%rax, %r12
-	mov	%r12, 32(%rdi)
-	adox	%rbx, %r13
-	mulx	8(%rsi), %rax, %rbx
-	adcx	%rax, %r13
-	adox	%rbx, %r14
-	mulx	16(%rsi), %rax, %rbx
-	adcx	%rax, %r14
-	adox	%rbx, %r15
-	mulx	24(%rsi), %rax, %rbx
-	adcx	%rax, %r15
-	adox	%rbx, %r8
-	mulx	32(%rsi), %rax, %rbx
-	adcx	%rax, %r8
-	adox	%rbx, %r9
-	mulx	40(%rsi), %rax, %rbx
-	adcx	%rax, %r9
-	adox	%rbx, %r10
-	mulx	48(%rsi), %rax, %rbx
-	adcx	%rax, %r10
-	adox	%rbx, %r11
-	mulx	56(%rsi), %rax, %r12
-	adcx	%rax, %r11
-	adox	%rbp, %r12
-	adcx	%rbp, %r12
-	mov	120(%rsp), %rdx
-	xor	%ebp, %ebp
-	mulx	(%rsi), %rax, %rbx
-	adcx	%rax, %r13
-	mov	%r13, 40(%rdi)
-	adox	%rbx, %r14
-	mulx	8(%rsi), %rax, %rbx
-	adcx	%rax, %r14
-	adox	%rbx, %r15
-	mulx	16(%rsi), %rax, %rbx
-	adcx	%rax, %r15
-	adox	%rbx, %r8
-	mulx	24(%rsi), %rax, %rbx
-	adcx	%rax, %r8
-	adox	%rbx, %r9
-	mulx	32(%rsi), %rax, %rbx
-	adcx	%rax, %r9
-	adox	%rbx, %r10
-	mulx	40(%rsi), %rax, %rbx
-	adcx	%rax, %r10
-	adox	%rbx, %r11
-	mulx	48(%rsi), %rax, %rbx
-	adcx	%rax, %r11
-	adox	%rbx, %r12
-	mulx	56(%rsi), %rax, %r13
-	adcx	%rax, %r12
-	adox	%rbp, %r13
-	adcx	%rbp, %r13
-	mov	128(%rsp), %rdx
-	xor	%ebp, %ebp
-	mulx	(%rsi), %rax, %rbx
-	adcx	%rax, %r14
-	mov	%r14, 48(%rdi)
-	adox	%rbx, %r15
-	mulx	8(%rsi), %rax, %rbx
-	adcx	%rax, %r15
-	adox	%rbx, %r8
-	mulx	16(%rsi), %rax, %rbx
-	adcx	%rax, %r8
-	adox	%rbx, %r9
-	mulx	24(%rsi), %rax, %rbx
-	adcx	%rax, %r9
-	adox	%rbx, %r10
-	mulx	32(%rsi), %rax, %rbx
-	adcx	%rax, %r10
-	adox	%rbx, %r11
-	mulx	40(%rsi), %rax, %rbx
-	adcx	%rax, %r11
-	adox	%rbx, %r12
-	mulx	48(%rsi), %rax, %rbx
-	adcx	%rax, %r12
-	adox	%rbx, %r13
-	mulx	56(%rsi), %rax, %r14
-	adcx	%rax, %r13
-	adox	%rbp, %r14
-	adcx	%rbp, %r14
-	mov	136(%rsp), %rdx
-	xor	%ebp, %ebp
-	mulx	(%rsi), %rax, %rbx
-	adcx	%rax, %r15
-	mov	%r15, 56(%rdi)
-	adox	%rbx, %r8
-	mulx	8(%rsi), %rax, %rbx
-	adcx	%rax, %r8
-	adox	%rbx, %r9
-	mulx	16(%rsi), %rax, %rbx
-	adcx	%rax, %r9
-	adox	%rbx, %r10
-	mulx	24(%rsi), %rax, %rbx
-	adcx	%rax, %r10
-	adox	%rbx, %r11
-	mulx	32(%rsi), %rax, %rbx
-	adcx	%rax, %r11
-	adox	%rbx, %r12
-	mulx	40(%rsi), %rax, %rbx
-	adcx	%rax, %r12
-	adox	%rbx, %r13
-	mulx	48(%rsi), %rax, %rbx
-	adcx	%rax, %r13
-	adox	%rbx, %r14
-	mulx	56(%rsi), %rax, %r15
-	adcx	%rax, %r14
-	adox	%rbp, %r15
-	adcx	%rbp, %r15
-	lea	64(%rsi), %rsi
-	lea	64(%rdi), %rdi
-	bt	$0, %rcx
-	adc	(%rdi), %r8
-	adc	8(%rdi), %r9
-	adc	16(%rdi), %r10
-	adc	24(%rdi), %r11
-	adc	32(%rdi), %r12
-	adc	40(%rdi), %r13
-	adc	48(%rdi), %r14
-	adc	56(%rdi), %r15
-	mov	$0, %ecx
-	adc	$0, %rcx
-	mov	80(%rsp), %rdx
-	xor	%ebp, %ebp
-	mulx	(%rsi), %rax, %rbx
-	adcx	%rax, %r8
-	mov	%r8, (%rdi)
-	adox	%rbx, %r9
-	mulx	8(%rsi), %rax, %rbx
-	adcx	%rax, %r9
-	adox	%rbx, %r10
-	mulx	16(%rsi), %rax, %rbx
-	adcx	%rax, %r10
-	adox	%rbx, %r11
-	mulx	24(%rsi), %rax, %rbx
-	adcx	%rax, %r11
-	adox	%rbx, %r12
-	mulx	32(%rsi), %rax, %rbx
-	adcx	%rax, %r12
-	adox	%rbx, %r13
-	mulx	40(%rsi), %rax, %rbx
-	adcx	%rax, %r13
-	adox	%rbx, %r14
-	mulx	48(%rsi), %rax, %rbx
-	adcx	%rax, %r14
-	adox	%rbx, %r15
-	mulx	56(%rsi), %rax, %r8
-	adcx	%rax, %r15
-	adox	%rbp, %r8
-	adcx	%rbp, %r8
-	mov	88(%rsp), %rdx
-	xor	%ebp, %ebp
-	mulx	(%rsi), %rax, %rbx
-	adcx	%rax, %r9
-	mov	%r9, 8(%rdi)
-	adox	%rbx, %r10
-	mulx	8(%rsi), %rax, %rbx
-	adcx	%rax, %r10
-	adox	%rbx, %r11
-	mulx	16(%rsi), %rax, %rbx
-	adcx	%rax, %r11
-	adox	%rbx, %r12
-	mulx	24(%rsi), %rax, %rbx
-	adcx	%rax, %r12
-	adox	%rbx, %r13
-	mulx	32(%rsi), %rax, %rbx
-	adcx	%rax, %r13
-	adox	%rbx, %r14
-	mulx	40(%rsi), %rax, %rbx
-	adcx	%rax, %r14
-	adox	%rbx, %r15
-	mulx	48(%rsi), %rax, %rbx
-	adcx	%rax, %r15
-	adox	%rbx, %r8
-	mulx	56(%rsi), %rax, %r9
-	adcx	%rax, %r8
-	adox	%rbp, %r9
-	adcx	%rbp, %r9
-	mov	96(%rsp), %rdx
-	xor	%ebp, %ebp
-	mulx	(%rsi), %rax, %rbx
-	adcx	%rax, %r10
-	mov	%r10, 16(%rdi)
-	adox	%rbx, %r11
-	mulx	8(%rsi), %rax, %rbx
-	adcx	%rax, %r11
-	adox	%rbx, %r12
-	mulx	16(%rsi), %rax, %rbx
-	adcx	%rax, %r12
-	adox	%rbx, %r13
-	mulx	24(%rsi), %rax, %rbx
-	adcx	%rax, %r13
-	adox	%rbx, %r14
-	mulx	32(%rsi), %rax, %rbx
-	adcx	%rax, %r14
-	adox	%rbx, %r15
-	mulx	40(%rsi), %rax, %rbx
-	adcx	%rax, %r15
-	adox	%rbx, %r8
-	mulx	48(%rsi), %rax, %rbx
-	adcx	%rax, %r8
-	adox	%rbx, %r9
-	mulx	56(%rsi), %rax, %r10
-	adcx	%rax, %r9
-	adox	%rbp, %r10
-	adcx	%rbp, %r10
-	mov	104(%rsp), %rdx
-	xor	%ebp, %ebp
-	mulx	(%rsi), %rax, %rbx
-	adcx	%rax, %r11
-	mov	%r11, 24(%rdi)
-	adox	%rbx, %r12
-	mulx	8(%rsi), %rax, %rbx
-	adcx	%rax, %r12
-	adox	%rbx, %r13
-	mulx	16(%rsi), %rax, %rbx
-	adcx	%rax, %r13
-	adox	%rbx, %r14
-	mulx	24(%rsi), %rax, %rbx
-	adcx	%rax, %r14
-	adox	%rbx, %r15
-	mulx	32(%rsi), %rax, %rbx
-	adcx	%rax, %r15
-	adox	%rbx, %r8
-	mulx	40(%rsi), %rax, %rbx
-	adcx	%rax, %r8
-	adox	%rbx, %r9
-	mulx	48(%rsi), %rax, %rbx
-	adcx	%rax, %r9
-	adox	%rbx, %r10
-	mulx	56(%rsi), %rax, %r11
-	adcx	%rax, %r10
-	adox	%rbp, %r11
-	adcx	%rbp, %r11
-	mov	112(%rsp), %rdx
-	xor	%ebp, %ebp
-	mulx	(%rsi), %rax, %rbx
-	adcx	%rax, %r12
-	mov	%r12, 32(%rdi)
-	adox	%rbx, %r13
-	mulx	8(%rsi), %rax, %rbx
-	adcx	%rax, %r13
-	adox	%rbx, %r14
-	mulx	16(%rsi), %rax, %rbx
-	adcx	%rax, %r14
-	adox	%rbx, %r15
-	mulx	24(%rsi), %rax, %rbx
-	adcx	%rax, %r15
-	adox	%rbx, %r8
-	mulx	32(%rsi), %rax, %rbx
-	adcx	%rax, %r8
-	adox	%rbx, %r9
-	mulx	40(%rsi), %rax, %rbx
-	adcx	%rax, %r9
-	adox	%rbx, %r10
-	mulx	48(%rsi), %rax, %rbx
-	adcx	%rax, %r10
-	adox	%rbx, %r11
-	mulx	56(%rsi), %rax, %r12
-	adcx	%rax, %r11
-	adox	%rbp, %r12
-	adcx	%rbp, %r12
-	mov	120(%rsp), %rdx
-	xor	%ebp, %ebp
-	mulx	(%rsi), %rax, %rbx
-	adcx	%rax, %r13
-	mov	%r13, 40(%rdi)
-	adox	%rbx, %r14
-	mulx	8(%rsi), %rax, %rbx
-	adcx	%rax, %r14
-	adox	%rbx, %r15
-	mulx	16(%rsi), %rax, %rbx
-	adcx	%rax, %r15
-	adox	%rbx, %r8
-	mulx	24(%rsi), %rax, %rbx
-	adcx	%rax, %r8
-	adox	%rbx, %r9
-	mulx	32(%rsi), %rax, %rbx
-	adcx	%rax, %r9
-	adox	%rbx, %r10
-	mulx	40(%rsi), %rax, %rbx
-	adcx	%rax, %r10
-	adox	%rbx, %r11
-	mulx	48(%rsi), %rax, %rbx
-	adcx	%rax, %r11
-	adox	%rbx, %r12
-	mulx	56(%rsi), %rax, %r13
-	adcx	%rax, %r12
-	adox	%rbp, %r13
-	adcx	%rbp, %r13
-	mov	128(%rsp), %rdx
-	xor	%ebp, %ebp
-	mulx	(%rsi), %rax, %rbx
-	adcx	%rax, %r14
-	mov	%r14, 48(%rdi)
-	adox	%rbx, %r15
-	mulx	8(%rsi), %rax, %rbx
-	adcx	%rax, %r15
-	adox	%rbx, %r8
-	mulx	16(%rsi), %rax, %rbx
-	adcx	%rax, %r8
-	adox	%rbx, %r9
-	mulx	24(%rsi), %rax, %rbx
-	adcx	%rax, %r9
-	adox	%rbx, %r10
-	mulx	32(%rsi), %rax, %rbx
-	adcx	%rax, %r10
-	adox	%rbx, %r11
-	mulx	40(%rsi), %rax, %rbx
-	adcx	%rax, %r11
-	adox	%rbx, %r12
-	mulx	48(%rsi), %rax, %rbx
-	adcx	%rax, %r12
-	adox	%rbx, %r13
-	mulx	56(%rsi), %rax, %r14
-	adcx	%rax, %r13
-	adox	%rbp, %r14
-	adcx	%rbp, %r14
-	mov	136(%rsp), %rdx
-	xor	%ebp, %ebp
-	mulx	(%rsi), %rax, %rbx
-	adcx	%rax, %r15
-	mov	%r15, 56(%rdi)
-	adox	%rbx, %r8
-	mulx	8(%rsi), %rax, %rbx
-	adcx	%rax, %r8
-	adox	%rbx, %r9
-	mulx	16(%rsi), %rax, %rbx
-	adcx	%rax, %r9
-	adox	%rbx, %r10
-	mulx	24(%rsi), %rax, %rbx
-	adcx	%rax, %r10
-	adox	%rbx, %r11
-	mulx	32(%rsi), %rax, %rbx
-	adcx	%rax, %r11
-	adox	%rbx, %r12
-	mulx	40(%rsi), %rax, %rbx
-	adcx	%rax, %r12
-	adox	%rbx, %r13
-	mulx	48(%rsi), %rax, %rbx
-	adcx	%rax, %r13
-	adox	%rbx, %r14
-	mulx	56(%rsi), %rax, %r15
-	adcx	%rax, %r14
-	adox	%rbp, %r15
-	adcx	%rbp, %r15
-	lea	64(%rsi), %rsi
-	lea	64(%rdi), %rdi
-	bt	$0, %rcx
-	adc	(%rdi), %r8
-	adc	8(%rdi), %r9
-	adc	16(%rdi), %r10
-	adc	24(%rdi), %r11
-	adc	32(%rdi), %r12
-	adc	40(%rdi), %r13
-	adc	48(%rdi), %r14
-	adc	56(%rdi), %r15
-	mov	$0, %ecx
-	adc	$0, %rcx
-	mov	80(%rsp), %rdx
-	xor	%ebp, %ebp
-	mulx	(%rsi), %rax, %rbx
-	adcx	%rax, %r8
-	mov	%r8, (%rdi)
-	adox	%rbx, %r9
-	mulx	8(%rsi), %rax, %rbx
-	adcx	%rax, %r9
-	adox	%rbx, %r10
-	mulx	16(%rsi), %rax, %rbx
-	adcx	%rax, %r10
-	adox	%rbx, %r11
-	mulx	24(%rsi), %rax, %rbx
-	adcx	%rax, %r11
-	adox	%rbx, %r12
-	mulx	32(%rsi), %rax, %rbx
-	adcx	%rax, %r12
-	adox	%rbx, %r13
-	mulx	40(%rsi), %rax, %rbx
-	adcx	%rax, %r13
-	adox	%rbx, %r14
-	mulx	48(%rsi), %rax, %rbx
-	adcx	%rax, %r14
-	adox	%rbx, %r15
-	mulx	56(%rsi), %rax, %r8
-	adcx	%rax, %r15
-	adox	%rbp, %r8
-	adcx	%rbp, %r8
-	mov	88(%rsp), %rdx
-	xor	%ebp, %ebp
-	mulx	(%rsi), %rax, %rbx
-	adcx	%rax, %r9
-	mov	%r9, 8(%rdi)
-	adox	%rbx, %r10
-	mulx	8(%rsi), %rax, %rbx
-	adcx	%rax, %r10
-	adox	%rbx, %r11
-	mulx	16(%rsi), %rax, %rbx
-	adcx	%rax, %r11
-	adox	%rbx, %r12
-	mulx	24(%rsi), %rax, %rbx
-	adcx	%rax, %r12
-	adox	%rbx, %r13
-	mulx	32(%rsi), %rax, %rbx
-	adcx	%rax, %r13
-	adox	%rbx, %r14
-	mulx	40(%rsi), %rax, %rbx
-	adcx	%rax, %r14
-	adox	%rbx, %r15
-	mulx	48(%rsi), %rax, %rbx
-	adcx	%rax, %r15
-	adox	%rbx, %r8
-	mulx	56(%rsi), %rax, %r9
-	adcx	%rax, %r8
-	adox	%rbp, %r9
-	adcx	%rbp, %r9
-	mov	96(%rsp), %rdx
-	xor	%ebp, %ebp
-	mulx	(%rsi), %rax, %rbx
-	adcx	%rax, %r10
-	mov	%r10, 16(%rdi)
-	adox	%rbx, %r11
-	mulx	8(%rsi), %rax, %rbx
-	adcx	%rax, %r11
-	adox	%rbx, %r12
-	mulx	16(%rsi), %rax, %rbx
-	adcx	%rax, %r12
-	adox	%rbx, %r13
-	mulx	24(%rsi), %rax, %rbx
-	adcx	%rax, %r13
-	adox	%rbx, %r14
-	mulx	32(%rsi), %rax, %rbx
-	adcx	%rax, %r14
-	adox	%rbx, %r15
-	mulx	40(%rsi), %rax, %rbx
-	adcx	%rax, %r15
-	adox	%rbx, %r8
-	mulx	48(%rsi), %rax, %rbx
-	adcx	%rax, %r8
-	adox	%rbx, %r9
-	mulx	56(%rsi), %rax, %r10
-	adcx	%rax, %r9
-	adox	%rbp, %r10
-	adcx	%rbp, %r10
-	mov	104(%rsp), %rdx
-	xor	%ebp, %ebp
-	mulx	(%rsi), %rax, %rbx
-	adcx	%rax, %r11
-	mov	%r11, 24(%rdi)
-	adox	%rbx, %r12
-	mulx	8(%rsi), %rax, %rbx
-	adcx	%rax, %r12
-	adox	%rbx, %r13
-	mulx	16(%rsi), %rax, %rbx
-	adcx	%rax, %r13
-	adox	%rbx, %r14
-	mulx	24(%rsi), %rax, %rbx
-	adcx	%rax, %r14
-	adox	%rbx, %r15
-	mulx	32(%rsi), %rax, %rbx
-	adcx	%rax, %r15
-	adox	%rbx, %r8
-	mulx	40(%rsi), %rax, %rbx
-	adcx	%rax, %r8
-	adox	%rbx, %r9
-	mulx	48(%rsi), %rax, %rbx
-	adcx	%rax, %r9
-	adox	%rbx, %r10
-	mulx	56(%rsi), %rax, %r11
-	adcx	%rax, %r10
-	adox	%rbp, %r11
-	adcx	%rbp, %r11
-	mov	112(%rsp), %rdx
-	xor	%ebp, %ebp
-	mulx	(%rsi), %rax, %rbx
-	adcx	%rax, %r12
-	mov	%r12, 32(%rdi)
-	adox	%rbx, %r13
-	mulx	8(%rsi), %rax, %rbx
-	adcx	%rax, %r13
-	adox	%rbx, %r14
-	mulx	16(%rsi), %rax, %rbx
-	adcx	%rax, %r14
-	adox	%rbx, %r15
-	mulx	24(%rsi), %rax, %rbx
-	adcx	%rax, %r15
-	adox	%rbx, %r8
-	mulx	32(%rsi), %rax, %rbx
-	adcx	%rax, %r8
-	adox	%rbx, %r9
-	mulx	40(%rsi), %rax, %rbx
-	adcx	%rax, %r9
-	adox	%rbx, %r10
-	mulx	48(%rsi), %rax, %rbx
-	adcx	%rax, %r10
-	adox	%rbx, %r11
-	mulx	56(%rsi), %rax, %r12
-	adcx	%rax, %r11
-	adox	%rbp, %r12
-	adcx	%rbp, %r12
-	mov	120(%rsp), %rdx
-	xor	%ebp, %ebp
-	mulx	(%rsi), %rax, %rbx
-	adcx	%rax, %r13
-	mov	%r13, 40(%rdi)
-	adox	%rbx, %r14
-	mulx	8(%rsi), %rax, %rbx
-	adcx	%rax, %r14
-	adox	%rbx, %r15
-	mulx	16(%rsi), %rax, %rbx
-	adcx	%rax, %r15
-	adox	%rbx, %r8
-	mulx	24(%rsi), %rax, %rbx
-	adcx	%rax, %r8
-	adox	%rbx, %r9
-	mulx	32(%rsi), %rax, %rbx
-	adcx	%rax, %r9
-	adox	%rbx, %r10
-	mulx	40(%rsi), %rax, %rbx
-	adcx	%rax, %r10
-	adox	%rbx, %r11
-	mulx	48(%rsi), %rax, %rbx
-	adcx	%rax, %r11
-	adox	%rbx, %r12
-	mulx	56(%rsi), %rax, %r13
-	adcx	%rax, %r12
-	adox	%rbp, %r13
-	adcx	%rbp, %r13
-	mov	128(%rsp), %rdx
-	xor	%ebp, %ebp
-	mulx	(%rsi), %rax, %rbx
-	adcx	%rax, %r14
-	mov	%r14, 48(%rdi)
-	adox	%rbx, %r15
-	mulx	8(%rsi), %rax, %rbx
-	adcx	%rax, %r15
-	adox	%rbx, %r8
-	mulx	16(%rsi), %rax, %rbx
-	adcx	%rax, %r8
-	adox	%rbx, %r9
-	mulx	24(%rsi), %rax, %rbx
-	adcx	%rax, %r9
-	adox	%rbx, %r10
-	mulx	32(%rsi), %rax, %rbx
-	adcx	%rax, %r10
-	adox	%rbx, %r11
-	mulx	40(%rsi), %rax, %rbx
-	adcx	%rax, %r11
-	adox	%rbx, %r12
-	mulx	48(%rsi), %rax, %rbx
-	adcx	%rax, %r12
-	adox	%rbx, %r13
-	mulx	56(%rsi), %rax, %r14
-	adcx	%rax, %r13
-	adox	%rbp, %r14
-	adcx	%rbp, %r14
-	mov	136(%rsp), %rdx
-	xor	%ebp, %ebp
-	mulx	(%rsi), %rax, %rbx
-	adcx	%rax, %r15
-	mov	%r15, 56(%rdi)
-	adox	%rbx, %r8
-	mulx	8(%rsi), %rax, %rbx
-	adcx	%rax, %r8
-	adox	%rbx, %r9
-	mulx	16(%rsi), %rax, %rbx
-	adcx	%rax, %r9
-	adox	%rbx, %r10
-	mulx	24(%rsi), %rax, %rbx
-	adcx	%rax, %r10
-	adox	%rbx, %r11
-	mulx	32(%rsi), %rax, %rbx
-	adcx	%rax, %r11
-	adox	%rbx, %r12
-	mulx	40(%rsi), %rax, %rbx
-	adcx	%rax, %r12
-	adox	%rbx, %r13
-	mulx	48(%rsi), %rax, %rbx
-	adcx	%rax, %r13
-	adox	%rbx, %r14
-	mulx	56(%rsi), %rax, %r15
-	adcx	%rax, %r14
-	adox	%rbp, %r15
-	adcx	%rbp, %r15
-	lea	64(%rsi), %rsi
-	lea	64(%rdi), %rdi
-	add	24(%rsp), %rcx
-	xor	%ebp, %ebp
-	adcx	(%rdi), %r8
-	adox	%rcx, %r8
-	adcx	8(%rdi), %r9
-	adox	%rbp, %r9
-	adcx	16(%rdi), %r10
-	adox	%rbp, %r10
-	adcx	24(%rdi), %r11
-	adox	%rbp, %r11
-	adcx	32(%rdi), %r12
-	adox	%rbp, %r12
-	adcx	40(%rdi), %r13
-	adox	%rbp, %r13
-	adcx	48(%rdi), %r14
-	adox	%rbp, %r14
-	adcx	56(%rdi), %r15
-	adox	%rbp, %r15
-	mov	$0, %ecx
-	adcx	%rbp, %rcx
-	adox	%rbp, %rcx
-	mov	%rcx, 24(%rsp)
-	mov	%r8, (%rdi)
-	mov	%r9, 8(%rdi)
-	mov	%r10, 16(%rdi)
-	mov	%r11, 24(%rdi)
-	mov	%r12, 32(%rdi)
-	mov	%r13, 40(%rdi)
-	mov	%r14, 48(%rdi)
-	mov	%r15, 56(%rdi)
-	addq	$64, 48(%rsp)
-	mov	40(%rsp), %rsi
-	mov	48(%rsp), %rdi
-	mov	(%rdi), %r8
-	mov	8(%rdi), %r9
-	mov	16(%rdi), %r10
-	mov	24(%rdi), %r11
-	mov	32(%rdi), %r12
-	mov	40(%rdi), %r13
-	mov	48(%rdi), %r14
-	mov	56(%rdi), %r15
-	xor	%ecx, %ecx
-	mov	%r8, %rdx
-	imul	16(%rsp), %rdx
-	mov	%rdx, 80(%rsp)
-	xor	%ebp, %ebp
-	mulx	(%rsi), %rax, %rbx
-	adcx	%rax, %r8
-	adox	%rbx, %r9
-	mulx	8(%rsi), %rax, %rbx
-	adcx	%rax, %r9
-	adox	%rbx, %r10
-	mulx	16(%rsi), %rax, %rbx
-	adcx	%rax, %r10
-	adox	%rbx, %r11
-	mulx	24(%rsi), %rax, %rbx
-	adcx	%rax, %r11
-	adox	%rbx, %r12
-	mulx	32(%rsi), %rax, %rbx
-	adcx	%rax, %r12
-	adox	%rbx, %r13
-	mulx	40(%rsi), %rax, %rbx
-	adcx	%rax, %r13
-	adox	%rbx, %r14
-	mulx	48(%rsi), %rax, %rbx
-	adcx	%rax, %r14
-	adox	%rbx, %r15
-	mulx	56(%rsi), %rax, %r8
-	adcx	%rax, %r15
-	adox	%rbp, %r8
-	adcx	%rbp, %r8
-	mov	%r9, %rdx
-	imul	16(%rsp), %rdx
-	mov	%rdx, 88(%rsp)
-	xor	%ebp, %ebp
-	mulx	(%rsi), %rax, %rbx
-	adcx	%rax, %r9
-	adox	%rbx, %r10
-	mulx	8(%rsi), %rax, %rbx
-	adcx	%rax, %r10
-	adox	%rbx, %r11
-	mulx	16(%rsi), %rax, %rbx
-	adcx	%rax, %r11
-	adox	%rbx, %r12
-	mulx	24(%rsi), %rax, %rbx
-	adcx	%rax, %r12
-	adox	%rbx, %r13
-	mulx	32(%rsi), %rax, %rbx
-	adcx	%rax, %r13
-	adox	%rbx, %r14
-	mulx	40(%rsi), %rax, %rbx
-	adcx	%rax, %r14
-	adox	%rbx, %r15
-	mulx	48(%rsi), %rax, %rbx
-	adcx	%rax, %r15
-	adox	%rbx, %r8
-	mulx	56(%rsi), %rax, %r9
-	adcx	%rax, %r8
-	adox	%rbp, %r9
-	adcx	%rbp, %r9
-	mov	%r10, %rdx
-	imul	16(%rsp), %rdx
-	mov	%rdx, 96(%rsp)
-	xor	%ebp, %ebp
-	mulx	(%rsi), %rax, %rbx
-	adcx	%rax, %r10
-	adox	%rbx, %r11
-	mulx	8(%rsi), %rax, %rbx
-	adcx	%rax, %r11
-	adox	%rbx, %r12
-	mulx	16(%rsi), %rax, %rbx
-	adcx	%rax, %r12
-	adox	%rbx, %r13
-	mulx	24(%rsi), %rax, %rbx
-	adcx	%rax, %r13
-	adox	%rbx, %r14
-	mulx	32(%rsi), %rax, %rbx
-	adcx	%rax, %r14
-	adox	%rbx, %r15
-	mulx	40(%rsi), %rax, %rbx
-	adcx	%rax, %r15
-	adox	%rbx, %r8
-	mulx	48(%rsi), %rax, %rbx
-	adcx	%rax, %r8
-	adox	%rbx, %r9
-	mulx	56(%rsi), %rax, %r10
-	adcx	%rax, %r9
-	adox	%rbp, %r10
-	adcx	%rbp, %r10
-	mov	%r11, %rdx
-	imul	16(%rsp), %rdx
-	mov	%rdx, 104(%rsp)
-	xor	%ebp, %ebp
-	mulx	(%rsi), %rax, %rbx
-	adcx	%rax, %r11
-	adox	%rbx, %r12
-	mulx	8(%rsi), %rax, %rbx
-	adcx	%rax, %r12
-	adox	%rbx, %r13
-	mulx	16(%rsi), %rax, %rbx
-	adcx	%rax, %r13
-	adox	%rbx, %r14
-	mulx	24(%rsi), %rax, %rbx
-	adcx	%rax, %r14
-	adox	%rbx, %r15
-	mulx	32(%rsi), %rax, %rbx
-	adcx	%rax, %r15
-	adox	%rbx, %r8
-	mulx	40(%rsi), %rax, %rbx
-	adcx	%rax, %r8
-	adox	%rbx, %r9
-	mulx	48(%rsi), %rax, %rbx
-	adcx	%rax, %r9
-	adox	%rbx, %r10
-	mulx	56(%rsi), %rax, %r11
-	adcx	%rax, %r10
-	adox	%rbp, %r11
-	adcx	%rbp, %r11
-	mov	%r12, %rdx
-	imul	16(%rsp), %rdx
-	mov	%rdx, 112(%rsp)
-	xor	%ebp, %ebp
-	mulx	(%rsi), %rax, %rbx
-	adcx	%rax, %r12
-	adox	%rbx, %r13
-	mulx	8(%rsi), %rax, %rbx
-	adcx	%rax, %r13
-	adox	%rbx, %r14
-	mulx	16(%rsi), %rax, %rbx
-	adcx	%rax, %r14
-	adox	%rbx, %r15
-	mulx	24(%rsi), %rax, %rbx
-	adcx	%rax, %r15
-	adox	%rbx, %r8
-	mulx	32(%rsi), %rax, %rbx
-	adcx	%rax, %r8
-	adox	%rbx, %r9
-	mulx	40(%rsi), %rax, %rbx
-	adcx	%rax, %r9
-	adox	%rbx, %r10
-	mulx	48(%rsi), %rax, %rbx
-	adcx	%rax, %r10
-	adox	%rbx, %r11
-	mulx	56(%rsi), %rax, %r12
-	adcx	%rax, %r11
-	adox	%rbp, %r12
-	adcx	%rbp, %r12
-	mov	%r13, %rdx
-	imul	16(%rsp), %rdx
-	mov	%rdx, 120(%rsp)
-	xor	%ebp, %ebp
-	mulx	(%rsi), %rax, %rbx
-	adcx	%rax, %r13
-	adox	%rbx, %r14
-	mulx	8(%rsi), %rax, %rbx
-	adcx	%rax, %r14
-	adox	%rbx, %r15
-	mulx	16(%rsi), %rax, %rbx
-	adcx	%rax, %r15
-	adox	%rbx, %r8
-	mulx	24(%rsi), %rax, %rbx
-	adcx	%rax, %r8
-	adox	%rbx, %r9
-	mulx	32(%rsi), %rax, %rbx
-	adcx	%rax, %r9
-	adox	%rbx, %r10
-	mulx	40(%rsi), %rax, %rbx
-	adcx	%rax, %r10
-	adox	%rbx, %r11
-	mulx	48(%rsi), %rax, %rbx
-	adcx	%rax, %r11
-	adox	%rbx, %r12
-	mulx	56(%rsi), %rax, %r13
-	adcx	%rax, %r12
-	adox	%rbp, %r13
-	adcx	%rbp, %r13
-	mov	%r14, %rdx
-	imul	16(%rsp), %rdx
-	mov	%rdx, 128(%rsp)
-	xor	%ebp, %ebp
-	mulx	(%rsi), %rax, %rbx
-	adcx	%rax, %r14
-	adox	%rbx, %r15
-	mulx	8(%rsi), %rax, %rbx
-	adcx	%rax, %r15
-	adox	%rbx, %r8
-	mulx	16(%rsi), %rax, %rbx
-	adcx	%rax, %r8
-	adox	%rbx, %r9
-	mulx	24(%rsi), %rax, %rbx
-	adcx	%rax, %r9
-	adox	%rbx, %r10
-	mulx	32(%rsi), %rax, %rbx
-	adcx	%rax, %r10
-	adox	%rbx, %r11
-	mulx	40(%rsi), %rax, %rbx
-	adcx	%rax, %r11
-	adox	%rbx, %r12
-	mulx	48(%rsi), %rax, %rbx
-	adcx	%rax, %r12
-	adox	%rbx, %r13
-	mulx	56(%rsi), %rax, %r14
-	adcx	%rax, %r13
-	adox	%rbp, %r14
-	adcx	%rbp, %r14
-	mov	%r15, %rdx
-	imul	16(%rsp), %rdx
-	mov	%rdx, 136(%rsp)
-	xor	%ebp, %ebp
-	mulx	(%rsi), %rax, %rbx
-	adcx	%rax, %r15
-	adox	%rbx, %r8
-	mulx	8(%rsi), %rax, %rbx
-	adcx	%rax, %r8
-	adox	%rbx, %r9
-	mulx	16(%rsi), %rax, %rbx
-	adcx	%rax, %r9
-	adox	%rbx, %r10
-	mulx	24(%rsi), %rax, %rbx
-	adcx	%rax, %r10
-	adox	%rbx, %r11
-	mulx	32(%rsi), %rax, %rbx
-	adcx	%rax, %r11
-	adox	%rbx, %r12
-	mulx	40(%rsi), %rax, %rbx
-	adcx	%rax, %r12
-	adox	%rbx, %r13
-	mulx	48(%rsi), %rax, %rbx
-	adcx	%rax, %r13
-	adox	%rbx, %r14
-	mulx	56(%rsi), %rax, %r15
-	adcx	%rax, %r14
-	adox	%rbp, %r15
-	adcx	%rbp, %r15
-	lea	64(%rsi), %rsi
-	lea	64(%rdi), %rdi
-	bt	$0, %rcx
-	adc	(%rdi), %r8
-	adc	8(%rdi), %r9
-	adc	16(%rdi), %r10
-	adc	24(%rdi), %r11
-	adc	32(%rdi), %r12
-	adc	40(%rdi), %r13
-	adc	48(%rdi), %r14
-	adc	56(%rdi), %r15
-	mov	$0, %ecx
-	adc	$0, %rcx
-	mov	80(%rsp), %rdx
-	xor	%ebp, %ebp
-	mulx	(%rsi), %rax, %rbx
-	adcx	%rax, %r8
-	mov	%r8, (%rdi)
-	adox	%rbx, %r9
-	mulx	8(%rsi), %rax, %rbx
-	adcx	%rax, %r9
-	adox	%rbx, %r10
-	mulx	16(%rsi), %rax, %rbx
-	adcx	%rax, %r10
-	adox	%rbx, %r11
-	mulx	24(%rsi), %rax, %rbx
-	adcx	%rax, %r11
-	adox	%rbx, %r12
-	mulx	32(%rsi), %rax, %rbx
-	adcx	%rax, %r12
-	adox	%rbx, %r13
-	mulx	40(%rsi), %rax, %rbx
-	adcx	%rax, %r13
-	adox	%rbx, %r14
-	mulx	48(%rsi), %rax, %rbx
-	adcx	%rax, %r14
-	adox	%rbx, %r15
-	mulx	56(%rsi), %rax, %r8
-	adcx	%rax, %r15
-	adox	%rbp, %r8
-	adcx	%rbp, %r8
-	mov	88(%rsp), %rdx
-	xor	%ebp, %ebp
-	mulx	(%rsi), %rax, %rbx
-	adcx	%rax, %r9
-	mov	%r9, 8(%rdi)
-	adox	%rbx, %r10
-	mulx	8(%rsi), %rax, %rbx
-	adcx	%rax, %r10
-	adox	%rbx, %r11
-	mulx	16(%rsi), %rax, %rbx
-	adcx	%rax, %r11
-	adox	%rbx, %r12
-	mulx	24(%rsi), %rax, %rbx
-	adcx	%rax, %r12
-	adox	%rbx, %r13
-	mulx	32(%rsi), %rax, %rbx
-	adcx	%rax, %r13
-	adox	%rbx, %r14
-	mulx	40(%rsi), %rax, %rbx
-	adcx	%rax, %r14
-	adox	%rbx, %r15
-	mulx	48(%rsi), %rax, %rbx
-	adcx	%rax, %r15
-	adox	%rbx, %r8
-	mulx	56(%rsi), %rax, %r9
-	adcx	%rax, %r8
-	adox	%rbp, %r9
-	adcx	%rbp, %r9
-	mov	96(%rsp), %rdx
-	xor	%ebp, %ebp
-	mulx	(%rsi), %rax, %rbx
-	adcx	%rax, %r10
-	mov	%r10, 16(%rdi)
-	adox	%rbx, %r11
-	mulx	8(%rsi), %rax, %rbx
-	adcx	%rax, %r11
-	adox	%rbx, %r12
-	mulx	16(%rsi), %rax, %rbx
-	adcx	%rax, %r12
-	adox	%rbx, %r13
-	mulx	24(%rsi), %rax, %rbx
-	adcx	%rax, %r13
-	adox	%rbx, %r14
-	mulx	32(%rsi), %rax, %rbx
-	adcx	%rax, %r14
-	adox	%rbx, %r15
-	mulx	40(%rsi), %rax, %rbx
-	adcx	%rax, %r15
-	adox	%rbx, %r8
-	mulx	48(%rsi), %rax, %rbx
-	adcx	%rax, %r8
-	adox	%rbx, %r9
-	mulx	56(%rsi), %rax, %r10
-	adcx	%rax, %r9
-	adox	%rbp, %r10
-	adcx	%rbp, %r10
-	mov	104(%rsp), %rdx
-	xor	%ebp, %ebp
-	mulx	(%rsi), %rax, %rbx
-	adcx	%rax, %r11
-	mov	%r11, 24(%rdi)
-	adox	%rbx, %r12
-	mulx	8(%rsi), %rax, %rbx
-	adcx	%rax, %r12
-	adox	%rbx, %r13
-	mulx	16(%rsi), %rax, %rbx
-	adcx	%rax, %r13
-	adox	%rbx, %r14
-	mulx	24(%rsi), %rax, %rbx
-	adcx	%rax, %r14
-	adox	%rbx, %r15
-	mulx	32(%rsi), %rax, %rbx
-	adcx	%rax, %r15
-	adox	%rbx, %r8
-	mulx	40(%rsi), %rax, %rbx
-	adcx	%rax, %r8
-	adox	%rbx, %r9
-	mulx	48(%rsi), %rax, %rbx
-	adcx	%rax, %r9
-	adox	%rbx, %r10
-	mulx	56(%rsi), %rax, %r11
-	adcx	%rax, %r10
-	adox	%rbp, %r11
-	adcx	%rbp, %r11
-	mov	112(%rsp), %rdx
-	xor	%ebp, %ebp
-	mulx	(%rsi), %rax, %rbx
-	adcx	%rax, %r12
-	mov	%r12, 32(%rdi)
-	adox	%rbx, %r13
-	mulx	8(%rsi), %rax, %rbx
-	adcx	%rax, %r13
-	adox	%rbx, %r14
-	mulx	16(%rsi), %rax, %rbx
-	adcx	%rax, %r14
-	adox	%rbx, %r15
-	mulx	24(%rsi), %rax, %rbx
-	adcx	%rax, %r15
-	adox	%rbx, %r8
-	mulx	32(%rsi), %rax, %rbx
-	adcx	%rax, %r8
-	adox	%rbx, %r9
-	mulx	40(%rsi), %rax, %rbx
-	adcx	%rax, %r9
-	adox	%rbx, %r10
-	mulx	48(%rsi), %rax, %rbx
-	adcx	%rax, %r10
-	adox	%rbx, %r11
-	mulx	56(%rsi), %rax, %r12
-	adcx	%rax, %r11
-	adox	%rbp, %r12
-	adcx	%rbp, %r12
-	mov	120(%rsp), %rdx
-	xor	%ebp, %ebp
-	mulx	(%rsi), %rax, %rbx
-	adcx	%rax, %r13
-	mov	%r13, 40(%rdi)
-	adox	%rbx, %r14
-	mulx	8(%rsi), %rax, %rbx
-	adcx	%rax, %r14
-	adox	%rbx, %r15
-	mulx	16(%rsi), %rax, %rbx
-	adcx	%rax, %r15
-	adox	%rbx, %r8
-	mulx	24(%rsi), %rax, %rbx
-	adcx	%rax, %r8
-	adox	%rbx, %r9
-	mulx	32(%rsi), %rax, %rbx
-	adcx	%rax, %r9
-	adox	%rbx, %r10
-	mulx	40(%rsi), %rax, %rbx
-	adcx	%rax, %r10
-	adox	%rbx, %r11
-	mulx	48(%rsi), %rax, %rbx
-	adcx	%rax, %r11
-	adox	%rbx, %r12
-	mulx	56(%rsi), %rax, %r13
-	adcx	%rax, %r12
-	adox	%rbp, %r13
-	adcx	%rbp, %r13
-	mov	128(%rsp), %rdx
-	xor	%ebp, %ebp
-	mulx	(%rsi), %rax, %rbx
-	adcx	%rax, %r14
-	mov	%r14, 48(%rdi)
-	adox	%rbx, %r15
-	mulx	8(%rsi), %rax, %rbx
-	adcx	%rax, %r15
-	adox	%rbx, %r8
-	mulx	16(%rsi), %rax, %rbx
-	adcx	%rax, %r8
-	adox	%rbx, %r9
-	mulx	24(%rsi), %rax, %rbx
-	adcx	%rax, %r9
-	adox	%rbx, %r10
-	mulx	32(%rsi), %rax, %rbx
-	adcx	%rax, %r10
-	adox	%rbx, %r11
-	mulx	40(%rsi), %rax, %rbx
-	adcx	%rax, %r11
-	adox	%rbx, %r12
-	mulx	48(%rsi), %rax, %rbx
-	adcx	%rax, %r12
-	adox	%rbx, %r13
-	mulx	56(%rsi), %rax, %r14
-	adcx	%rax, %r13
-	adox	%rbp, %r14
-	adcx	%rbp, %r14
-	mov	136(%rsp), %rdx
-	xor	%ebp, %ebp
-	mulx	(%rsi), %rax, %rbx
-	adcx	%rax, %r15
-	mov	%r15, 56(%rdi)
-	adox	%rbx, %r8
-	mulx	8(%rsi), %rax, %rbx
-	adcx	%rax, %r8
-	adox	%rbx, %r9
-	mulx	16(%rsi), %rax, %rbx
-	adcx	%rax, %r9
-	adox	%rbx, %r10
-	mulx	24(%rsi), %rax, %rbx
-	adcx	%rax, %r10
-	adox	%rbx, %r11
-	mulx	32(%rsi), %rax, %rbx
-	adcx	%rax, %r11
-	adox	%rbx, %r12
-	mulx	40(%rsi), %rax, %rbx
-	adcx	%rax, %r12
-	adox	%rbx, %r13
-	mulx	48(%rsi), %rax, %rbx
-	adcx	%rax, %r13
-	adox	%rbx, %r14
-	mulx	56(%rsi), %rax, %r15
-	adcx	%rax, %r14
-	adox	%rbp, %r15
-	adcx	%rbp, %r15
-	lea	64(%rsi), %rsi
-	lea	64(%rdi), %rdi
-	bt	$0, %rcx
-	adc	(%rdi), %r8
-	adc	8(%rdi), %r9
-	adc	16(%rdi), %r10
-	adc	24(%rdi), %r11
-	adc	32(%rdi), %r12
-	adc	40(%rdi), %r13
-	adc	48(%rdi), %r14
-	adc	56(%rdi), %r15
-	mov	$0, %ecx
-	adc	$0, %rcx
-	mov	80(%rsp), %rdx
-	xor	%ebp, %ebp
-	mulx	(%rsi), %rax, %rbx
-	adcx	%rax, %r8
-	mov	%r8, (%rdi)
-	adox	%rbx, %r9
-	mulx	8(%rsi), %rax, %rbx
-	adcx	%rax, %r9
-	adox	%rbx, %r10
-	mulx	16(%rsi), %rax, %rbx
-	adcx	%rax, %r10
-	adox	%rbx, %r11
-	mulx	24(%rsi), %rax, %rbx
-	adcx	%rax, %r11
-	adox	%rbx, %r12
-	mulx	32(%rsi), %rax, %rbx
-	adcx	%rax, %r12
-	adox	%rbx, %r13
-	mulx	40(%rsi), %rax, %rbx
-	adcx	%rax, %r13
-	adox	%rbx, %r14
-	mulx	48(%rsi), %rax, %rbx
-	adcx	%rax, %r14
-	adox	%rbx, %r15
-	mulx	56(%rsi), %rax, %r8
-	adcx	%rax, %r15
-	adox	%rbp, %r8
-	adcx	%rbp, %r8
-	mov	88(%rsp), %rdx
-	xor	%ebp, %ebp
-	mulx	(%rsi), %rax, %rbx
-	adcx	%rax, %r9
-	mov	%r9, 8(%rdi)
-	adox	%rbx, %r10
-	mulx	8(%rsi), %rax, %rbx
-	adcx	%rax, %r10
-	adox	%rbx, %r11
-	mulx	16(%rsi), %rax, %rbx
-	adcx	%rax, %r11
-	adox	%rbx, %r12
-	mulx	24(%rsi), %rax, %rbx
-	adcx	%rax, %r12
-	adox	%rbx, %r13
-	mulx	32(%rsi), %rax, %rbx
-	adcx	%rax, %r13
-	adox	%rbx, %r14
-	mulx	40(%rsi), %rax, %rbx
-	adcx	%rax, %r14
-	adox	%rbx, %r15
-	mulx	48(%rsi), %rax, %rbx
-	adcx	%rax, %r15
-	adox	%rbx, %r8
-	mulx	56(%rsi), %rax, %r9
-	adcx	%rax, %r8
-	adox	%rbp, %r9
-	adcx	%rbp, %r9
-	mov	96(%rsp), %rdx
-	xor	%ebp, %ebp
-	mulx	(%rsi), %rax, %rbx
-	adcx	%rax, %r10
-	mov	%r10, 16(%rdi)
-	adox	%rbx, %r11
-	mulx	8(%rsi), %rax, %rbx
-	adcx	%rax, %r11
-	adox	%rbx, %r12
-	mulx	16(%rsi), %rax, %rbx
-	adcx	%rax, %r12
-	adox	%rbx, %r13
-	mulx	24(%rsi), %rax, %rbx
-	adcx	%rax, %r13
-	adox	%rbx, %r14
-	mulx	32(%rsi), %rax, %rbx
-	adcx	%rax, %r14
-	adox	%rbx, %r15
-	mulx	40(%rsi), %rax, %rbx
-	adcx	%rax, %r15
-	adox	%rbx, %r8
-	mulx	48(%rsi), %rax, %rbx
-	adcx	%rax, %r8
-	adox	%rbx, %r9
-	mulx	56(%rsi), %rax, %r10
-	adcx	%rax, %r9
-	adox	%rbp, %r10
-	adcx	%rbp, %r10
-	mov	104(%rsp), %rdx
-	xor	%ebp, %ebp
-	mulx	(%rsi), %rax, %rbx
-	adcx	%rax, %r11
-	mov	%r11, 24(%rdi)
-	adox	%rbx, %r12
-	mulx	8(%rsi), %rax, %rbx
-	adcx	%rax, %r12
-	adox	%rbx, %r13
-	mulx	16(%rsi), %rax, %rbx
-	adcx	%rax, %r13
-	adox	%rbx, %r14
-	mulx	24(%rsi), %rax, %rbx
-	adcx	%rax, %r14
-	adox	%rbx, %r15
-	mulx	32(%rsi), %rax, %rbx
-	adcx	%rax, %r15
-	adox	%rbx, %r8
-	mulx	40(%rsi), %rax, %rbx
-	adcx	%rax, %r8
-	adox	%rbx, %r9
-	mulx	48(%rsi), %rax, %rbx
-	adcx	%rax, %r9
-	adox	%rbx, %r10
-	mulx	56(%rsi), %rax, %r11
-	adcx	%rax, %r10
-	adox	%rbp, %r11
-	adcx	%rbp, %r11
-	mov	112(%rsp), %rdx
-	xor	%ebp, %ebp
-	mulx	(%rsi), %rax, %rbx
-	adcx	%rax, %r12
-	mov	%r12, 32(%rdi)
-	adox	%rbx, %r13
-	mulx	8(%rsi), %rax, %rbx
-	adcx	%rax, %r13
-	adox	%rbx, %r14
-	mulx	16(%rsi), %rax, %rbx
-	adcx	%rax, %r14
-	adox	%rbx, %r15
-	mulx	24(%rsi), %rax, %rbx
-	adcx	%rax, %r15
-	adox	%rbx, %r8
-	mulx	32(%rsi), %rax, %rbx
-	adcx	%rax, %r8
-	adox	%rbx, %r9
-	mulx	40(%rsi), %rax, %rbx
-	adcx	%rax, %r9
-	adox	%rbx, %r10
-	mulx	48(%rsi), %rax, %rbx
-	adcx	%rax, %r10
-	adox	%rbx, %r11
-	mulx	56(%rsi), %rax, %r12
-	adcx	%rax, %r11
-	adox	%rbp, %r12
-	adcx	%rbp, %r12
-	mov	120(%rsp), %rdx
-	xor	%ebp, %ebp
-	mulx	(%rsi), %rax, %rbx
-	adcx	%rax, %r13
-	mov	%r13, 40(%rdi)
-	adox	%rbx, %r14
-	mulx	8(%rsi), %rax, %rbx
-	adcx	%rax, %r14
-	adox	%rbx, %r15
-	mulx	16(%rsi), %rax, %rbx
-	adcx	%rax, %r15
-	adox	%rbx, %r8
-	mulx	24(%rsi), %rax, %rbx
-	adcx	%rax, %r8
-	adox	%rbx, %r9
-	mulx	32(%rsi), %rax, %rbx
-	adcx	%rax, %r9
-	adox	%rbx, %r10
-	mulx	40(%rsi), %rax, %rbx
-	adcx	%rax, %r10
-	adox	%rbx, %r11
-	mulx	48(%rsi), %rax, %rbx
-	adcx	%rax, %r11
-	adox	%rbx, %r12
-	mulx	56(%rsi), %rax, %r13
-	adcx	%rax, %r12
-	adox	%rbp, %r13
-	adcx	%rbp, %r13
-	mov	128(%rsp), %rdx
-	xor	%ebp, %ebp
-	mulx	(%rsi), %rax, %rbx
-	adcx	%rax, %r14
-	mov	%r14, 48(%rdi)
-	adox	%rbx, %r15
-	mulx	8(%rsi), %rax, %rbx
-	adcx	%rax, %r15
-	adox	%rbx, %r8
-	mulx	16(%rsi), %rax, %rbx
-	adcx	%rax, %r8
-	adox	%rbx, %r9
-	mulx	24(%rsi), %rax, %rbx
-	adcx	%rax, %r9
-	adox	%rbx, %r10
-	mulx	32(%rsi), %rax, %rbx
-	adcx	%rax, %r10
-	adox	%rbx, %r11
-	mulx	40(%rsi), %rax, %rbx
-	adcx	%rax, %r11
-	adox	%rbx, %r12
-	mulx	48(%rsi), %rax, %rbx
-	adcx	%rax, %r12
-	adox	%rbx, %r13
-	mulx	56(%rsi), %rax, %r14
-	adcx	%rax, %r13
-	adox	%rbp, %r14
-	adcx	%rbp, %r14
-	mov	136(%rsp), %rdx
-	xor	%ebp, %ebp
-	mulx	(%rsi), %rax, %rbx
-	adcx	%rax, %r15
-	mov	%r15, 56(%rdi)
-	adox	%rbx, %r8
-	mulx	8(%rsi), %rax, %rbx
-	adcx	%rax, %r8
-	adox	%rbx, %r9
-	mulx	16(%rsi), %rax, %rbx
-	adcx	%rax, %r9
-	adox	%rbx, %r10
-	mulx	24(%rsi), %rax, %rbx
-	adcx	%rax, %r10
-	adox	%rbx, %r11
-	mulx	32(%rsi), %rax, %rbx
-	adcx	%rax, %r11
-	adox	%rbx, %r12
-	mulx	40(%rsi), %rax, %rbx
-	adcx	%rax, %r12
-	adox	%rbx, %r13
-	mulx	48(%rsi), %rax, %rbx
-	adcx	%rax, %r13
-	adox	%rbx, %r14
-	mulx	56(%rsi), %rax, %r15
-	adcx	%rax, %r14
-	adox	%rbp, %r15
-	adcx	%rbp, %r15
-	lea	64(%rsi), %rsi
-	lea	64(%rdi), %rdi
-	bt	$0, %rcx
-	adc	(%rdi), %r8
-	adc	8(%rdi), %r9
-	adc	16(%rdi), %r10
-	adc	24(%rdi), %r11
-	adc	32(%rdi), %r12
-	adc	40(%rdi), %r13
-	adc	48(%rdi), %r14
-	adc	56(%rdi), %r15
-	mov	$0, %ecx
-	adc	$0, %rcx
-	mov	80(%rsp), %rdx
-	xor	%ebp, %ebp
-	mulx	(%rsi), %rax, %rbx
-	adcx	%rax, %r8
-	mov	%r8, (%rdi)
-	adox	%rbx, %r9
-	mulx	8(%rsi), %rax, %rbx
-	adcx	%rax, %r9
-	adox	%rbx, %r10
-	mulx	16(%rsi), %rax, %rbx
-	adcx	%rax, %r10
-	adox	%rbx, %r11
-	mulx	24(%rsi), %rax, %rbx
-	adcx	%rax, %r11
-	adox	%rbx, %r12
-	mulx	32(%rsi), %rax, %rbx
-	adcx	%rax, %r12
-	adox	%rbx, %r13
-	mulx	40(%rsi), %rax, %rbx
-	adcx	%rax, %r13
-	adox	%rbx, %r14
-	mulx	48(%rsi), %rax, %rbx
-	adcx	%rax, %r14
-	adox	%rbx, %r15
-	mulx	56(%rsi), %rax, %r8
-	adcx	%rax, %r15
-	adox	%rbp, %r8
-	adcx	%rbp, %r8
-	mov	88(%rsp), %rdx
-	xor	%ebp, %ebp
-	mulx	(%rsi), %rax, %rbx
-	adcx	%rax, %r9
-	mov	%r9, 8(%rdi)
-	adox	%rbx, %r10
-	mulx	8(%rsi), %rax, %rbx
-	adcx	%rax, %r10
-	adox	%rbx, %r11
-	mulx	16(%rsi), %rax, %rbx
-	adcx	%rax, %r11
-	adox	%rbx, %r12
-	mulx	24(%rsi), %rax, %rbx
-	adcx	%rax, %r12
-	adox	%rbx, %r13
-	mulx	32(%rsi), %rax, %rbx
-	adcx	%rax, %r13
-	adox	%rbx, %r14
-	mulx	40(%rsi), %rax, %rbx
-	adcx	%rax, %r14
-	adox	%rbx, %r15
-	mulx	48(%rsi), %rax, %rbx
-	adcx	%rax, %r15
-	adox	%rbx, %r8
-	mulx	56(%rsi), %rax, %r9
-	adcx	%rax, %r8
-	adox	%rbp, %r9
-	adcx	%rbp, %r9
-	mov	96(%rsp), %rdx
-	xor	%ebp, %ebp
-	mulx	(%rsi), %rax, %rbx
-	adcx	%rax, %r10
-	mov	%r10, 16(%rdi)
-	adox	%rbx, %r11
-	mulx	8(%rsi), %rax, %rbx
-	adcx	%rax, %r11
-	adox	%rbx, %r12
-	mulx	16(%rsi), %rax, %rbx
-	adcx	%rax, %r12
-	adox	%rbx, %r13
-	mulx	24(%rsi), %rax, %rbx
-	adcx	%rax, %r13
-	adox	%rbx, %r14
-	mulx	32(%rsi), %rax, %rbx
-	adcx	%rax, %r14
-	adox	%rbx, %r15
-	mulx	40(%rsi), %rax, %rbx
-	adcx	%rax, %r15
-	adox	%rbx, %r8
-	mulx	48(%rsi), %rax, %rbx
-	adcx	%rax, %r8
-	adox	%rbx, %r9
-	mulx	56(%rsi), %rax, %r10
-	adcx	%rax, %r9
-	adox	%rbp, %r10
-	adcx	%rbp, %r10
-	mov	104(%rsp), %rdx
-	xor	%ebp, %ebp
-	mulx	(%rsi), %rax, %rbx
-	adcx	%rax, %r11
-	mov	%r11, 24(%rdi)
-	adox	%rbx, %r12
-	mulx	8(%rsi), %rax, %rbx
-	adcx	%rax, %r12
-	adox	%rbx, %r13
-	mulx	16(%rsi), %rax, %rbx
-	adcx	%rax, %r13
-	adox	%rbx, %r14
-	mulx	24(%rsi), %rax, %rbx
-	adcx	%rax, %r14
-	adox	%rbx, %r15
-	mulx	32(%rsi), %rax, %rbx
-	adcx	%rax, %r15
-	adox	%rbx, %r8
-	mulx	40(%rsi), %rax, %rbx
-	adcx	%rax, %r8
-	adox	%rbx, %r9
-	mulx	48(%rsi), %rax, %rbx
-	adcx	%rax, %r9
-	adox	%rbx, %r10
-	mulx	56(%rsi), %rax, %r11
-	adcx	%rax, %r10
-	adox	%rbp, %r11
-	adcx	%rbp, %r11
-	mov	112(%rsp), %rdx
-	xor	%ebp, %ebp
-	mulx	(%rsi), %rax, %rbx
-	adcx	%rax, %r12
-	mov	%r12, 32(%rdi)
-	adox	%rbx, %r13
-	mulx	8(%rsi), %rax, %rbx
-	adcx	%rax, %r13
-	adox	%rbx, %r14
-	mulx	16(%rsi), %rax, %rbx
-	adcx	%rax, %r14
-	adox	%rbx, %r15
-	mulx	24(%rsi), %rax, %rbx
-	adcx	%rax, %r15
-	adox	%rbx, %r8
-	mulx	32(%rsi), %rax, %rbx
-	adcx	%rax, %r8
-	adox	%rbx, %r9
-	mulx	40(%rsi), %rax, %rbx
-	adcx	%rax, %r9
-	adox	%rbx, %r10
-	mulx	48(%rsi), %rax, %rbx
-	adcx	%rax, %r10
-	adox	%rbx, %r11
-	mulx	56(%rsi), %rax, %r12
-	adcx	%rax, %r11
-	adox	%rbp, %r12
-	adcx	%rbp, %r12
-	mov	120(%rsp), %rdx
-	xor	%ebp, %ebp
-	mulx	(%rsi), %rax, %rbx
-	adcx	%rax, %r13
-	mov	%r13, 40(%rdi)
-	adox	%rbx, %r14
-	mulx	8(%rsi), %rax, %rbx
-	adcx	%rax, %r14
-	adox	%rbx, %r15
-	mulx	16(%rsi), %rax, %rbx
-	adcx	%rax, %r15
-	adox	%rbx, %r8
-	mulx	24(%rsi), %rax, %rbx
-	adcx	%rax, %r8
-	adox	%rbx, %r9
-	mulx	32(%rsi), %rax, %rbx
-	adcx	%rax, %r9
-	adox	%rbx, %r10
-	mulx	40(%rsi), %rax, %rbx
-	adcx	%rax, %r10
-	adox	%rbx, %r11
-	mulx	48(%rsi), %rax, %rbx
-	adcx	%rax, %r11
-	adox	%rbx, %r12
-	mulx	56(%rsi), %rax, %r13
-	adcx	%rax, %r12
-	adox	%rbp, %r13
-	adcx	%rbp, %r13
-	mov	128(%rsp), %rdx
-	xor	%ebp, %ebp
-	mulx	(%rsi), %rax, %rbx
-	adcx	%rax, %r14
-	mov	%r14, 48(%rdi)
-	adox	%rbx, %r15
-	mulx	8(%rsi), %rax, %rbx
-	adcx	%rax, %r15
-	adox	%rbx, %r8
-	mulx	16(%rsi), %rax, %rbx
-	adcx	%rax, %r8
-	adox	%rbx, %r9
-	mulx	24(%rsi), %rax, %rbx
-	adcx	%rax, %r9
-	adox	%rbx, %r10
-	mulx	32(%rsi), %rax, %rbx
-	adcx	%rax, %r10
-	adox	%rbx, %r11
-	mulx	40(%rsi), %rax, %rbx
-	adcx	%rax, %r11
-	adox	%rbx, %r12
-	mulx	48(%rsi), %rax, %rbx
-	adcx	%rax, %r12
-	adox	%rbx, %r13
-	mulx	56(%rsi), %rax, %r14
-	adcx	%rax, %r13
-	adox	%rbp, %r14
-	adcx	%rbp, %r14
-	mov	136(%rsp), %rdx
-	xor	%ebp, %ebp
-	mulx	(%rsi), %rax, %rbx
-	adcx	%rax, %r15
-	mov	%r15, 56(%rdi)
-	adox	%rbx, %r8
-	mulx	8(%rsi), %rax, %rbx
-	adcx	%rax, %r8
-	adox	%rbx, %r9
-	mulx	16(%rsi), %rax, %rbx
-	adcx	%rax, %r9
-	adox	%rbx, %r10
-	mulx	24(%rsi), %rax, %rbx
-	adcx	%rax, %r10
-	adox	%rbx, %r11
-	mulx	32(%rsi), %rax, %rbx
-	adcx	%rax, %r11
-	adox	%rbx, %r12
-	mulx	40(%rsi), %rax, %rbx
-	adcx	%rax, %r12
-	adox	%rbx, %r13
-	mulx	48(%rsi), %rax, %rbx
-	adcx	%rax, %r13
-	adox	%rbx, %r14
-	mulx	56(%rsi), %rax, %r15
-	adcx	%rax, %r14
-	adox	%rbp, %r15
-	adcx	%rbp, %r15
-	lea	64(%rsi), %rsi
-	lea	64(%rdi), %rdi
-	add	24(%rsp), %rcx
-	xor	%ebp, %ebp
-	adcx	(%rdi), %r8
-	adox	%rcx, %r8
-	adcx	8(%rdi), %r9
-	adox	%rbp, %r9
-	adcx	16(%rdi), %r10
-	adox	%rbp, %r10
-	adcx	24(%rdi), %r11
-	adox	%rbp, %r11
-	adcx	32(%rdi), %r12
-	adox	%rbp, %r12
-	adcx	40(%rdi), %r13
-	adox	%rbp, %r13
-	adcx	48(%rdi), %r14
-	adox	%rbp, %r14
-	adcx	56(%rdi), %r15
-	adox	%rbp, %r15
-	mov	$0, %ecx
-	adcx	%rbp, %rcx
-	adox	%rbp, %rcx
-	mov	%rcx, 24(%rsp)
-	mov	%r8, (%rdi)
-	mov	%r9, 8(%rdi)
-	mov	%r10, 16(%rdi)
-	mov	%r11, 24(%rdi)
-	mov	%r12, 32(%rdi)
-	mov	%r13, 40(%rdi)
-	mov	%r14, 48(%rdi)
-	mov	%r15, 56(%rdi)
-	addq	$64, 48(%rsp)
-	lea	400(%rsp), %rdi
+	addq	$64, 56(%rsp)
+	decq	64(%rsp)
+	jnz	.Lstrip_22
+	lea	408(%rsp), %rdi
 	mov	(%rsp), %rdx
 	mov	8(%rsp), %rsi
-	mov	24(%rsp), %rcx
+	mov	32(%rsp), %rcx
 	mov	(%rdi), %rax
 	sub	(%rsi), %rax
 	mov	%rax, (%rdx)
@@ -21707,7 +10659,7 @@ numora_mont64_mul_adx_32:
 	mov	%r14, 240(%rdx)
 	cmovc	248(%rdi), %r15
 	mov	%r15, 248(%rdx)
-	add	$656, %rsp
+	add	$664, %rsp
 	pop	%r15
 	pop	%r14
 	pop	%r13
@@ -21732,32 +10684,32 @@ numora_mont64_sqr_adx_32:
 	push	%r13
 	push	%r14
 	push	%r15
-	sub	$656, %rsp
+	sub	$664, %rsp
 	mov	%rdi, (%rsp)
 	mov	%rdx, 8(%rsp)
 	mov	%rcx, 16(%rsp)
-	mov	%rsi, 40(%rsp)
-	lea	144(%rsp), %rdi
-	mov	%rdi, 48(%rsp)
-	movq	$3, 72(%rsp)
-	mov	40(%rsp), %rsi
-	mov	48(%rsp), %rdi
+	mov	%rsi, 48(%rsp)
+	lea	152(%rsp), %rdi
+	mov	%rdi, 56(%rsp)
+	movq	$3, 80(%rsp)
+	mov	48(%rsp), %rsi
+	mov	56(%rsp), %rdi
 	mov	(%rsi), %rdx
-	mov	%rdx, 80(%rsp)
-	mov	8(%rsi), %rdx
 	mov	%rdx, 88(%rsp)
-	mov	16(%rsi), %rdx
+	mov	8(%rsi), %rdx
 	mov	%rdx, 96(%rsp)
-	mov	24(%rsi), %rdx
+	mov	16(%rsi), %rdx
 	mov	%rdx, 104(%rsp)
-	mov	32(%rsi), %rdx
+	mov	24(%rsi), %rdx
 	mov	%rdx, 112(%rsp)
-	mov	40(%rsi), %rdx
+	mov	32(%rsi), %rdx
 	mov	%rdx, 120(%rsp)
-	mov	48(%rsi), %rdx
+	mov	40(%rsi), %rdx
 	mov	%rdx, 128(%rsp)
-	mov	56(%rsi), %rdx
+	mov	48(%rsi), %rdx
 	mov	%rdx, 136(%rsp)
+	mov	56(%rsi), %rdx
+	mov	%rdx, 144(%rsp)
 	xor	%r8d, %r8d
 	xor	%r9d, %r9d
 	xor	%r10d, %r10d
@@ -21768,7 +10720,7 @@ numora_mont64_sqr_adx_32:
 	xor	%r15d, %r15d
 	xor	%ecx, %ecx
 	mov	%r8, (%rdi)
-	mov	80(%rsp), %rdx
+	mov	88(%rsp), %rdx
 	xor	%ebp, %ebp
 	mulx	8(%rsi), %rax, %rbx
 	adcx	%rax, %r9
@@ -21793,7 +10745,7 @@ numora_mont64_sqr_adx_32:
 	adox	%rbp, %r8
 	adcx	%rbp, %r8
 	mov	%r9, 8(%rdi)
-	mov	88(%rsp), %rdx
+	mov	96(%rsp), %rdx
 	xor	%ebp, %ebp
 	mulx	16(%rsi), %rax, %rbx
 	adcx	%rax, %r11
@@ -21815,7 +10767,7 @@ numora_mont64_sqr_adx_32:
 	adox	%rbp, %r9
 	adcx	%rbp, %r9
 	mov	%r10, 16(%rdi)
-	mov	96(%rsp), %rdx
+	mov	104(%rsp), %rdx
 	xor	%ebp, %ebp
 	mulx	24(%rsi), %rax, %rbx
 	adcx	%rax, %r13
@@ -21834,7 +10786,7 @@ numora_mont64_sqr_adx_32:
 	adox	%rbp, %r10
 	adcx	%rbp, %r10
 	mov	%r11, 24(%rdi)
-	mov	104(%rsp), %rdx
+	mov	112(%rsp), %rdx
 	xor	%ebp, %ebp
 	mulx	32(%rsi), %rax, %rbx
 	adcx	%rax, %r15
@@ -21850,7 +10802,7 @@ numora_mont64_sqr_adx_32:
 	adox	%rbp, %r11
 	adcx	%rbp, %r11
 	mov	%r12, 32(%rdi)
-	mov	112(%rsp), %rdx
+	mov	120(%rsp), %rdx
 	xor	%ebp, %ebp
 	mulx	40(%rsi), %rax, %rbx
 	adcx	%rax, %r9
@@ -21863,7 +10815,7 @@ numora_mont64_sqr_adx_32:
 	adox	%rbp, %r12
 	adcx	%rbp, %r12
 	mov	%r13, 40(%rdi)
-	mov	120(%rsp), %rdx
+	mov	128(%rsp), %rdx
 	xor	%ebp, %ebp
 	mulx	48(%rsi), %rax, %rbx
 	adcx	%rax, %r11
@@ -21873,7 +10825,7 @@ numora_mont64_sqr_adx_32:
 	adox	%rbp, %r13
 	adcx	%rbp, %r13
 	mov	%r14, 48(%rdi)
-	mov	128(%rsp), %rdx
+	mov	136(%rsp), %rdx
 	xor	%ebp, %ebp
 	mulx	56(%rsi), %rax, %r14
 	adcx	%rax, %r13
@@ -21881,9 +10833,15 @@ numora_mont64_sqr_adx_32:
 	adcx	%rbp, %r14
 	mov	%r15, 56(%rdi)
 	xor	%r15d, %r15d
+	mov	80(%rsp), %rax
+	mov	%rax, 72(%rsp)
+	.p2align 4
+.Lchunk_25:
+	cmpq	$0, 72(%rsp)
+	je	.Lchunks_done_26
 	lea	64(%rsi), %rsi
 	lea	64(%rdi), %rdi
-	mov	80(%rsp), %rdx
+	mov	88(%rsp), %rdx
 	xor	%ebp, %ebp
 	mulx	(%rsi), %rax, %rbx
 	adcx	%rax, %r8
@@ -21911,7 +10869,7 @@ numora_mont64_sqr_adx_32:
 	adcx	%rax, %r15
 	adox	%rbp, %r8
 	adcx	%rbp, %r8
-	mov	88(%rsp), %rdx
+	mov	96(%rsp), %rdx
 	xor	%ebp, %ebp
 	mulx	(%rsi), %rax, %rbx
 	adcx	%rax, %r9
@@ -21939,7 +10897,7 @@ numora_mont64_sqr_adx_32:
 	adcx	%rax, %r8
 	adox	%rbp, %r9
 	adcx	%rbp, %r9
-	mov	96(%rsp), %rdx
+	mov	104(%rsp), %rdx
 	xor	%ebp, %ebp
 	mulx	(%rsi), %rax, %rbx
 	adcx	%rax, %r10
@@ -21967,7 +10925,7 @@ numora_mont64_sqr_adx_32:
 	adcx	%rax, %r9
 	adox	%rbp, %r10
 	adcx	%rbp, %r10
-	mov	104(%rsp), %rdx
+	mov	112(%rsp), %rdx
 	xor	%ebp, %ebp
 	mulx	(%rsi), %rax, %rbx
 	adcx	%rax, %r11
@@ -21995,7 +10953,7 @@ numora_mont64_sqr_adx_32:
 	adcx	%rax, %r10
 	adox	%rbp, %r11
 	adcx	%rbp, %r11
-	mov	112(%rsp), %rdx
+	mov	120(%rsp), %rdx
 	xor	%ebp, %ebp
 	mulx	(%rsi), %rax, %rbx
 	adcx	%rax, %r12
@@ -22023,7 +10981,7 @@ numora_mont64_sqr_adx_32:
 	adcx	%rax, %r11
 	adox	%rbp, %r12
 	adcx	%rbp, %r12
-	mov	120(%rsp), %rdx
+	mov	128(%rsp), %rdx
 	xor	%ebp, %ebp
 	mulx	(%rsi), %rax, %rbx
 	adcx	%rax, %r13
@@ -22051,7 +11009,7 @@ numora_mont64_sqr_adx_32:
 	adcx	%rax, %r12
 	adox	%rbp, %r13
 	adcx	%rbp, %r13
-	mov	128(%rsp), %rdx
+	mov	136(%rsp), %rdx
 	xor	%ebp, %ebp
 	mulx	(%rsi), %rax, %rbx
 	adcx	%rax, %r14
@@ -22079,7 +11037,7 @@ numora_mont64_sqr_adx_32:
 	adcx	%rax, %r13
 	adox	%rbp, %r14
 	adcx	%rbp, %r14
-	mov	136(%rsp), %rdx
+	mov	144(%rsp), %rdx
 	xor	%ebp, %ebp
 	mulx	(%rsi), %rax, %rbx
 	adcx	%rax, %r15
@@ -22107,458 +11065,9 @@ numora_mont64_sqr_adx_32:
 	adcx	%rax, %r14
 	adox	%rbp, %r15
 	adcx	%rbp, %r15
-	lea	64(%rsi), %rsi
-	lea	64(%rdi), %rdi
-	mov	80(%rsp), %rdx
-	xor	%ebp, %ebp
-	mulx	(%rsi), %rax, %rbx
-	adcx	%rax, %r8
-	mov	%r8, (%rdi)
-	adox	%rbx, %r9
-	mulx	8(%rsi), %rax, %rbx
-	adcx	%rax, %r9
-	adox	%rbx, %r10
-	mulx	16(%rsi), %rax, %rbx
-	adcx	%rax, %r10
-	adox	%rbx, %r11
-	mulx	24(%rsi), %rax, %rbx
-	adcx	%rax, %r11
-	adox	%rbx, %r12
-	mulx	32(%rsi), %rax, %rbx
-	adcx	%rax, %r12
-	adox	%rbx, %r13
-	mulx	40(%rsi), %rax, %rbx
-	adcx	%rax, %r13
-	adox	%rbx, %r14
-	mulx	48(%rsi), %rax, %rbx
-	adcx	%rax, %r14
-	adox	%rbx, %r15
-	mulx	56(%rsi), %rax, %r8
-	adcx	%rax, %r15
-	adox	%rbp, %r8
-	adcx	%rbp, %r8
-	mov	88(%rsp), %rdx
-	xor	%ebp, %ebp
-	mulx	(%rsi), %rax, %rbx
-	adcx	%rax, %r9
-	mov	%r9, 8(%rdi)
-	adox	%rbx, %r10
-	mulx	8(%rsi), %rax, %rbx
-	adcx	%rax, %r10
-	adox	%rbx, %r11
-	mulx	16(%rsi), %rax, %rbx
-	adcx	%rax, %r11
-	adox	%rbx, %r12
-	mulx	24(%rsi), %rax, %rbx
-	adcx	%rax, %r12
-	adox	%rbx, %r13
-	mulx	32(%rsi), %rax, %rbx
-	adcx	%rax, %r13
-	adox	%rbx, %r14
-	mulx	40(%rsi), %rax, %rbx
-	adcx	%rax, %r14
-	adox	%rbx, %r15
-	mulx	48(%rsi), %rax, %rbx
-	adcx	%rax, %r15
-	adox	%rbx, %r8
-	mulx	56(%rsi), %rax, %r9
-	adcx	%rax, %r8
-	adox	%rbp, %r9
-	adcx	%rbp, %r9
-	mov	96(%rsp), %rdx
-	xor	%ebp, %ebp
-	mulx	(%rsi), %rax, %rbx
-	adcx	%rax, %r10
-	mov	%r10, 16(%rdi)
-	adox	%rbx, %r11
-	mulx	8(%rsi), %rax, %rbx
-	adcx	%rax, %r11
-	adox	%rbx, %r12
-	mulx	16(%rsi), %rax, %rbx
-	adcx	%rax, %r12
-	adox	%rbx, %r13
-	mulx	24(%rsi), %rax, %rbx
-	adcx	%rax, %r13
-	adox	%rbx, %r14
-	mulx	32(%rsi), %rax, %rbx
-	adcx	%rax, %r14
-	adox	%rbx, %r15
-	mulx	40(%rsi), %rax, %rbx
-	adcx	%rax, %r15
-	adox	%rbx, %r8
-	mulx	48(%rsi), %rax, %rbx
-	adcx	%rax, %r8
-	adox	%rbx, %r9
-	mulx	56(%rsi), %rax, %r10
-	adcx	%rax, %r9
-	adox	%rbp, %r10
-	adcx	%rbp, %r10
-	mov	104(%rsp), %rdx
-	xor	%ebp, %ebp
-	mulx	(%rsi), %rax, %rbx
-	adcx	%rax, %r11
-	mov	%r11, 24(%rdi)
-	adox	%rbx, %r12
-	mulx	8(%rsi), %rax, %rbx
-	adcx	%rax, %r12
-	adox	%rbx, %r13
-	mulx	16(%rsi), %rax, %rbx
-	adcx	%rax, %r13
-	adox	%rbx, %r14
-	mulx	24(%rsi), %rax, %rbx
-	adcx	%rax, %r14
-	adox	%rbx, %r15
-	mulx	32(%rsi), %rax, %rbx
-	adcx	%rax, %r15
-	adox	%rbx, %r8
-	mulx	40(%rsi), %rax, %rbx
-	adcx	%rax, %r8
-	adox	%rbx, %r9
-	mulx	48(%rsi), %rax, %rbx
-	adcx	%rax, %r9
-	adox	%rbx, %r10
-	mulx	56(%rsi), %rax, %r11
-	adcx	%rax, %r10
-	adox	%rbp, %r11
-	adcx	%rbp, %r11
-	mov	112(%rsp), %rdx
-	xor	%ebp, %ebp
-	mulx	(%rsi), %rax, %rbx
-	adcx	%rax, %r12
-	mov	%r12, 32(%rdi)
-	adox	%rbx, %r13
-	mulx	8(%rsi), %rax, %rbx
-	adcx	%rax, %r13
-	adox	%rbx, %r14
-	mulx	16(%rsi), %rax, %rbx
-	adcx	%rax, %r14
-	adox	%rbx, %r15
-	mulx	24(%rsi), %rax, %rbx
-	adcx	%rax, %r15
-	adox	%rbx, %r8
-	mulx	32(%rsi), %rax, %rbx
-	adcx	%rax, %r8
-	adox	%rbx, %r9
-	mulx	40(%rsi), %rax, %rbx
-	adcx	%rax, %r9
-	adox	%rbx, %r10
-	mulx	48(%rsi), %rax, %rbx
-	adcx	%rax, %r10
-	adox	%rbx, %r11
-	mulx	56(%rsi), %rax, %r12
-	adcx	%rax, %r11
-	adox	%rbp, %r12
-	adcx	%rbp, %r12
-	mov	120(%rsp), %rdx
-	xor	%ebp, %ebp
-	mulx	(%rsi), %rax, %rbx
-	adcx	%rax, %r13
-	mov	%r13, 40(%rdi)
-	adox	%rbx, %r14
-	mulx	8(%rsi), %rax, %rbx
-	adcx	%rax, %r14
-	adox	%rbx, %r15
-	mulx	16(%rsi), %rax, %rbx
-	adcx	%rax, %r15
-	adox	%rbx, %r8
-	mulx	24(%rsi), %rax, %rbx
-	adcx	%rax, %r8
-	adox	%rbx, %r9
-	mulx	32(%rsi), %rax, %rbx
-	adcx	%rax, %r9
-	adox	%rbx, %r10
-	mulx	40(%rsi), %rax, %rbx
-	adcx	%rax, %r10
-	adox	%rbx, %r11
-	mulx	48(%rsi), %rax, %rbx
-	adcx	%rax, %r11
-	adox	%rbx, %r12
-	mulx	56(%rsi), %rax, %r13
-	adcx	%rax, %r12
-	adox	%rbp, %r13
-	adcx	%rbp, %r13
-	mov	128(%rsp), %rdx
-	xor	%ebp, %ebp
-	mulx	(%rsi), %rax, %rbx
-	adcx	%rax, %r14
-	mov	%r14, 48(%rdi)
-	adox	%rbx, %r15
-	mulx	8(%rsi), %rax, %rbx
-	adcx	%rax, %r15
-	adox	%rbx, %r8
-	mulx	16(%rsi), %rax, %rbx
-	adcx	%rax, %r8
-	adox	%rbx, %r9
-	mulx	24(%rsi), %rax, %rbx
-	adcx	%rax, %r9
-	adox	%rbx, %r10
-	mulx	32(%rsi), %rax, %rbx
-	adcx	%rax, %r10
-	adox	%rbx, %r11
-	mulx	40(%rsi), %rax, %rbx
-	adcx	%rax, %r11
-	adox	%rbx, %r12
-	mulx	48(%rsi), %rax, %rbx
-	adcx	%rax, %r12
-	adox	%rbx, %r13
-	mulx	56(%rsi), %rax, %r14
-	adcx	%rax, %r13
-	adox	%rbp, %r14
-	adcx	%rbp, %r14
-	mov	136(%rsp), %rdx
-	xor	%ebp, %ebp
-	mulx	(%rsi), %rax, %rbx
-	adcx	%rax, %r15
-	mov	%r15, 56(%rdi)
-	adox	%rbx, %r8
-	mulx	8(%rsi), %rax, %rbx
-	adcx	%rax, %r8
-	adox	%rbx, %r9
-	mulx	16(%rsi), %rax, %rbx
-	adcx	%rax, %r9
-	adox	%rbx, %r10
-	mulx	24(%rsi), %rax, %rbx
-	adcx	%rax, %r10
-	adox	%rbx, %r11
-	mulx	32(%rsi), %rax, %rbx
-	adcx	%rax, %r11
-	adox	%rbx, %r12
-	mulx	40(%rsi), %rax, %rbx
-	adcx	%rax, %r12
-	adox	%rbx, %r13
-	mulx	48(%rsi), %rax, %rbx
-	adcx	%rax, %r13
-	adox	%rbx, %r14
-	mulx	56(%rsi), %rax, %r15
-	adcx	%rax, %r14
-	adox	%rbp, %r15
-	adcx	%rbp, %r15
-	lea	64(%rsi), %rsi
-	lea	64(%rdi), %rdi
-	mov	80(%rsp), %rdx
-	xor	%ebp, %ebp
-	mulx	(%rsi), %rax, %rbx
-	adcx	%rax, %r8
-	mov	%r8, (%rdi)
-	adox	%rbx, %r9
-	mulx	8(%rsi), %rax, %rbx
-	adcx	%rax, %r9
-	adox	%rbx, %r10
-	mulx	16(%rsi), %rax, %rbx
-	adcx	%rax, %r10
-	adox	%rbx, %r11
-	mulx	24(%rsi), %rax, %rbx
-	adcx	%rax, %r11
-	adox	%rbx, %r12
-	mulx	32(%rsi), %rax, %rbx
-	adcx	%rax, %r12
-	adox	%rbx, %r13
-	mulx	40(%rsi), %rax, %rbx
-	adcx	%rax, %r13
-	adox	%rbx, %r14
-	mulx	48(%rsi), %rax, %rbx
-	adcx	%rax, %r14
-	adox	%rbx, %r15
-	mulx	56(%rsi), %rax, %r8
-	adcx	%rax, %r15
-	adox	%rbp, %r8
-	adcx	%rbp, %r8
-	mov	88(%rsp), %rdx
-	xor	%ebp, %ebp
-	mulx	(%rsi), %rax, %rbx
-	adcx	%rax, %r9
-	mov	%r9, 8(%rdi)
-	adox	%rbx, %r10
-	mulx	8(%rsi), %rax, %rbx
-	adcx	%rax, %r10
-	adox	%rbx, %r11
-	mulx	16(%rsi), %rax, %rbx
-	adcx	%rax, %r11
-	adox	%rbx, %r12
-	mulx	24(%rsi), %rax, %rbx
-	adcx	%rax, %r12
-	adox	%rbx, %r13
-	mulx	32(%rsi), %rax, %rbx
-	adcx	%rax, %r13
-	adox	%rbx, %r14
-	mulx	40(%rsi), %rax, %rbx
-	adcx	%rax, %r14
-	adox	%rbx, %r15
-	mulx	48(%rsi), %rax, %rbx
-	adcx	%rax, %r15
-	adox	%rbx, %r8
-	mulx	56(%rsi), %rax, %r9
-	adcx	%rax, %r8
-	adox	%rbp, %r9
-	adcx	%rbp, %r9
-	mov	96(%rsp), %rdx
-	xor	%ebp, %ebp
-	mulx	(%rsi), %rax, %rbx
-	adcx	%rax, %r10
-	mov	%r10, 16(%rdi)
-	adox	%rbx, %r11
-	mulx	8(%rsi), %rax, %rbx
-	adcx	%rax, %r11
-	adox	%rbx, %r12
-	mulx	16(%rsi), %rax, %rbx
-	adcx	%rax, %r12
-	adox	%rbx, %r13
-	mulx	24(%rsi), %rax, %rbx
-	adcx	%rax, %r13
-	adox	%rbx, %r14
-	mulx	32(%rsi), %rax, %rbx
-	adcx	%rax, %r14
-	adox	%rbx, %r15
-	mulx	40(%rsi), %rax, %rbx
-	adcx	%rax, %r15
-	adox	%rbx, %r8
-	mulx	48(%rsi), %rax, %rbx
-	adcx	%rax, %r8
-	adox	%rbx, %r9
-	mulx	56(%rsi), %rax, %r10
-	adcx	%rax, %r9
-	adox	%rbp, %r10
-	adcx	%rbp, %r10
-	mov	104(%rsp), %rdx
-	xor	%ebp, %ebp
-	mulx	(%rsi), %rax, %rbx
-	adcx	%rax, %r11
-	mov	%r11, 24(%rdi)
-	adox	%rbx, %r12
-	mulx	8(%rsi), %rax, %rbx
-	adcx	%rax, %r12
-	adox	%rbx, %r13
-	mulx	16(%rsi), %rax, %rbx
-	adcx	%rax, %r13
-	adox	%rbx, %r14
-	mulx	24(%rsi), %rax, %rbx
-	adcx	%rax, %r14
-	adox	%rbx, %r15
-	mulx	32(%rsi), %rax, %rbx
-	adcx	%rax, %r15
-	adox	%rbx, %r8
-	mulx	40(%rsi), %rax, %rbx
-	adcx	%rax, %r8
-	adox	%rbx, %r9
-	mulx	48(%rsi), %rax, %rbx
-	adcx	%rax, %r9
-	adox	%rbx, %r10
-	mulx	56(%rsi), %rax, %r11
-	adcx	%rax, %r10
-	adox	%rbp, %r11
-	adcx	%rbp, %r11
-	mov	112(%rsp), %rdx
-	xor	%ebp, %ebp
-	mulx	(%rsi), %rax, %rbx
-	adcx	%rax, %r12
-	mov	%r12, 32(%rdi)
-	adox	%rbx, %r13
-	mulx	8(%rsi), %rax, %rbx
-	adcx	%rax, %r13
-	adox	%rbx, %r14
-	mulx	16(%rsi), %rax, %rbx
-	adcx	%rax, %r14
-	adox	%rbx, %r15
-	mulx	24(%rsi), %rax, %rbx
-	adcx	%rax, %r15
-	adox	%rbx, %r8
-	mulx	32(%rsi), %rax, %rbx
-	adcx	%rax, %r8
-	adox	%rbx, %r9
-	mulx	40(%rsi), %rax, %rbx
-	adcx	%rax, %r9
-	adox	%rbx, %r10
-	mulx	48(%rsi), %rax, %rbx
-	adcx	%rax, %r10
-	adox	%rbx, %r11
-	mulx	56(%rsi), %rax, %r12
-	adcx	%rax, %r11
-	adox	%rbp, %r12
-	adcx	%rbp, %r12
-	mov	120(%rsp), %rdx
-	xor	%ebp, %ebp
-	mulx	(%rsi), %rax, %rbx
-	adcx	%rax, %r13
-	mov	%r13, 40(%rdi)
-	adox	%rbx, %r14
-	mulx	8(%rsi), %rax, %rbx
-	adcx	%rax, %r14
-	adox	%rbx, %r15
-	mulx	16(%rsi), %rax, %rbx
-	adcx	%rax, %r15
-	adox	%rbx, %r8
-	mulx	24(%rsi), %rax, %rbx
-	adcx	%rax, %r8
-	adox	%rbx, %r9
-	mulx	32(%rsi), %rax, %rbx
-	adcx	%rax, %r9
-	adox	%rbx, %r10
-	mulx	40(%rsi), %rax, %rbx
-	adcx	%rax, %r10
-	adox	%rbx, %r11
-	mulx	48(%rsi), %rax, %rbx
-	adcx	%rax, %r11
-	adox	%rbx, %r12
-	mulx	56(%rsi), %rax, %r13
-	adcx	%rax, %r12
-	adox	%rbp, %r13
-	adcx	%rbp, %r13
-	mov	128(%rsp), %rdx
-	xor	%ebp, %ebp
-	mulx	(%rsi), %rax, %rbx
-	adcx	%rax, %r14
-	mov	%r14, 48(%rdi)
-	adox	%rbx, %r15
-	mulx	8(%rsi), %rax, %rbx
-	adcx	%rax, %r15
-	adox	%rbx, %r8
-	mulx	16(%rsi), %rax, %rbx
-	adcx	%rax, %r8
-	adox	%rbx, %r9
-	mulx	24(%rsi), %rax, %rbx
-	adcx	%rax, %r9
-	adox	%rbx, %r10
-	mulx	32(%rsi), %rax, %rbx
-	adcx	%rax, %r10
-	adox	%rbx, %r11
-	mulx	40(%rsi), %rax, %rbx
-	adcx	%rax, %r11
-	adox	%rbx, %r12
-	mulx	48(%rsi), %rax, %rbx
-	adcx	%rax, %r12
-	adox	%rbx, %r13
-	mulx	56(%rsi), %rax, %r14
-	adcx	%rax, %r13
-	adox	%rbp, %r14
-	adcx	%rbp, %r14
-	mov	136(%rsp), %rdx
-	xor	%ebp, %ebp
-	mulx	(%rsi), %rax, %rbx
-	adcx	%rax, %r15
-	mov	%r15, 56(%rdi)
-	adox	%rbx, %r8
-	mulx	8(%rsi), %rax, %rbx
-	adcx	%rax, %r8
-	adox	%rbx, %r9
-	mulx	16(%rsi), %rax, %rbx
-	adcx	%rax, %r9
-	adox	%rbx, %r10
-	mulx	24(%rsi), %rax, %rbx
-	adcx	%rax, %r10
-	adox	%rbx, %r11
-	mulx	32(%rsi), %rax, %rbx
-	adcx	%rax, %r11
-	adox	%rbx, %r12
-	mulx	40(%rsi), %rax, %rbx
-	adcx	%rax, %r12
-	adox	%rbx, %r13
-	mulx	48(%rsi), %rax, %rbx
-	adcx	%rax, %r13
-	adox	%rbx, %r14
-	mulx	56(%rsi), %rax, %r15
-	adcx	%rax, %r14
-	adox	%rbp, %r15
-	adcx	%rbp, %r15
+	decq	72(%rsp)
+	jmp	.Lchunk_25
+.Lchunks_done_26:
 	lea	64(%rsi), %rsi
 	lea	64(%rdi), %rdi
 	add	%rcx, %r8
@@ -22577,27 +11086,30 @@ numora_mont64_sqr_adx_32:
 	mov	%r13, 40(%rdi)
 	mov	%r14, 48(%rdi)
 	mov	%r15, 56(%rdi)
-	addq	$64, 40(%rsp)
-	addq	$128, 48(%rsp)
-	decq	72(%rsp)
-	mov	40(%rsp), %rsi
-	mov	48(%rsp), %rdi
+	addq	$64, 48(%rsp)
+	addq	$128, 56(%rsp)
+	decq	80(%rsp)
+	movq	$3, 64(%rsp)
+	.p2align 4
+.Lstrip_27:
+	mov	48(%rsp), %rsi
+	mov	56(%rsp), %rdi
 	mov	(%rsi), %rdx
-	mov	%rdx, 80(%rsp)
-	mov	8(%rsi), %rdx
 	mov	%rdx, 88(%rsp)
-	mov	16(%rsi), %rdx
+	mov	8(%rsi), %rdx
 	mov	%rdx, 96(%rsp)
-	mov	24(%rsi), %rdx
+	mov	16(%rsi), %rdx
 	mov	%rdx, 104(%rsp)
-	mov	32(%rsi), %rdx
+	mov	24(%rsi), %rdx
 	mov	%rdx, 112(%rsp)
-	mov	40(%rsi), %rdx
+	mov	32(%rsi), %rdx
 	mov	%rdx, 120(%rsp)
-	mov	48(%rsi), %rdx
+	mov	40(%rsi), %rdx
 	mov	%rdx, 128(%rsp)
-	mov	56(%rsi), %rdx
+	mov	48(%rsi), %rdx
 	mov	%rdx, 136(%rsp)
+	mov	56(%rsi), %rdx
+	mov	%rdx, 144(%rsp)
 	mov	(%rdi), %r8
 	mov	8(%rdi), %r9
 	mov	16(%rdi), %r10
@@ -22608,7 +11120,7 @@ numora_mont64_sqr_adx_32:
 	mov	56(%rdi), %r15
 	xor	%ecx, %ecx
 	mov	%r8, (%rdi)
-	mov	80(%rsp), %rdx
+	mov	88(%rsp), %rdx
 	xor	%ebp, %ebp
 	mulx	8(%rsi), %rax, %rbx
 	adcx	%rax, %r9
@@ -22633,7 +11145,7 @@ numora_mont64_sqr_adx_32:
 	adox	%rbp, %r8
 	adcx	%rbp, %r8
 	mov	%r9, 8(%rdi)
-	mov	88(%rsp), %rdx
+	mov	96(%rsp), %rdx
 	xor	%ebp, %ebp
 	mulx	16(%rsi), %rax, %rbx
 	adcx	%rax, %r11
@@ -22655,7 +11167,7 @@ numora_mont64_sqr_adx_32:
 	adox	%rbp, %r9
 	adcx	%rbp, %r9
 	mov	%r10, 16(%rdi)
-	mov	96(%rsp), %rdx
+	mov	104(%rsp), %rdx
 	xor	%ebp, %ebp
 	mulx	24(%rsi), %rax, %rbx
 	adcx	%rax, %r13
@@ -22674,7 +11186,7 @@ numora_mont64_sqr_adx_32:
 	adox	%rbp, %r10
 	adcx	%rbp, %r10
 	mov	%r11, 24(%rdi)
-	mov	104(%rsp), %rdx
+	mov	112(%rsp), %rdx
 	xor	%ebp, %ebp
 	mulx	32(%rsi), %rax, %rbx
 	adcx	%rax, %r15
@@ -22690,7 +11202,7 @@ numora_mont64_sqr_adx_32:
 	adox	%rbp, %r11
 	adcx	%rbp, %r11
 	mov	%r12, 32(%rdi)
-	mov	112(%rsp), %rdx
+	mov	120(%rsp), %rdx
 	xor	%ebp, %ebp
 	mulx	40(%rsi), %rax, %rbx
 	adcx	%rax, %r9
@@ -22703,7 +11215,7 @@ numora_mont64_sqr_adx_32:
 	adox	%rbp, %r12
 	adcx	%rbp, %r12
 	mov	%r13, 40(%rdi)
-	mov	120(%rsp), %rdx
+	mov	128(%rsp), %rdx
 	xor	%ebp, %ebp
 	mulx	48(%rsi), %rax, %rbx
 	adcx	%rax, %r11
@@ -22713,7 +11225,7 @@ numora_mont64_sqr_adx_32:
 	adox	%rbp, %r13
 	adcx	%rbp, %r13
 	mov	%r14, 48(%rdi)
-	mov	128(%rsp), %rdx
+	mov	136(%rsp), %rdx
 	xor	%ebp, %ebp
 	mulx	56(%rsi), %rax, %r14
 	adcx	%rax, %r13
@@ -22721,6 +11233,12 @@ numora_mont64_sqr_adx_32:
 	adcx	%rbp, %r14
 	mov	%r15, 56(%rdi)
 	xor	%r15d, %r15d
+	mov	80(%rsp), %rax
+	mov	%rax, 72(%rsp)
+	.p2align 4
+.Lchunk_28:
+	cmpq	$0, 72(%rsp)
+	je	.Lchunks_done_29
 	lea	64(%rsi), %rsi
 	lea	64(%rdi), %rdi
 	bt	$0, %rcx
@@ -22734,7 +11252,7 @@ numora_mont64_sqr_adx_32:
 	adc	56(%rdi), %r15
 	mov	$0, %ecx
 	adc	$0, %rcx
-	mov	80(%rsp), %rdx
+	mov	88(%rsp), %rdx
 	xor	%ebp, %ebp
 	mulx	(%rsi), %rax, %rbx
 	adcx	%rax, %r8
@@ -22762,7 +11280,7 @@ numora_mont64_sqr_adx_32:
 	adcx	%rax, %r15
 	adox	%rbp, %r8
 	adcx	%rbp, %r8
-	mov	88(%rsp), %rdx
+	mov	96(%rsp), %rdx
 	xor	%ebp, %ebp
 	mulx	(%rsi), %rax, %rbx
 	adcx	%rax, %r9
@@ -22790,7 +11308,7 @@ numora_mont64_sqr_adx_32:
 	adcx	%rax, %r8
 	adox	%rbp, %r9
 	adcx	%rbp, %r9
-	mov	96(%rsp), %rdx
+	mov	104(%rsp), %rdx
 	xor	%ebp, %ebp
 	mulx	(%rsi), %rax, %rbx
 	adcx	%rax, %r10
@@ -22818,7 +11336,7 @@ numora_mont64_sqr_adx_32:
 	adcx	%rax, %r9
 	adox	%rbp, %r10
 	adcx	%rbp, %r10
-	mov	104(%rsp), %rdx
+	mov	112(%rsp), %rdx
 	xor	%ebp, %ebp
 	mulx	(%rsi), %rax, %rbx
 	adcx	%rax, %r11
@@ -22846,7 +11364,7 @@ numora_mont64_sqr_adx_32:
 	adcx	%rax, %r10
 	adox	%rbp, %r11
 	adcx	%rbp, %r11
-	mov	112(%rsp), %rdx
+	mov	120(%rsp), %rdx
 	xor	%ebp, %ebp
 	mulx	(%rsi), %rax, %rbx
 	adcx	%rax, %r12
@@ -22874,7 +11392,7 @@ numora_mont64_sqr_adx_32:
 	adcx	%rax, %r11
 	adox	%rbp, %r12
 	adcx	%rbp, %r12
-	mov	120(%rsp), %rdx
+	mov	128(%rsp), %rdx
 	xor	%ebp, %ebp
 	mulx	(%rsi), %rax, %rbx
 	adcx	%rax, %r13
@@ -22902,7 +11420,7 @@ numora_mont64_sqr_adx_32:
 	adcx	%rax, %r12
 	adox	%rbp, %r13
 	adcx	%rbp, %r13
-	mov	128(%rsp), %rdx
+	mov	136(%rsp), %rdx
 	xor	%ebp, %ebp
 	mulx	(%rsi), %rax, %rbx
 	adcx	%rax, %r14
@@ -22930,7 +11448,7 @@ numora_mont64_sqr_adx_32:
 	adcx	%rax, %r13
 	adox	%rbp, %r14
 	adcx	%rbp, %r14
-	mov	136(%rsp), %rdx
+	mov	144(%rsp), %rdx
 	xor	%ebp, %ebp
 	mulx	(%rsi), %rax, %rbx
 	adcx	%rax, %r15
@@ -22958,243 +11476,9 @@ numora_mont64_sqr_adx_32:
 	adcx	%rax, %r14
 	adox	%rbp, %r15
 	adcx	%rbp, %r15
-	lea	64(%rsi), %rsi
-	lea	64(%rdi), %rdi
-	bt	$0, %rcx
-	adc	(%rdi), %r8
-	adc	8(%rdi), %r9
-	adc	16(%rdi), %r10
-	adc	24(%rdi), %r11
-	adc	32(%rdi), %r12
-	adc	40(%rdi), %r13
-	adc	48(%rdi), %r14
-	adc	56(%rdi), %r15
-	mov	$0, %ecx
-	adc	$0, %rcx
-	mov	80(%rsp), %rdx
-	xor	%ebp, %ebp
-	mulx	(%rsi), %rax, %rbx
-	adcx	%rax, %r8
-	mov	%r8, (%rdi)
-	adox	%rbx, %r9
-	mulx	8(%rsi), %rax, %rbx
-	adcx	%rax, %r9
-	adox	%rbx, %r10
-	mulx	16(%rsi), %rax, %rbx
-	adcx	%rax, %r10
-	adox	%rbx, %r11
-	mulx	24(%rsi), %rax, %rbx
-	adcx	%rax, %r11
-	adox	%rbx, %r12
-	mulx	32(%rsi), %rax, %rbx
-	adcx	%rax, %r12
-	adox	%rbx, %r13
-	mulx	40(%rsi), %rax, %rbx
-	adcx	%rax, %r13
-	adox	%rbx, %r14
-	mulx	48(%rsi), %rax, %rbx
-	adcx	%rax, %r14
-	adox	%rbx, %r15
-	mulx	56(%rsi), %rax, %r8
-	adcx	%rax, %r15
-	adox	%rbp, %r8
-	adcx	%rbp, %r8
-	mov	88(%rsp), %rdx
-	xor	%ebp, %ebp
-	mulx	(%rsi), %rax, %rbx
-	adcx	%rax, %r9
-	mov	%r9, 8(%rdi)
-	adox	%rbx, %r10
-	mulx	8(%rsi), %rax, %rbx
-	adcx	%rax, %r10
-	adox	%rbx, %r11
-	mulx	16(%rsi), %rax, %rbx
-	adcx	%rax, %r11
-	adox	%rbx, %r12
-	mulx	24(%rsi), %rax, %rbx
-	adcx	%rax, %r12
-	adox	%rbx, %r13
-	mulx	32(%rsi), %rax, %rbx
-	adcx	%rax, %r13
-	adox	%rbx, %r14
-	mulx	40(%rsi), %rax, %rbx
-	adcx	%rax, %r14
-	adox	%rbx, %r15
-	mulx	48(%rsi), %rax, %rbx
-	adcx	%rax, %r15
-	adox	%rbx, %r8
-	mulx	56(%rsi), %rax, %r9
-	adcx	%rax, %r8
-	adox	%rbp, %r9
-	adcx	%rbp, %r9
-	mov	96(%rsp), %rdx
-	xor	%ebp, %ebp
-	mulx	(%rsi), %rax, %rbx
-	adcx	%rax, %r10
-	mov	%r10, 16(%rdi)
-	adox	%rbx, %r11
-	mulx	8(%rsi), %rax, %rbx
-	adcx	%rax, %r11
-	adox	%rbx, %r12
-	mulx	16(%rsi), %rax, %rbx
-	adcx	%rax, %r12
-	adox	%rbx, %r13
-	mulx	24(%rsi), %rax, %rbx
-	adcx	%rax, %r13
-	adox	%rbx, %r14
-	mulx	32(%rsi), %rax, %rbx
-	adcx	%rax, %r14
-	adox	%rbx, %r15
-	mulx	40(%rsi), %rax, %rbx
-	adcx	%rax, %r15
-	adox	%rbx, %r8
-	mulx	48(%rsi), %rax, %rbx
-	adcx	%rax, %r8
-	adox	%rbx, %r9
-	mulx	56(%rsi), %rax, %r10
-	adcx	%rax, %r9
-	adox	%rbp, %r10
-	adcx	%rbp, %r10
-	mov	104(%rsp), %rdx
-	xor	%ebp, %ebp
-	mulx	(%rsi), %rax, %rbx
-	adcx	%rax, %r11
-	mov	%r11, 24(%rdi)
-	adox	%rbx, %r12
-	mulx	8(%rsi), %rax, %rbx
-	adcx	%rax, %r12
-	adox	%rbx, %r13
-	mulx	16(%rsi), %rax, %rbx
-	adcx	%rax, %r13
-	adox	%rbx, %r14
-	mulx	24(%rsi), %rax, %rbx
-	adcx	%rax, %r14
-	adox	%rbx, %r15
-	mulx	32(%rsi), %rax, %rbx
-	adcx	%rax, %r15
-	adox	%rbx, %r8
-	mulx	40(%rsi), %rax, %rbx
-	adcx	%rax, %r8
-	adox	%rbx, %r9
-	mulx	48(%rsi), %rax, %rbx
-	adcx	%rax, %r9
-	adox	%rbx, %r10
-	mulx	56(%rsi), %rax, %r11
-	adcx	%rax, %r10
-	adox	%rbp, %r11
-	adcx	%rbp, %r11
-	mov	112(%rsp), %rdx
-	xor	%ebp, %ebp
-	mulx	(%rsi), %rax, %rbx
-	adcx	%rax, %r12
-	mov	%r12, 32(%rdi)
-	adox	%rbx, %r13
-	mulx	8(%rsi), %rax, %rbx
-	adcx	%rax, %r13
-	adox	%rbx, %r14
-	mulx	16(%rsi), %rax, %rbx
-	adcx	%rax, %r14
-	adox	%rbx, %r15
-	mulx	24(%rsi), %rax, %rbx
-	adcx	%rax, %r15
-	adox	%rbx, %r8
-	mulx	32(%rsi), %rax, %rbx
-	adcx	%rax, %r8
-	adox	%rbx, %r9
-	mulx	40(%rsi), %rax, %rbx
-	adcx	%rax, %r9
-	adox	%rbx, %r10
-	mulx	48(%rsi), %rax, %rbx
-	adcx	%rax, %r10
-	adox	%rbx, %r11
-	mulx	56(%rsi), %rax, %r12
-	adcx	%rax, %r11
-	adox	%rbp, %r12
-	adcx	%rbp, %r12
-	mov	120(%rsp), %rdx
-	xor	%ebp, %ebp
-	mulx	(%rsi), %rax, %rbx
-	adcx	%rax, %r13
-	mov	%r13, 40(%rdi)
-	adox	%rbx, %r14
-	mulx	8(%rsi), %rax, %rbx
-	adcx	%rax, %r14
-	adox	%rbx, %r15
-	mulx	16(%rsi), %rax, %rbx
-	adcx	%rax, %r15
-	adox	%rbx, %r8
-	mulx	24(%rsi), %rax, %rbx
-	adcx	%rax, %r8
-	adox	%rbx, %r9
-	mulx	32(%rsi), %rax, %rbx
-	adcx	%rax, %r9
-	adox	%rbx, %r10
-	mulx	40(%rsi), %rax, %rbx
-	adcx	%rax, %r10
-	adox	%rbx, %r11
-	mulx	48(%rsi), %rax, %rbx
-	adcx	%rax, %r11
-	adox	%rbx, %r12
-	mulx	56(%rsi), %rax, %r13
-	adcx	%rax, %r12
-	adox	%rbp, %r13
-	adcx	%rbp, %r13
-	mov	128(%rsp), %rdx
-	xor	%ebp, %ebp
-	mulx	(%rsi), %rax, %rbx
-	adcx	%rax, %r14
-	mov	%r14, 48(%rdi)
-	adox	%rbx, %r15
-	mulx	8(%rsi), %rax, %rbx
-	adcx	%rax, %r15
-	adox	%rbx, %r8
-	mulx	16(%rsi), %rax, %rbx
-	adcx	%rax, %r8
-	adox	%rbx, %r9
-	mulx	24(%rsi), %rax, %rbx
-	adcx	%rax, %r9
-	adox	%rbx, %r10
-	mulx	32(%rsi), %rax, %rbx
-	adcx	%rax, %r10
-	adox	%rbx, %r11
-	mulx	40(%rsi), %rax, %rbx
-	adcx	%rax, %r11
-	adox	%rbx, %r12
-	mulx	48(%rsi), %rax, %rbx
-	adcx	%rax, %r12
-	adox	%rbx, %r13
-	mulx	56(%rsi), %rax, %r14
-	adcx	%rax, %r13
-	adox	%rbp, %r14
-	adcx	%rbp, %r14
-	mov	136(%rsp), %rdx
-	xor	%ebp, %ebp
-	mulx	(%rsi), %rax, %rbx
-	adcx	%rax, %r15
-	mov	%r15, 56(%rdi)
-	adox	%rbx, %r8
-	mulx	8(%rsi), %rax, %rbx
-	adcx	%rax, %r8
-	adox	%rbx, %r9
-	mulx	16(%rsi), %rax, %rbx
-	adcx	%rax, %r9
-	adox	%rbx, %r10
-	mulx	24(%rsi), %rax, %rbx
-	adcx	%rax, %r10
-	adox	%rbx, %r11
-	mulx	32(%rsi), %rax, %rbx
-	adcx	%rax, %r11
-	adox	%rbx, %r12
-	mulx	40(%rsi), %rax, %rbx
-	adcx	%rax, %r12
-	adox	%rbx, %r13
-	mulx	48(%rsi), %rax, %rbx
-	adcx	%rax, %r13
-	adox	%rbx, %r14
-	mulx	56(%rsi), %rax, %r15
-	adcx	%rax, %r14
-	adox	%rbp, %r15
-	adcx	%rbp, %r15
+	decq	72(%rsp)
+	jmp	.Lchunk_28
+.Lchunks_done_29:
 	lea	64(%rsi), %rsi
 	lea	64(%rdi), %rdi
 	add	%rcx, %r8
@@ -23213,572 +11497,13 @@ numora_mont64_sqr_adx_32:
 	mov	%r13, 40(%rdi)
 	mov	%r14, 48(%rdi)
 	mov	%r15, 56(%rdi)
-	addq	$64, 40(%rsp)
-	addq	$128, 48(%rsp)
-	decq	72(%rsp)
-	mov	40(%rsp), %rsi
-	mov	48(%rsp), %rdi
-	mov	(%rsi), %rdx
-	mov	%rdx, 80(%rsp)
-	mov	8(%rsi), %rdx
-	mov	%rdx, 88(%rsp)
-	mov	16(%rsi), %rdx
-	mov	%rdx, 96(%rsp)
-	mov	24(%rsi), %rdx
-	mov	%rdx, 104(%rsp)
-	mov	32(%rsi), %rdx
-	mov	%rdx, 112(%rsp)
-	mov	40(%rsi), %rdx
-	mov	%rdx, 120(%rsp)
-	mov	48(%rsi), %rdx
-	mov	%rdx, 128(%rsp)
-	mov	56(%rsi), %rdx
-	mov	%rdx, 136(%rsp)
-	mov	(%rdi), %r8
-	mov	8(%rdi), %r9
-	mov	16(%rdi), %r10
-	mov	24(%rdi), %r11
-	mov	32(%rdi), %r12
-	mov	40(%rdi), %r13
-	mov	48(%rdi), %r14
-	mov	56(%rdi), %r15
-	xor	%ecx, %ecx
-	mov	%r8, (%rdi)
-	mov	80(%rsp), %rdx
-	xor	%ebp, %ebp
-	mulx	8(%rsi), %rax, %rbx
-	adcx	%rax, %r9
-	adox	%rbx, %r10
-	mulx	16(%rsi), %rax, %rbx
-	adcx	%rax, %r10
-	adox	%rbx, %r11
-	mulx	24(%rsi), %rax, %rbx
-	adcx	%rax, %r11
-	adox	%rbx, %r12
-	mulx	32(%rsi), %rax, %rbx
-	adcx	%rax, %r12
-	adox	%rbx, %r13
-	mulx	40(%rsi), %rax, %rbx
-	adcx	%rax, %r13
-	adox	%rbx, %r14
-	mulx	48(%rsi), %rax, %rbx
-	adcx	%rax, %r14
-	adox	%rbx, %r15
-	mulx	56(%rsi), %rax, %r8
-	adcx	%rax, %r15
-	adox	%rbp, %r8
-	adcx	%rbp, %r8
-	mov	%r9, 8(%rdi)
-	mov	88(%rsp), %rdx
-	xor	%ebp, %ebp
-	mulx	16(%rsi), %rax, %rbx
-	adcx	%rax, %r11
-	adox	%rbx, %r12
-	mulx	24(%rsi), %rax, %rbx
-	adcx	%rax, %r12
-	adox	%rbx, %r13
-	mulx	32(%rsi), %rax, %rbx
-	adcx	%rax, %r13
-	adox	%rbx, %r14
-	mulx	40(%rsi), %rax, %rbx
-	adcx	%rax, %r14
-	adox	%rbx, %r15
-	mulx	48(%rsi), %rax, %rbx
-	adcx	%rax, %r15
-	adox	%rbx, %r8
-	mulx	56(%rsi), %rax, %r9
-	adcx	%rax, %r8
-	adox	%rbp, %r9
-	adcx	%rbp, %r9
-	mov	%r10, 16(%rdi)
-	mov	96(%rsp), %rdx
-	xor	%ebp, %ebp
-	mulx	24(%rsi), %rax, %rbx
-	adcx	%rax, %r13
-	adox	%rbx, %r14
-	mulx	32(%rsi), %rax, %rbx
-	adcx	%rax, %r14
-	adox	%rbx, %r15
-	mulx	40(%rsi), %rax, %rbx
-	adcx	%rax, %r15
-	adox	%rbx, %r8
-	mulx	48(%rsi), %rax, %rbx
-	adcx	%rax, %r8
-	adox	%rbx, %r9
-	mulx	56(%rsi), %rax, %r10
-	adcx	%rax, %r9
-	adox	%rbp, %r10
-	adcx	%rbp, %r10
-	mov	%r11, 24(%rdi)
-	mov	104(%rsp), %rdx
-	xor	%ebp, %ebp
-	mulx	32(%rsi), %rax, %rbx
-	adcx	%rax, %r15
-	adox	%rbx, %r8
-	mulx	40(%rsi), %rax, %rbx
-	adcx	%rax, %r8
-	adox	%rbx, %r9
-	mulx	48(%rsi), %rax, %rbx
-	adcx	%rax, %r9
-	adox	%rbx, %r10
-	mulx	56(%rsi), %rax, %r11
-	adcx	%rax, %r10
-	adox	%rbp, %r11
-	adcx	%rbp, %r11
-	mov	%r12, 32(%rdi)
-	mov	112(%rsp), %rdx
-	xor	%ebp, %ebp
-	mulx	40(%rsi), %rax, %rbx
-	adcx	%rax, %r9
-	adox	%rbx, %r10
-	mulx	48(%rsi), %rax, %rbx
-	adcx	%rax, %r10
-	adox	%rbx, %r11
-	mulx	56(%rsi), %rax, %r12
-	adcx	%rax, %r11
-	adox	%rbp, %r12
-	adcx	%rbp, %r12
-	mov	%r13, 40(%rdi)
-	mov	120(%rsp), %rdx
-	xor	%ebp, %ebp
-	mulx	48(%rsi), %rax, %rbx
-	adcx	%rax, %r11
-	adox	%rbx, %r12
-	mulx	56(%rsi), %rax, %r13
-	adcx	%rax, %r12
-	adox	%rbp, %r13
-	adcx	%rbp, %r13
-	mov	%r14, 48(%rdi)
-	mov	128(%rsp), %rdx
-	xor	%ebp, %ebp
-	mulx	56(%rsi), %rax, %r14
-	adcx	%rax, %r13
-	adox	%rbp, %r14
-	adcx	%rbp, %r14
-	mov	%r15, 56(%rdi)
-	xor	%r15d, %r15d
-	lea	64(%rsi), %rsi
-	lea	64(%rdi), %rdi
-	bt	$0, %rcx
-	adc	(%rdi), %r8
-	adc	8(%rdi), %r9
-	adc	16(%rdi), %r10
-	adc	24(%rdi), %r11
-	adc	32(%rdi), %r12
-	adc	40(%rdi), %r13
-	adc	48(%rdi), %r14
-	adc	56(%rdi), %r15
-	mov	$0, %ecx
-	adc	$0, %rcx
-	mov	80(%rsp), %rdx
-	xor	%ebp, %ebp
-	mulx	(%rsi), %rax, %rbx
-	adcx	%rax, %r8
-	mov	%r8, (%rdi)
-	adox	%rbx, %r9
-	mulx	8(%rsi), %rax, %rbx
-	adcx	%rax, %r9
-	adox	%rbx, %r10
-	mulx	16(%rsi), %rax, %rbx
-	adcx	%rax, %r10
-	adox	%rbx, %r11
-	mulx	24(%rsi), %rax, %rbx
-	adcx	%rax, %r11
-	adox	%rbx, %r12
-	mulx	32(%rsi), %rax, %rbx
-	adcx	%rax, %r12
-	adox	%rbx, %r13
-	mulx	40(%rsi), %rax, %rbx
-	adcx	%rax, %r13
-	adox	%rbx, %r14
-	mulx	48(%rsi), %rax, %rbx
-	adcx	%rax, %r14
-	adox	%rbx, %r15
-	mulx	56(%rsi), %rax, %r8
-	adcx	%rax, %r15
-	adox	%rbp, %r8
-	adcx	%rbp, %r8
-	mov	88(%rsp), %rdx
-	xor	%ebp, %ebp
-	mulx	(%rsi), %rax, %rbx
-	adcx	%rax, %r9
-	mov	%r9, 8(%rdi)
-	adox	%rbx, %r10
-	mulx	8(%rsi), %rax, %rbx
-	adcx	%rax, %r10
-	adox	%rbx, %r11
-	mulx	16(%rsi), %rax, %rbx
-	adcx	%rax, %r11
-	adox	%rbx, %r12
-	mulx	24(%rsi), %rax, %rbx
-	adcx	%rax, %r12
-	adox	%rbx, %r13
-	mulx	32(%rsi), %rax, %rbx
-	adcx	%rax, %r13
-	adox	%rbx, %r14
-	mulx	40(%rsi), %rax, %rbx
-	adcx	%rax, %r14
-	adox	%rbx, %r15
-	mulx	48(%rsi), %rax, %rbx
-	adcx	%rax, %r15
-	adox	%rbx, %r8
-	mulx	56(%rsi), %rax, %r9
-	adcx	%rax, %r8
-	adox	%rbp, %r9
-	adcx	%rbp, %r9
-	mov	96(%rsp), %rdx
-	xor	%ebp, %ebp
-	mulx	(%rsi), %rax, %rbx
-	adcx	%rax, %r10
-	mov	%r10, 16(%rdi)
-	adox	%rbx, %r11
-	mulx	8(%rsi), %rax, %rbx
-	adcx	%rax, %r11
-	adox	%rbx, %r12
-	mulx	16(%rsi), %rax, %rbx
-	adcx	%rax, %r12
-	adox	%rbx, %r13
-	mulx	24(%rsi), %rax, %rbx
-	adcx	%rax, %r13
-	adox	%rbx, %r14
-	mulx	32(%rsi), %rax, %rbx
-	adcx	%rax, %r14
-	adox	%rbx, %r15
-	mulx	40(%rsi), %rax, %rbx
-	adcx	%rax, %r15
-	adox	%rbx, %r8
-	mulx	48(%rsi), %rax, %rbx
-	adcx	%rax, %r8
-	adox	%rbx, %r9
-	mulx	56(%rsi), %rax, %r10
-	adcx	%rax, %r9
-	adox	%rbp, %r10
-	adcx	%rbp, %r10
-	mov	104(%rsp), %rdx
-	xor	%ebp, %ebp
-	mulx	(%rsi), %rax, %rbx
-	adcx	%rax, %r11
-	mov	%r11, 24(%rdi)
-	adox	%rbx, %r12
-	mulx	8(%rsi), %rax, %rbx
-	adcx	%rax, %r12
-	adox	%rbx, %r13
-	mulx	16(%rsi), %rax, %rbx
-	adcx	%rax, %r13
-	adox	%rbx, %r14
-	mulx	24(%rsi), %rax, %rbx
-	adcx	%rax, %r14
-	adox	%rbx, %r15
-	mulx	32(%rsi), %rax, %rbx
-	adcx	%rax, %r15
-	adox	%rbx, %r8
-	mulx	40(%rsi), %rax, %rbx
-	adcx	%rax, %r8
-	adox	%rbx, %r9
-	mulx	48(%rsi), %rax, %rbx
-	adcx	%rax, %r9
-	adox	%rbx, %r10
-	mulx	56(%rsi), %rax, %r11
-	adcx	%rax, %r10
-	adox	%rbp, %r11
-	adcx	%rbp, %r11
-	mov	112(%rsp), %rdx
-	xor	%ebp, %ebp
-	mulx	(%rsi), %rax, %rbx
-	adcx	%rax, %r12
-	mov	%r12, 32(%rdi)
-	adox	%rbx, %r13
-	mulx	8(%rsi), %rax, %rbx
-	adcx	%rax, %r13
-	adox	%rbx, %r14
-	mulx	16(%rsi), %rax, %rbx
-	adcx	%rax, %r14
-	adox	%rbx, %r15
-	mulx	24(%rsi), %rax, %rbx
-	adcx	%rax, %r15
-	adox	%rbx, %r8
-	mulx	32(%rsi), %rax, %rbx
-	adcx	%rax, %r8
-	adox	%rbx, %r9
-	mulx	40(%rsi), %rax, %rbx
-	adcx	%rax, %r9
-	adox	%rbx, %r10
-	mulx	48(%rsi), %rax, %rbx
-	adcx	%rax, %r10
-	adox	%rbx, %r11
-	mulx	56(%rsi), %rax, %r12
-	adcx	%rax, %r11
-	adox	%rbp, %r12
-	adcx	%rbp, %r12
-	mov	120(%rsp), %rdx
-	xor	%ebp, %ebp
-	mulx	(%rsi), %rax, %rbx
-	adcx	%rax, %r13
-	mov	%r13, 40(%rdi)
-	adox	%rbx, %r14
-	mulx	8(%rsi), %rax, %rbx
-	adcx	%rax, %r14
-	adox	%rbx, %r15
-	mulx	16(%rsi), %rax, %rbx
-	adcx	%rax, %r15
-	adox	%rbx, %r8
-	mulx	24(%rsi), %rax, %rbx
-	adcx	%rax, %r8
-	adox	%rbx, %r9
-	mulx	32(%rsi), %rax, %rbx
-	adcx	%rax, %r9
-	adox	%rbx, %r10
-	mulx	40(%rsi), %rax, %rbx
-	adcx	%rax, %r10
-	adox	%rbx, %r11
-	mulx	48(%rsi), %rax, %rbx
-	adcx	%rax, %r11
-	adox	%rbx, %r12
-	mulx	56(%rsi), %rax, %r13
-	adcx	%rax, %r12
-	adox	%rbp, %r13
-	adcx	%rbp, %r13
-	mov	128(%rsp), %rdx
-	xor	%ebp, %ebp
-	mulx	(%rsi), %rax, %rbx
-	adcx	%rax, %r14
-	mov	%r14, 48(%rdi)
-	adox	%rbx, %r15
-	mulx	8(%rsi), %rax, %rbx
-	adcx	%rax, %r15
-	adox	%rbx, %r8
-	mulx	16(%rsi), %rax, %rbx
-	adcx	%rax, %r8
-	adox	%rbx, %r9
-	mulx	24(%rsi), %rax, %rbx
-	adcx	%rax, %r9
-	adox	%rbx, %r10
-	mulx	32(%rsi), %rax, %rbx
-	adcx	%rax, %r10
-	adox	%rbx, %r11
-	mulx	40(%rsi), %rax, %rbx
-	adcx	%rax, %r11
-	adox	%rbx, %r12
-	mulx	48(%rsi), %rax, %rbx
-	adcx	%rax, %r12
-	adox	%rbx, %r13
-	mulx	56(%rsi), %rax, %r14
-	adcx	%rax, %r13
-	adox	%rbp, %r14
-	adcx	%rbp, %r14
-	mov	136(%rsp), %rdx
-	xor	%ebp, %ebp
-	mulx	(%rsi), %rax, %rbx
-	adcx	%rax, %r15
-	mov	%r15, 56(%rdi)
-	adox	%rbx, %r8
-	mulx	8(%rsi), %rax, %rbx
-	adcx	%rax, %r8
-	adox	%rbx, %r9
-	mulx	16(%rsi), %rax, %rbx
-	adcx	%rax, %r9
-	adox	%rbx, %r10
-	mulx	24(%rsi), %rax, %rbx
-	adcx	%rax, %r10
-	adox	%rbx, %r11
-	mulx	32(%rsi), %rax, %rbx
-	adcx	%rax, %r11
-	adox	%rbx, %r12
-	mulx	40(%rsi), %rax, %rbx
-	adcx	%rax, %r12
-	adox	%rbx, %r13
-	mulx	48(%rsi), %rax, %rbx
-	adcx	%rax, %r13
-	adox	%rbx, %r14
-	mulx	56(%rsi), %rax, %r15
-	adcx	%rax, %r14
-	adox	%rbp, %r15
-	adcx	%rbp, %r15
-	lea	64(%rsi), %rsi
-	lea	64(%rdi), %rdi
-	add	%rcx, %r8
-	adc	$0, %r9
-	adc	$0, %r10
-	adc	$0, %r11
-	adc	$0, %r12
-	adc	$0, %r13
-	adc	$0, %r14
-	adc	$0, %r15
-	mov	%r8, (%rdi)
-	mov	%r9, 8(%rdi)
-	mov	%r10, 16(%rdi)
-	mov	%r11, 24(%rdi)
-	mov	%r12, 32(%rdi)
-	mov	%r13, 40(%rdi)
-	mov	%r14, 48(%rdi)
-	mov	%r15, 56(%rdi)
-	addq	$64, 40(%rsp)
-	addq	$128, 48(%rsp)
-	decq	72(%rsp)
-	mov	40(%rsp), %rsi
-	mov	48(%rsp), %rdi
-	mov	(%rsi), %rdx
-	mov	%rdx, 80(%rsp)
-	mov	8(%rsi), %rdx
-	mov	%rdx, 88(%rsp)
-	mov	16(%rsi), %rdx
-	mov	%rdx, 96(%rsp)
-	mov	24(%rsi), %rdx
-	mov	%rdx, 104(%rsp)
-	mov	32(%rsi), %rdx
-	mov	%rdx, 112(%rsp)
-	mov	40(%rsi), %rdx
-	mov	%rdx, 120(%rsp)
-	mov	48(%rsi), %rdx
-	mov	%rdx, 128(%rsp)
-	mov	56(%rsi), %rdx
-	mov	%rdx, 136(%rsp)
-	mov	(%rdi), %r8
-	mov	8(%rdi), %r9
-	mov	16(%rdi), %r10
-	mov	24(%rdi), %r11
-	mov	32(%rdi), %r12
-	mov	40(%rdi), %r13
-	mov	48(%rdi), %r14
-	mov	56(%rdi), %r15
-	xor	%ecx, %ecx
-	mov	%r8, (%rdi)
-	mov	80(%rsp), %rdx
-	xor	%ebp, %ebp
-	mulx	8(%rsi), %rax, %rbx
-	adcx	%rax, %r9
-	adox	%rbx, %r10
-	mulx	16(%rsi), %rax, %rbx
-	adcx	%rax, %r10
-	adox	%rbx, %r11
-	mulx	24(%rsi), %rax, %rbx
-	adcx	%rax, %r11
-	adox	%rbx, %r12
-	mulx	32(%rsi), %rax, %rbx
-	adcx	%rax, %r12
-	adox	%rbx, %r13
-	mulx	40(%rsi), %rax, %rbx
-	adcx	%rax, %r13
-	adox	%rbx, %r14
-	mulx	48(%rsi), %rax, %rbx
-	adcx	%rax, %r14
-	adox	%rbx, %r15
-	mulx	56(%rsi), %rax, %r8
-	adcx	%rax, %r15
-	adox	%rbp, %r8
-	adcx	%rbp, %r8
-	mov	%r9, 8(%rdi)
-	mov	88(%rsp), %rdx
-	xor	%ebp, %ebp
-	mulx	16(%rsi), %rax, %rbx
-	adcx	%rax, %r11
-	adox	%rbx, %r12
-	mulx	24(%rsi), %rax, %rbx
-	adcx	%rax, %r12
-	adox	%rbx, %r13
-	mulx	32(%rsi), %rax, %rbx
-	adcx	%rax, %r13
-	adox	%rbx, %r14
-	mulx	40(%rsi), %rax, %rbx
-	adcx	%rax, %r14
-	adox	%rbx, %r15
-	mulx	48(%rsi), %rax, %rbx
-	adcx	%rax, %r15
-	adox	%rbx, %r8
-	mulx	56(%rsi), %rax, %r9
-	adcx	%rax, %r8
-	adox	%rbp, %r9
-	adcx	%rbp, %r9
-	mov	%r10, 16(%rdi)
-	mov	96(%rsp), %rdx
-	xor	%ebp, %ebp
-	mulx	24(%rsi), %rax, %rbx
-	adcx	%rax, %r13
-	adox	%rbx, %r14
-	mulx	32(%rsi), %rax, %rbx
-	adcx	%rax, %r14
-	adox	%rbx, %r15
-	mulx	40(%rsi), %rax, %rbx
-	adcx	%rax, %r15
-	adox	%rbx, %r8
-	mulx	48(%rsi), %rax, %rbx
-	adcx	%rax, %r8
-	adox	%rbx, %r9
-	mulx	56(%rsi), %rax, %r10
-	adcx	%rax, %r9
-	adox	%rbp, %r10
-	adcx	%rbp, %r10
-	mov	%r11, 24(%rdi)
-	mov	104(%rsp), %rdx
-	xor	%ebp, %ebp
-	mulx	32(%rsi), %rax, %rbx
-	adcx	%rax, %r15
-	adox	%rbx, %r8
-	mulx	40(%rsi), %rax, %rbx
-	adcx	%rax, %r8
-	adox	%rbx, %r9
-	mulx	48(%rsi), %rax, %rbx
-	adcx	%rax, %r9
-	adox	%rbx, %r10
-	mulx	56(%rsi), %rax, %r11
-	adcx	%rax, %r10
-	adox	%rbp, %r11
-	adcx	%rbp, %r11
-	mov	%r12, 32(%rdi)
-	mov	112(%rsp), %rdx
-	xor	%ebp, %ebp
-	mulx	40(%rsi), %rax, %rbx
-	adcx	%rax, %r9
-	adox	%rbx, %r10
-	mulx	48(%rsi), %rax, %rbx
-	adcx	%rax, %r10
-	adox	%rbx, %r11
-	mulx	56(%rsi), %rax, %r12
-	adcx	%rax, %r11
-	adox	%rbp, %r12
-	adcx	%rbp, %r12
-	mov	%r13, 40(%rdi)
-	mov	120(%rsp), %rdx
-	xor	%ebp, %ebp
-	mulx	48(%rsi), %rax, %rbx
-	adcx	%rax, %r11
-	adox	%rbx, %r12
-	mulx	56(%rsi), %rax, %r13
-	adcx	%rax, %r12
-	adox	%rbp, %r13
-	adcx	%rbp, %r13
-	mov	%r14, 48(%rdi)
-	mov	128(%rsp), %rdx
-	xor	%ebp, %ebp
-	mulx	56(%rsi), %rax, %r14
-	adcx	%rax, %r13
-	adox	%rbp, %r14
-	adcx	%rbp, %r14
-	mov	%r15, 56(%rdi)
-	xor	%r15d, %r15d
-	lea	64(%rsi), %rsi
-	lea	64(%rdi), %rdi
-	add	%rcx, %r8
-	adc	$0, %r9
-	adc	$0, %r10
-	adc	$0, %r11
-	adc	$0, %r12
-	adc	$0, %r13
-	adc	$0, %r14
-	adc	$0, %r15
-	mov	%r8, (%rdi)
-	mov	%r9, 8(%rdi)
-	mov	%r10, 16(%rdi)
-	mov	%r11, 24(%rdi)
-	mov	%r12, 32(%rdi)
-	mov	%r13, 40(%rdi)
-	mov	%r14, 48(%rdi)
-	mov	%r15, 56(%rdi)
-	addq	$64, 40(%rsp)
-	addq	$128, 48(%rsp)
-	decq	72(%rsp)
-	lea	144(%rsp), %rdi
-	mov	40(%rsp), %rax
+	addq	$64, 48(%rsp)
+	addq	$128, 56(%rsp)
+	decq	80(%rsp)
+	decq	64(%rsp)
+	jnz	.Lstrip_27
+	lea	152(%rsp), %rdi
+	mov	48(%rsp), %rax
 	lea	-256(%rax), %rsi
 	xor	%r15d, %r15d
 	mov	(%rsi), %rdx
@@ -24097,13 +11822,24 @@ numora_mont64_sqr_adx_32:
 	adcx	%r15, %rbx
 	adox	%r15, %rbx
 	mov	%rbx, 504(%rdi)
+	mov	16(%rsp), %rdx
 	mov	8(%rsp), %rax
-	mov	%rax, 40(%rsp)
-	lea	144(%rsp), %rax
+	mulx	(%rax), %rbx, %rcx
+	mov	8(%rax), %rbx
+	imul	%rdx, %rbx
+	lea	1(%rcx,%rbx), %rcx
+	imul	%rdx, %rcx
+	mov	%rcx, 24(%rsp)
+	mov	8(%rsp), %rax
 	mov	%rax, 48(%rsp)
-	movq	$0, 24(%rsp)
-	mov	40(%rsp), %rsi
-	mov	48(%rsp), %rdi
+	lea	152(%rsp), %rax
+	mov	%rax, 56(%rsp)
+	movq	$0, 32(%rsp)
+	movq	$4, 64(%rsp)
+	.p2align 4
+.Lstrip_30:
+	mov	48(%rsp), %rsi
+	mov	56(%rsp), %rdi
 	mov	(%rdi), %r8
 	mov	8(%rdi), %r9
 	mov	16(%rdi), %r10
@@ -24114,8 +11850,15 @@ numora_mont64_sqr_adx_32:
 	mov	56(%rdi), %r15
 	xor	%ecx, %ecx
 	mov	%r8, %rdx
+	mulx	16(%rsp), %rax, %rcx
+	imul	24(%rsp), %rdx
+	add	%rdx, %rcx
+	mov	%r9, %rdx
 	imul	16(%rsp), %rdx
-	mov	%rdx, 80(%rsp)
+	add	%rdx, %rcx
+	mov	%rcx, 96(%rsp)
+	mov	%rax, %rdx
+	mov	%rdx, 88(%rsp)
 	xor	%ebp, %ebp
 	mulx	(%rsi), %rax, %rbx
 	adcx	%rax, %r8
@@ -24142,9 +11885,7 @@ numora_mont64_sqr_adx_32:
 	adcx	%rax, %r15
 	adox	%rbp, %r8
 	adcx	%rbp, %r8
-	mov	%r9, %rdx
-	imul	16(%rsp), %rdx
-	mov	%rdx, 88(%rsp)
+	mov	%rcx, %rdx
 	xor	%ebp, %ebp
 	mulx	(%rsi), %rax, %rbx
 	adcx	%rax, %r9
@@ -24172,8 +11913,15 @@ numora_mont64_sqr_adx_32:
 	adox	%rbp, %r9
 	adcx	%rbp, %r9
 	mov	%r10, %rdx
+	mulx	16(%rsp), %rax, %rcx
+	imul	24(%rsp), %rdx
+	add	%rdx, %rcx
+	mov	%r11, %rdx
 	imul	16(%rsp), %rdx
-	mov	%rdx, 96(%rsp)
+	add	%rdx, %rcx
+	mov	%rcx, 112(%rsp)
+	mov	%rax, %rdx
+	mov	%rdx, 104(%rsp)
 	xor	%ebp, %ebp
 	mulx	(%rsi), %rax, %rbx
 	adcx	%rax, %r10
@@ -24200,9 +11948,7 @@ numora_mont64_sqr_adx_32:
 	adcx	%rax, %r9
 	adox	%rbp, %r10
 	adcx	%rbp, %r10
-	mov	%r11, %rdx
-	imul	16(%rsp), %rdx
-	mov	%rdx, 104(%rsp)
+	mov	%rcx, %rdx
 	xor	%ebp, %ebp
 	mulx	(%rsi), %rax, %rbx
 	adcx	%rax, %r11
@@ -24230,8 +11976,15 @@ numora_mont64_sqr_adx_32:
 	adox	%rbp, %r11
 	adcx	%rbp, %r11
 	mov	%r12, %rdx
+	mulx	16(%rsp), %rax, %rcx
+	imul	24(%rsp), %rdx
+	add	%rdx, %rcx
+	mov	%r13, %rdx
 	imul	16(%rsp), %rdx
-	mov	%rdx, 112(%rsp)
+	add	%rdx, %rcx
+	mov	%rcx, 128(%rsp)
+	mov	%rax, %rdx
+	mov	%rdx, 120(%rsp)
 	xor	%ebp, %ebp
 	mulx	(%rsi), %rax, %rbx
 	adcx	%rax, %r12
@@ -24258,9 +12011,7 @@ numora_mont64_sqr_adx_32:
 	adcx	%rax, %r11
 	adox	%rbp, %r12
 	adcx	%rbp, %r12
-	mov	%r13, %rdx
-	imul	16(%rsp), %rdx
-	mov	%rdx, 120(%rsp)
+	mov	%rcx, %rdx
 	xor	%ebp, %ebp
 	mulx	(%rsi), %rax, %rbx
 	adcx	%rax, %r13
@@ -24288,249 +12039,18 @@ numora_mont64_sqr_adx_32:
 	adox	%rbp, %r13
 	adcx	%rbp, %r13
 	mov	%r14, %rdx
-	imul	16(%rsp), %rdx
-	mov	%rdx, 128(%rsp)
-	xor	%ebp, %ebp
-	mulx	(%rsi), %rax, %rbx
-	adcx	%rax, %r14
-	adox	%rbx, %r15
-	mulx	8(%rsi), %rax, %rbx
-	adcx	%rax, %r15
-	adox	%rbx, %r8
-	mulx	16(%rsi), %rax, %rbx
-	adcx	%rax, %r8
-	adox	%rbx, %r9
-	mulx	24(%rsi), %rax, %rbx
-	adcx	%rax, %r9
-	adox	%rbx, %r10
-	mulx	32(%rsi), %rax, %rbx
-	adcx	%rax, %r10
-	adox	%rbx, %r11
-	mulx	40(%rsi), %rax, %rbx
-	adcx	%rax, %r11
-	adox	%rbx, %r12
-	mulx	48(%rsi), %rax, %rbx
-	adcx	%rax, %r12
-	adox	%rbx, %r13
-	mulx	56(%rsi), %rax, %r14
-	adcx	%rax, %r13
-	adox	%rbp, %r14
-	adcx	%rbp, %r14
+	mulx	16(%rsp), %rax, %rcx
+	imul	24(%rsp), %rdx
+	add	%rdx, %rcx
 	mov	%r15, %rdx
 	imul	16(%rsp), %rdx
+	add	%rdx, %rcx
+	mov	%rcx, 144(%rsp)
+	mov	%rax, %rdx
 	mov	%rdx, 136(%rsp)
 	xor	%ebp, %ebp
 	mulx	(%rsi), %rax, %rbx
-	adcx	%rax, %r15
-	adox	%rbx, %r8
-	mulx	8(%rsi), %rax, %rbx
-	adcx	%rax, %r8
-	adox	%rbx, %r9
-	mulx	16(%rsi), %rax, %rbx
-	adcx	%rax, %r9
-	adox	%rbx, %r10
-	mulx	24(%rsi), %rax, %rbx
-	adcx	%rax, %r10
-	adox	%rbx, %r11
-	mulx	32(%rsi), %rax, %rbx
-	adcx	%rax, %r11
-	adox	%rbx, %r12
-	mulx	40(%rsi), %rax, %rbx
-	adcx	%rax, %r12
-	adox	%rbx, %r13
-	mulx	48(%rsi), %rax, %rbx
-	adcx	%rax, %r13
-	adox	%rbx, %r14
-	mulx	56(%rsi), %rax, %r15
 	adcx	%rax, %r14
-	adox	%rbp, %r15
-	adcx	%rbp, %r15
-	lea	64(%rsi), %rsi
-	lea	64(%rdi), %rdi
-	bt	$0, %rcx
-	adc	(%rdi), %r8
-	adc	8(%rdi), %r9
-	adc	16(%rdi), %r10
-	adc	24(%rdi), %r11
-	adc	32(%rdi), %r12
-	adc	40(%rdi), %r13
-	adc	48(%rdi), %r14
-	adc	56(%rdi), %r15
-	mov	$0, %ecx
-	adc	$0, %rcx
-	mov	80(%rsp), %rdx
-	xor	%ebp, %ebp
-	mulx	(%rsi), %rax, %rbx
-	adcx	%rax, %r8
-	mov	%r8, (%rdi)
-	adox	%rbx, %r9
-	mulx	8(%rsi), %rax, %rbx
-	adcx	%rax, %r9
-	adox	%rbx, %r10
-	mulx	16(%rsi), %rax, %rbx
-	adcx	%rax, %r10
-	adox	%rbx, %r11
-	mulx	24(%rsi), %rax, %rbx
-	adcx	%rax, %r11
-	adox	%rbx, %r12
-	mulx	32(%rsi), %rax, %rbx
-	adcx	%rax, %r12
-	adox	%rbx, %r13
-	mulx	40(%rsi), %rax, %rbx
-	adcx	%rax, %r13
-	adox	%rbx, %r14
-	mulx	48(%rsi), %rax, %rbx
-	adcx	%rax, %r14
-	adox	%rbx, %r15
-	mulx	56(%rsi), %rax, %r8
-	adcx	%rax, %r15
-	adox	%rbp, %r8
-	adcx	%rbp, %r8
-	mov	88(%rsp), %rdx
-	xor	%ebp, %ebp
-	mulx	(%rsi), %rax, %rbx
-	adcx	%rax, %r9
-	mov	%r9, 8(%rdi)
-	adox	%rbx, %r10
-	mulx	8(%rsi), %rax, %rbx
-	adcx	%rax, %r10
-	adox	%rbx, %r11
-	mulx	16(%rsi), %rax, %rbx
-	adcx	%rax, %r11
-	adox	%rbx, %r12
-	mulx	24(%rsi), %rax, %rbx
-	adcx	%rax, %r12
-	adox	%rbx, %r13
-	mulx	32(%rsi), %rax, %rbx
-	adcx	%rax, %r13
-	adox	%rbx, %r14
-	mulx	40(%rsi), %rax, %rbx
-	adcx	%rax, %r14
-	adox	%rbx, %r15
-	mulx	48(%rsi), %rax, %rbx
-	adcx	%rax, %r15
-	adox	%rbx, %r8
-	mulx	56(%rsi), %rax, %r9
-	adcx	%rax, %r8
-	adox	%rbp, %r9
-	adcx	%rbp, %r9
-	mov	96(%rsp), %rdx
-	xor	%ebp, %ebp
-	mulx	(%rsi), %rax, %rbx
-	adcx	%rax, %r10
-	mov	%r10, 16(%rdi)
-	adox	%rbx, %r11
-	mulx	8(%rsi), %rax, %rbx
-	adcx	%rax, %r11
-	adox	%rbx, %r12
-	mulx	16(%rsi), %rax, %rbx
-	adcx	%rax, %r12
-	adox	%rbx, %r13
-	mulx	24(%rsi), %rax, %rbx
-	adcx	%rax, %r13
-	adox	%rbx, %r14
-	mulx	32(%rsi), %rax, %rbx
-	adcx	%rax, %r14
-	adox	%rbx, %r15
-	mulx	40(%rsi), %rax, %rbx
-	adcx	%rax, %r15
-	adox	%rbx, %r8
-	mulx	48(%rsi), %rax, %rbx
-	adcx	%rax, %r8
-	adox	%rbx, %r9
-	mulx	56(%rsi), %rax, %r10
-	adcx	%rax, %r9
-	adox	%rbp, %r10
-	adcx	%rbp, %r10
-	mov	104(%rsp), %rdx
-	xor	%ebp, %ebp
-	mulx	(%rsi), %rax, %rbx
-	adcx	%rax, %r11
-	mov	%r11, 24(%rdi)
-	adox	%rbx, %r12
-	mulx	8(%rsi), %rax, %rbx
-	adcx	%rax, %r12
-	adox	%rbx, %r13
-	mulx	16(%rsi), %rax, %rbx
-	adcx	%rax, %r13
-	adox	%rbx, %r14
-	mulx	24(%rsi), %rax, %rbx
-	adcx	%rax, %r14
-	adox	%rbx, %r15
-	mulx	32(%rsi), %rax, %rbx
-	adcx	%rax, %r15
-	adox	%rbx, %r8
-	mulx	40(%rsi), %rax, %rbx
-	adcx	%rax, %r8
-	adox	%rbx, %r9
-	mulx	48(%rsi), %rax, %rbx
-	adcx	%rax, %r9
-	adox	%rbx, %r10
-	mulx	56(%rsi), %rax, %r11
-	adcx	%rax, %r10
-	adox	%rbp, %r11
-	adcx	%rbp, %r11
-	mov	112(%rsp), %rdx
-	xor	%ebp, %ebp
-	mulx	(%rsi), %rax, %rbx
-	adcx	%rax, %r12
-	mov	%r12, 32(%rdi)
-	adox	%rbx, %r13
-	mulx	8(%rsi), %rax, %rbx
-	adcx	%rax, %r13
-	adox	%rbx, %r14
-	mulx	16(%rsi), %rax, %rbx
-	adcx	%rax, %r14
-	adox	%rbx, %r15
-	mulx	24(%rsi), %rax, %rbx
-	adcx	%rax, %r15
-	adox	%rbx, %r8
-	mulx	32(%rsi), %rax, %rbx
-	adcx	%rax, %r8
-	adox	%rbx, %r9
-	mulx	40(%rsi), %rax, %rbx
-	adcx	%rax, %r9
-	adox	%rbx, %r10
-	mulx	48(%rsi), %rax, %rbx
-	adcx	%rax, %r10
-	adox	%rbx, %r11
-	mulx	56(%rsi), %rax, %r12
-	adcx	%rax, %r11
-	adox	%rbp, %r12
-	adcx	%rbp, %r12
-	mov	120(%rsp), %rdx
-	xor	%ebp, %ebp
-	mulx	(%rsi), %rax, %rbx
-	adcx	%rax, %r13
-	mov	%r13, 40(%rdi)
-	adox	%rbx, %r14
-	mulx	8(%rsi), %rax, %rbx
-	adcx	%rax, %r14
-	adox	%rbx, %r15
-	mulx	16(%rsi), %rax, %rbx
-	adcx	%rax, %r15
-	adox	%rbx, %r8
-	mulx	24(%rsi), %rax, %rbx
-	adcx	%rax, %r8
-	adox	%rbx, %r9
-	mulx	32(%rsi), %rax, %rbx
-	adcx	%rax, %r9
-	adox	%rbx, %r10
-	mulx	40(%rsi), %rax, %rbx
-	adcx	%rax, %r10
-	adox	%rbx, %r11
-	mulx	48(%rsi), %rax, %rbx
-	adcx	%rax, %r11
-	adox	%rbx, %r12
-	mulx	56(%rsi), %rax, %r13
-	adcx	%rax, %r12
-	adox	%rbp, %r13
-	adcx	%rbp, %r13
-	mov	128(%rsp), %rdx
-	xor	%ebp, %ebp
-	mulx	(%rsi), %rax, %rbx
-	adcx	%rax, %r14
-	mov	%r14, 48(%rdi)
 	adox	%rbx, %r15
 	mulx	8(%rsi), %rax, %rbx
 	adcx	%rax, %r15
@@ -24554,758 +12074,8 @@ numora_mont64_sqr_adx_32:
 	adcx	%rax, %r13
 	adox	%rbp, %r14
 	adcx	%rbp, %r14
-	mov	136(%rsp), %rdx
-	xor	%ebp, %ebp
-	mulx	(%rsi), %rax, %rbx
-	adcx	%rax, %r15
-	mov	%r15, 56(%rdi)
-	adox	%rbx, %r8
-	mulx	8(%rsi), %rax, %rbx
-	adcx	%rax, %r8
-	adox	%rbx, %r9
-	mulx	16(%rsi), %rax, %rbx
-	adcx	%rax, %r9
-	adox	%rbx, %r10
-	mulx	24(%rsi), %rax, %rbx
-	adcx	%rax, %r10
-	adox	%rbx, %r11
-	mulx	32(%rsi), %rax, %rbx
-	adcx	%rax, %r11
-	adox	%rbx, %r12
-	mulx	40(%rsi), %rax, %rbx
-	adcx	%rax, %r12
-	adox	%rbx, %r13
-	mulx	48(%rsi), %rax, %rbx
-	adcx	%rax, %r13
-	adox	%rbx, %r14
-	mulx	56(%rsi), %rax, %r15
-	adcx	%rax, %r14
-	adox	%rbp, %r15
-	adcx	%rbp, %r15
-	lea	64(%rsi), %rsi
-	lea	64(%rdi), %rdi
-	bt	$0, %rcx
-	adc	(%rdi), %r8
-	adc	8(%rdi), %r9
-	adc	16(%rdi), %r10
-	adc	24(%rdi), %r11
-	adc	32(%rdi), %r12
-	adc	40(%rdi), %r13
-	adc	48(%rdi), %r14
-	adc	56(%rdi), %r15
-	mov	$0, %ecx
-	adc	$0, %rcx
-	mov	80(%rsp), %rdx
-	xor	%ebp, %ebp
-	mulx	(%rsi), %rax, %rbx
-	adcx	%rax, %r8
-	mov	%r8, (%rdi)
-	adox	%rbx, %r9
-	mulx	8(%rsi), %rax, %rbx
-	adcx	%rax, %r9
-	adox	%rbx, %r10
-	mulx	16(%rsi), %rax, %rbx
-	adcx	%rax, %r10
-	adox	%rbx, %r11
-	mulx	24(%rsi), %rax, %rbx
-	adcx	%rax, %r11
-	adox	%rbx, %r12
-	mulx	32(%rsi), %rax, %rbx
-	adcx	%rax, %r12
-	adox	%rbx, %r13
-	mulx	40(%rsi), %rax, %rbx
-	adcx	%rax, %r13
-	adox	%rbx, %r14
-	mulx	48(%rsi), %rax, %rbx
-	adcx	%rax, %r14
-	adox	%rbx, %r15
-	mulx	56(%rsi), %rax, %r8
-	adcx	%rax, %r15
-	adox	%rbp, %r8
-	adcx	%rbp, %r8
-	mov	88(%rsp), %rdx
-	xor	%ebp, %ebp
-	mulx	(%rsi), %rax, %rbx
-	adcx	%rax, %r9
-	mov	%r9, 8(%rdi)
-	adox	%rbx, %r10
-	mulx	8(%rsi), %rax, %rbx
-	adcx	%rax, %r10
-	adox	%rbx, %r11
-	mulx	16(%rsi), %rax, %rbx
-	adcx	%rax, %r11
-	adox	%rbx, %r12
-	mulx	24(%rsi), %rax, %rbx
-	adcx	%rax, %r12
-	adox	%rbx, %r13
-	mulx	32(%rsi), %rax, %rbx
-	adcx	%rax, %r13
-	adox	%rbx, %r14
-	mulx	40(%rsi), %rax, %rbx
-	adcx	%rax, %r14
-	adox	%rbx, %r15
-	mulx	48(%rsi), %rax, %rbx
-	adcx	%rax, %r15
-	adox	%rbx, %r8
-	mulx	56(%rsi), %rax, %r9
-	adcx	%rax, %r8
-	adox	%rbp, %r9
-	adcx	%rbp, %r9
-	mov	96(%rsp), %rdx
-	xor	%ebp, %ebp
-	mulx	(%rsi), %rax, %rbx
-	adcx	%rax, %r10
-	mov	%r10, 16(%rdi)
-	adox	%rbx, %r11
-	mulx	8(%rsi), %rax, %rbx
-	adcx	%rax, %r11
-	adox	%rbx, %r12
-	mulx	16(%rsi), %rax, %rbx
-	adcx	%rax, %r12
-	adox	%rbx, %r13
-	mulx	24(%rsi), %rax, %rbx
-	adcx	%rax, %r13
-	adox	%rbx, %r14
-	mulx	32(%rsi), %rax, %rbx
-	adcx	%rax, %r14
-	adox	%rbx, %r15
-	mulx	40(%rsi), %rax, %rbx
-	adcx	%rax, %r15
-	adox	%rbx, %r8
-	mulx	48(%rsi), %rax, %rbx
-	adcx	%rax, %r8
-	adox	%rbx, %r9
-	mulx	56(%rsi), %rax, %r10
-	adcx	%rax, %r9
-	adox	%rbp, %r10
-	adcx	%rbp, %r10
-	mov	104(%rsp), %rdx
-	xor	%ebp, %ebp
-	mulx	(%rsi), %rax, %rbx
-	adcx	%rax, %r11
-	mov	%r11, 24(%rdi)
-	adox	%rbx, %r12
-	mulx	8(%rsi), %rax, %rbx
-	adcx	%rax, %r12
-	adox	%rbx, %r13
-	mulx	16(%rsi), %rax, %rbx
-	adcx	%rax, %r13
-	adox	%rbx, %r14
-	mulx	24(%rsi), %rax, %rbx
-	adcx	%rax, %r14
-	adox	%rbx, %r15
-	mulx	32(%rsi), %rax, %rbx
-	adcx	%rax, %r15
-	adox	%rbx, %r8
-	mulx	40(%rsi), %rax, %rbx
-	adcx	%rax, %r8
-	adox	%rbx, %r9
-	mulx	48(%rsi), %rax, %rbx
-	adcx	%rax, %r9
-	adox	%rbx, %r10
-	mulx	56(%rsi), %rax, %r11
-	adcx	%rax, %r10
-	adox	%rbp, %r11
-	adcx	%rbp, %r11
-	mov	112(%rsp), %rdx
-	xor	%ebp, %ebp
-	mulx	(%rsi), %rax, %rbx
-	adcx	%rax, %r12
-	mov	%r12, 32(%rdi)
-	adox	%rbx, %r13
-	mulx	8(%rsi), %rax, %rbx
-	adcx	%rax, %r13
-	adox	%rbx, %r14
-	mulx	16(%rsi), %rax, %rbx
-	adcx	%rax, %r14
-	adox	%rbx, %r15
-	mulx	24(%rsi), %rax, %rbx
-	adcx	%rax, %r15
-	adox	%rbx, %r8
-	mulx	32(%rsi), %rax, %rbx
-	adcx	%rax, %r8
-	adox	%rbx, %r9
-	mulx	40(%rsi), %rax, %rbx
-	adcx	%rax, %r9
-	adox	%rbx, %r10
-	mulx	48(%rsi), %rax, %rbx
-	adcx	%rax, %r10
-	adox	%rbx, %r11
-	mulx	56(%rsi), %rax, %r12
-	adcx	%rax, %r11
-	adox	%rbp, %r12
-	adcx	%rbp, %r12
-	mov	120(%rsp), %rdx
-	xor	%ebp, %ebp
-	mulx	(%rsi), %rax, %rbx
-	adcx	%rax, %r13
-	mov	%r13, 40(%rdi)
-	adox	%rbx, %r14
-	mulx	8(%rsi), %rax, %rbx
-	adcx	%rax, %r14
-	adox	%rbx, %r15
-	mulx	16(%rsi), %rax, %rbx
-	adcx	%rax, %r15
-	adox	%rbx, %r8
-	mulx	24(%rsi), %rax, %rbx
-	adcx	%rax, %r8
-	adox	%rbx, %r9
-	mulx	32(%rsi), %rax, %rbx
-	adcx	%rax, %r9
-	adox	%rbx, %r10
-	mulx	40(%rsi), %rax, %rbx
-	adcx	%rax, %r10
-	adox	%rbx, %r11
-	mulx	48(%rsi), %rax, %rbx
-	adcx	%rax, %r11
-	adox	%rbx, %r12
-	mulx	56(%rsi), %rax, %r13
-	adcx	%rax, %r12
-	adox	%rbp, %r13
-	adcx	%rbp, %r13
-	mov	128(%rsp), %rdx
-	xor	%ebp, %ebp
-	mulx	(%rsi), %rax, %rbx
-	adcx	%rax, %r14
-	mov	%r14, 48(%rdi)
-	adox	%rbx, %r15
-	mulx	8(%rsi), %rax, %rbx
-	adcx	%rax, %r15
-	adox	%rbx, %r8
-	mulx	16(%rsi), %rax, %rbx
-	adcx	%rax, %r8
-	adox	%rbx, %r9
-	mulx	24(%rsi), %rax, %rbx
-	adcx	%rax, %r9
-	adox	%rbx, %r10
-	mulx	32(%rsi), %rax, %rbx
-	adcx	%rax, %r10
-	adox	%rbx, %r11
-	mulx	40(%rsi), %rax, %rbx
-	adcx	%rax, %r11
-	adox	%rbx, %r12
-	mulx	48(%rsi), %rax, %rbx
-	adcx	%rax, %r12
-	adox	%rbx, %r13
-	mulx	56(%rsi), %rax, %r14
-	adcx	%rax, %r13
-	adox	%rbp, %r14
-	adcx	%rbp, %r14
-	mov	136(%rsp), %rdx
-	xor	%ebp, %ebp
-	mulx	(%rsi), %rax, %rbx
-	adcx	%rax, %r15
-	mov	%r15, 56(%rdi)
-	adox	%rbx, %r8
-	mulx	8(%rsi), %rax, %rbx
-	adcx	%rax, %r8
-	adox	%rbx, %r9
-	mulx	16(%rsi), %rax, %rbx
-	adcx	%rax, %r9
-	adox	%rbx, %r10
-	mulx	24(%rsi), %rax, %rbx
-	adcx	%rax, %r10
-	adox	%rbx, %r11
-	mulx	32(%rsi), %rax, %rbx
-	adcx	%rax, %r11
-	adox	%rbx, %r12
-	mulx	40(%rsi), %rax, %rbx
-	adcx	%rax, %r12
-	adox	%rbx, %r13
-	mulx	48(%rsi), %rax, %rbx
-	adcx	%rax, %r13
-	adox	%rbx, %r14
-	mulx	56(%rsi), %rax, %r15
-	adcx	%rax, %r14
-	adox	%rbp, %r15
-	adcx	%rbp, %r15
-	lea	64(%rsi), %rsi
-	lea	64(%rdi), %rdi
-	bt	$0, %rcx
-	adc	(%rdi), %r8
-	adc	8(%rdi), %r9
-	adc	16(%rdi), %r10
-	adc	24(%rdi), %r11
-	adc	32(%rdi), %r12
-	adc	40(%rdi), %r13
-	adc	48(%rdi), %r14
-	adc	56(%rdi), %r15
-	mov	$0, %ecx
-	adc	$0, %rcx
-	mov	80(%rsp), %rdx
-	xor	%ebp, %ebp
-	mulx	(%rsi), %rax, %rbx
-	adcx	%rax, %r8
-	mov	%r8, (%rdi)
-	adox	%rbx, %r9
-	mulx	8(%rsi), %rax, %rbx
-	adcx	%rax, %r9
-	adox	%rbx, %r10
-	mulx	16(%rsi), %rax, %rbx
-	adcx	%rax, %r10
-	adox	%rbx, %r11
-	mulx	24(%rsi), %rax, %rbx
-	adcx	%rax, %r11
-	adox	%rbx, %r12
-	mulx	32(%rsi), %rax, %rbx
-	adcx	%rax, %r12
-	adox	%rbx, %r13
-	mulx	40(%rsi), %rax, %rbx
-	adcx	%rax, %r13
-	adox	%rbx, %r14
-	mulx	48(%rsi), %rax, %rbx
-	adcx	%rax, %r14
-	adox	%rbx, %r15
-	mulx	56(%rsi), %rax, %r8
-	adcx	%rax, %r15
-	adox	%rbp, %r8
-	adcx	%rbp, %r8
-	mov	88(%rsp), %rdx
-	xor	%ebp, %ebp
-	mulx	(%rsi), %rax, %rbx
-	adcx	%rax, %r9
-	mov	%r9, 8(%rdi)
-	adox	%rbx, %r10
-	mulx	8(%rsi), %rax, %rbx
-	adcx	%rax, %r10
-	adox	%rbx, %r11
-	mulx	16(%rsi), %rax, %rbx
-	adcx	%rax, %r11
-	adox	%rbx, %r12
-	mulx	24(%rsi), %rax, %rbx
-	adcx	%rax, %r12
-	adox	%rbx, %r13
-	mulx	32(%rsi), %rax, %rbx
-	adcx	%rax, %r13
-	adox	%rbx, %r14
-	mulx	40(%rsi), %rax, %rbx
-	adcx	%rax, %r14
-	adox	%rbx, %r15
-	mulx	48(%rsi), %rax, %rbx
-	adcx	%rax, %r15
-	adox	%rbx, %r8
-	mulx	56(%rsi), %rax, %r9
-	adcx	%rax, %r8
-	adox	%rbp, %r9
-	adcx	%rbp, %r9
-	mov	96(%rsp), %rdx
-	xor	%ebp, %ebp
-	mulx	(%rsi), %rax, %rbx
-	adcx	%rax, %r10
-	mov	%r10, 16(%rdi)
-	adox	%rbx, %r11
-	mulx	8(%rsi), %rax, %rbx
-	adcx	%rax, %r11
-	adox	%rbx, %r12
-	mulx	16(%rsi), %rax, %rbx
-	adcx	%rax, %r12
-	adox	%rbx, %r13
-	mulx	24(%rsi), %rax, %rbx
-	adcx	%rax, %r13
-	adox	%rbx, %r14
-	mulx	32(%rsi), %rax, %rbx
-	adcx	%rax, %r14
-	adox	%rbx, %r15
-	mulx	40(%rsi), %rax, %rbx
-	adcx	%rax, %r15
-	adox	%rbx, %r8
-	mulx	48(%rsi), %rax, %rbx
-	adcx	%rax, %r8
-	adox	%rbx, %r9
-	mulx	56(%rsi), %rax, %r10
-	adcx	%rax, %r9
-	adox	%rbp, %r10
-	adcx	%rbp, %r10
-	mov	104(%rsp), %rdx
-	xor	%ebp, %ebp
-	mulx	(%rsi), %rax, %rbx
-	adcx	%rax, %r11
-	mov	%r11, 24(%rdi)
-	adox	%rbx, %r12
-	mulx	8(%rsi), %rax, %rbx
-	adcx	%rax, %r12
-	adox	%rbx, %r13
-	mulx	16(%rsi), %rax, %rbx
-	adcx	%rax, %r13
-	adox	%rbx, %r14
-	mulx	24(%rsi), %rax, %rbx
-	adcx	%rax, %r14
-	adox	%rbx, %r15
-	mulx	32(%rsi), %rax, %rbx
-	adcx	%rax, %r15
-	adox	%rbx, %r8
-	mulx	40(%rsi), %rax, %rbx
-	adcx	%rax, %r8
-	adox	%rbx, %r9
-	mulx	48(%rsi), %rax, %rbx
-	adcx	%rax, %r9
-	adox	%rbx, %r10
-	mulx	56(%rsi), %rax, %r11
-	adcx	%rax, %r10
-	adox	%rbp, %r11
-	adcx	%rbp, %r11
-	mov	112(%rsp), %rdx
-	xor	%ebp, %ebp
-	mulx	(%rsi), %rax, %rbx
-	adcx	%rax, %r12
-	mov	%r12, 32(%rdi)
-	adox	%rbx, %r13
-	mulx	8(%rsi), %rax, %rbx
-	adcx	%rax, %r13
-	adox	%rbx, %r14
-	mulx	16(%rsi), %rax, %rbx
-	adcx	%rax, %r14
-	adox	%rbx, %r15
-	mulx	24(%rsi), %rax, %rbx
-	adcx	%rax, %r15
-	adox	%rbx, %r8
-	mulx	32(%rsi), %rax, %rbx
-	adcx	%rax, %r8
-	adox	%rbx, %r9
-	mulx	40(%rsi), %rax, %rbx
-	adcx	%rax, %r9
-	adox	%rbx, %r10
-	mulx	48(%rsi), %rax, %rbx
-	adcx	%rax, %r10
-	adox	%rbx, %r11
-	mulx	56(%rsi), %rax, %r12
-	adcx	%rax, %r11
-	adox	%rbp, %r12
-	adcx	%rbp, %r12
-	mov	120(%rsp), %rdx
-	xor	%ebp, %ebp
-	mulx	(%rsi), %rax, %rbx
-	adcx	%rax, %r13
-	mov	%r13, 40(%rdi)
-	adox	%rbx, %r14
-	mulx	8(%rsi), %rax, %rbx
-	adcx	%rax, %r14
-	adox	%rbx, %r15
-	mulx	16(%rsi), %rax, %rbx
-	adcx	%rax, %r15
-	adox	%rbx, %r8
-	mulx	24(%rsi), %rax, %rbx
-	adcx	%rax, %r8
-	adox	%rbx, %r9
-	mulx	32(%rsi), %rax, %rbx
-	adcx	%rax, %r9
-	adox	%rbx, %r10
-	mulx	40(%rsi), %rax, %rbx
-	adcx	%rax, %r10
-	adox	%rbx, %r11
-	mulx	48(%rsi), %rax, %rbx
-	adcx	%rax, %r11
-	adox	%rbx, %r12
-	mulx	56(%rsi), %rax, %r13
-	adcx	%rax, %r12
-	adox	%rbp, %r13
-	adcx	%rbp, %r13
-	mov	128(%rsp), %rdx
-	xor	%ebp, %ebp
-	mulx	(%rsi), %rax, %rbx
-	adcx	%rax, %r14
-	mov	%r14, 48(%rdi)
-	adox	%rbx, %r15
-	mulx	8(%rsi), %rax, %rbx
-	adcx	%rax, %r15
-	adox	%rbx, %r8
-	mulx	16(%rsi), %rax, %rbx
-	adcx	%rax, %r8
-	adox	%rbx, %r9
-	mulx	24(%rsi), %rax, %rbx
-	adcx	%rax, %r9
-	adox	%rbx, %r10
-	mulx	32(%rsi), %rax, %rbx
-	adcx	%rax, %r10
-	adox	%rbx, %r11
-	mulx	40(%rsi), %rax, %rbx
-	adcx	%rax, %r11
-	adox	%rbx, %r12
-	mulx	48(%rsi), %rax, %rbx
-	adcx	%rax, %r12
-	adox	%rbx, %r13
-	mulx	56(%rsi), %rax, %r14
-	adcx	%rax, %r13
-	adox	%rbp, %r14
-	adcx	%rbp, %r14
-	mov	136(%rsp), %rdx
-	xor	%ebp, %ebp
-	mulx	(%rsi), %rax, %rbx
-	adcx	%rax, %r15
-	mov	%r15, 56(%rdi)
-	adox	%rbx, %r8
-	mulx	8(%rsi), %rax, %rbx
-	adcx	%rax, %r8
-	adox	%rbx, %r9
-	mulx	16(%rsi), %rax, %rbx
-	adcx	%rax, %r9
-	adox	%rbx, %r10
-	mulx	24(%rsi), %rax, %rbx
-	adcx	%rax, %r10
-	adox	%rbx, %r11
-	mulx	32(%rsi), %rax, %rbx
-	adcx	%rax, %r11
-	adox	%rbx, %r12
-	mulx	40(%rsi), %rax, %rbx
-	adcx	%rax, %r12
-	adox	%rbx, %r13
-	mulx	48(%rsi), %rax, %rbx
-	adcx	%rax, %r13
-	adox	%rbx, %r14
-	mulx	56(%rsi), %rax, %r15
-	adcx	%rax, %r14
-	adox	%rbp, %r15
-	adcx	%rbp, %r15
-	lea	64(%rsi), %rsi
-	lea	64(%rdi), %rdi
-	add	24(%rsp), %rcx
-	xor	%ebp, %ebp
-	adcx	(%rdi), %r8
-	adox	%rcx, %r8
-	adcx	8(%rdi), %r9
-	adox	%rbp, %r9
-	adcx	16(%rdi), %r10
-	adox	%rbp, %r10
-	adcx	24(%rdi), %r11
-	adox	%rbp, %r11
-	adcx	32(%rdi), %r12
-	adox	%rbp, %r12
-	adcx	40(%rdi), %r13
-	adox	%rbp, %r13
-	adcx	48(%rdi), %r14
-	adox	%rbp, %r14
-	adcx	56(%rdi), %r15
-	adox	%rbp, %r15
-	mov	$0, %ecx
-	adcx	%rbp, %rcx
-	adox	%rbp, %rcx
-	mov	%rcx, 24(%rsp)
-	mov	%r8, (%rdi)
-	mov	%r9, 8(%rdi)
-	mov	%r10, 16(%rdi)
-	mov	%r11, 24(%rdi)
-	mov	%r12, 32(%rdi)
-	mov	%r13, 40(%rdi)
-	mov	%r14, 48(%rdi)
-	mov	%r15, 56(%rdi)
-	addq	$64, 48(%rsp)
-	mov	40(%rsp), %rsi
-	mov	48(%rsp), %rdi
-	mov	(%rdi), %r8
-	mov	8(%rdi), %r9
-	mov	16(%rdi), %r10
-	mov	24(%rdi), %r11
-	mov	32(%rdi), %r12
-	mov	40(%rdi), %r13
-	mov	48(%rdi), %r14
-	mov	56(%rdi), %r15
+	mov	%rcx, %rdx
 	xor	%ecx, %ecx
-	mov	%r8, %rdx
-	imul	16(%rsp), %rdx
-	mov	%rdx, 80(%rsp)
-	xor	%ebp, %ebp
-	mulx	(%rsi), %rax, %rbx
-	adcx	%rax, %r8
-	adox	%rbx, %r9
-	mulx	8(%rsi), %rax, %rbx
-	adcx	%rax, %r9
-	adox	%rbx, %r10
-	mulx	16(%rsi), %rax, %rbx
-	adcx	%rax, %r10
-	adox	%rbx, %r11
-	mulx	24(%rsi), %rax, %rbx
-	adcx	%rax, %r11
-	adox	%rbx, %r12
-	mulx	32(%rsi), %rax, %rbx
-	adcx	%rax, %r12
-	adox	%rbx, %r13
-	mulx	40(%rsi), %rax, %rbx
-	adcx	%rax, %r13
-	adox	%rbx, %r14
-	mulx	48(%rsi), %rax, %rbx
-	adcx	%rax, %r14
-	adox	%rbx, %r15
-	mulx	56(%rsi), %rax, %r8
-	adcx	%rax, %r15
-	adox	%rbp, %r8
-	adcx	%rbp, %r8
-	mov	%r9, %rdx
-	imul	16(%rsp), %rdx
-	mov	%rdx, 88(%rsp)
-	xor	%ebp, %ebp
-	mulx	(%rsi), %rax, %rbx
-	adcx	%rax, %r9
-	adox	%rbx, %r10
-	mulx	8(%rsi), %rax, %rbx
-	adcx	%rax, %r10
-	adox	%rbx, %r11
-	mulx	16(%rsi), %rax, %rbx
-	adcx	%rax, %r11
-	adox	%rbx, %r12
-	mulx	24(%rsi), %rax, %rbx
-	adcx	%rax, %r12
-	adox	%rbx, %r13
-	mulx	32(%rsi), %rax, %rbx
-	adcx	%rax, %r13
-	adox	%rbx, %r14
-	mulx	40(%rsi), %rax, %rbx
-	adcx	%rax, %r14
-	adox	%rbx, %r15
-	mulx	48(%rsi), %rax, %rbx
-	adcx	%rax, %r15
-	adox	%rbx, %r8
-	mulx	56(%rsi), %rax, %r9
-	adcx	%rax, %r8
-	adox	%rbp, %r9
-	adcx	%rbp, %r9
-	mov	%r10, %rdx
-	imul	16(%rsp), %rdx
-	mov	%rdx, 96(%rsp)
-	xor	%ebp, %ebp
-	mulx	(%rsi), %rax, %rbx
-	adcx	%rax, %r10
-	adox	%rbx, %r11
-	mulx	8(%rsi), %rax, %rbx
-	adcx	%rax, %r11
-	adox	%rbx, %r12
-	mulx	16(%rsi), %rax, %rbx
-	adcx	%rax, %r12
-	adox	%rbx, %r13
-	mulx	24(%rsi), %rax, %rbx
-	adcx	%rax, %r13
-	adox	%rbx, %r14
-	mulx	32(%rsi), %rax, %rbx
-	adcx	%rax, %r14
-	adox	%rbx, %r15
-	mulx	40(%rsi), %rax, %rbx
-	adcx	%rax, %r15
-	adox	%rbx, %r8
-	mulx	48(%rsi), %rax, %rbx
-	adcx	%rax, %r8
-	adox	%rbx, %r9
-	mulx	56(%rsi), %rax, %r10
-	adcx	%rax, %r9
-	adox	%rbp, %r10
-	adcx	%rbp, %r10
-	mov	%r11, %rdx
-	imul	16(%rsp), %rdx
-	mov	%rdx, 104(%rsp)
-	xor	%ebp, %ebp
-	mulx	(%rsi), %rax, %rbx
-	adcx	%rax, %r11
-	adox	%rbx, %r12
-	mulx	8(%rsi), %rax, %rbx
-	adcx	%rax, %r12
-	adox	%rbx, %r13
-	mulx	16(%rsi), %rax, %rbx
-	adcx	%rax, %r13
-	adox	%rbx, %r14
-	mulx	24(%rsi), %rax, %rbx
-	adcx	%rax, %r14
-	adox	%rbx, %r15
-	mulx	32(%rsi), %rax, %rbx
-	adcx	%rax, %r15
-	adox	%rbx, %r8
-	mulx	40(%rsi), %rax, %rbx
-	adcx	%rax, %r8
-	adox	%rbx, %r9
-	mulx	48(%rsi), %rax, %rbx
-	adcx	%rax, %r9
-	adox	%rbx, %r10
-	mulx	56(%rsi), %rax, %r11
-	adcx	%rax, %r10
-	adox	%rbp, %r11
-	adcx	%rbp, %r11
-	mov	%r12, %rdx
-	imul	16(%rsp), %rdx
-	mov	%rdx, 112(%rsp)
-	xor	%ebp, %ebp
-	mulx	(%rsi), %rax, %rbx
-	adcx	%rax, %r12
-	adox	%rbx, %r13
-	mulx	8(%rsi), %rax, %rbx
-	adcx	%rax, %r13
-	adox	%rbx, %r14
-	mulx	16(%rsi), %rax, %rbx
-	adcx	%rax, %r14
-	adox	%rbx, %r15
-	mulx	24(%rsi), %rax, %rbx
-	adcx	%rax, %r15
-	adox	%rbx, %r8
-	mulx	32(%rsi), %rax, %rbx
-	adcx	%rax, %r8
-	adox	%rbx, %r9
-	mulx	40(%rsi), %rax, %rbx
-	adcx	%rax, %r9
-	adox	%rbx, %r10
-	mulx	48(%rsi), %rax, %rbx
-	adcx	%rax, %r10
-	adox	%rbx, %r11
-	mulx	56(%rsi), %rax, %r12
-	adcx	%rax, %r11
-	adox	%rbp, %r12
-	adcx	%rbp, %r12
-	mov	%r13, %rdx
-	imul	16(%rsp), %rdx
-	mov	%rdx, 120(%rsp)
-	xor	%ebp, %ebp
-	mulx	(%rsi), %rax, %rbx
-	adcx	%rax, %r13
-	adox	%rbx, %r14
-	mulx	8(%rsi), %rax, %rbx
-	adcx	%rax, %r14
-	adox	%rbx, %r15
-	mulx	16(%rsi), %rax, %rbx
-	adcx	%rax, %r15
-	adox	%rbx, %r8
-	mulx	24(%rsi), %rax, %rbx
-	adcx	%rax, %r8
-	adox	%rbx, %r9
-	mulx	32(%rsi), %rax, %rbx
-	adcx	%rax, %r9
-	adox	%rbx, %r10
-	mulx	40(%rsi), %rax, %rbx
-	adcx	%rax, %r10
-	adox	%rbx, %r11
-	mulx	48(%rsi), %rax, %rbx
-	adcx	%rax, %r11
-	adox	%rbx, %r12
-	mulx	56(%rsi), %rax, %r13
-	adcx	%rax, %r12
-	adox	%rbp, %r13
-	adcx	%rbp, %r13
-	mov	%r14, %rdx
-	imul	16(%rsp), %rdx
-	mov	%rdx, 128(%rsp)
-	xor	%ebp, %ebp
-	mulx	(%rsi), %rax, %rbx
-	adcx	%rax, %r14
-	adox	%rbx, %r15
-	mulx	8(%rsi), %rax, %rbx
-	adcx	%rax, %r15
-	adox	%rbx, %r8
-	mulx	16(%rsi), %rax, %rbx
-	adcx	%rax, %r8
-	adox	%rbx, %r9
-	mulx	24(%rsi), %rax, %rbx
-	adcx	%rax, %r9
-	adox	%rbx, %r10
-	mulx	32(%rsi), %rax, %rbx
-	adcx	%rax, %r10
-	adox	%rbx, %r11
-	mulx	40(%rsi), %rax, %rbx
-	adcx	%rax, %r11
-	adox	%rbx, %r12
-	mulx	48(%rsi), %rax, %rbx
-	adcx	%rax, %r12
-	adox	%rbx, %r13
-	mulx	56(%rsi), %rax, %r14
-	adcx	%rax, %r13
-	adox	%rbp, %r14
-	adcx	%rbp, %r14
-	mov	%r15, %rdx
-	imul	16(%rsp), %rdx
-	mov	%rdx, 136(%rsp)
 	xor	%ebp, %ebp
 	mulx	(%rsi), %rax, %rbx
 	adcx	%rax, %r15
@@ -25332,6 +12102,11 @@ numora_mont64_sqr_adx_32:
 	adcx	%rax, %r14
 	adox	%rbp, %r15
 	adcx	%rbp, %r15
+	movq	$3, 72(%rsp)
+	.p2align 4
+.Lchunk_31:
+	cmpq	$0, 72(%rsp)
+	je	.Lchunks_done_32
 	lea	64(%rsi), %rsi
 	lea	64(%rdi), %rdi
 	bt	$0, %rcx
@@ -25345,7 +12120,7 @@ numora_mont64_sqr_adx_32:
 	adc	56(%rdi), %r15
 	mov	$0, %ecx
 	adc	$0, %rcx
-	mov	80(%rsp), %rdx
+	mov	88(%rsp), %rdx
 	xor	%ebp, %ebp
 	mulx	(%rsi), %rax, %rbx
 	adcx	%rax, %r8
@@ -25373,7 +12148,7 @@ numora_mont64_sqr_adx_32:
 	adcx	%rax, %r15
 	adox	%rbp, %r8
 	adcx	%rbp, %r8
-	mov	88(%rsp), %rdx
+	mov	96(%rsp), %rdx
 	xor	%ebp, %ebp
 	mulx	(%rsi), %rax, %rbx
 	adcx	%rax, %r9
@@ -25401,7 +12176,7 @@ numora_mont64_sqr_adx_32:
 	adcx	%rax, %r8
 	adox	%rbp, %r9
 	adcx	%rbp, %r9
-	mov	96(%rsp), %rdx
+	mov	104(%rsp), %rdx
 	xor	%ebp, %ebp
 	mulx	(%rsi), %rax, %rbx
 	adcx	%rax, %r10
@@ -25429,7 +12204,7 @@ numora_mont64_sqr_adx_32:
 	adcx	%rax, %r9
 	adox	%rbp, %r10
 	adcx	%rbp, %r10
-	mov	104(%rsp), %rdx
+	mov	112(%rsp), %rdx
 	xor	%ebp, %ebp
 	mulx	(%rsi), %rax, %rbx
 	adcx	%rax, %r11
@@ -25457,7 +12232,7 @@ numora_mont64_sqr_adx_32:
 	adcx	%rax, %r10
 	adox	%rbp, %r11
 	adcx	%rbp, %r11
-	mov	112(%rsp), %rdx
+	mov	120(%rsp), %rdx
 	xor	%ebp, %ebp
 	mulx	(%rsi), %rax, %rbx
 	adcx	%rax, %r12
@@ -25485,7 +12260,7 @@ numora_mont64_sqr_adx_32:
 	adcx	%rax, %r11
 	adox	%rbp, %r12
 	adcx	%rbp, %r12
-	mov	120(%rsp), %rdx
+	mov	128(%rsp), %rdx
 	xor	%ebp, %ebp
 	mulx	(%rsi), %rax, %rbx
 	adcx	%rax, %r13
@@ -25513,7 +12288,7 @@ numora_mont64_sqr_adx_32:
 	adcx	%rax, %r12
 	adox	%rbp, %r13
 	adcx	%rbp, %r13
-	mov	128(%rsp), %rdx
+	mov	136(%rsp), %rdx
 	xor	%ebp, %ebp
 	mulx	(%rsi), %rax, %rbx
 	adcx	%rax, %r14
@@ -25541,7 +12316,7 @@ numora_mont64_sqr_adx_32:
 	adcx	%rax, %r13
 	adox	%rbp, %r14
 	adcx	%rbp, %r14
-	mov	136(%rsp), %rdx
+	mov	144(%rsp), %rdx
 	xor	%ebp, %ebp
 	mulx	(%rsi), %rax, %rbx
 	adcx	%rax, %r15
@@ -25569,483 +12344,12 @@ numora_mont64_sqr_adx_32:
 	adcx	%rax, %r14
 	adox	%rbp, %r15
 	adcx	%rbp, %r15
+	decq	72(%rsp)
+	jmp	.Lchunk_31
+.Lchunks_done_32:
 	lea	64(%rsi), %rsi
 	lea	64(%rdi), %rdi
-	bt	$0, %rcx
-	adc	(%rdi), %r8
-	adc	8(%rdi), %r9
-	adc	16(%rdi), %r10
-	adc	24(%rdi), %r11
-	adc	32(%rdi), %r12
-	adc	40(%rdi), %r13
-	adc	48(%rdi), %r14
-	adc	56(%rdi), %r15
-	mov	$0, %ecx
-	adc	$0, %rcx
-	mov	80(%rsp), %rdx
-	xor	%ebp, %ebp
-	mulx	(%rsi), %rax, %rbx
-	adcx	%rax, %r8
-	mov	%r8, (%rdi)
-	adox	%rbx, %r9
-	mulx	8(%rsi), %rax, %rbx
-	adcx	%rax, %r9
-	adox	%rbx, %r10
-	mulx	16(%rsi), %rax, %rbx
-	adcx	%rax, %r10
-	adox	%rbx, %r11
-	mulx	24(%rsi), %rax, %rbx
-	adcx	%rax, %r11
-	adox	%rbx, %r12
-	mulx	32(%rsi), %rax, %rbx
-	adcx	%rax, %r12
-	adox	%rbx, %r13
-	mulx	40(%rsi), %rax, %rbx
-	adcx	%rax, %r13
-	adox	%rbx, %r14
-	mulx	48(%rsi), %rax, %rbx
-	adcx	%rax, %r14
-	adox	%rbx, %r15
-	mulx	56(%rsi), %rax, %r8
-	adcx	%rax, %r15
-	adox	%rbp, %r8
-	adcx	%rbp, %r8
-	mov	88(%rsp), %rdx
-	xor	%ebp, %ebp
-	mulx	(%rsi), %rax, %rbx
-	adcx	%rax, %r9
-	mov	%r9, 8(%rdi)
-	adox	%rbx, %r10
-	mulx	8(%rsi), %rax, %rbx
-	adcx	%rax, %r10
-	adox	%rbx, %r11
-	mulx	16(%rsi), %rax, %rbx
-	adcx	%rax, %r11
-	adox	%rbx, %r12
-	mulx	24(%rsi), %rax, %rbx
-	adcx	%rax, %r12
-	adox	%rbx, %r13
-	mulx	32(%rsi), %rax, %rbx
-	adcx	%rax, %r13
-	adox	%rbx, %r14
-	mulx	40(%rsi), %rax, %rbx
-	adcx	%rax, %r14
-	adox	%rbx, %r15
-	mulx	48(%rsi), %rax, %rbx
-	adcx	%rax, %r15
-	adox	%rbx, %r8
-	mulx	56(%rsi), %rax, %r9
-	adcx	%rax, %r8
-	adox	%rbp, %r9
-	adcx	%rbp, %r9
-	mov	96(%rsp), %rdx
-	xor	%ebp, %ebp
-	mulx	(%rsi), %rax, %rbx
-	adcx	%rax, %r10
-	mov	%r10, 16(%rdi)
-	adox	%rbx, %r11
-	mulx	8(%rsi), %rax, %rbx
-	adcx	%rax, %r11
-	adox	%rbx, %r12
-	mulx	16(%rsi), %rax, %rbx
-	adcx	%rax, %r12
-	adox	%rbx, %r13
-	mulx	24(%rsi), %rax, %rbx
-	adcx	%rax, %r13
-	adox	%rbx, %r14
-	mulx	32(%rsi), %rax, %rbx
-	adcx	%rax, %r14
-	adox	%rbx, %r15
-	mulx	40(%rsi), %rax, %rbx
-	adcx	%rax, %r15
-	adox	%rbx, %r8
-	mulx	48(%rsi), %rax, %rbx
-	adcx	%rax, %r8
-	adox	%rbx, %r9
-	mulx	56(%rsi), %rax, %r10
-	adcx	%rax, %r9
-	adox	%rbp, %r10
-	adcx	%rbp, %r10
-	mov	104(%rsp), %rdx
-	xor	%ebp, %ebp
-	mulx	(%rsi), %rax, %rbx
-	adcx	%rax, %r11
-	mov	%r11, 24(%rdi)
-	adox	%rbx, %r12
-	mulx	8(%rsi), %rax, %rbx
-	adcx	%rax, %r12
-	adox	%rbx, %r13
-	mulx	16(%rsi), %rax, %rbx
-	adcx	%rax, %r13
-	adox	%rbx, %r14
-	mulx	24(%rsi), %rax, %rbx
-	adcx	%rax, %r14
-	adox	%rbx, %r15
-	mulx	32(%rsi), %rax, %rbx
-	adcx	%rax, %r15
-	adox	%rbx, %r8
-	mulx	40(%rsi), %rax, %rbx
-	adcx	%rax, %r8
-	adox	%rbx, %r9
-	mulx	48(%rsi), %rax, %rbx
-	adcx	%rax, %r9
-	adox	%rbx, %r10
-	mulx	56(%rsi), %rax, %r11
-	adcx	%rax, %r10
-	adox	%rbp, %r11
-	adcx	%rbp, %r11
-	mov	112(%rsp), %rdx
-	xor	%ebp, %ebp
-	mulx	(%rsi), %rax, %rbx
-	adcx	%rax, %r12
-	mov	%r12, 32(%rdi)
-	adox	%rbx, %r13
-	mulx	8(%rsi), %rax, %rbx
-	adcx	%rax, %r13
-	adox	%rbx, %r14
-	mulx	16(%rsi), %rax, %rbx
-	adcx	%rax, %r14
-	adox	%rbx, %r15
-	mulx	24(%rsi), %rax, %rbx
-	adcx	%rax, %r15
-	adox	%rbx, %r8
-	mulx	32(%rsi), %rax, %rbx
-	adcx	%rax, %r8
-	adox	%rbx, %r9
-	mulx	40(%rsi), %rax, %rbx
-	adcx	%rax, %r9
-	adox	%rbx, %r10
-	mulx	48(%rsi), %rax, %rbx
-	adcx	%rax, %r10
-	adox	%rbx, %r11
-	mulx	56(%rsi), %rax, %r12
-	adcx	%rax, %r11
-	adox	%rbp, %r12
-	adcx	%rbp, %r12
-	mov	120(%rsp), %rdx
-	xor	%ebp, %ebp
-	mulx	(%rsi), %rax, %rbx
-	adcx	%rax, %r13
-	mov	%r13, 40(%rdi)
-	adox	%rbx, %r14
-	mulx	8(%rsi), %rax, %rbx
-	adcx	%rax, %r14
-	adox	%rbx, %r15
-	mulx	16(%rsi), %rax, %rbx
-	adcx	%rax, %r15
-	adox	%rbx, %r8
-	mulx	24(%rsi), %rax, %rbx
-	adcx	%rax, %r8
-	adox	%rbx, %r9
-	mulx	32(%rsi), %rax, %rbx
-	adcx	%rax, %r9
-	adox	%rbx, %r10
-	mulx	40(%rsi), %rax, %rbx
-	adcx	%rax, %r10
-	adox	%rbx, %r11
-	mulx	48(%rsi), %rax, %rbx
-	adcx	%rax, %r11
-	adox	%rbx, %r12
-	mulx	56(%rsi), %rax, %r13
-	adcx	%rax, %r12
-	adox	%rbp, %r13
-	adcx	%rbp, %r13
-	mov	128(%rsp), %rdx
-	xor	%ebp, %ebp
-	mulx	(%rsi), %rax, %rbx
-	adcx	%rax, %r14
-	mov	%r14, 48(%rdi)
-	adox	%rbx, %r15
-	mulx	8(%rsi), %rax, %rbx
-	adcx	%rax, %r15
-	adox	%rbx, %r8
-	mulx	16(%rsi), %rax, %rbx
-	adcx	%rax, %r8
-	adox	%rbx, %r9
-	mulx	24(%rsi), %rax, %rbx
-	adcx	%rax, %r9
-	adox	%rbx, %r10
-	mulx	32(%rsi), %rax, %rbx
-	adcx	%rax, %r10
-	adox	%rbx, %r11
-	mulx	40(%rsi), %rax, %rbx
-	adcx	%rax, %r11
-	adox	%rbx, %r12
-	mulx	48(%rsi), %rax, %rbx
-	adcx	%rax, %r12
-	adox	%rbx, %r13
-	mulx	56(%rsi), %rax, %r14
-	adcx	%rax, %r13
-	adox	%rbp, %r14
-	adcx	%rbp, %r14
-	mov	136(%rsp), %rdx
-	xor	%ebp, %ebp
-	mulx	(%rsi), %rax, %rbx
-	adcx	%rax, %r15
-	mov	%r15, 56(%rdi)
-	adox	%rbx, %r8
-	mulx	8(%rsi), %rax, %rbx
-	adcx	%rax, %r8
-	adox	%rbx, %r9
-	mulx	16(%rsi), %rax, %rbx
-	adcx	%rax, %r9
-	adox	%rbx, %r10
-	mulx	24(%rsi), %rax, %rbx
-	adcx	%rax, %r10
-	adox	%rbx, %r11
-	mulx	32(%rsi), %rax, %rbx
-	adcx	%rax, %r11
-	adox	%rbx, %r12
-	mulx	40(%rsi), %rax, %rbx
-	adcx	%rax, %r12
-	adox	%rbx, %r13
-	mulx	48(%rsi), %rax, %rbx
-	adcx	%rax, %r13
-	adox	%rbx, %r14
-	mulx	56(%rsi), %rax, %r15
-	adcx	%rax, %r14
-	adox	%rbp, %r15
-	adcx	%rbp, %r15
-	lea	64(%rsi), %rsi
-	lea	64(%rdi), %rdi
-	bt	$0, %rcx
-	adc	(%rdi), %r8
-	adc	8(%rdi), %r9
-	adc	16(%rdi), %r10
-	adc	24(%rdi), %r11
-	adc	32(%rdi), %r12
-	adc	40(%rdi), %r13
-	adc	48(%rdi), %r14
-	adc	56(%rdi), %r15
-	mov	$0, %ecx
-	adc	$0, %rcx
-	mov	80(%rsp), %rdx
-	xor	%ebp, %ebp
-	mulx	(%rsi), %rax, %rbx
-	adcx	%rax, %r8
-	mov	%r8, (%rdi)
-	adox	%rbx, %r9
-	mulx	8(%rsi), %rax, %rbx
-	adcx	%rax, %r9
-	adox	%rbx, %r10
-	mulx	16(%rsi), %rax, %rbx
-	adcx	%rax, %r10
-	adox	%rbx, %r11
-	mulx	24(%rsi), %rax, %rbx
-	adcx	%rax, %r11
-	adox	%rbx, %r12
-	mulx	32(%rsi), %rax, %rbx
-	adcx	%rax, %r12
-	adox	%rbx, %r13
-	mulx	40(%rsi), %rax, %rbx
-	adcx	%rax, %r13
-	adox	%rbx, %r14
-	mulx	48(%rsi), %rax, %rbx
-	adcx	%rax, %r14
-	adox	%rbx, %r15
-	mulx	56(%rsi), %rax, %r8
-	adcx	%rax, %r15
-	adox	%rbp, %r8
-	adcx	%rbp, %r8
-	mov	88(%rsp), %rdx
-	xor	%ebp, %ebp
-	mulx	(%rsi), %rax, %rbx
-	adcx	%rax, %r9
-	mov	%r9, 8(%rdi)
-	adox	%rbx, %r10
-	mulx	8(%rsi), %rax, %rbx
-	adcx	%rax, %r10
-	adox	%rbx, %r11
-	mulx	16(%rsi), %rax, %rbx
-	adcx	%rax, %r11
-	adox	%rbx, %r12
-	mulx	24(%rsi), %rax, %rbx
-	adcx	%rax, %r12
-	adox	%rbx, %r13
-	mulx	32(%rsi), %rax, %rbx
-	adcx	%rax, %r13
-	adox	%rbx, %r14
-	mulx	40(%rsi), %rax, %rbx
-	adcx	%rax, %r14
-	adox	%rbx, %r15
-	mulx	48(%rsi), %rax, %rbx
-	adcx	%rax, %r15
-	adox	%rbx, %r8
-	mulx	56(%rsi), %rax, %r9
-	adcx	%rax, %r8
-	adox	%rbp, %r9
-	adcx	%rbp, %r9
-	mov	96(%rsp), %rdx
-	xor	%ebp, %ebp
-	mulx	(%rsi), %rax, %rbx
-	adcx	%rax, %r10
-	mov	%r10, 16(%rdi)
-	adox	%rbx, %r11
-	mulx	8(%rsi), %rax, %rbx
-	adcx	%rax, %r11
-	adox	%rbx, %r12
-	mulx	16(%rsi), %rax, %rbx
-	adcx	%rax, %r12
-	adox	%rbx, %r13
-	mulx	24(%rsi), %rax, %rbx
-	adcx	%rax, %r13
-	adox	%rbx, %r14
-	mulx	32(%rsi), %rax, %rbx
-	adcx	%rax, %r14
-	adox	%rbx, %r15
-	mulx	40(%rsi), %rax, %rbx
-	adcx	%rax, %r15
-	adox	%rbx, %r8
-	mulx	48(%rsi), %rax, %rbx
-	adcx	%rax, %r8
-	adox	%rbx, %r9
-	mulx	56(%rsi), %rax, %r10
-	adcx	%rax, %r9
-	adox	%rbp, %r10
-	adcx	%rbp, %r10
-	mov	104(%rsp), %rdx
-	xor	%ebp, %ebp
-	mulx	(%rsi), %rax, %rbx
-	adcx	%rax, %r11
-	mov	%r11, 24(%rdi)
-	adox	%rbx, %r12
-	mulx	8(%rsi), %rax, %rbx
-	adcx	%rax, %r12
-	adox	%rbx, %r13
-	mulx	16(%rsi), %rax, %rbx
-	adcx	%rax, %r13
-	adox	%rbx, %r14
-	mulx	24(%rsi), %rax, %rbx
-	adcx	%rax, %r14
-	adox	%rbx, %r15
-	mulx	32(%rsi), %rax, %rbx
-	adcx	%rax, %r15
-	adox	%rbx, %r8
-	mulx	40(%rsi), %rax, %rbx
-	adcx	%rax, %r8
-	adox	%rbx, %r9
-	mulx	48(%rsi), %rax, %rbx
-	adcx	%rax, %r9
-	adox	%rbx, %r10
-	mulx	56(%rsi), %rax, %r11
-	adcx	%rax, %r10
-	adox	%rbp, %r11
-	adcx	%rbp, %r11
-	mov	112(%rsp), %rdx
-	xor	%ebp, %ebp
-	mulx	(%rsi), %rax, %rbx
-	adcx	%rax, %r12
-	mov	%r12, 32(%rdi)
-	adox	%rbx, %r13
-	mulx	8(%rsi), %rax, %rbx
-	adcx	%rax, %r13
-	adox	%rbx, %r14
-	mulx	16(%rsi), %rax, %rbx
-	adcx	%rax, %r14
-	adox	%rbx, %r15
-	mulx	24(%rsi), %rax, %rbx
-	adcx	%rax, %r15
-	adox	%rbx, %r8
-	mulx	32(%rsi), %rax, %rbx
-	adcx	%rax, %r8
-	adox	%rbx, %r9
-	mulx	40(%rsi), %rax, %rbx
-	adcx	%rax, %r9
-	adox	%rbx, %r10
-	mulx	48(%rsi), %rax, %rbx
-	adcx	%rax, %r10
-	adox	%rbx, %r11
-	mulx	56(%rsi), %rax, %r12
-	adcx	%rax, %r11
-	adox	%rbp, %r12
-	adcx	%rbp, %r12
-	mov	120(%rsp), %rdx
-	xor	%ebp, %ebp
-	mulx	(%rsi), %rax, %rbx
-	adcx	%rax, %r13
-	mov	%r13, 40(%rdi)
-	adox	%rbx, %r14
-	mulx	8(%rsi), %rax, %rbx
-	adcx	%rax, %r14
-	adox	%rbx, %r15
-	mulx	16(%rsi), %rax, %rbx
-	adcx	%rax, %r15
-	adox	%rbx, %r8
-	mulx	24(%rsi), %rax, %rbx
-	adcx	%rax, %r8
-	adox	%rbx, %r9
-	mulx	32(%rsi), %rax, %rbx
-	adcx	%rax, %r9
-	adox	%rbx, %r10
-	mulx	40(%rsi), %rax, %rbx
-	adcx	%rax, %r10
-	adox	%rbx, %r11
-	mulx	48(%rsi), %rax, %rbx
-	adcx	%rax, %r11
-	adox	%rbx, %r12
-	mulx	56(%rsi), %rax, %r13
-	adcx	%rax, %r12
-	adox	%rbp, %r13
-	adcx	%rbp, %r13
-	mov	128(%rsp), %rdx
-	xor	%ebp, %ebp
-	mulx	(%rsi), %rax, %rbx
-	adcx	%rax, %r14
-	mov	%r14, 48(%rdi)
-	adox	%rbx, %r15
-	mulx	8(%rsi), %rax, %rbx
-	adcx	%rax, %r15
-	adox	%rbx, %r8
-	mulx	16(%rsi), %rax, %rbx
-	adcx	%rax, %r8
-	adox	%rbx, %r9
-	mulx	24(%rsi), %rax, %rbx
-	adcx	%rax, %r9
-	adox	%rbx, %r10
-	mulx	32(%rsi), %rax, %rbx
-	adcx	%rax, %r10
-	adox	%rbx, %r11
-	mulx	40(%rsi), %rax, %rbx
-	adcx	%rax, %r11
-	adox	%rbx, %r12
-	mulx	48(%rsi), %rax, %rbx
-	adcx	%rax, %r12
-	adox	%rbx, %r13
-	mulx	56(%rsi), %rax, %r14
-	adcx	%rax, %r13
-	adox	%rbp, %r14
-	adcx	%rbp, %r14
-	mov	136(%rsp), %rdx
-	xor	%ebp, %ebp
-	mulx	(%rsi), %rax, %rbx
-	adcx	%rax, %r15
-	mov	%r15, 56(%rdi)
-	adox	%rbx, %r8
-	mulx	8(%rsi), %rax, %rbx
-	adcx	%rax, %r8
-	adox	%rbx, %r9
-	mulx	16(%rsi), %rax, %rbx
-	adcx	%rax, %r9
-	adox	%rbx, %r10
-	mulx	24(%rsi), %rax, %rbx
-	adcx	%rax, %r10
-	adox	%rbx, %r11
-	mulx	32(%rsi), %rax, %rbx
-	adcx	%rax, %r11
-	adox	%rbx, %r12
-	mulx	40(%rsi), %rax, %rbx
-	adcx	%rax, %r12
-	adox	%rbx, %r13
-	mulx	48(%rsi), %rax, %rbx
-	adcx	%rax, %r13
-	adox	%rbx, %r14
-	mulx	56(%rsi), %rax, %r15
-	adcx	%rax, %r14
-	adox	%rbp, %r15
-	adcx	%rbp, %r15
-	lea	64(%rsi), %rsi
-	lea	64(%rdi), %rdi
-	add	24(%rsp), %rcx
+	add	32(%rsp), %rcx
 	xor	%ebp, %ebp
 	adcx	(%rdi), %r8
 	adox	%rcx, %r8
@@ -26066,7 +12370,7 @@ numora_mont64_sqr_adx_32:
 	mov	$0, %ecx
 	adcx	%rbp, %rcx
 	adox	%rbp, %rcx
-	mov	%rcx, 24(%rsp)
+	mov	%rcx, 32(%rsp)
 	mov	%r8, (%rdi)
 	mov	%r9, 8(%rdi)
 	mov	%r10, 16(%rdi)
@@ -26075,1985 +12379,13 @@ numora_mont64_sqr_adx_32:
 	mov	%r13, 40(%rdi)
 	mov	%r14, 48(%rdi)
 	mov	%r15, 56(%rdi)
-	addq	$64, 48(%rsp)
-	mov	40(%rsp), %rsi
-	mov	48(%rsp), %rdi
-	mov	(%rdi), %r8
-	mov	8(%rdi), %r9
-	mov	16(%rdi), %r10
-	mov	24(%rdi), %r11
-	mov	32(%rdi), %r12
-	mov	40(%rdi), %r13
-	mov	48(%rdi), %r14
-	mov	56(%rdi), %r15
-	xor	%ecx, %ecx
-	mov	%r8, %rdx
-	imul	16(%rsp), %rdx
-	mov	%rdx, 80(%rsp)
-	xor	%ebp, %ebp
-	mulx	(%rsi), %rax, %rbx
-	adcx	%rax, %r8
-	adox	%rbx, %r9
-	mulx	8(%rsi), %rax, %rbx
-	adcx	%rax, %r9
-	adox	%rbx, %r10
-	mulx	16(%rsi), %rax, %rbx
-	adcx	%rax, %r10
-	adox	%rbx, %r11
-	mulx	24(%rsi), %rax, %rbx
-	adcx	%rax, %r11
-	adox	%rbx, %r12
-	mulx	32(%rsi), %rax, %rbx
-	adcx	%rax, %r12
-	adox	%rbx, %r13
-	mulx	40(%rsi), %rax, %rbx
-	adcx	%rax, %r13
-	adox	%rbx, %r14
-	mulx	48(%rsi), %rax, %rbx
-	adcx	%rax, %r14
-	adox	%rbx, %r15
-	mulx	56(%rsi), %rax, %r8
-	adcx	%rax, %r15
-	adox	%rbp, %r8
-	adcx	%rbp, %r8
-	mov	%r9, %rdx
-	imul	16(%rsp), %rdx
-	mov	%rdx, 88(%rsp)
-	xor	%ebp, %ebp
-	mulx	(%rsi), %rax, %rbx
-	adcx	%rax, %r9
-	adox	%rbx, %r10
-	mulx	8(%rsi), %rax, %rbx
-	adcx	%rax, %r10
-	adox	%rbx, %r11
-	mulx	16(%rsi), %rax, %rbx
-	adcx	%rax, %r11
-	adox	%rbx, %r12
-	mulx	24(%rsi), %rax, %rbx
-	adcx	%rax, %r12
-	adox	%rbx, %r13
-	mulx	32(%rsi), %rax, %rbx
-	adcx	%rax, %r13
-	adox	%rbx, %r14
-	mulx	40(%rsi), %rax, %rbx
-	adcx	%rax, %r14
-	adox	%rbx, %r15
-	mulx	48(%rsi), %rax, %rbx
-	adcx	%rax, %r15
-	adox	%rbx, %r8
-	mulx	56(%rsi), %rax, %r9
-	adcx	%rax, %r8
-	adox	%rbp, %r9
-	adcx	%rbp, %r9
-	mov	%r10, %rdx
-	imul	16(%rsp), %rdx
-	mov	%rdx, 96(%rsp)
-	xor	%ebp, %ebp
-	mulx	(%rsi), %rax, %rbx
-	adcx	%rax, %r10
-	adox	%rbx, %r11
-	mulx	8(%rsi), %rax, %rbx
-	adcx	%rax, %r11
-	adox	%rbx, %r12
-	mulx	16(%rsi), %rax, %rbx
-	adcx	%rax, %r12
-	adox	%rbx, %r13
-	mulx	24(%rsi), %rax, %rbx
-	adcx	%rax, %r13
-	adox	%rbx, %r14
-	mulx	32(%rsi), %rax, %rbx
-	adcx	%rax, %r14
-	adox	%rbx, %r15
-	mulx	40(%rsi), %rax, %rbx
-	adcx	%rax, %r15
-	adox	%rbx, %r8
-	mulx	48(%rsi), %rax, %rbx
-	adcx	%rax, %r8
-	adox	%rbx, %r9
-	mulx	56(%rsi), %rax, %r10
-	adcx	%rax, %r9
-	adox	%rbp, %r10
-	adcx	%rbp, %r10
-	mov	%r11, %rdx
-	imul	16(%rsp), %rdx
-	mov	%rdx, 104(%rsp)
-	xor	%ebp, %ebp
-	mulx	(%rsi), %rax, %rbx
-	adcx	%rax, %r11
-	adox	%rbx, %r12
-	mulx	8(%rsi), %rax, %rbx
-	adcx	%rax, %r12
-	adox	%rbx, %r13
-	mulx	16(%rsi), %rax, %rbx
-	adcx	%rax, %r13
-	adox	%rbx, %r14
-	mulx	24(%rsi), %rax, %rbx
-	adcx	%rax, %r14
-	adox	%rbx, %r15
-	mulx	32(%rsi), %rax, %rbx
-	adcx	%rax, %r15
-	adox	%rbx, %r8
-	mulx	40(%rsi), %rax, %rbx
-	adcx	%rax, %r8
-	adox	%rbx, %r9
-	mulx	48(%rsi), %rax, %rbx
-	adcx	%rax, %r9
-	adox	%rbx, %r10
-	mulx	56(%rsi), %rax, %r11
-	adcx	%rax, %r10
-	adox	%rbp, %r11
-	adcx	%rbp, %r11
-	mov	%r12, %rdx
-	imul	16(%rsp), %rdx
-	mov	%rdx, 112(%rsp)
-	xor	%ebp, %ebp
-	mulx	(%rsi), %rax, %rbx
-	adcx	%rax, %r12
-	adox	%rbx, %r13
-	mulx	8(%rsi), %rax, %rbx
-	adcx	%rax, %r13
-	adox	%rbx, %r14
-	mulx	16(%rsi), %rax, %rbx
-	adcx	%rax, %r14
-	adox	%rbx, %r15
-	mulx	24(%rsi), %rax, %rbx
-	adcx	%rax, %r15
-	adox	%rbx, %r8
-	mulx	32(%rsi), %rax, %rbx
-	adcx	%rax, %r8
-	adox	%rbx, %r9
-	mulx	40(%rsi), %rax, %rbx
-	adcx	%rax, %r9
-	adox	%rbx, %r10
-	mulx	48(%rsi), %rax, %rbx
-	adcx	%rax, %r10
-	adox	%rbx, %r11
-	mulx	56(%rsi), %rax, %r12
-	adcx	%rax, %r11
-	adox	%rbp, %r12
-	adcx	%rbp, %r12
-	mov	%r13, %rdx
-	imul	16(%rsp), %rdx
-	mov	%rdx, 120(%rsp)
-	xor	%ebp, %ebp
-	mulx	(%rsi), %rax, %rbx
-	adcx	%rax, %r13
-	adox	%rbx, %r14
-	mulx	8(%rsi), %rax, %rbx
-	adcx	%rax, %r14
-	adox	%rbx, %r15
-	mulx	16(%rsi), %rax, %rbx
-	adcx	%rax, %r15
-	adox	%rbx, %r8
-	mulx	24(%rsi), %rax, %rbx
-	adcx	%rax, %r8
-	adox	%rbx, %r9
-	mulx	32(%rsi), %rax, %rbx
-	adcx	%rax, %r9
-	adox	%rbx, %r10
-	mulx	40(%rsi), %rax, %rbx
-	adcx	%rax, %r10
-	adox	%rbx, %r11
-	mulx	48(%rsi), %rax, %rbx
-	adcx	%rax, %r11
-	adox	%rbx, %r12
-	mulx	56(%rsi), %rax, %r13
-	adcx	%rax, %r12
-	adox	%rbp, %r13
-	adcx	%rbp, %r13
-	mov	%r14, %rdx
-	imul	16(%rsp), %rdx
-	mov	%rdx, 128(%rsp)
-	xor	%ebp, %ebp
-	mulx	(%rsi), %rax, %rbx
-	adcx	%rax, %r14
-	adox	%rbx, %r15
-	mulx	8(%rsi), %rax, %rbx
-	adcx	%rax, %r15
-	adox	%rbx, %r8
-	mulx	16(%rsi), %rax, %rbx
-	adcx	%rax, %r8
-	adox	%rbx, %r9
-	mulx	24(%rsi), %rax, %rbx
-	adcx	%rax, %r9
-	adox	%rbx, %r10
-	mulx	32(%rsi), %rax, %rbx
-	adcx	%rax, %r10
-	adox	%rbx, %r11
-	mulx	40(%rsi), %rax, %rbx
-	adcx	%rax, %r11
-	adox	%rbx, %r12
-	mulx	48(%rsi), %rax, %rbx
-	adcx	%rax, %r12
-	adox	%rbx, %r13
-	mulx	56(%rsi), %rax, %r14
-	adcx	%rax, %r13
-	adox	%rbp, %r14
-	adcx	%rbp, %r14
-	mov	%r15, %rdx
-	imul	16(%rsp), %rdx
-	mov	%rdx, 136(%rsp)
-	xor	%ebp, %ebp
-	mulx	(%rsi), %rax, %rbx
-	adcx	%rax, %r15
-	adox	%rbx, %r8
-	mulx	8(%rsi), %rax, %rbx
-	adcx	%rax, %r8
-	adox	%rbx, %r9
-	mulx	16(%rsi), %rax, %rbx
-	adcx	%rax, %r9
-	adox	%rbx, %r10
-	mulx	24(%rsi), %rax, %rbx
-	adcx	%rax, %r10
-	adox	%rbx, %r11
-	mulx	32(%rsi), %rax, %rbx
-	adcx	%rax, %r11
-	adox	%rbx, %r12
-	mulx	40(%rsi), %rax, %rbx
-	adcx	%rax, %r12
-	adox	%rbx, %r13
-	mulx	48(%rsi), %rax, %rbx
-	adcx	%rax, %r13
-	adox	%rbx, %r14
-	mulx	56(%rsi), %rax, %r15
-	adcx	%rax, %r14
-	adox	%rbp, %r15
-	adcx	%rbp, %r15
-	lea	64(%rsi), %rsi
-	lea	64(%rdi), %rdi
-	bt	$0, %rcx
-	adc	(%rdi), %r8
-	adc	8(%rdi), %r9
-	adc	16(%rdi), %r10
-	adc	24(%rdi), %r11
-	adc	32(%rdi), %r12
-	adc	40(%rdi), %r13
-	adc	48(%rdi), %r14
-	adc	56(%rdi), %r15
-	mov	$0, %ecx
-	adc	$0, %rcx
-	mov	80(%rsp), %rdx
-	xor	%ebp, %ebp
-	mulx	(%rsi), %rax, %rbx
-	adcx	%rax, %r8
-	mov	%r8, (%rdi)
-	adox	%rbx, %r9
-	mulx	8(%rsi), %rax, %rbx
-	adcx	%rax, %r9
-	adox	%rbx, %r10
-	mulx	16(%rsi), %rax, %rbx
-	adcx	%rax, %r10
-	adox	%rbx, %r11
-	mulx	24(%rsi), %rax, %rbx
-	adcx	%rax, %r11
-	adox	%rbx, %r12
-	mulx	32(%rsi), %rax, %rbx
-	adcx	%rax, %r12
-	adox	%rbx, %r13
-	mulx	40(%rsi), %rax, %rbx
-	adcx	%rax, %r13
-	adox	%rbx, %r14
-	mulx	48(%rsi), %rax, %rbx
-	adcx	%rax, %r14
-	adox	%rbx, %r15
-	mulx	56(%rsi), %rax, %r8
-	adcx	%rax, %r15
-	adox	%rbp, %r8
-	adcx	%rbp, %r8
-	mov	88(%rsp), %rdx
-	xor	%ebp, %ebp
-	mulx	(%rsi), %rax, %rbx
-	adcx	%rax, %r9
-	mov	%r9, 8(%rdi)
-	adox	%rbx, %r10
-	mulx	8(%rsi), %rax, %rbx
-	adcx	%rax, %r10
-	adox	%rbx, %r11
-	mulx	16(%rsi), %rax, %rbx
-	adcx	%rax, %r11
-	adox	%rbx, %r12
-	mulx	24(%rsi), %rax, %rbx
-	adcx	%rax, %r12
-	adox	%rbx, %r13
-	mulx	32(%rsi), %rax, %rbx
-	adcx	%rax, %r13
-	adox	%rbx, %r14
-	mulx	40(%rsi), %rax, %rbx
-	adcx	%rax, %r14
-	adox	%rbx, %r15
-	mulx	48(%rsi), %rax, %rbx
-	adcx	%rax, %r15
-	adox	%rbx, %r8
-	mulx	56(%rsi), %rax, %r9
-	adcx	%rax, %r8
-	adox	%rbp, %r9
-	adcx	%rbp, %r9
-	mov	96(%rsp), %rdx
-	xor	%ebp, %ebp
-	mulx	(%rsi), %rax, %rbx
-	adcx	%rax, %r10
-	mov	%r10, 16(%rdi)
-	adox	%rbx, %r11
-	mulx	8(%rsi), %rax, %rbx
-	adcx	%rax, %r11
-	adox	%rbx, %r12
-	mulx	16(%rsi), %rax, %rbx
-	adcx	%rax, %r12
-	adox	%rbx, %r13
-	mulx	24(%rsi), %rax, %rbx
-	adcx	%rax, %r13
-	adox	%rbx, %r14
-	mulx	32(%rsi), %rax, %rbx
-	adcx	%rax, %r14
-	adox	%rbx, %r15
-	mulx	40(%rsi), %rax, %rbx
-	adcx	%rax, %r15
-	adox	%rbx, %r8
-	mulx	48(%rsi), %rax, %rbx
-	adcx	%rax, %r8
-	adox	%rbx, %r9
-	mulx	56(%rsi), %rax, %r10
-	adcx	%rax, %r9
-	adox	%rbp, %r10
-	adcx	%rbp, %r10
-	mov	104(%rsp), %rdx
-	xor	%ebp, %ebp
-	mulx	(%rsi), %rax, %rbx
-	adcx	%rax, %r11
-	mov	%r11, 24(%rdi)
-	adox	%rbx, %r12
-	mulx	8(%rsi), %rax, %rbx
-	adcx	%rax, %r12
-	adox	%rbx, %r13
-	mulx	16(%rsi), %rax, %rbx
-	adcx	%rax, %r13
-	adox	%rbx, %r14
-	mulx	24(%rsi), %rax, %rbx
-	adcx	%rax, %r14
-	adox	%rbx, %r15
-	mulx	32(%rsi), %rax, %rbx
-	adcx	%rax, %r15
-	adox	%rbx, %r8
-	mulx	40(%rsi), %rax, %rbx
-	adcx	%rax, %r8
-	adox	%rbx, %r9
-	mulx	48(%rsi), %rax, %rbx
-	adcx	%rax, %r9
-	adox	%rbx, %r10
-	mulx	56(%rsi), %rax, %r11
-	adcx	%rax, %r10
-	adox	%rbp, %r11
-	adcx	%rbp, %r11
-	mov	112(%rsp), %rdx
-	xor	%ebp, %ebp
-	mulx	(%rsi), %rax, %rbx
-	adcx	%rax, %r12
-	mov	%r12, 32(%rdi)
-	adox	%rbx, %r13
-	mulx	8(%rsi), %rax, %rbx
-	adcx	%rax, %r13
-	adox	%rbx, %r14
-	mulx	16(%rsi), %rax, %rbx
-	adcx	%rax, %r14
-	adox	%rbx, %r15
-	mulx	24(%rsi), %rax, %rbx
-	adcx	%rax, %r15
-	adox	%rbx, %r8
-	mulx	32(%rsi), %rax, %rbx
-	adcx	%rax, %r8
-	adox	%rbx, %r9
-	mulx	40(%rsi), %rax, %rbx
-	adcx	%rax, %r9
-	adox	%rbx, %r10
-	mulx	48(%rsi), %rax, %rbx
-	adcx	%rax, %r10
-	adox	%rbx, %r11
-	mulx	56(%rsi), %rax, %r12
-	adcx	%rax, %r11
-	adox	%rbp, %r12
-	adcx	%rbp, %r12
-	mov	120(%rsp), %rdx
-	xor	%ebp, %ebp
-	mulx	(%rsi), %rax, %rbx
-	adcx	%rax, %r13
-	mov	%r13, 40(%rdi)
-	adox	%rbx, %r14
-	mulx	8(%rsi), %rax, %rbx
-	adcx	%rax, %r14
-	adox	%rbx, %r15
-	mulx	16(%rsi), %rax, %rbx
-	adcx	%rax, %r15
-	adox	%rbx, %r8
-	mulx	24(%rsi), %rax, %rbx
-	adcx	%rax, %r8
-	adox	%rbx, %r9
-	mulx	32(%rsi), %rax, %rbx
-	adcx	%rax, %r9
-	adox	%rbx, %r10
-	mulx	40(%rsi), %rax, %rbx
-	adcx	%rax, %r10
-	adox	%rbx, %r11
-	mulx	48(%rsi), %rax, %rbx
-	adcx	%rax, %r11
-	adox	%rbx, %r12
-	mulx	56(%rsi), %rax, %r13
-	adcx	%rax, %r12
-	adox	%rbp, %r13
-	adcx	%rbp, %r13
-	mov	128(%rsp), %rdx
-	xor	%ebp, %ebp
-	mulx	(%rsi), %rax, %rbx
-	adcx	%rax, %r14
-	mov	%r14, 48(%rdi)
-	adox	%rbx, %r15
-	mulx	8(%rsi), %rax, %rbx
-	adcx	%rax, %r15
-	adox	%rbx, %r8
-	mulx	16(%rsi), %rax, %rbx
-	adcx	%rax, %r8
-	adox	%rbx, %r9
-	mulx	24(%rsi), %rax, %rbx
-	adcx	%rax, %r9
-	adox	%rbx, %r10
-	mulx	32(%rsi), %rax, %rbx
-	adcx	%rax, %r10
-	adox	%rbx, %r11
-	mulx	40(%rsi), %rax, %rbx
-	adcx	%rax, %r11
-	adox	%rbx, %r12
-	mulx	48(%rsi), %rax, %rbx
-	adcx	%rax, %r12
-	adox	%rbx, %r13
-	mulx	56(%rsi), %rax, %r14
-	adcx	%rax, %r13
-	adox	%rbp, %r14
-	adcx	%rbp, %r14
-	mov	136(%rsp), %rdx
-	xor	%ebp, %ebp
-	mulx	(%rsi), %rax, %rbx
-	adcx	%rax, %r15
-	mov	%r15, 56(%rdi)
-	adox	%rbx, %r8
-	mulx	8(%rsi), %rax, %rbx
-	adcx	%rax, %r8
-	adox	%rbx, %r9
-	mulx	16(%rsi), %rax, %rbx
-	adcx	%rax, %r9
-	adox	%rbx, %r10
-	mulx	24(%rsi), %rax, %rbx
-	adcx	%rax, %r10
-	adox	%rbx, %r11
-	mulx	32(%rsi), %rax, %rbx
-	adcx	%rax, %r11
-	adox	%rbx, %r12
-	mulx	40(%rsi), %rax, %rbx
-	adcx	%rax, %r12
-	adox	%rbx, %r13
-	mulx	48(%rsi), %rax, %rbx
-	adcx	%rax, %r13
-	adox	%rbx, %r14
-	mulx	56(%rsi), %rax, %r15
-	adcx	%rax, %r14
-	adox	%rbp, %r15
-	adcx	%rbp, %r15
-	lea	64(%rsi), %rsi
-	lea	64(%rdi), %rdi
-	bt	$0, %rcx
-	adc	(%rdi), %r8
-	adc	8(%rdi), %r9
-	adc	16(%rdi), %r10
-	adc	24(%rdi), %r11
-	adc	32(%rdi), %r12
-	adc	40(%rdi), %r13
-	adc	48(%rdi), %r14
-	adc	56(%rdi), %r15
-	mov	$0, %ecx
-	adc	$0, %rcx
-	mov	80(%rsp), %rdx
-	xor	%ebp, %ebp
-	mulx	(%rsi), %rax, %rbx
-	adcx	%rax, %r8
-	mov	%r8, (%rdi)
-	adox	%rbx, %r9
-	mulx	8(%rsi), %rax, %rbx
-	adcx	%rax, %r9
-	adox	%rbx, %r10
-	mulx	16(%rsi), %rax, %rbx
-	adcx	%rax, %r10
-	adox	%rbx, %r11
-	mulx	24(%rsi), %rax, %rbx
-	adcx	%rax, %r11
-	adox	%rbx, %r12
-	mulx	32(%rsi), %rax, %rbx
-	adcx	%rax, %r12
-	adox	%rbx, %r13
-	mulx	40(%rsi), %rax, %rbx
-	adcx	%rax, %r13
-	adox	%rbx, %r14
-	mulx	48(%rsi), %rax, %rbx
-	adcx	%rax, %r14
-	adox	%rbx, %r15
-	mulx	56(%rsi), %rax, %r8
-	adcx	%rax, %r15
-	adox	%rbp, %r8
-	adcx	%rbp, %r8
-	mov	88(%rsp), %rdx
-	xor	%ebp, %ebp
-	mulx	(%rsi), %rax, %rbx
-	adcx	%rax, %r9
-	mov	%r9, 8(%rdi)
-	adox	%rbx, %r10
-	mulx	8(%rsi), %rax, %rbx
-	adcx	%rax, %r10
-	adox	%rbx, %r11
-	mulx	16(%rsi), %rax, %rbx
-	adcx	%rax, %r11
-	adox	%rbx, %r12
-	mulx	24(%rsi), %rax, %rbx
-	adcx	%rax, %r12
-	adox	%rbx, %r13
-	mulx	32(%rsi), %rax, %rbx
-	adcx	%rax, %r13
-	adox	%rbx, %r14
-	mulx	40(%rsi), %rax, %rbx
-	adcx	%rax, %r14
-	adox	%rbx, %r15
-	mulx	48(%rsi), %rax, %rbx
-	adcx	%rax, %r15
-	adox	%rbx, %r8
-	mulx	56(%rsi), %rax, %r9
-	adcx	%rax, %r8
-	adox	%rbp, %r9
-	adcx	%rbp, %r9
-	mov	96(%rsp), %rdx
-	xor	%ebp, %ebp
-	mulx	(%rsi), %rax, %rbx
-	adcx	%rax, %r10
-	mov	%r10, 16(%rdi)
-	adox	%rbx, %r11
-	mulx	8(%rsi), %rax, %rbx
-	adcx	%rax, %r11
-	adox	%rbx, %r12
-	mulx	16(%rsi), %rax, %rbx
-	adcx	%rax, %r12
-	adox	%rbx, %r13
-	mulx	24(%rsi), %rax, %rbx
-	adcx	%rax, %r13
-	adox	%rbx, %r14
-	mulx	32(%rsi), %rax, %rbx
-	adcx	%rax, %r14
-	adox	%rbx, %r15
-	mulx	40(%rsi), %rax, %rbx
-	adcx	%rax, %r15
-	adox	%rbx, %r8
-	mulx	48(%rsi), %rax, %rbx
-	adcx	%rax, %r8
-	adox	%rbx, %r9
-	mulx	56(%rsi), %rax, %r10
-	adcx	%rax, %r9
-	adox	%rbp, %r10
-	adcx	%rbp, %r10
-	mov	104(%rsp), %rdx
-	xor	%ebp, %ebp
-	mulx	(%rsi), %rax, %rbx
-	adcx	%rax, %r11
-	mov	%r11, 24(%rdi)
-	adox	%rbx, %r12
-	mulx	8(%rsi), %rax, %rbx
-	adcx	%rax, %r12
-	adox	%rbx, %r13
-	mulx	16(%rsi), %rax, %rbx
-	adcx	%rax, %r13
-	adox	%rbx, %r14
-	mulx	24(%rsi), %rax, %rbx
-	adcx	%rax, %r14
-	adox	%rbx, %r15
-	mulx	32(%rsi), %rax, %rbx
-	adcx	%rax, %r15
-	adox	%rbx, %r8
-	mulx	40(%rsi), %rax, %rbx
-	adcx	%rax, %r8
-	adox	%rbx, %r9
-	mulx	48(%rsi), %rax, %rbx
-	adcx	%rax, %r9
-	adox	%rbx, %r10
-	mulx	56(%rsi), %rax, %r11
-	adcx	%rax, %r10
-	adox	%rbp, %r11
-	adcx	%rbp, %r11
-	mov	112(%rsp), %rdx
-	xor	%ebp, %ebp
-	mulx	(%rsi), %rax, %rbx
-	adcx	%rax, %r12
-	mov	%r12, 32(%rdi)
-	adox	%rbx, %r13
-	mulx	8(%rsi), %rax, %rbx
-	adcx	%rax, %r13
-	adox	%rbx, %r14
-	mulx	16(%rsi), %rax, %rbx
-	adcx	%rax, %r14
-	adox	%rbx, %r15
-	mulx	24(%rsi), %rax, %rbx
-	adcx	%rax, %r15
-	adox	%rbx, %r8
-	mulx	32(%rsi), %rax, %rbx
-	adcx	%rax, %r8
-	adox	%rbx, %r9
-	mulx	40(%rsi), %rax, %rbx
-	adcx	%rax, %r9
-	adox	%rbx, %r10
-	mulx	48(%rsi), %rax, %rbx
-	adcx	%rax, %r10
-	adox	%rbx, %r11
-	mulx	56(%rsi), %rax, %r12
-	adcx	%rax, %r11
-	adox	%rbp, %r12
-	adcx	%rbp, %r12
-	mov	120(%rsp), %rdx
-	xor	%ebp, %ebp
-	mulx	(%rsi), %rax, %rbx
-	adcx	%rax, %r13
-	mov	%r13, 40(%rdi)
-	adox	%rbx, %r14
-	mulx	8(%rsi), %rax, %rbx
-	adcx	%rax, %r14
-	adox	%rbx, %r15
-	mulx	16(%rsi), %rax, %rbx
-	adcx	%rax, %r15
-	adox	%rbx, %r8
-	mulx	24(%rsi), %rax, %rbx
-	adcx	%rax, %r8
-	adox	%rbx, %r9
-	mulx	32(%rsi), %rax, %rbx
-	adcx	%rax, %r9
-	adox	%rbx, %r10
-	mulx	40(%rsi), %rax, %rbx
-	adcx	%rax, %r10
-	adox	%rbx, %r11
-	mulx	48(%rsi), %rax, %rbx
-	adcx	%rax, %r11
-	adox	%rbx, %r12
-	mulx	56(%rsi), %rax, %r13
-	adcx	%rax, %r12
-	adox	%rbp, %r13
-	adcx	%rbp, %r13
-	mov	128(%rsp), %rdx
-	xor	%ebp, %ebp
-	mulx	(%rsi), %rax, %rbx
-	adcx	%rax, %r14
-	mov	%r14, 48(%rdi)
-	adox	%rbx, %r15
-	mulx	8(%rsi), %rax, %rbx
-	adcx	%rax, %r15
-	adox	%rbx, %r8
-	mulx	16(%rsi), %rax, %rbx
-	adcx	%rax, %r8
-	adox	%rbx, %r9
-	mulx	24(%rsi), %rax, %rbx
-	adcx	%rax, %r9
-	adox	%rbx, %r10
-	mulx	32(%rsi), %rax, %rbx
-	adcx	%rax, %r10
-	adox	%rbx, %r11
-	mulx	40(%rsi), %rax, %rbx
-	adcx	%rax, %r11
-	adox	%rbx, %r12
-	mulx	48(%rsi), %rax, %rbx
-	adcx	%rax, %r12
-	adox	%rbx, %r13
-	mulx	56(%rsi), %rax, %r14
-	adcx	%rax, %r13
-	adox	%rbp, %r14
-	adcx	%rbp, %r14
-	mov	136(%rsp), %rdx
-	xor	%ebp, %ebp
-	mulx	(%rsi), %rax, %rbx
-	adcx	%rax, %r15
-	mov	%r15, 56(%rdi)
-	adox	%rbx, %r8
-	mulx	8(%rsi), %rax, %rbx
-	adcx	%rax, %r8
-	adox	%rbx, %r9
-	mulx	16(%rsi), %rax, %rbx
-	adcx	%rax, %r9
-	adox	%rbx, %r10
-	mulx	24(%rsi), %rax, %rbx
-	adcx	%rax, %r10
-	adox	%rbx, %r11
-	mulx	32(%rsi), %rax, %rbx
-	adcx	%rax, %r11
-	adox	%rbx, %r12
-	mulx	40(%rsi), %rax, %rbx
-	adcx	%rax, %r12
-	adox	%rbx, %r13
-	mulx	48(%rsi), %rax, %rbx
-	adcx	%rax, %r13
-	adox	%rbx, %r14
-	mulx	56(%rsi), %rax, %r15
-	adcx	%rax, %r14
-	adox	%rbp, %r15
-	adcx	%rbp, %r15
-	lea	64(%rsi), %rsi
-	lea	64(%rdi), %rdi
-	bt	$0, %rcx
-	adc	(%rdi), %r8
-	adc	8(%rdi), %r9
-	adc	16(%rdi), %r10
-	adc	24(%rdi), %r11
-	adc	32(%rdi), %r12
-	adc	40(%rdi), %r13
-	adc	48(%rdi), %r14
-	adc	56(%rdi), %r15
-	mov	$0, %ecx
-	adc	$0, %rcx
-	mov	80(%rsp), %rdx
-	xor	%ebp, %ebp
-	mulx	(%rsi), %rax, %rbx
-	adcx	%rax, %r8
-	mov	%r8, (%rdi)
-	adox	%rbx, %r9
-	mulx	8(%rsi), %rax, %rbx
-	adcx	%rax, %r9
-	adox	%rbx, %r10
-	mulx	16(%rsi), %rax, %rbx
-	adcx	%rax, %r10
-	adox	%rbx, %r11
-	mulx	24(%rsi), %rax, %rbx
-	adcx	%rax, %r11
-	adox	%rbx, %r12
-	mulx	32(%rsi), %rax, %rbx
-	adcx	%rax, %r12
-	adox	%rbx, %r13
-	mulx	40(%rsi), %rax, %rbx
-	adcx	%rax, %r13
-	adox	%rbx, %r14
-	mulx	48(%rsi), %rax, %rbx
-	adcx	%rax, %r14
-	adox	%rbx, %r15
-	mulx	56(%rsi), %rax, %r8
-	adcx	%rax, %r15
-	adox	%rbp, %r8
-	adcx	%rbp, %r8
-	mov	88(%rsp), %rdx
-	xor	%ebp, %ebp
-	mulx	(%rsi), %rax, %rbx
-	adcx	%rax, %r9
-	mov	%r9, 8(%rdi)
-	adox	%rbx, %r10
-	mulx	8(%rsi), %rax, %rbx
-	adcx	%rax, %r10
-	adox	%rbx, %r11
-	mulx	16(%rsi), %rax, %rbx
-	adcx	%rax, %r11
-	adox	%rbx, %r12
-	mulx	24(%rsi), %rax, %rbx
-	adcx	%rax, %r12
-	adox	%rbx, %r13
-	mulx	32(%rsi), %rax, %rbx
-	adcx	%rax, %r13
-	adox	%rbx, %r14
-	mulx	40(%rsi), %rax, %rbx
-	adcx	%rax, %r14
-	adox	%rbx, %r15
-	mulx	48(%rsi), %rax, %rbx
-	adcx	%rax, %r15
-	adox	%rbx, %r8
-	mulx	56(%rsi), %rax, %r9
-	adcx	%rax, %r8
-	adox	%rbp, %r9
-	adcx	%rbp, %r9
-	mov	96(%rsp), %rdx
-	xor	%ebp, %ebp
-	mulx	(%rsi), %rax, %rbx
-	adcx	%rax, %r10
-	mov	%r10, 16(%rdi)
-	adox	%rbx, %r11
-	mulx	8(%rsi), %rax, %rbx
-	adcx	%rax, %r11
-	adox	%rbx, %r12
-	mulx	16(%rsi), %rax, %rbx
-	adcx	%rax, %r12
-	adox	%rbx, %r13
-	mulx	24(%rsi), %rax, %rbx
-	adcx	%rax, %r13
-	adox	%rbx, %r14
-	mulx	32(%rsi), %rax, %rbx
-	adcx	%rax, %r14
-	adox	%rbx, %r15
-	mulx	40(%rsi), %rax, %rbx
-	adcx	%rax, %r15
-	adox	%rbx, %r8
-	mulx	48(%rsi), %rax, %rbx
-	adcx	%rax, %r8
-	adox	%rbx, %r9
-	mulx	56(%rsi), %rax, %r10
-	adcx	%rax, %r9
-	adox	%rbp, %r10
-	adcx	%rbp, %r10
-	mov	104(%rsp), %rdx
-	xor	%ebp, %ebp
-	mulx	(%rsi), %rax, %rbx
-	adcx	%rax, %r11
-	mov	%r11, 24(%rdi)
-	adox	%rbx, %r12
-	mulx	8(%rsi), %rax, %rbx
-	adcx	%rax, %r12
-	adox	%rbx, %r13
-	mulx	16(%rsi), %rax, %rbx
-	adcx	%rax, %r13
-	adox	%rbx, %r14
-	mulx	24(%rsi), %rax, %rbx
-	adcx	%rax, %r14
-	adox	%rbx, %r15
-	mulx	32(%rsi), %rax, %rbx
-	adcx	%rax, %r15
-	adox	%rbx, %r8
-	mulx	40(%rsi), %rax, %rbx
-	adcx	%rax, %r8
-	adox	%rbx, %r9
-	mulx	48(%rsi), %rax, %rbx
-	adcx	%rax, %r9
-	adox	%rbx, %r10
-	mulx	56(%rsi), %rax, %r11
-	adcx	%rax, %r10
-	adox	%rbp, %r11
-	adcx	%rbp, %r11
-	mov	112(%rsp), %rdx
-	xor	%ebp, %ebp
-	mulx	(%rsi), %rax, %rbx
-	adcx	%rax, %r12
-	mov	%r12, 32(%rdi)
-	adox	%rbx, %r13
-	mulx	8(%rsi), %rax, %rbx
-	adcx	%rax, %r13
-	adox	%rbx, %r14
-	mulx	16(%rsi), %rax, %rbx
-	adcx	%rax, %r14
-	adox	%rbx, %r15
-	mulx	24(%rsi), %rax, %rbx
-	adcx	%rax, %r15
-	adox	%rbx, %r8
-	mulx	32(%rsi), %rax, %rbx
-	adcx	%rax, %r8
-	adox	%rbx, %r9
-	mulx	40(%rsi), %rax, %rbx
-	adcx	%rax, %r9
-	adox	%rbx, %r10
-	mulx	48(%rsi), %rax, %rbx
-	adcx	%rax, %r10
-	adox	%rbx, %r11
-	mulx	56(%rsi), %rax, %r12
-	adcx	%rax, %r11
-	adox	%rbp, %r12
-	adcx	%rbp, %r12
-	mov	120(%rsp), %rdx
-	xor	%ebp, %ebp
-	mulx	(%rsi), %rax, %rbx
-	adcx	%rax, %r13
-	mov	%r13, 40(%rdi)
-	adox	%rbx, %r14
-	mulx	8(%rsi), %rax, %rbx
-	adcx	%rax, %r14
-	adox	%rbx, %r15
-	mulx	16(%rsi), %rax, %rbx
-	adcx	%rax, %r15
-	adox	%rbx, %r8
-	mulx	24(%rsi), %rax, %rbx
-	adcx	%rax, %r8
-	adox	%rbx, %r9
-	mulx	32(%rsi), %rax, %rbx
-	adcx	%rax, %r9
-	adox	%rbx, %r10
-	mulx	40(%rsi), %rax, %rbx
-	adcx	%rax, %r10
-	adox	%rbx, %r11
-	mulx	48(%rsi), %rax, %rbx
-	adcx	%rax, %r11
-	adox	%rbx, %r12
-	mulx	56(%rsi), %rax, %r13
-	adcx	%rax, %r12
-	adox	%rbp, %r13
-	adcx	%rbp, %r13
-	mov	128(%rsp), %rdx
-	xor	%ebp, %ebp
-	mulx	(%rsi), %rax, %rbx
-	adcx	%rax, %r14
-	mov	%r14, 48(%rdi)
-	adox	%rbx, %r15
-	mulx	8(%rsi), %rax, %rbx
-	adcx	%rax, %r15
-	adox	%rbx, %r8
-	mulx	16(%rsi), %rax, %rbx
-	adcx	%rax, %r8
-	adox	%rbx, %r9
-	mulx	24(%rsi), %rax, %rbx
-	adcx	%rax, %r9
-	adox	%rbx, %r10
-	mulx	32(%rsi), %rax, %rbx
-	adcx	%rax, %r10
-	adox	%rbx, %r11
-	mulx	40(%rsi), %rax, %rbx
-	adcx	%rax, %r11
-	adox	%rbx, %r12
-	mulx	48(%rsi), %rax, %rbx
-	adcx	%rax, %r12
-	adox	%rbx, %r13
-	mulx	56(%rsi), %rax, %r14
-	adcx	%rax, %r13
-	adox	%rbp, %r14
-	adcx	%rbp, %r14
-	mov	136(%rsp), %rdx
-	xor	%ebp, %ebp
-	mulx	(%rsi), %rax, %rbx
-	adcx	%rax, %r15
-	mov	%r15, 56(%rdi)
-	adox	%rbx, %r8
-	mulx	8(%rsi), %rax, %rbx
-	adcx	%rax, %r8
-	adox	%rbx, %r9
-	mulx	16(%rsi), %rax, %rbx
-	adcx	%rax, %r9
-	adox	%rbx, %r10
-	mulx	24(%rsi), %rax, %rbx
-	adcx	%rax, %r10
-	adox	%rbx, %r11
-	mulx	32(%rsi), %rax, %rbx
-	adcx	%rax, %r11
-	adox	%rbx, %r12
-	mulx	40(%rsi), %rax, %rbx
-	adcx	%rax, %r12
-	adox	%rbx, %r13
-	mulx	48(%rsi), %rax, %rbx
-	adcx	%rax, %r13
-	adox	%rbx, %r14
-	mulx	56(%rsi), %rax, %r15
-	adcx	%rax, %r14
-	adox	%rbp, %r15
-	adcx	%rbp, %r15
-	lea	64(%rsi), %rsi
-	lea	64(%rdi), %rdi
-	add	24(%rsp), %rcx
-	xor	%ebp, %ebp
-	adcx	(%rdi), %r8
-	adox	%rcx, %r8
-	adcx	8(%rdi), %r9
-	adox	%rbp, %r9
-	adcx	16(%rdi), %r10
-	adox	%rbp, %r10
-	adcx	24(%rdi), %r11
-	adox	%rbp, %r11
-	adcx	32(%rdi), %r12
-	adox	%rbp, %r12
-	adcx	40(%rdi), %r13
-	adox	%rbp, %r13
-	adcx	48(%rdi), %r14
-	adox	%rbp, %r14
-	adcx	56(%rdi), %r15
-	adox	%rbp, %r15
-	mov	$0, %ecx
-	adcx	%rbp, %rcx
-	adox	%rbp, %rcx
-	mov	%rcx, 24(%rsp)
-	mov	%r8, (%rdi)
-	mov	%r9, 8(%rdi)
-	mov	%r10, 16(%rdi)
-	mov	%r11, 24(%rdi)
-	mov	%r12, 32(%rdi)
-	mov	%r13, 40(%rdi)
-	mov	%r14, 48(%rdi)
-	mov	%r15, 56(%rdi)
-	addq	$64, 48(%rsp)
-	mov	40(%rsp), %rsi
-	mov	48(%rsp), %rdi
-	mov	(%rdi), %r8
-	mov	8(%rdi), %r9
-	mov	16(%rdi), %r10
-	mov	24(%rdi), %r11
-	mov	32(%rdi), %r12
-	mov	40(%rdi), %r13
-	mov	48(%rdi), %r14
-	mov	56(%rdi), %r15
-	xor	%ecx, %ecx
-	mov	%r8, %rdx
-	imul	16(%rsp), %rdx
-	mov	%rdx, 80(%rsp)
-	xor	%ebp, %ebp
-	mulx	(%rsi), %rax, %rbx
-	adcx	%rax, %r8
-	adox	%rbx, %r9
-	mulx	8(%rsi), %rax, %rbx
-	adcx	%rax, %r9
-	adox	%rbx, %r10
-	mulx	16(%rsi), %rax, %rbx
-	adcx	%rax, %r10
-	adox	%rbx, %r11
-	mulx	24(%rsi), %rax, %rbx
-	adcx	%rax, %r11
-	adox	%rbx, %r12
-	mulx	32(%rsi), %rax, %rbx
-	adcx	%rax, %r12
-	adox	%rbx, %r13
-	mulx	40(%rsi), %rax, %rbx
-	adcx	%rax, %r13
-	adox	%rbx, %r14
-	mulx	48(%rsi), %rax, %rbx
-	adcx	%rax, %r14
-	adox	%rbx, %r15
-	mulx	56(%rsi), %rax, %r8
-	adcx	%rax, %r15
-	adox	%rbp, %r8
-	adcx	%rbp, %r8
-	mov	%r9, %rdx
-	imul	16(%rsp), %rdx
-	mov	%rdx, 88(%rsp)
-	xor	%ebp, %ebp
-	mulx	(%rsi), %rax, %rbx
-	adcx	%rax, %r9
-	adox	%rbx, %r10
-	mulx	8(%rsi), %rax, %rbx
-	adcx	%rax, %r10
-	adox	%rbx, %r11
-	mulx	16(%rsi), %rax, %rbx
-	adcx	%rax, %r11
-	adox	%rbx, %r12
-	mulx	24(%rsi), %rax, %rbx
-	adcx	%rax, %r12
-	adox	%rbx, %r13
-	mulx	32(%rsi), %rax, %rbx
-	adcx	%rax, %r13
-	adox	%rbx, %r14
-	mulx	40(%rsi), %rax, %rbx
-	adcx	%rax, %r14
-	adox	%rbx, %r15
-	mulx	48(%rsi), %rax, %rbx
-	adcx	%rax, %r15
-	adox	%rbx, %r8
-	mulx	56(%rsi), %rax, %r9
-	adcx	%rax, %r8
-	adox	%rbp, %r9
-	adcx	%rbp, %r9
-	mov	%r10, %rdx
-	imul	16(%rsp), %rdx
-	mov	%rdx, 96(%rsp)
-	xor	%ebp, %ebp
-	mulx	(%rsi), %rax, %rbx
-	adcx	%rax, %r10
-	adox	%rbx, %r11
-	mulx	8(%rsi), %rax, %rbx
-	adcx	%rax, %r11
-	adox	%rbx, %r12
-	mulx	16(%rsi), %rax, %rbx
-	adcx	%rax, %r12
-	adox	%rbx, %r13
-	mulx	24(%rsi), %rax, %rbx
-	adcx	%rax, %r13
-	adox	%rbx, %r14
-	mulx	32(%rsi), %rax, %rbx
-	adcx	%rax, %r14
-	adox	%rbx, %r15
-	mulx	40(%rsi), %rax, %rbx
-	adcx	%rax, %r15
-	adox	%rbx, %r8
-	mulx	48(%rsi), %rax, %rbx
-	adcx	%rax, %r8
-	adox	%rbx, %r9
-	mulx	56(%rsi), %rax, %r10
-	adcx	%rax, %r9
-	adox	%rbp, %r10
-	adcx	%rbp, %r10
-	mov	%r11, %rdx
-	imul	16(%rsp), %rdx
-	mov	%rdx, 104(%rsp)
-	xor	%ebp, %ebp
-	mulx	(%rsi), %rax, %rbx
-	adcx	%rax, %r11
-	adox	%rbx, %r12
-	mulx	8(%rsi), %rax, %rbx
-	adcx	%rax, %r12
-	adox	%rbx, %r13
-	mulx	16(%rsi), %rax, %rbx
-	adcx	%rax, %r13
-	adox	%rbx, %r14
-	mulx	24(%rsi), %rax, %rbx
-	adcx	%rax, %r14
-	adox	%rbx, %r15
-	mulx	32(%rsi), %rax, %rbx
-	adcx	%rax, %r15
-	adox	%rbx, %r8
-	mulx	40(%rsi), %rax, %rbx
-	adcx	%rax, %r8
-	adox	%rbx, %r9
-	mulx	48(%rsi), %rax, %rbx
-	adcx	%rax, %r9
-	adox	%rbx, %r10
-	mulx	56(%rsi), %rax, %r11
-	adcx	%rax, %r10
-	adox	%rbp, %r11
-	adcx	%rbp, %r11
-	mov	%r12, %rdx
-	imul	16(%rsp), %rdx
-	mov	%rdx, 112(%rsp)
-	xor	%ebp, %ebp
-	mulx	(%rsi), %rax, %rbx
-	adcx	%rax, %r12
-	adox	%rbx, %r13
-	mulx	8(%rsi), %rax, %rbx
-	adcx	%rax, %r13
-	adox	%rbx, %r14
-	mulx	16(%rsi), %rax, %rbx
-	adcx	%rax, %r14
-	adox	%rbx, %r15
-	mulx	24(%rsi), %rax, %rbx
-	adcx	%rax, %r15
-	adox	%rbx, %r8
-	mulx	32(%rsi), %rax, %rbx
-	adcx	%rax, %r8
-	adox	%rbx, %r9
-	mulx	40(%rsi), %rax, %rbx
-	adcx	%rax, %r9
-	adox	%rbx, %r10
-	mulx	48(%rsi), %rax, %rbx
-	adcx	%rax, %r10
-	adox	%rbx, %r11
-	mulx	56(%rsi), %rax, %r12
-	adcx	%rax, %r11
-	adox	%rbp, %r12
-	adcx	%rbp, %r12
-	mov	%r13, %rdx
-	imul	16(%rsp), %rdx
-	mov	%rdx, 120(%rsp)
-	xor	%ebp, %ebp
-	mulx	(%rsi), %rax, %rbx
-	adcx	%rax, %r13
-	adox	%rbx, %r14
-	mulx	8(%rsi), %rax, %rbx
-	adcx	%rax, %r14
-	adox	%rbx, %r15
-	mulx	16(%rsi), %rax, %rbx
-	adcx	%rax, %r15
-	adox	%rbx, %r8
-	mulx	24(%rsi), %rax, %rbx
-	adcx	%rax, %r8
-	adox	%rbx, %r9
-	mulx	32(%rsi), %rax, %rbx
-	adcx	%rax, %r9
-	adox	%rbx, %r10
-	mulx	40(%rsi), %rax, %rbx
-	adcx	%rax, %r10
-	adox	%rbx, %r11
-	mulx	48(%rsi), %rax, %rbx
-	adcx	%rax, %r11
-	adox	%rbx, %r12
-	mulx	56(%rsi), %rax, %r13
-	adcx	%rax, %r12
-	adox	%rbp, %r13
-	adcx	%rbp, %r13
-	mov	%r14, %rdx
-	imul	16(%rsp), %rdx
-	mov	%rdx, 128(%rsp)
-	xor	%ebp, %ebp
-	mulx	(%rsi), %rax, %rbx
-	adcx	%rax, %r14
-	adox	%rbx, %r15
-	mulx	8(%rsi), %rax, %rbx
-	adcx	%rax, %r15
-	adox	%rbx, %r8
-	mulx	16(%rsi), %rax, %rbx
-	adcx	%rax, %r8
-	adox	%rbx, %r9
-	mulx	24(%rsi), %rax, %rbx
-	adcx	%rax, %r9
-	adox	%rbx, %r10
-	mulx	32(%rsi), %rax, %rbx
-	adcx	%rax, %r10
-	adox	%rbx, %r11
-	mulx	40(%rsi), %rax, %rbx
-	adcx	%rax, %r11
-	adox	%rbx, %r12
-	mulx	48(%rsi), %rax, %rbx
-	adcx	%rax, %r12
-	adox	%rbx, %r13
-	mulx	56(%rsi), %rax, %r14
-	adcx	%rax, %r13
-	adox	%rbp, %r14
-	adcx	%rbp, %r14
-	mov	%r15, %rdx
-	imul	16(%rsp), %rdx
-	mov	%rdx, 136(%rsp)
-	xor	%ebp, %ebp
-	mulx	(%rsi), %rax, %rbx
-	adcx	%rax, %r15
-	adox	%rbx, %r8
-	mulx	8(%rsi), %rax, %rbx
-	adcx	%rax, %r8
-	adox	%rbx, %r9
-	mulx	16(%rsi), %rax, %rbx
-	adcx	%rax, %r9
-	adox	%rbx, %r10
-	mulx	24(%rsi), %rax, %rbx
-	adcx	%rax, %r10
-	adox	%rbx, %r11
-	mulx	32(%rsi), %rax, %rbx
-	adcx	%rax, %r11
-	adox	%rbx, %r12
-	mulx	40(%rsi), %rax, %rbx
-	adcx	%rax, %r12
-	adox	%rbx, %r13
-	mulx	48(%rsi), %rax, %rbx
-	adcx	%rax, %r13
-	adox	%rbx, %r14
-	mulx	56(%rsi), %rax, %r15
-	adcx	%rax, %r14
-	adox	%rbp, %r15
-	adcx	%rbp, %r15
-	lea	64(%rsi), %rsi
-	lea	64(%rdi), %rdi
-	bt	$0, %rcx
-	adc	(%rdi), %r8
-	adc	8(%rdi), %r9
-	adc	16(%rdi), %r10
-	adc	24(%rdi), %r11
-	adc	32(%rdi), %r12
-	adc	40(%rdi), %r13
-	adc	48(%rdi), %r14
-	adc	56(%rdi), %r15
-	mov	$0, %ecx
-	adc	$0, %rcx
-	mov	80(%rsp), %rdx
-	xor	%ebp, %ebp
-	mulx	(%rsi), %rax, %rbx
-	adcx	%rax, %r8
-	mov	%r8, (%rdi)
-	adox	%rbx, %r9
-	mulx	8(%rsi), %rax, %rbx
-	adcx	%rax, %r9
-	adox	%rbx, %r10
-	mulx	16(%rsi), %rax, %rbx
-	adcx	%rax, %r10
-	adox	%rbx, %r11
-	mulx	24(%rsi), %rax, %rbx
-	adcx	%rax, %r11
-	adox	%rbx, %r12
-	mulx	32(%rsi), %rax, %rbx
-	adcx	%rax, %r12
-	adox	%rbx, %r13
-	mulx	40(%rsi), %rax, %rbx
-	adcx	%rax, %r13
-	adox	%rbx, %r14
-	mulx	48(%rsi), %rax, %rbx
-	adcx	%rax, %r14
-	adox	%rbx, %r15
-	mulx	56(%rsi), %rax, %r8
-	adcx	%rax, %r15
-	adox	%rbp, %r8
-	adcx	%rbp, %r8
-	mov	88(%rsp), %rdx
-	xor	%ebp, %ebp
-	mulx	(%rsi), %rax, %rbx
-	adcx	%rax, %r9
-	mov	%r9, 8(%rdi)
-	adox	%rbx, %r10
-	mulx	8(%rsi), %rax, %rbx
-	adcx	%rax, %r10
-	adox	%rbx, %r11
-	mulx	16(%rsi), %rax, %rbx
-	adcx	%rax, %r11
-	adox	%rbx, %r12
-	mulx	24(%rsi), %rax, %rbx
-	adcx	%rax, %r12
-	adox	%rbx, %r13
-	mulx	32(%rsi), %rax, %rbx
-	adcx	%rax, %r13
-	adox	%rbx, %r14
-	mulx	40(%rsi), %rax, %rbx
-	adcx	%rax, %r14
-	adox	%rbx, %r15
-	mulx	48(%rsi), %rax, %rbx
-	adcx	%rax, %r15
-	adox	%rbx, %r8
-	mulx	56(%rsi), %rax, %r9
-	adcx	%rax, %r8
-	adox	%rbp, %r9
-	adcx	%rbp, %r9
-	mov	96(%rsp), %rdx
-	xor	%ebp, %ebp
-	mulx	(%rsi), %rax, %rbx
-	adcx	%rax, %r10
-	mov	%r10, 16(%rdi)
-	adox	%rbx, %r11
-	mulx	8(%rsi), %rax, %rbx
-	adcx	%rax, %r11
-	adox	%rbx, %r12
-	mulx	16(%rsi), %rax, %rbx
-	adcx	%rax, %r12
-	adox	%rbx, %r13
-	mulx	24(%rsi), %rax, %rbx
-	adcx	%rax, %r13
-	adox	%rbx, %r14
-	mulx	32(%rsi), %rax, %rbx
-	adcx	%rax, %r14
-	adox	%rbx, %r15
-	mulx	40(%rsi), %rax, %rbx
-	adcx	%rax, %r15
-	adox	%rbx, %r8
-	mulx	48(%rsi), %rax, %rbx
-	adcx	%rax, %r8
-	adox	%rbx, %r9
-	mulx	56(%rsi), %rax, %r10
-	adcx	%rax, %r9
-	adox	%rbp, %r10
-	adcx	%rbp, %r10
-	mov	104(%rsp), %rdx
-	xor	%ebp, %ebp
-	mulx	(%rsi), %rax, %rbx
-	adcx	%rax, %r11
-	mov	%r11, 24(%rdi)
-	adox	%rbx, %r12
-	mulx	8(%rsi), %rax, %rbx
-	adcx	%rax, %r12
-	adox	%rbx, %r13
-	mulx	16(%rsi), %rax, %rbx
-	adcx	%rax, %r13
-	adox	%rbx, %r14
-	mulx	24(%rsi), %rax, %rbx
-	adcx	%rax, %r14
-	adox	%rbx, %r15
-	mulx	32(%rsi), %rax, %rbx
-	adcx	%rax, %r15
-	adox	%rbx, %r8
-	mulx	40(%rsi), %rax, %rbx
-	adcx	%rax, %r8
-	adox	%rbx, %r9
-	mulx	48(%rsi), %rax, %rbx
-	adcx	%rax, %r9
-	adox	%rbx, %r10
-	mulx	56(%rsi), %rax, %r11
-	adcx	%rax, %r10
-	adox	%rbp, %r11
-	adcx	%rbp, %r11
-	mov	112(%rsp), %rdx
-	xor	%ebp, %ebp
-	mulx	(%rsi), %rax, %rbx
-	adcx	%rax, %r12
-	mov	%r12, 32(%rdi)
-	adox	%rbx, %r13
-	mulx	8(%rsi), %rax, %rbx
-	adcx	%rax, %r13
-	adox	%rbx, %r14
-	mulx	16(%rsi), %rax, %rbx
-	adcx	%rax, %r14
-	adox	%rbx, %r15
-	mulx	24(%rsi), %rax, %rbx
-	adcx	%rax, %r15
-	adox	%rbx, %r8
-	mulx	32(%rsi), %rax, %rbx
-	adcx	%rax, %r8
-	adox	%rbx, %r9
-	mulx	40(%rsi), %rax, %rbx
-	adcx	%rax, %r9
-	adox	%rbx, %r10
-	mulx	48(%rsi), %rax, %rbx
-	adcx	%rax, %r10
-	adox	%rbx, %r11
-	mulx	56(%rsi), %rax, %r12
-	adcx	%rax, %r11
-	adox	%rbp, %r12
-	adcx	%rbp, %r12
-	mov	120(%rsp), %rdx
-	xor	%ebp, %ebp
-	mulx	(%rsi), %rax, %rbx
-	adcx	%rax, %r13
-	mov	%r13, 40(%rdi)
-	adox	%rbx, %r14
-	mulx	8(%rsi), %rax, %rbx
-	adcx	%rax, %r14
-	adox	%rbx, %r15
-	mulx	16(%rsi), %rax, %rbx
-	adcx	%rax, %r15
-	adox	%rbx, %r8
-	mulx	24(%rsi), %rax, %rbx
-	adcx	%rax, %r8
-	adox	%rbx, %r9
-	mulx	32(%rsi), %rax, %rbx
-	adcx	%rax, %r9
-	adox	%rbx, %r10
-	mulx	40(%rsi), %rax, %rbx
-	adcx	%rax, %r10
-	adox	%rbx, %r11
-	mulx	48(%rsi), %rax, %rbx
-	adcx	%rax, %r11
-	adox	%rbx, %r12
-	mulx	56(%rsi), %rax, %r13
-	adcx	%rax, %r12
-	adox	%rbp, %r13
-	adcx	%rbp, %r13
-	mov	128(%rsp), %rdx
-	xor	%ebp, %ebp
-	mulx	(%rsi), %rax, %rbx
-	adcx	%rax, %r14
-	mov	%r14, 48(%rdi)
-	adox	%rbx, %r15
-	mulx	8(%rsi), %rax, %rbx
-	adcx	%rax, %r15
-	adox	%rbx, %r8
-	mulx	16(%rsi), %rax, %rbx
-	adcx	%rax, %r8
-	adox	%rbx, %r9
-	mulx	24(%rsi), %rax, %rbx
-	adcx	%rax, %r9
-	adox	%rbx, %r10
-	mulx	32(%rsi), %rax, %rbx
-	adcx	%rax, %r10
-	adox	%rbx, %r11
-	mulx	40(%rsi), %rax, %rbx
-	adcx	%rax, %r11
-	adox	%rbx, %r12
-	mulx	48(%rsi), %rax, %rbx
-	adcx	%rax, %r12
-	adox	%rbx, %r13
-	mulx	56(%rsi), %rax, %r14
-	adcx	%rax, %r13
-	adox	%rbp, %r14
-	adcx	%rbp, %r14
-	mov	136(%rsp), %rdx
-	xor	%ebp, %ebp
-	mulx	(%rsi), %rax, %rbx
-	adcx	%rax, %r15
-	mov	%r15, 56(%rdi)
-	adox	%rbx, %r8
-	mulx	8(%rsi), %rax, %rbx
-	adcx	%rax, %r8
-	adox	%rbx, %r9
-	mulx	16(%rsi), %rax, %rbx
-	adcx	%rax, %r9
-	adox	%rbx, %r10
-	mulx	24(%rsi), %rax, %rbx
-	adcx	%rax, %r10
-	adox	%rbx, %r11
-	mulx	32(%rsi), %rax, %rbx
-	adcx	%rax, %r11
-	adox	%rbx, %r12
-	mulx	40(%rsi), %rax, %rbx
-	adcx	%rax, %r12
-	adox	%rbx, %r13
-	mulx	48(%rsi), %rax, %rbx
-	adcx	%rax, %r13
-	adox	%rbx, %r14
-	mulx	56(%rsi), %rax, %r15
-	adcx	%rax, %r14
-	adox	%rbp, %r15
-	adcx	%rbp, %r15
-	lea	64(%rsi), %rsi
-	lea	64(%rdi), %rdi
-	bt	$0, %rcx
-	adc	(%rdi), %r8
-	adc	8(%rdi), %r9
-	adc	16(%rdi), %r10
-	adc	24(%rdi), %r11
-	adc	32(%rdi), %r12
-	adc	40(%rdi), %r13
-	adc	48(%rdi), %r14
-	adc	56(%rdi), %r15
-	mov	$0, %ecx
-	adc	$0, %rcx
-	mov	80(%rsp), %rdx
-	xor	%ebp, %ebp
-	mulx	(%rsi), %rax, %rbx
-	adcx	%rax, %r8
-	mov	%r8, (%rdi)
-	adox	%rbx, %r9
-	mulx	8(%rsi), %rax, %rbx
-	adcx	%rax, %r9
-	adox	%rbx, %r10
-	mulx	16(%rsi), %rax, %rbx
-	adcx	%rax, %r10
-	adox	%rbx, %r11
-	mulx	24(%rsi), %rax, %rbx
-	adcx	%rax, %r11
-	adox	%rbx, %r12
-	mulx	32(%rsi), %rax, %rbx
-	adcx	%rax, %r12
-	adox	%rbx, %r13
-	mulx	40(%rsi), %rax, %rbx
-	adcx	%rax, %r13
-	adox	%rbx, %r14
-	mulx	48(%rsi), %rax, %rbx
-	adcx	%rax, %r14
-	adox	%rbx, %r15
-	mulx	56(%rsi), %rax, %r8
-	adcx	%rax, %r15
-	adox	%rbp, %r8
-	adcx	%rbp, %r8
-	mov	88(%rsp), %rdx
-	xor	%ebp, %ebp
-	mulx	(%rsi), %rax, %rbx
-	adcx	%rax, %r9
-	mov	%r9, 8(%rdi)
-	adox	%rbx, %r10
-	mulx	8(%rsi), %rax, %rbx
-	adcx	%rax, %r10
-	adox	%rbx, %r11
-	mulx	16(%rsi), %rax, %rbx
-	adcx	%rax, %r11
-	adox	%rbx, %r12
-	mulx	24(%rsi), %rax, %rbx
-	adcx	%rax, %r12
-	adox	%rbx, %r13
-	mulx	32(%rsi), %rax, %rbx
-	adcx	%rax, %r13
-	adox	%rbx, %r14
-	mulx	40(%rsi), %rax, %rbx
-	adcx	%rax, %r14
-	adox	%rbx, %r15
-	mulx	48(%rsi), %rax, %rbx
-	adcx	%rax, %r15
-	adox	%rbx, %r8
-	mulx	56(%rsi), %rax, %r9
-	adcx	%rax, %r8
-	adox	%rbp, %r9
-	adcx	%rbp, %r9
-	mov	96(%rsp), %rdx
-	xor	%ebp, %ebp
-	mulx	(%rsi), %rax, %rbx
-	adcx	%rax, %r10
-	mov	%r10, 16(%rdi)
-	adox	%rbx, %r11
-	mulx	8(%rsi), %rax, %rbx
-	adcx	%rax, %r11
-	adox	%rbx, %r12
-	mulx	16(%rsi), %rax, %rbx
-	adcx	%rax, %r12
-	adox	%rbx, %r13
-	mulx	24(%rsi), %rax, %rbx
-	adcx	%rax, %r13
-	adox	%rbx, %r14
-	mulx	32(%rsi), %rax, %rbx
-	adcx	%rax, %r14
-	adox	%rbx, %r15
-	mulx	40(%rsi), %rax, %rbx
-	adcx	%rax, %r15
-	adox	%rbx, %r8
-	mulx	48(%rsi), %rax, %rbx
-	adcx	%rax, %r8
-	adox	%rbx, %r9
-	mulx	56(%rsi), %rax, %r10
-	adcx	%rax, %r9
-	adox	%rbp, %r10
-	adcx	%rbp, %r10
-	mov	104(%rsp), %rdx
-	xor	%ebp, %ebp
-	mulx	(%rsi), %rax, %rbx
-	adcx	%rax, %r11
-	mov	%r11, 24(%rdi)
-	adox	%rbx, %r12
-	mulx	8(%rsi), %rax, %rbx
-	adcx	%rax, %r12
-	adox	%rbx, %r13
-	mulx	16(%rsi), %rax, %rbx
-	adcx	%rax, %r13
-	adox	%rbx, %r14
-	mulx	24(%rsi), %rax, %rbx
-	adcx	%rax, %r14
-	adox	%rbx, %r15
-	mulx	32(%rsi), %rax, %rbx
-	adcx	%rax, %r15
-	adox	%rbx, %r8
-	mulx	40(%rsi), %rax, %rbx
-	adcx	%rax, %r8
-	adox	%rbx, %r9
-	mulx	48(%rsi), %rax, %rbx
-	adcx	%rax, %r9
-	adox	%rbx, %r10
-	mulx	56(%rsi), %rax, %r11
-	adcx	%rax, %r10
-	adox	%rbp, %r11
-	adcx	%rbp, %r11
-	mov	112(%rsp), %rdx
-	xor	%ebp, %ebp
-	mulx	(%rsi), %rax, %rbx
-	adcx	%rax, %r12
-	mov	%r12, 32(%rdi)
-	adox	%rbx, %r13
-	mulx	8(%rsi), %rax, %rbx
-	adcx	%rax, %r13
-	adox	%rbx, %r14
-	mulx	16(%rsi), %rax, %rbx
-	adcx	%rax, %r14
-	adox	%rbx, %r15
-	mulx	24(%rsi), %rax, %rbx
-	adcx	%rax, %r15
-	adox	%rbx, %r8
-	mulx	32(%rsi), %rax, %rbx
-	adcx	%rax, %r8
-	adox	%rbx, %r9
-	mulx	40(%rsi), %rax, %rbx
-	adcx	%rax, %r9
-	adox	%rbx, %r10
-	mulx	48(%rsi), %rax, %rbx
-	adcx	%rax, %r10
-	adox	%rbx, %r11
-	mulx	56(%rsi), %rax, %r12
-	adcx	%rax, %r11
-	adox	%rbp, %r12
-	adcx	%rbp, %r12
-	mov	120(%rsp), %rdx
-	xor	%ebp, %ebp
-	mulx	(%rsi), %rax, %rbx
-	adcx	%rax, %r13
-	mov	%r13, 40(%rdi)
-	adox	%rbx, %r14
-	mulx	8(%rsi), %rax, %rbx
-	adcx	%rax, %r14
-	adox	%rbx, %r15
-	mulx	16(%rsi), %rax, %rbx
-	adcx	%rax, %r15
-	adox	%rbx, %r8
-	mulx	24(%rsi), %rax, %rbx
-	adcx	%rax, %r8
-	adox	%rbx, %r9
-	mulx	32(%rsi), %rax, %rbx
-	adcx	%rax, %r9
-	adox	%rbx, %r10
-	mulx	40(%rsi), %rax, %rbx
-	adcx	%rax, %r10
-	adox	%rbx, %r11
-	mulx	48(%rsi), %rax, %rbx
-	adcx	%rax, %r11
-	adox	%rbx, %r12
-	mulx	56(%rsi), %rax, %r13
-	adcx	%rax, %r12
-	adox	%rbp, %r13
-	adcx	%rbp, %r13
-	mov	128(%rsp), %rdx
-	xor	%ebp, %ebp
-	mulx	(%rsi), %rax, %rbx
-	adcx	%rax, %r14
-	mov	%r14, 48(%rdi)
-	adox	%rbx, %r15
-	mulx	8(%rsi), %rax, %rbx
-	adcx	%rax, %r15
-	adox	%rbx, %r8
-	mulx	16(%rsi), %rax, %rbx
-	adcx	%rax, %r8
-	adox	%rbx, %r9
-	mulx	24(%rsi), %rax, %rbx
-	adcx	%rax, %r9
-	adox	%rbx, %r10
-	mulx	32(%rsi), %rax, %rbx
-	adcx	%rax, %r10
-	adox	%rbx, %r11
-	mulx	40(%rsi), %rax, %rbx
-	adcx	%rax, %r11
-	adox	%rbx, %r12
-	mulx	48(%rsi), %rax, %rbx
-	adcx	%rax, %r12
-	adox	%rbx, %r13
-	mulx	56(%rsi), %rax, %r14
-	adcx	%rax, %r13
-	adox	%rbp, %r14
-	adcx	%rbp, %r14
-	mov	136(%rsp), %rdx
-	xor	%ebp, %ebp
-	mulx	(%rsi), %rax, %rbx
-	adcx	%rax, %r15
-	mov	%r15, 56(%rdi)
-	adox	%rbx, %r8
-	mulx	8(%rsi), %rax, %rbx
-	adcx	%rax, %r8
-	adox	%rbx, %r9
-	mulx	16(%rsi), %rax, %rbx
-	adcx	%rax, %r9
-	adox	%rbx, %r10
-	mulx	24(%rsi), %rax, %rbx
-	adcx	%rax, %r10
-	adox	%rbx, %r11
-	mulx	32(%rsi), %rax, %rbx
-	adcx	%rax, %r11
-	adox	%rbx, %r12
-	mulx	40(%rsi), %rax, %rbx
-	adcx	%rax, %r12
-	adox	%rbx, %r13
-	mulx	48(%rsi), %rax, %rbx
-	adcx	%rax, %r13
-	adox	%rbx, %r14
-	mulx	56(%rsi), %rax, %r15
-	adcx	%rax, %r14
-	adox	%rbp, %r15
-	adcx	%rbp, %r15
-	lea	64(%rsi), %rsi
-	lea	64(%rdi), %rdi
-	bt	$0, %rcx
-	adc	(%rdi), %r8
-	adc	8(%rdi), %r9
-	adc	16(%rdi), %r10
-	adc	24(%rdi), %r11
-	adc	32(%rdi), %r12
-	adc	40(%rdi), %r13
-	adc	48(%rdi), %r14
-	adc	56(%rdi), %r15
-	mov	$0, %ecx
-	adc	$0, %rcx
-	mov	80(%rsp), %rdx
-	xor	%ebp, %ebp
-	mulx	(%rsi), %rax, %rbx
-	adcx	%rax, %r8
-	mov	%r8, (%rdi)
-	adox	%rbx, %r9
-	mulx	8(%rsi), %rax, %rbx
-	adcx	%rax, %r9
-	adox	%rbx, %r10
-	mulx	16(%rsi), %rax, %rbx
-	adcx	%rax, %r10
-	adox	%rbx, %r11
-	mulx	24(%rsi), %rax, %rbx
-	adcx	%rax, %r11
-	adox	%rbx, %r12
-	mulx	32(%rsi), %rax, %rbx
-	adcx	%rax, %r12
-	adox	%rbx, %r13
-	mulx	40(%rsi), %rax, %rbx
-	adcx	%rax, %r13
-	adox	%rbx, %r14
-	mulx	48(%rsi), %rax, %rbx
-	adcx	%rax, %r14
-	adox	%rbx, %r15
-	mulx	56(%rsi), %rax, %r8
-	adcx	%rax, %r15
-	adox	%rbp, %r8
-	adcx	%rbp, %r8
-	mov	88(%rsp), %rdx
-	xor	%ebp, %ebp
-	mulx	(%rsi), %rax, %rbx
-	adcx	%rax, %r9
-	mov	%r9, 8(%rdi)
-	adox	%rbx, %r10
-	mulx	8(%rsi), %rax, %rbx
-	adcx	%rax, %r10
-	adox	%rbx, %r11
-	mulx	16(%rsi), %rax, %rbx
-	adcx	%rax, %r11
-	adox	%rbx, %r12
-	mulx	24(%rsi), %rax, %rbx
-	adcx	%rax, %r12
-	adox	%rbx, %r13
-	mulx	32(%rsi), %rax, %rbx
-	adcx	%rax, %r13
-	adox	%rbx, %r14
-	mulx	40(%rsi), %rax, %rbx
-	adcx	%rax, %r14
-	adox	%rbx, %r15
-	mulx	48(%rsi), %rax, %rbx
-	adcx	%rax, %r15
-	adox	%rbx, %r8
-	mulx	56(%rsi), %rax, %r9
-	adcx	%rax, %r8
-	adox	%rbp, %r9
-	adcx	%rbp, %r9
-	mov	96(%rsp), %rdx
-	xor	%ebp, %ebp
-	mulx	(%rsi), %rax, %rbx
-	adcx	%rax, %r10
-	mov	%r10, 16(%rdi)
-	adox	%rbx, %r11
-	mulx	8(%rsi), %rax, %rbx
-	adcx	%rax, %r11
-	adox	%rbx, %r12
-	mulx	16(%rsi), %rax, %rbx
-	adcx	%rax, %r12
-	adox	%rbx, %r13
-	mulx	24(%rsi), %rax, %rbx
-	adcx	%rax, %r13
-	adox	%rbx, %r14
-	mulx	32(%rsi), %rax, %rbx
-	adcx	%rax, %r14
-	adox	%rbx, %r15
-	mulx	40(%rsi), %rax, %rbx
-	adcx	%rax, %r15
-	adox	%rbx, %r8
-	mulx	48(%rsi), %rax, %rbx
-	adcx	%rax, %r8
-	adox	%rbx, %r9
-	mulx	56(%rsi), %rax, %r10
-	adcx	%rax, %r9
-	adox	%rbp, %r10
-	adcx	%rbp, %r10
-	mov	104(%rsp), %rdx
-	xor	%ebp, %ebp
-	mulx	(%rsi), %rax, %rbx
-	adcx	%rax, %r11
-	mov	%r11, 24(%rdi)
-	adox	%rbx, %r12
-	mulx	8(%rsi), %rax, %rbx
-	adcx	%rax, %r12
-	adox	%rbx, %r13
-	mulx	16(%rsi), %rax, %rbx
-	adcx	%rax, %r13
-	adox	%rbx, %r14
-	mulx	24(%rsi), %rax, %rbx
-	adcx	%rax, %r14
-	adox	%rbx, %r15
-	mulx	32(%rsi), %rax, %rbx
-	adcx	%rax, %r15
-	adox	%rbx, %r8
-	mulx	40(%rsi), %rax, %rbx
-	adcx	%rax, %r8
-	adox	%rbx, %r9
-	mulx	48(%rsi), %rax, %rbx
-	adcx	%rax, %r9
-	adox	%rbx, %r10
-	mulx	56(%rsi), %rax, %r11
-	adcx	%rax, %r10
-	adox	%rbp, %r11
-	adcx	%rbp, %r11
-	mov	112(%rsp), %rdx
-	xor	%ebp, %ebp
-	mulx	(%rsi), %rax, %rbx
-	adcx	%rax, %r12
-	mov	%r12, 32(%rdi)
-	adox	%rbx, %r13
-	mulx	8(%rsi), %rax, %rbx
-	adcx	%rax, %r13
-	adox	%rbx, %r14
-	mulx	16(%rsi), %rax, %rbx
-	adcx	%rax, %r14
-	adox	%rbx, %r15
-	mulx	24(%rsi), %rax, %rbx
-	adcx	%rax, %r15
-	adox	%rbx, %r8
-	mulx	32(%rsi), %rax, %rbx
-	adcx	%rax, %r8
-	adox	%rbx, %r9
-	mulx	40(%rsi), %rax, %rbx
-	adcx	%rax, %r9
-	adox	%rbx, %r10
-	mulx	48(%rsi), %rax, %rbx
-	adcx	%rax, %r10
-	adox	%rbx, %r11
-	mulx	56(%rsi), %rax, %r12
-	adcx	%rax, %r11
-	adox	%rbp, %r12
-	adcx	%rbp, %r12
-	mov	120(%rsp), %rdx
-	xor	%ebp, %ebp
-	mulx	(%rsi), %rax, %rbx
-	adcx	%rax, %r13
-	mov	%r13, 40(%rdi)
-	adox	%rbx, %r14
-	mulx	8(%rsi), %rax, %rbx
-	adcx	%rax, %r14
-	adox	%rbx, %r15
-	mulx	16(%rsi), %rax, %rbx
-	adcx	%rax, %r15
-	adox	%rbx, %r8
-	mulx	24(%rsi), %rax, %rbx
-	adcx	%rax, %r8
-	adox	%rbx, %r9
-	mulx	32(%rsi), %rax, %rbx
-	adcx	%rax, %r9
-	adox	%rbx, %r10
-	mulx	40(%rsi), %rax, %rbx
-	adcx	%rax, %r10
-	adox	%rbx, %r11
-	mulx	48(%rsi), %rax, %rbx
-	adcx	%rax, %r11
-	adox	%rbx, %r12
-	mulx	56(%rsi), %rax, %r13
-	adcx	%rax, %r12
-	adox	%rbp, %r13
-	adcx	%rbp, %r13
-	mov	128(%rsp), %rdx
-	xor	%ebp, %ebp
-	mulx	(%rsi), %rax, %rbx
-	adcx	%rax, %r14
-	mov	%r14, 48(%rdi)
-	adox	%rbx, %r15
-	mulx	8(%rsi), %rax, %rbx
-	adcx	%rax, %r15
-	adox	%rbx, %r8
-	mulx	16(%rsi), %rax, %rbx
-	adcx	%rax, %r8
-	adox	%rbx, %r9
-	mulx	24(%rsi), %rax, %rbx
-	adcx	%rax, %r9
-	adox	%rbx, %r10
-	mulx	32(%rsi), %rax, %rbx
-	adcx	%rax, %r10
-	adox	%rbx, %r11
-	mulx	40(%rsi), %rax, %rbx
-	adcx	%rax, %r11
-	adox	%rbx, %r12
-	mulx	48(%rsi), %rax, %rbx
-	adcx	%rax, %r12
-	adox	%rbx, %r13
-	mulx	56(%rsi), %rax, %r14
-	adcx	%rax, %r13
-	adox	%rbp, %r14
-	adcx	%rbp, %r14
-	mov	136(%rsp), %rdx
-	xor	%ebp, %ebp
-	mulx	(%rsi), %rax, %rbx
-	adcx	%rax, %r15
-	mov	%r15, 56(%rdi)
-	adox	%rbx, %r8
-	mulx	8(%rsi), %rax, %rbx
-	adcx	%rax, %r8
-	adox	%rbx, %r9
-	mulx	16(%rsi), %rax, %rbx
-	adcx	%rax, %r9
-	adox	%rbx, %r10
-	mulx	24(%rsi), %rax, %rbx
-	adcx	%rax, %r10
-	adox	%rbx, %r11
-	mulx	32(%rsi), %rax, %rbx
-	adcx	%rax, %r11
-	adox	%rbx, %r12
-	mulx	40(%rsi), %rax, %rbx
-	adcx	%rax, %r12
-	adox	%rbx, %r13
-	mulx	48(%rsi), %rax, %rbx
-	adcx	%rax, %r13
-	adox	%rbx, %r14
-	mulx	56(%rsi), %rax, %r15
-	adcx	%rax, %r14
-	adox	%rbp, %r15
-	adcx	%rbp, %r15
-	lea	64(%rsi), %rsi
-	lea	64(%rdi), %rdi
-	add	24(%rsp), %rcx
-	xor	%ebp, %ebp
-	adcx	(%rdi), %r8
-	adox	%rcx, %r8
-	adcx	8(%rdi), %r9
-	adox	%rbp, %r9
-	adcx	16(%rdi), %r10
-	adox	%rbp, %r10
-	adcx	24(%rdi), %r11
-	adox	%rbp, %r11
-	adcx	32(%rdi), %r12
-	adox	%rbp, %r12
-	adcx	40(%rdi), %r13
-	adox	%rbp, %r13
-	adcx	48(%rdi), %r14
-	adox	%rbp, %r14
-	adcx	56(%rdi), %r15
-	adox	%rbp, %r15
-	mov	$0, %ecx
-	adcx	%rbp, %rcx
-	adox	%rbp, %rcx
-	mov	%rcx, 24(%rsp)
-	mov	%r8, (%rdi)
-	mov	%r9, 8(%rdi)
-	mov	%r10, 16(%rdi)
-	mov	%r11, 24(%rdi)
-	mov	%r12, 32(%rdi)
-	mov	%r13, 40(%rdi)
-	mov	%r14, 48(%rdi)
-	mov	%r15, 56(%rdi)
-	addq	$64, 48(%rsp)
-	lea	400(%rsp), %rdi
+	addq	$64, 56(%rsp)
+	decq	64(%rsp)
+	jnz	.Lstrip_30
+	lea	408(%rsp), %rdi
 	mov	(%rsp), %rdx
 	mov	8(%rsp), %rsi
-	mov	24(%rsp), %rcx
+	mov	32(%rsp), %rcx
 	mov	(%rdi), %rax
 	sub	(%rsi), %rax
 	mov	%rax, (%rdx)
@@ -28223,7 +12555,7 @@ numora_mont64_sqr_adx_32:
 	mov	%r14, 240(%rdx)
 	cmovc	248(%rdi), %r15
 	mov	%r15, 248(%rdx)
-	add	$656, %rsp
+	add	$664, %rsp
 	pop	%r15
 	pop	%r14
 	pop	%r13
@@ -28248,33 +12580,33 @@ numora_mont64_mul_adx_48:
 	push	%r13
 	push	%r14
 	push	%r15
-	sub	$912, %rsp
+	sub	$920, %rsp
 	mov	%rdi, (%rsp)
 	mov	%rcx, 8(%rsp)
 	mov	%r8, 16(%rsp)
-	mov	%rdx, 32(%rsp)
-	mov	%rsi, 40(%rsp)
-	lea	144(%rsp), %rdi
-	mov	%rdi, 48(%rsp)
-	mov	40(%rsp), %rsi
-	mov	48(%rsp), %rdi
-	mov	32(%rsp), %rax
+	mov	%rdx, 40(%rsp)
+	mov	%rsi, 48(%rsp)
+	lea	152(%rsp), %rdi
+	mov	%rdi, 56(%rsp)
+	mov	48(%rsp), %rsi
+	mov	56(%rsp), %rdi
+	mov	40(%rsp), %rax
 	mov	(%rax), %rdx
-	mov	%rdx, 80(%rsp)
-	mov	8(%rax), %rdx
 	mov	%rdx, 88(%rsp)
-	mov	16(%rax), %rdx
+	mov	8(%rax), %rdx
 	mov	%rdx, 96(%rsp)
-	mov	24(%rax), %rdx
+	mov	16(%rax), %rdx
 	mov	%rdx, 104(%rsp)
-	mov	32(%rax), %rdx
+	mov	24(%rax), %rdx
 	mov	%rdx, 112(%rsp)
-	mov	40(%rax), %rdx
+	mov	32(%rax), %rdx
 	mov	%rdx, 120(%rsp)
-	mov	48(%rax), %rdx
+	mov	40(%rax), %rdx
 	mov	%rdx, 128(%rsp)
-	mov	56(%rax), %rdx
+	mov	48(%rax), %rdx
 	mov	%rdx, 136(%rsp)
+	mov	56(%rax), %rdx
+	mov	%rdx, 144(%rsp)
 	xor	%r8d, %r8d
 	xor	%r9d, %r9d
 	xor	%r10d, %r10d
@@ -28284,7 +12616,7 @@ numora_mont64_mul_adx_48:
 	xor	%r14d, %r14d
 	xor	%r15d, %r15d
 	xor	%ecx, %ecx
-	mov	80(%rsp), %rdx
+	mov	88(%rsp), %rdx
 	xor	%ebp, %ebp
 	mulx	(%rsi), %rax, %rbx
 	adcx	%rax, %r8
@@ -28312,7 +12644,7 @@ numora_mont64_mul_adx_48:
 	adcx	%rax, %r15
 	adox	%rbp, %r8
 	adcx	%rbp, %r8
-	mov	88(%rsp), %rdx
+	mov	96(%rsp), %rdx
 	xor	%ebp, %ebp
 	mulx	(%rsi), %rax, %rbx
 	adcx	%rax, %r9
@@ -28340,7 +12672,7 @@ numora_mont64_mul_adx_48:
 	adcx	%rax, %r8
 	adox	%rbp, %r9
 	adcx	%rbp, %r9
-	mov	96(%rsp), %rdx
+	mov	104(%rsp), %rdx
 	xor	%ebp, %ebp
 	mulx	(%rsi), %rax, %rbx
 	adcx	%rax, %r10
@@ -28368,7 +12700,7 @@ numora_mont64_mul_adx_48:
 	adcx	%rax, %r9
 	adox	%rbp, %r10
 	adcx	%rbp, %r10
-	mov	104(%rsp), %rdx
+	mov	112(%rsp), %rdx
 	xor	%ebp, %ebp
 	mulx	(%rsi), %rax, %rbx
 	adcx	%rax, %r11
@@ -28396,7 +12728,7 @@ numora_mont64_mul_adx_48:
 	adcx	%rax, %r10
 	adox	%rbp, %r11
 	adcx	%rbp, %r11
-	mov	112(%rsp), %rdx
+	mov	120(%rsp), %rdx
 	xor	%ebp, %ebp
 	mulx	(%rsi), %rax, %rbx
 	adcx	%rax, %r12
@@ -28424,7 +12756,7 @@ numora_mont64_mul_adx_48:
 	adcx	%rax, %r11
 	adox	%rbp, %r12
 	adcx	%rbp, %r12
-	mov	120(%rsp), %rdx
+	mov	128(%rsp), %rdx
 	xor	%ebp, %ebp
 	mulx	(%rsi), %rax, %rbx
 	adcx	%rax, %r13
@@ -28452,7 +12784,7 @@ numora_mont64_mul_adx_48:
 	adcx	%rax, %r12
 	adox	%rbp, %r13
 	adcx	%rbp, %r13
-	mov	128(%rsp), %rdx
+	mov	136(%rsp), %rdx
 	xor	%ebp, %ebp
 	mulx	(%rsi), %rax, %rbx
 	adcx	%rax, %r14
@@ -28480,7 +12812,7 @@ numora_mont64_mul_adx_48:
 	adcx	%rax, %r13
 	adox	%rbp, %r14
 	adcx	%rbp, %r14
-	mov	136(%rsp), %rdx
+	mov	144(%rsp), %rdx
 	xor	%ebp, %ebp
 	mulx	(%rsi), %rax, %rbx
 	adcx	%rax, %r15
@@ -28508,14 +12840,14 @@ numora_mont64_mul_adx_48:
 	adcx	%rax, %r14
 	adox	%rbp, %r15
 	adcx	%rbp, %r15
-	movq	$5, 64(%rsp)
+	movq	$5, 72(%rsp)
 	.p2align 4
-.Lchunk_1:
-	cmpq	$0, 64(%rsp)
-	je	.Lchunks_done_2
+.Lchunk_33:
+	cmpq	$0, 72(%rsp)
+	je	.Lchunks_done_34
 	lea	64(%rsi), %rsi
 	lea	64(%rdi), %rdi
-	mov	80(%rsp), %rdx
+	mov	88(%rsp), %rdx
 	xor	%ebp, %ebp
 	mulx	(%rsi), %rax, %rbx
 	adcx	%rax, %r8
@@ -28543,7 +12875,7 @@ numora_mont64_mul_adx_48:
 	adcx	%rax, %r15
 	adox	%rbp, %r8
 	adcx	%rbp, %r8
-	mov	88(%rsp), %rdx
+	mov	96(%rsp), %rdx
 	xor	%ebp, %ebp
 	mulx	(%rsi), %rax, %rbx
 	adcx	%rax, %r9
@@ -28571,7 +12903,7 @@ numora_mont64_mul_adx_48:
 	adcx	%rax, %r8
 	adox	%rbp, %r9
 	adcx	%rbp, %r9
-	mov	96(%rsp), %rdx
+	mov	104(%rsp), %rdx
 	xor	%ebp, %ebp
 	mulx	(%rsi), %rax, %rbx
 	adcx	%rax, %r10
@@ -28599,7 +12931,7 @@ numora_mont64_mul_adx_48:
 	adcx	%rax, %r9
 	adox	%rbp, %r10
 	adcx	%rbp, %r10
-	mov	104(%rsp), %rdx
+	mov	112(%rsp), %rdx
 	xor	%ebp, %ebp
 	mulx	(%rsi), %rax, %rbx
 	adcx	%rax, %r11
@@ -28627,7 +12959,7 @@ numora_mont64_mul_adx_48:
 	adcx	%rax, %r10
 	adox	%rbp, %r11
 	adcx	%rbp, %r11
-	mov	112(%rsp), %rdx
+	mov	120(%rsp), %rdx
 	xor	%ebp, %ebp
 	mulx	(%rsi), %rax, %rbx
 	adcx	%rax, %r12
@@ -28655,7 +12987,7 @@ numora_mont64_mul_adx_48:
 	adcx	%rax, %r11
 	adox	%rbp, %r12
 	adcx	%rbp, %r12
-	mov	120(%rsp), %rdx
+	mov	128(%rsp), %rdx
 	xor	%ebp, %ebp
 	mulx	(%rsi), %rax, %rbx
 	adcx	%rax, %r13
@@ -28683,7 +13015,7 @@ numora_mont64_mul_adx_48:
 	adcx	%rax, %r12
 	adox	%rbp, %r13
 	adcx	%rbp, %r13
-	mov	128(%rsp), %rdx
+	mov	136(%rsp), %rdx
 	xor	%ebp, %ebp
 	mulx	(%rsi), %rax, %rbx
 	adcx	%rax, %r14
@@ -28711,7 +13043,7 @@ numora_mont64_mul_adx_48:
 	adcx	%rax, %r13
 	adox	%rbp, %r14
 	adcx	%rbp, %r14
-	mov	136(%rsp), %rdx
+	mov	144(%rsp), %rdx
 	xor	%ebp, %ebp
 	mulx	(%rsi), %rax, %rbx
 	adcx	%rax, %r15
@@ -28739,9 +13071,9 @@ numora_mont64_mul_adx_48:
 	adcx	%rax, %r14
 	adox	%rbp, %r15
 	adcx	%rbp, %r15
-	decq	64(%rsp)
-	jmp	.Lchunk_1
-.Lchunks_done_2:
+	decq	72(%rsp)
+	jmp	.Lchunk_33
+.Lchunks_done_34:
 	lea	64(%rsi), %rsi
 	lea	64(%rdi), %rdi
 	add	%rcx, %r8
@@ -28760,30 +13092,30 @@ numora_mont64_mul_adx_48:
 	mov	%r13, 40(%rdi)
 	mov	%r14, 48(%rdi)
 	mov	%r15, 56(%rdi)
-	addq	$64, 48(%rsp)
-	addq	$64, 32(%rsp)
-	movq	$5, 56(%rsp)
+	addq	$64, 56(%rsp)
+	addq	$64, 40(%rsp)
+	movq	$5, 64(%rsp)
 	.p2align 4
-.Lstrip_3:
-	mov	40(%rsp), %rsi
-	mov	48(%rsp), %rdi
-	mov	32(%rsp), %rax
+.Lstrip_35:
+	mov	48(%rsp), %rsi
+	mov	56(%rsp), %rdi
+	mov	40(%rsp), %rax
 	mov	(%rax), %rdx
-	mov	%rdx, 80(%rsp)
-	mov	8(%rax), %rdx
 	mov	%rdx, 88(%rsp)
-	mov	16(%rax), %rdx
+	mov	8(%rax), %rdx
 	mov	%rdx, 96(%rsp)
-	mov	24(%rax), %rdx
+	mov	16(%rax), %rdx
 	mov	%rdx, 104(%rsp)
-	mov	32(%rax), %rdx
+	mov	24(%rax), %rdx
 	mov	%rdx, 112(%rsp)
-	mov	40(%rax), %rdx
+	mov	32(%rax), %rdx
 	mov	%rdx, 120(%rsp)
-	mov	48(%rax), %rdx
+	mov	40(%rax), %rdx
 	mov	%rdx, 128(%rsp)
-	mov	56(%rax), %rdx
+	mov	48(%rax), %rdx
 	mov	%rdx, 136(%rsp)
+	mov	56(%rax), %rdx
+	mov	%rdx, 144(%rsp)
 	mov	(%rdi), %r8
 	mov	8(%rdi), %r9
 	mov	16(%rdi), %r10
@@ -28793,7 +13125,7 @@ numora_mont64_mul_adx_48:
 	mov	48(%rdi), %r14
 	mov	56(%rdi), %r15
 	xor	%ecx, %ecx
-	mov	80(%rsp), %rdx
+	mov	88(%rsp), %rdx
 	xor	%ebp, %ebp
 	mulx	(%rsi), %rax, %rbx
 	adcx	%rax, %r8
@@ -28821,7 +13153,7 @@ numora_mont64_mul_adx_48:
 	adcx	%rax, %r15
 	adox	%rbp, %r8
 	adcx	%rbp, %r8
-	mov	88(%rsp), %rdx
+	mov	96(%rsp), %rdx
 	xor	%ebp, %ebp
 	mulx	(%rsi), %rax, %rbx
 	adcx	%rax, %r9
@@ -28849,7 +13181,7 @@ numora_mont64_mul_adx_48:
 	adcx	%rax, %r8
 	adox	%rbp, %r9
 	adcx	%rbp, %r9
-	mov	96(%rsp), %rdx
+	mov	104(%rsp), %rdx
 	xor	%ebp, %ebp
 	mulx	(%rsi), %rax, %rbx
 	adcx	%rax, %r10
@@ -28877,7 +13209,7 @@ numora_mont64_mul_adx_48:
 	adcx	%rax, %r9
 	adox	%rbp, %r10
 	adcx	%rbp, %r10
-	mov	104(%rsp), %rdx
+	mov	112(%rsp), %rdx
 	xor	%ebp, %ebp
 	mulx	(%rsi), %rax, %rbx
 	adcx	%rax, %r11
@@ -28905,7 +13237,7 @@ numora_mont64_mul_adx_48:
 	adcx	%rax, %r10
 	adox	%rbp, %r11
 	adcx	%rbp, %r11
-	mov	112(%rsp), %rdx
+	mov	120(%rsp), %rdx
 	xor	%ebp, %ebp
 	mulx	(%rsi), %rax, %rbx
 	adcx	%rax, %r12
@@ -28933,7 +13265,7 @@ numora_mont64_mul_adx_48:
 	adcx	%rax, %r11
 	adox	%rbp, %r12
 	adcx	%rbp, %r12
-	mov	120(%rsp), %rdx
+	mov	128(%rsp), %rdx
 	xor	%ebp, %ebp
 	mulx	(%rsi), %rax, %rbx
 	adcx	%rax, %r13
@@ -28961,7 +13293,7 @@ numora_mont64_mul_adx_48:
 	adcx	%rax, %r12
 	adox	%rbp, %r13
 	adcx	%rbp, %r13
-	mov	128(%rsp), %rdx
+	mov	136(%rsp), %rdx
 	xor	%ebp, %ebp
 	mulx	(%rsi), %rax, %rbx
 	adcx	%rax, %r14
@@ -28989,7 +13321,7 @@ numora_mont64_mul_adx_48:
 	adcx	%rax, %r13
 	adox	%rbp, %r14
 	adcx	%rbp, %r14
-	mov	136(%rsp), %rdx
+	mov	144(%rsp), %rdx
 	xor	%ebp, %ebp
 	mulx	(%rsi), %rax, %rbx
 	adcx	%rax, %r15
@@ -29017,11 +13349,11 @@ numora_mont64_mul_adx_48:
 	adcx	%rax, %r14
 	adox	%rbp, %r15
 	adcx	%rbp, %r15
-	movq	$5, 64(%rsp)
+	movq	$5, 72(%rsp)
 	.p2align 4
-.Lchunk_4:
-	cmpq	$0, 64(%rsp)
-	je	.Lchunks_done_5
+.Lchunk_36:
+	cmpq	$0, 72(%rsp)
+	je	.Lchunks_done_37
 	lea	64(%rsi), %rsi
 	lea	64(%rdi), %rdi
 	bt	$0, %rcx
@@ -29035,7 +13367,7 @@ numora_mont64_mul_adx_48:
 	adc	56(%rdi), %r15
 	mov	$0, %ecx
 	adc	$0, %rcx
-	mov	80(%rsp), %rdx
+	mov	88(%rsp), %rdx
 	xor	%ebp, %ebp
 	mulx	(%rsi), %rax, %rbx
 	adcx	%rax, %r8
@@ -29063,7 +13395,7 @@ numora_mont64_mul_adx_48:
 	adcx	%rax, %r15
 	adox	%rbp, %r8
 	adcx	%rbp, %r8
-	mov	88(%rsp), %rdx
+	mov	96(%rsp), %rdx
 	xor	%ebp, %ebp
 	mulx	(%rsi), %rax, %rbx
 	adcx	%rax, %r9
@@ -29091,7 +13423,7 @@ numora_mont64_mul_adx_48:
 	adcx	%rax, %r8
 	adox	%rbp, %r9
 	adcx	%rbp, %r9
-	mov	96(%rsp), %rdx
+	mov	104(%rsp), %rdx
 	xor	%ebp, %ebp
 	mulx	(%rsi), %rax, %rbx
 	adcx	%rax, %r10
@@ -29119,7 +13451,7 @@ numora_mont64_mul_adx_48:
 	adcx	%rax, %r9
 	adox	%rbp, %r10
 	adcx	%rbp, %r10
-	mov	104(%rsp), %rdx
+	mov	112(%rsp), %rdx
 	xor	%ebp, %ebp
 	mulx	(%rsi), %rax, %rbx
 	adcx	%rax, %r11
@@ -29147,7 +13479,7 @@ numora_mont64_mul_adx_48:
 	adcx	%rax, %r10
 	adox	%rbp, %r11
 	adcx	%rbp, %r11
-	mov	112(%rsp), %rdx
+	mov	120(%rsp), %rdx
 	xor	%ebp, %ebp
 	mulx	(%rsi), %rax, %rbx
 	adcx	%rax, %r12
@@ -29175,7 +13507,7 @@ numora_mont64_mul_adx_48:
 	adcx	%rax, %r11
 	adox	%rbp, %r12
 	adcx	%rbp, %r12
-	mov	120(%rsp), %rdx
+	mov	128(%rsp), %rdx
 	xor	%ebp, %ebp
 	mulx	(%rsi), %rax, %rbx
 	adcx	%rax, %r13
@@ -29203,7 +13535,7 @@ numora_mont64_mul_adx_48:
 	adcx	%rax, %r12
 	adox	%rbp, %r13
 	adcx	%rbp, %r13
-	mov	128(%rsp), %rdx
+	mov	136(%rsp), %rdx
 	xor	%ebp, %ebp
 	mulx	(%rsi), %rax, %rbx
 	adcx	%rax, %r14
@@ -29231,7 +13563,7 @@ numora_mont64_mul_adx_48:
 	adcx	%rax, %r13
 	adox	%rbp, %r14
 	adcx	%rbp, %r14
-	mov	136(%rsp), %rdx
+	mov	144(%rsp), %rdx
 	xor	%ebp, %ebp
 	mulx	(%rsi), %rax, %rbx
 	adcx	%rax, %r15
@@ -29259,9 +13591,9 @@ numora_mont64_mul_adx_48:
 	adcx	%rax, %r14
 	adox	%rbp, %r15
 	adcx	%rbp, %r15
-	decq	64(%rsp)
-	jmp	.Lchunk_4
-.Lchunks_done_5:
+	decq	72(%rsp)
+	jmp	.Lchunk_36
+.Lchunks_done_37:
 	lea	64(%rsi), %rsi
 	lea	64(%rdi), %rdi
 	add	%rcx, %r8
@@ -29280,20 +13612,28 @@ numora_mont64_mul_adx_48:
 	mov	%r13, 40(%rdi)
 	mov	%r14, 48(%rdi)
 	mov	%r15, 56(%rdi)
-	addq	$64, 48(%rsp)
-	addq	$64, 32(%rsp)
-	decq	56(%rsp)
-	jnz	.Lstrip_3
+	addq	$64, 56(%rsp)
+	addq	$64, 40(%rsp)
+	decq	64(%rsp)
+	jnz	.Lstrip_35
+	mov	16(%rsp), %rdx
 	mov	8(%rsp), %rax
-	mov	%rax, 40(%rsp)
-	lea	144(%rsp), %rax
+	mulx	(%rax), %rbx, %rcx
+	mov	8(%rax), %rbx
+	imul	%rdx, %rbx
+	lea	1(%rcx,%rbx), %rcx
+	imul	%rdx, %rcx
+	mov	%rcx, 24(%rsp)
+	mov	8(%rsp), %rax
 	mov	%rax, 48(%rsp)
-	movq	$0, 24(%rsp)
-	movq	$6, 56(%rsp)
+	lea	152(%rsp), %rax
+	mov	%rax, 56(%rsp)
+	movq	$0, 32(%rsp)
+	movq	$6, 64(%rsp)
 	.p2align 4
-.Lstrip_6:
-	mov	40(%rsp), %rsi
-	mov	48(%rsp), %rdi
+.Lstrip_38:
+	mov	48(%rsp), %rsi
+	mov	56(%rsp), %rdi
 	mov	(%rdi), %r8
 	mov	8(%rdi), %r9
 	mov	16(%rdi), %r10
@@ -29304,8 +13644,15 @@ numora_mont64_mul_adx_48:
 	mov	56(%rdi), %r15
 	xor	%ecx, %ecx
 	mov	%r8, %rdx
+	mulx	16(%rsp), %rax, %rcx
+	imul	24(%rsp), %rdx
+	add	%rdx, %rcx
+	mov	%r9, %rdx
 	imul	16(%rsp), %rdx
-	mov	%rdx, 80(%rsp)
+	add	%rdx, %rcx
+	mov	%rcx, 96(%rsp)
+	mov	%rax, %rdx
+	mov	%rdx, 88(%rsp)
 	xor	%ebp, %ebp
 	mulx	(%rsi), %rax, %rbx
 	adcx	%rax, %r8
@@ -29332,9 +13679,7 @@ numora_mont64_mul_adx_48:
 	adcx	%rax, %r15
 	adox	%rbp, %r8
 	adcx	%rbp, %r8
-	mov	%r9, %rdx
-	imul	16(%rsp), %rdx
-	mov	%rdx, 88(%rsp)
+	mov	%rcx, %rdx
 	xor	%ebp, %ebp
 	mulx	(%rsi), %rax, %rbx
 	adcx	%rax, %r9
@@ -29362,8 +13707,15 @@ numora_mont64_mul_adx_48:
 	adox	%rbp, %r9
 	adcx	%rbp, %r9
 	mov	%r10, %rdx
+	mulx	16(%rsp), %rax, %rcx
+	imul	24(%rsp), %rdx
+	add	%rdx, %rcx
+	mov	%r11, %rdx
 	imul	16(%rsp), %rdx
-	mov	%rdx, 96(%rsp)
+	add	%rdx, %rcx
+	mov	%rcx, 112(%rsp)
+	mov	%rax, %rdx
+	mov	%rdx, 104(%rsp)
 	xor	%ebp, %ebp
 	mulx	(%rsi), %rax, %rbx
 	adcx	%rax, %r10
@@ -29390,9 +13742,7 @@ numora_mont64_mul_adx_48:
 	adcx	%rax, %r9
 	adox	%rbp, %r10
 	adcx	%rbp, %r10
-	mov	%r11, %rdx
-	imul	16(%rsp), %rdx
-	mov	%rdx, 104(%rsp)
+	mov	%rcx, %rdx
 	xor	%ebp, %ebp
 	mulx	(%rsi), %rax, %rbx
 	adcx	%rax, %r11
@@ -29420,8 +13770,15 @@ numora_mont64_mul_adx_48:
 	adox	%rbp, %r11
 	adcx	%rbp, %r11
 	mov	%r12, %rdx
+	mulx	16(%rsp), %rax, %rcx
+	imul	24(%rsp), %rdx
+	add	%rdx, %rcx
+	mov	%r13, %rdx
 	imul	16(%rsp), %rdx
-	mov	%rdx, 112(%rsp)
+	add	%rdx, %rcx
+	mov	%rcx, 128(%rsp)
+	mov	%rax, %rdx
+	mov	%rdx, 120(%rsp)
 	xor	%ebp, %ebp
 	mulx	(%rsi), %rax, %rbx
 	adcx	%rax, %r12
@@ -29448,9 +13805,7 @@ numora_mont64_mul_adx_48:
 	adcx	%rax, %r11
 	adox	%rbp, %r12
 	adcx	%rbp, %r12
-	mov	%r13, %rdx
-	imul	16(%rsp), %rdx
-	mov	%rdx, 120(%rsp)
+	mov	%rcx, %rdx
 	xor	%ebp, %ebp
 	mulx	(%rsi), %rax, %rbx
 	adcx	%rax, %r13
@@ -29478,8 +13833,15 @@ numora_mont64_mul_adx_48:
 	adox	%rbp, %r13
 	adcx	%rbp, %r13
 	mov	%r14, %rdx
+	mulx	16(%rsp), %rax, %rcx
+	imul	24(%rsp), %rdx
+	add	%rdx, %rcx
+	mov	%r15, %rdx
 	imul	16(%rsp), %rdx
-	mov	%rdx, 128(%rsp)
+	add	%rdx, %rcx
+	mov	%rcx, 144(%rsp)
+	mov	%rax, %rdx
+	mov	%rdx, 136(%rsp)
 	xor	%ebp, %ebp
 	mulx	(%rsi), %rax, %rbx
 	adcx	%rax, %r14
@@ -29506,9 +13868,8 @@ numora_mont64_mul_adx_48:
 	adcx	%rax, %r13
 	adox	%rbp, %r14
 	adcx	%rbp, %r14
-	mov	%r15, %rdx
-	imul	16(%rsp), %rdx
-	mov	%rdx, 136(%rsp)
+	mov	%rcx, %rdx
+	xor	%ecx, %ecx
 	xor	%ebp, %ebp
 	mulx	(%rsi), %rax, %rbx
 	adcx	%rax, %r15
@@ -29535,11 +13896,11 @@ numora_mont64_mul_adx_48:
 	adcx	%rax, %r14
 	adox	%rbp, %r15
 	adcx	%rbp, %r15
-	movq	$5, 64(%rsp)
+	movq	$5, 72(%rsp)
 	.p2align 4
-.Lchunk_7:
-	cmpq	$0, 64(%rsp)
-	je	.Lchunks_done_8
+.Lchunk_39:
+	cmpq	$0, 72(%rsp)
+	je	.Lchunks_done_40
 	lea	64(%rsi), %rsi
 	lea	64(%rdi), %rdi
 	bt	$0, %rcx
@@ -29553,7 +13914,7 @@ numora_mont64_mul_adx_48:
 	adc	56(%rdi), %r15
 	mov	$0, %ecx
 	adc	$0, %rcx
-	mov	80(%rsp), %rdx
+	mov	88(%rsp), %rdx
 	xor	%ebp, %ebp
 	mulx	(%rsi), %rax, %rbx
 	adcx	%rax, %r8
@@ -29581,7 +13942,7 @@ numora_mont64_mul_adx_48:
 	adcx	%rax, %r15
 	adox	%rbp, %r8
 	adcx	%rbp, %r8
-	mov	88(%rsp), %rdx
+	mov	96(%rsp), %rdx
 	xor	%ebp, %ebp
 	mulx	(%rsi), %rax, %rbx
 	adcx	%rax, %r9
@@ -29609,7 +13970,7 @@ numora_mont64_mul_adx_48:
 	adcx	%rax, %r8
 	adox	%rbp, %r9
 	adcx	%rbp, %r9
-	mov	96(%rsp), %rdx
+	mov	104(%rsp), %rdx
 	xor	%ebp, %ebp
 	mulx	(%rsi), %rax, %rbx
 	adcx	%rax, %r10
@@ -29637,7 +13998,7 @@ numora_mont64_mul_adx_48:
 	adcx	%rax, %r9
 	adox	%rbp, %r10
 	adcx	%rbp, %r10
-	mov	104(%rsp), %rdx
+	mov	112(%rsp), %rdx
 	xor	%ebp, %ebp
 	mulx	(%rsi), %rax, %rbx
 	adcx	%rax, %r11
@@ -29665,7 +14026,7 @@ numora_mont64_mul_adx_48:
 	adcx	%rax, %r10
 	adox	%rbp, %r11
 	adcx	%rbp, %r11
-	mov	112(%rsp), %rdx
+	mov	120(%rsp), %rdx
 	xor	%ebp, %ebp
 	mulx	(%rsi), %rax, %rbx
 	adcx	%rax, %r12
@@ -29693,7 +14054,7 @@ numora_mont64_mul_adx_48:
 	adcx	%rax, %r11
 	adox	%rbp, %r12
 	adcx	%rbp, %r12
-	mov	120(%rsp), %rdx
+	mov	128(%rsp), %rdx
 	xor	%ebp, %ebp
 	mulx	(%rsi), %rax, %rbx
 	adcx	%rax, %r13
@@ -29721,7 +14082,7 @@ numora_mont64_mul_adx_48:
 	adcx	%rax, %r12
 	adox	%rbp, %r13
 	adcx	%rbp, %r13
-	mov	128(%rsp), %rdx
+	mov	136(%rsp), %rdx
 	xor	%ebp, %ebp
 	mulx	(%rsi), %rax, %rbx
 	adcx	%rax, %r14
@@ -29749,7 +14110,7 @@ numora_mont64_mul_adx_48:
 	adcx	%rax, %r13
 	adox	%rbp, %r14
 	adcx	%rbp, %r14
-	mov	136(%rsp), %rdx
+	mov	144(%rsp), %rdx
 	xor	%ebp, %ebp
 	mulx	(%rsi), %rax, %rbx
 	adcx	%rax, %r15
@@ -29777,12 +14138,12 @@ numora_mont64_mul_adx_48:
 	adcx	%rax, %r14
 	adox	%rbp, %r15
 	adcx	%rbp, %r15
-	decq	64(%rsp)
-	jmp	.Lchunk_7
-.Lchunks_done_8:
+	decq	72(%rsp)
+	jmp	.Lchunk_39
+.Lchunks_done_40:
 	lea	64(%rsi), %rsi
 	lea	64(%rdi), %rdi
-	add	24(%rsp), %rcx
+	add	32(%rsp), %rcx
 	xor	%ebp, %ebp
 	adcx	(%rdi), %r8
 	adox	%rcx, %r8
@@ -29803,7 +14164,7 @@ numora_mont64_mul_adx_48:
 	mov	$0, %ecx
 	adcx	%rbp, %rcx
 	adox	%rbp, %rcx
-	mov	%rcx, 24(%rsp)
+	mov	%rcx, 32(%rsp)
 	mov	%r8, (%rdi)
 	mov	%r9, 8(%rdi)
 	mov	%r10, 16(%rdi)
@@ -29812,13 +14173,13 @@ numora_mont64_mul_adx_48:
 	mov	%r13, 40(%rdi)
 	mov	%r14, 48(%rdi)
 	mov	%r15, 56(%rdi)
-	addq	$64, 48(%rsp)
-	decq	56(%rsp)
-	jnz	.Lstrip_6
-	lea	528(%rsp), %rdi
+	addq	$64, 56(%rsp)
+	decq	64(%rsp)
+	jnz	.Lstrip_38
+	lea	536(%rsp), %rdi
 	mov	(%rsp), %rdx
 	mov	8(%rsp), %rsi
-	mov	24(%rsp), %rcx
+	mov	32(%rsp), %rcx
 	mov	(%rdi), %rax
 	sub	(%rsi), %rax
 	mov	%rax, (%rdx)
@@ -30084,7 +14445,7 @@ numora_mont64_mul_adx_48:
 	mov	%r14, 368(%rdx)
 	cmovc	376(%rdi), %r15
 	mov	%r15, 376(%rdx)
-	add	$912, %rsp
+	add	$920, %rsp
 	pop	%r15
 	pop	%r14
 	pop	%r13
@@ -30109,32 +14470,32 @@ numora_mont64_sqr_adx_48:
 	push	%r13
 	push	%r14
 	push	%r15
-	sub	$912, %rsp
+	sub	$920, %rsp
 	mov	%rdi, (%rsp)
 	mov	%rdx, 8(%rsp)
 	mov	%rcx, 16(%rsp)
-	mov	%rsi, 40(%rsp)
-	lea	144(%rsp), %rdi
-	mov	%rdi, 48(%rsp)
-	movq	$5, 72(%rsp)
-	mov	40(%rsp), %rsi
-	mov	48(%rsp), %rdi
+	mov	%rsi, 48(%rsp)
+	lea	152(%rsp), %rdi
+	mov	%rdi, 56(%rsp)
+	movq	$5, 80(%rsp)
+	mov	48(%rsp), %rsi
+	mov	56(%rsp), %rdi
 	mov	(%rsi), %rdx
-	mov	%rdx, 80(%rsp)
-	mov	8(%rsi), %rdx
 	mov	%rdx, 88(%rsp)
-	mov	16(%rsi), %rdx
+	mov	8(%rsi), %rdx
 	mov	%rdx, 96(%rsp)
-	mov	24(%rsi), %rdx
+	mov	16(%rsi), %rdx
 	mov	%rdx, 104(%rsp)
-	mov	32(%rsi), %rdx
+	mov	24(%rsi), %rdx
 	mov	%rdx, 112(%rsp)
-	mov	40(%rsi), %rdx
+	mov	32(%rsi), %rdx
 	mov	%rdx, 120(%rsp)
-	mov	48(%rsi), %rdx
+	mov	40(%rsi), %rdx
 	mov	%rdx, 128(%rsp)
-	mov	56(%rsi), %rdx
+	mov	48(%rsi), %rdx
 	mov	%rdx, 136(%rsp)
+	mov	56(%rsi), %rdx
+	mov	%rdx, 144(%rsp)
 	xor	%r8d, %r8d
 	xor	%r9d, %r9d
 	xor	%r10d, %r10d
@@ -30145,7 +14506,7 @@ numora_mont64_sqr_adx_48:
 	xor	%r15d, %r15d
 	xor	%ecx, %ecx
 	mov	%r8, (%rdi)
-	mov	80(%rsp), %rdx
+	mov	88(%rsp), %rdx
 	xor	%ebp, %ebp
 	mulx	8(%rsi), %rax, %rbx
 	adcx	%rax, %r9
@@ -30170,7 +14531,7 @@ numora_mont64_sqr_adx_48:
 	adox	%rbp, %r8
 	adcx	%rbp, %r8
 	mov	%r9, 8(%rdi)
-	mov	88(%rsp), %rdx
+	mov	96(%rsp), %rdx
 	xor	%ebp, %ebp
 	mulx	16(%rsi), %rax, %rbx
 	adcx	%rax, %r11
@@ -30192,7 +14553,7 @@ numora_mont64_sqr_adx_48:
 	adox	%rbp, %r9
 	adcx	%rbp, %r9
 	mov	%r10, 16(%rdi)
-	mov	96(%rsp), %rdx
+	mov	104(%rsp), %rdx
 	xor	%ebp, %ebp
 	mulx	24(%rsi), %rax, %rbx
 	adcx	%rax, %r13
@@ -30211,7 +14572,7 @@ numora_mont64_sqr_adx_48:
 	adox	%rbp, %r10
 	adcx	%rbp, %r10
 	mov	%r11, 24(%rdi)
-	mov	104(%rsp), %rdx
+	mov	112(%rsp), %rdx
 	xor	%ebp, %ebp
 	mulx	32(%rsi), %rax, %rbx
 	adcx	%rax, %r15
@@ -30227,7 +14588,7 @@ numora_mont64_sqr_adx_48:
 	adox	%rbp, %r11
 	adcx	%rbp, %r11
 	mov	%r12, 32(%rdi)
-	mov	112(%rsp), %rdx
+	mov	120(%rsp), %rdx
 	xor	%ebp, %ebp
 	mulx	40(%rsi), %rax, %rbx
 	adcx	%rax, %r9
@@ -30240,7 +14601,7 @@ numora_mont64_sqr_adx_48:
 	adox	%rbp, %r12
 	adcx	%rbp, %r12
 	mov	%r13, 40(%rdi)
-	mov	120(%rsp), %rdx
+	mov	128(%rsp), %rdx
 	xor	%ebp, %ebp
 	mulx	48(%rsi), %rax, %rbx
 	adcx	%rax, %r11
@@ -30250,7 +14611,7 @@ numora_mont64_sqr_adx_48:
 	adox	%rbp, %r13
 	adcx	%rbp, %r13
 	mov	%r14, 48(%rdi)
-	mov	128(%rsp), %rdx
+	mov	136(%rsp), %rdx
 	xor	%ebp, %ebp
 	mulx	56(%rsi), %rax, %r14
 	adcx	%rax, %r13
@@ -30258,15 +14619,15 @@ numora_mont64_sqr_adx_48:
 	adcx	%rbp, %r14
 	mov	%r15, 56(%rdi)
 	xor	%r15d, %r15d
-	mov	72(%rsp), %rax
-	mov	%rax, 64(%rsp)
+	mov	80(%rsp), %rax
+	mov	%rax, 72(%rsp)
 	.p2align 4
-.Lchunk_9:
-	cmpq	$0, 64(%rsp)
-	je	.Lchunks_done_10
+.Lchunk_41:
+	cmpq	$0, 72(%rsp)
+	je	.Lchunks_done_42
 	lea	64(%rsi), %rsi
 	lea	64(%rdi), %rdi
-	mov	80(%rsp), %rdx
+	mov	88(%rsp), %rdx
 	xor	%ebp, %ebp
 	mulx	(%rsi), %rax, %rbx
 	adcx	%rax, %r8
@@ -30294,7 +14655,7 @@ numora_mont64_sqr_adx_48:
 	adcx	%rax, %r15
 	adox	%rbp, %r8
 	adcx	%rbp, %r8
-	mov	88(%rsp), %rdx
+	mov	96(%rsp), %rdx
 	xor	%ebp, %ebp
 	mulx	(%rsi), %rax, %rbx
 	adcx	%rax, %r9
@@ -30322,7 +14683,7 @@ numora_mont64_sqr_adx_48:
 	adcx	%rax, %r8
 	adox	%rbp, %r9
 	adcx	%rbp, %r9
-	mov	96(%rsp), %rdx
+	mov	104(%rsp), %rdx
 	xor	%ebp, %ebp
 	mulx	(%rsi), %rax, %rbx
 	adcx	%rax, %r10
@@ -30350,7 +14711,7 @@ numora_mont64_sqr_adx_48:
 	adcx	%rax, %r9
 	adox	%rbp, %r10
 	adcx	%rbp, %r10
-	mov	104(%rsp), %rdx
+	mov	112(%rsp), %rdx
 	xor	%ebp, %ebp
 	mulx	(%rsi), %rax, %rbx
 	adcx	%rax, %r11
@@ -30378,7 +14739,7 @@ numora_mont64_sqr_adx_48:
 	adcx	%rax, %r10
 	adox	%rbp, %r11
 	adcx	%rbp, %r11
-	mov	112(%rsp), %rdx
+	mov	120(%rsp), %rdx
 	xor	%ebp, %ebp
 	mulx	(%rsi), %rax, %rbx
 	adcx	%rax, %r12
@@ -30406,7 +14767,7 @@ numora_mont64_sqr_adx_48:
 	adcx	%rax, %r11
 	adox	%rbp, %r12
 	adcx	%rbp, %r12
-	mov	120(%rsp), %rdx
+	mov	128(%rsp), %rdx
 	xor	%ebp, %ebp
 	mulx	(%rsi), %rax, %rbx
 	adcx	%rax, %r13
@@ -30434,7 +14795,7 @@ numora_mont64_sqr_adx_48:
 	adcx	%rax, %r12
 	adox	%rbp, %r13
 	adcx	%rbp, %r13
-	mov	128(%rsp), %rdx
+	mov	136(%rsp), %rdx
 	xor	%ebp, %ebp
 	mulx	(%rsi), %rax, %rbx
 	adcx	%rax, %r14
@@ -30462,7 +14823,7 @@ numora_mont64_sqr_adx_48:
 	adcx	%rax, %r13
 	adox	%rbp, %r14
 	adcx	%rbp, %r14
-	mov	136(%rsp), %rdx
+	mov	144(%rsp), %rdx
 	xor	%ebp, %ebp
 	mulx	(%rsi), %rax, %rbx
 	adcx	%rax, %r15
@@ -30490,9 +14851,9 @@ numora_mont64_sqr_adx_48:
 	adcx	%rax, %r14
 	adox	%rbp, %r15
 	adcx	%rbp, %r15
-	decq	64(%rsp)
-	jmp	.Lchunk_9
-.Lchunks_done_10:
+	decq	72(%rsp)
+	jmp	.Lchunk_41
+.Lchunks_done_42:
 	lea	64(%rsi), %rsi
 	lea	64(%rdi), %rdi
 	add	%rcx, %r8
@@ -30511,30 +14872,30 @@ numora_mont64_sqr_adx_48:
 	mov	%r13, 40(%rdi)
 	mov	%r14, 48(%rdi)
 	mov	%r15, 56(%rdi)
-	addq	$64, 40(%rsp)
-	addq	$128, 48(%rsp)
-	decq	72(%rsp)
-	movq	$5, 56(%rsp)
+	addq	$64, 48(%rsp)
+	addq	$128, 56(%rsp)
+	decq	80(%rsp)
+	movq	$5, 64(%rsp)
 	.p2align 4
-.Lstrip_11:
-	mov	40(%rsp), %rsi
-	mov	48(%rsp), %rdi
+.Lstrip_43:
+	mov	48(%rsp), %rsi
+	mov	56(%rsp), %rdi
 	mov	(%rsi), %rdx
-	mov	%rdx, 80(%rsp)
-	mov	8(%rsi), %rdx
 	mov	%rdx, 88(%rsp)
-	mov	16(%rsi), %rdx
+	mov	8(%rsi), %rdx
 	mov	%rdx, 96(%rsp)
-	mov	24(%rsi), %rdx
+	mov	16(%rsi), %rdx
 	mov	%rdx, 104(%rsp)
-	mov	32(%rsi), %rdx
+	mov	24(%rsi), %rdx
 	mov	%rdx, 112(%rsp)
-	mov	40(%rsi), %rdx
+	mov	32(%rsi), %rdx
 	mov	%rdx, 120(%rsp)
-	mov	48(%rsi), %rdx
+	mov	40(%rsi), %rdx
 	mov	%rdx, 128(%rsp)
-	mov	56(%rsi), %rdx
+	mov	48(%rsi), %rdx
 	mov	%rdx, 136(%rsp)
+	mov	56(%rsi), %rdx
+	mov	%rdx, 144(%rsp)
 	mov	(%rdi), %r8
 	mov	8(%rdi), %r9
 	mov	16(%rdi), %r10
@@ -30545,7 +14906,7 @@ numora_mont64_sqr_adx_48:
 	mov	56(%rdi), %r15
 	xor	%ecx, %ecx
 	mov	%r8, (%rdi)
-	mov	80(%rsp), %rdx
+	mov	88(%rsp), %rdx
 	xor	%ebp, %ebp
 	mulx	8(%rsi), %rax, %rbx
 	adcx	%rax, %r9
@@ -30570,7 +14931,7 @@ numora_mont64_sqr_adx_48:
 	adox	%rbp, %r8
 	adcx	%rbp, %r8
 	mov	%r9, 8(%rdi)
-	mov	88(%rsp), %rdx
+	mov	96(%rsp), %rdx
 	xor	%ebp, %ebp
 	mulx	16(%rsi), %rax, %rbx
 	adcx	%rax, %r11
@@ -30592,7 +14953,7 @@ numora_mont64_sqr_adx_48:
 	adox	%rbp, %r9
 	adcx	%rbp, %r9
 	mov	%r10, 16(%rdi)
-	mov	96(%rsp), %rdx
+	mov	104(%rsp), %rdx
 	xor	%ebp, %ebp
 	mulx	24(%rsi), %rax, %rbx
 	adcx	%rax, %r13
@@ -30611,7 +14972,7 @@ numora_mont64_sqr_adx_48:
 	adox	%rbp, %r10
 	adcx	%rbp, %r10
 	mov	%r11, 24(%rdi)
-	mov	104(%rsp), %rdx
+	mov	112(%rsp), %rdx
 	xor	%ebp, %ebp
 	mulx	32(%rsi), %rax, %rbx
 	adcx	%rax, %r15
@@ -30627,7 +14988,7 @@ numora_mont64_sqr_adx_48:
 	adox	%rbp, %r11
 	adcx	%rbp, %r11
 	mov	%r12, 32(%rdi)
-	mov	112(%rsp), %rdx
+	mov	120(%rsp), %rdx
 	xor	%ebp, %ebp
 	mulx	40(%rsi), %rax, %rbx
 	adcx	%rax, %r9
@@ -30640,7 +15001,7 @@ numora_mont64_sqr_adx_48:
 	adox	%rbp, %r12
 	adcx	%rbp, %r12
 	mov	%r13, 40(%rdi)
-	mov	120(%rsp), %rdx
+	mov	128(%rsp), %rdx
 	xor	%ebp, %ebp
 	mulx	48(%rsi), %rax, %rbx
 	adcx	%rax, %r11
@@ -30650,7 +15011,7 @@ numora_mont64_sqr_adx_48:
 	adox	%rbp, %r13
 	adcx	%rbp, %r13
 	mov	%r14, 48(%rdi)
-	mov	128(%rsp), %rdx
+	mov	136(%rsp), %rdx
 	xor	%ebp, %ebp
 	mulx	56(%rsi), %rax, %r14
 	adcx	%rax, %r13
@@ -30658,12 +15019,12 @@ numora_mont64_sqr_adx_48:
 	adcx	%rbp, %r14
 	mov	%r15, 56(%rdi)
 	xor	%r15d, %r15d
-	mov	72(%rsp), %rax
-	mov	%rax, 64(%rsp)
+	mov	80(%rsp), %rax
+	mov	%rax, 72(%rsp)
 	.p2align 4
-.Lchunk_12:
-	cmpq	$0, 64(%rsp)
-	je	.Lchunks_done_13
+.Lchunk_44:
+	cmpq	$0, 72(%rsp)
+	je	.Lchunks_done_45
 	lea	64(%rsi), %rsi
 	lea	64(%rdi), %rdi
 	bt	$0, %rcx
@@ -30677,7 +15038,7 @@ numora_mont64_sqr_adx_48:
 	adc	56(%rdi), %r15
 	mov	$0, %ecx
 	adc	$0, %rcx
-	mov	80(%rsp), %rdx
+	mov	88(%rsp), %rdx
 	xor	%ebp, %ebp
 	mulx	(%rsi), %rax, %rbx
 	adcx	%rax, %r8
@@ -30705,7 +15066,7 @@ numora_mont64_sqr_adx_48:
 	adcx	%rax, %r15
 	adox	%rbp, %r8
 	adcx	%rbp, %r8
-	mov	88(%rsp), %rdx
+	mov	96(%rsp), %rdx
 	xor	%ebp, %ebp
 	mulx	(%rsi), %rax, %rbx
 	adcx	%rax, %r9
@@ -30733,7 +15094,7 @@ numora_mont64_sqr_adx_48:
 	adcx	%rax, %r8
 	adox	%rbp, %r9
 	adcx	%rbp, %r9
-	mov	96(%rsp), %rdx
+	mov	104(%rsp), %rdx
 	xor	%ebp, %ebp
 	mulx	(%rsi), %rax, %rbx
 	adcx	%rax, %r10
@@ -30761,7 +15122,7 @@ numora_mont64_sqr_adx_48:
 	adcx	%rax, %r9
 	adox	%rbp, %r10
 	adcx	%rbp, %r10
-	mov	104(%rsp), %rdx
+	mov	112(%rsp), %rdx
 	xor	%ebp, %ebp
 	mulx	(%rsi), %rax, %rbx
 	adcx	%rax, %r11
@@ -30789,7 +15150,7 @@ numora_mont64_sqr_adx_48:
 	adcx	%rax, %r10
 	adox	%rbp, %r11
 	adcx	%rbp, %r11
-	mov	112(%rsp), %rdx
+	mov	120(%rsp), %rdx
 	xor	%ebp, %ebp
 	mulx	(%rsi), %rax, %rbx
 	adcx	%rax, %r12
@@ -30817,7 +15178,7 @@ numora_mont64_sqr_adx_48:
 	adcx	%rax, %r11
 	adox	%rbp, %r12
 	adcx	%rbp, %r12
-	mov	120(%rsp), %rdx
+	mov	128(%rsp), %rdx
 	xor	%ebp, %ebp
 	mulx	(%rsi), %rax, %rbx
 	adcx	%rax, %r13
@@ -30845,7 +15206,7 @@ numora_mont64_sqr_adx_48:
 	adcx	%rax, %r12
 	adox	%rbp, %r13
 	adcx	%rbp, %r13
-	mov	128(%rsp), %rdx
+	mov	136(%rsp), %rdx
 	xor	%ebp, %ebp
 	mulx	(%rsi), %rax, %rbx
 	adcx	%rax, %r14
@@ -30873,7 +15234,7 @@ numora_mont64_sqr_adx_48:
 	adcx	%rax, %r13
 	adox	%rbp, %r14
 	adcx	%rbp, %r14
-	mov	136(%rsp), %rdx
+	mov	144(%rsp), %rdx
 	xor	%ebp, %ebp
 	mulx	(%rsi), %rax, %rbx
 	adcx	%rax, %r15
@@ -30901,9 +15262,9 @@ numora_mont64_sqr_adx_48:
 	adcx	%rax, %r14
 	adox	%rbp, %r15
 	adcx	%rbp, %r15
-	decq	64(%rsp)
-	jmp	.Lchunk_12
-.Lchunks_done_13:
+	decq	72(%rsp)
+	jmp	.Lchunk_44
+.Lchunks_done_45:
 	lea	64(%rsi), %rsi
 	lea	64(%rdi), %rdi
 	add	%rcx, %r8
@@ -30922,13 +15283,13 @@ numora_mont64_sqr_adx_48:
 	mov	%r13, 40(%rdi)
 	mov	%r14, 48(%rdi)
 	mov	%r15, 56(%rdi)
-	addq	$64, 40(%rsp)
-	addq	$128, 48(%rsp)
-	decq	72(%rsp)
-	decq	56(%rsp)
-	jnz	.Lstrip_11
-	lea	144(%rsp), %rdi
-	mov	40(%rsp), %rax
+	addq	$64, 48(%rsp)
+	addq	$128, 56(%rsp)
+	decq	80(%rsp)
+	decq	64(%rsp)
+	jnz	.Lstrip_43
+	lea	152(%rsp), %rdi
+	mov	48(%rsp), %rax
 	lea	-384(%rax), %rsi
 	xor	%r15d, %r15d
 	mov	(%rsi), %rdx
@@ -31407,16 +15768,24 @@ numora_mont64_sqr_adx_48:
 	adcx	%r15, %rbx
 	adox	%r15, %rbx
 	mov	%rbx, 760(%rdi)
+	mov	16(%rsp), %rdx
 	mov	8(%rsp), %rax
-	mov	%rax, 40(%rsp)
-	lea	144(%rsp), %rax
+	mulx	(%rax), %rbx, %rcx
+	mov	8(%rax), %rbx
+	imul	%rdx, %rbx
+	lea	1(%rcx,%rbx), %rcx
+	imul	%rdx, %rcx
+	mov	%rcx, 24(%rsp)
+	mov	8(%rsp), %rax
 	mov	%rax, 48(%rsp)
-	movq	$0, 24(%rsp)
-	movq	$6, 56(%rsp)
+	lea	152(%rsp), %rax
+	mov	%rax, 56(%rsp)
+	movq	$0, 32(%rsp)
+	movq	$6, 64(%rsp)
 	.p2align 4
-.Lstrip_14:
-	mov	40(%rsp), %rsi
-	mov	48(%rsp), %rdi
+.Lstrip_46:
+	mov	48(%rsp), %rsi
+	mov	56(%rsp), %rdi
 	mov	(%rdi), %r8
 	mov	8(%rdi), %r9
 	mov	16(%rdi), %r10
@@ -31427,8 +15796,15 @@ numora_mont64_sqr_adx_48:
 	mov	56(%rdi), %r15
 	xor	%ecx, %ecx
 	mov	%r8, %rdx
+	mulx	16(%rsp), %rax, %rcx
+	imul	24(%rsp), %rdx
+	add	%rdx, %rcx
+	mov	%r9, %rdx
 	imul	16(%rsp), %rdx
-	mov	%rdx, 80(%rsp)
+	add	%rdx, %rcx
+	mov	%rcx, 96(%rsp)
+	mov	%rax, %rdx
+	mov	%rdx, 88(%rsp)
 	xor	%ebp, %ebp
 	mulx	(%rsi), %rax, %rbx
 	adcx	%rax, %r8
@@ -31455,9 +15831,7 @@ numora_mont64_sqr_adx_48:
 	adcx	%rax, %r15
 	adox	%rbp, %r8
 	adcx	%rbp, %r8
-	mov	%r9, %rdx
-	imul	16(%rsp), %rdx
-	mov	%rdx, 88(%rsp)
+	mov	%rcx, %rdx
 	xor	%ebp, %ebp
 	mulx	(%rsi), %rax, %rbx
 	adcx	%rax, %r9
@@ -31485,8 +15859,15 @@ numora_mont64_sqr_adx_48:
 	adox	%rbp, %r9
 	adcx	%rbp, %r9
 	mov	%r10, %rdx
+	mulx	16(%rsp), %rax, %rcx
+	imul	24(%rsp), %rdx
+	add	%rdx, %rcx
+	mov	%r11, %rdx
 	imul	16(%rsp), %rdx
-	mov	%rdx, 96(%rsp)
+	add	%rdx, %rcx
+	mov	%rcx, 112(%rsp)
+	mov	%rax, %rdx
+	mov	%rdx, 104(%rsp)
 	xor	%ebp, %ebp
 	mulx	(%rsi), %rax, %rbx
 	adcx	%rax, %r10
@@ -31513,9 +15894,7 @@ numora_mont64_sqr_adx_48:
 	adcx	%rax, %r9
 	adox	%rbp, %r10
 	adcx	%rbp, %r10
-	mov	%r11, %rdx
-	imul	16(%rsp), %rdx
-	mov	%rdx, 104(%rsp)
+	mov	%rcx, %rdx
 	xor	%ebp, %ebp
 	mulx	(%rsi), %rax, %rbx
 	adcx	%rax, %r11
@@ -31543,8 +15922,15 @@ numora_mont64_sqr_adx_48:
 	adox	%rbp, %r11
 	adcx	%rbp, %r11
 	mov	%r12, %rdx
+	mulx	16(%rsp), %rax, %rcx
+	imul	24(%rsp), %rdx
+	add	%rdx, %rcx
+	mov	%r13, %rdx
 	imul	16(%rsp), %rdx
-	mov	%rdx, 112(%rsp)
+	add	%rdx, %rcx
+	mov	%rcx, 128(%rsp)
+	mov	%rax, %rdx
+	mov	%rdx, 120(%rsp)
 	xor	%ebp, %ebp
 	mulx	(%rsi), %rax, %rbx
 	adcx	%rax, %r12
@@ -31571,9 +15957,7 @@ numora_mont64_sqr_adx_48:
 	adcx	%rax, %r11
 	adox	%rbp, %r12
 	adcx	%rbp, %r12
-	mov	%r13, %rdx
-	imul	16(%rsp), %rdx
-	mov	%rdx, 120(%rsp)
+	mov	%rcx, %rdx
 	xor	%ebp, %ebp
 	mulx	(%rsi), %rax, %rbx
 	adcx	%rax, %r13
@@ -31601,8 +15985,15 @@ numora_mont64_sqr_adx_48:
 	adox	%rbp, %r13
 	adcx	%rbp, %r13
 	mov	%r14, %rdx
+	mulx	16(%rsp), %rax, %rcx
+	imul	24(%rsp), %rdx
+	add	%rdx, %rcx
+	mov	%r15, %rdx
 	imul	16(%rsp), %rdx
-	mov	%rdx, 128(%rsp)
+	add	%rdx, %rcx
+	mov	%rcx, 144(%rsp)
+	mov	%rax, %rdx
+	mov	%rdx, 136(%rsp)
 	xor	%ebp, %ebp
 	mulx	(%rsi), %rax, %rbx
 	adcx	%rax, %r14
@@ -31629,9 +16020,8 @@ numora_mont64_sqr_adx_48:
 	adcx	%rax, %r13
 	adox	%rbp, %r14
 	adcx	%rbp, %r14
-	mov	%r15, %rdx
-	imul	16(%rsp), %rdx
-	mov	%rdx, 136(%rsp)
+	mov	%rcx, %rdx
+	xor	%ecx, %ecx
 	xor	%ebp, %ebp
 	mulx	(%rsi), %rax, %rbx
 	adcx	%rax, %r15
@@ -31658,11 +16048,11 @@ numora_mont64_sqr_adx_48:
 	adcx	%rax, %r14
 	adox	%rbp, %r15
 	adcx	%rbp, %r15
-	movq	$5, 64(%rsp)
+	movq	$5, 72(%rsp)
 	.p2align 4
-.Lchunk_15:
-	cmpq	$0, 64(%rsp)
-	je	.Lchunks_done_16
+.Lchunk_47:
+	cmpq	$0, 72(%rsp)
+	je	.Lchunks_done_48
 	lea	64(%rsi), %rsi
 	lea	64(%rdi), %rdi
 	bt	$0, %rcx
@@ -31676,7 +16066,7 @@ numora_mont64_sqr_adx_48:
 	adc	56(%rdi), %r15
 	mov	$0, %ecx
 	adc	$0, %rcx
-	mov	80(%rsp), %rdx
+	mov	88(%rsp), %rdx
 	xor	%ebp, %ebp
 	mulx	(%rsi), %rax, %rbx
 	adcx	%rax, %r8
@@ -31704,7 +16094,7 @@ numora_mont64_sqr_adx_48:
 	adcx	%rax, %r15
 	adox	%rbp, %r8
 	adcx	%rbp, %r8
-	mov	88(%rsp), %rdx
+	mov	96(%rsp), %rdx
 	xor	%ebp, %ebp
 	mulx	(%rsi), %rax, %rbx
 	adcx	%rax, %r9
@@ -31732,7 +16122,7 @@ numora_mont64_sqr_adx_48:
 	adcx	%rax, %r8
 	adox	%rbp, %r9
 	adcx	%rbp, %r9
-	mov	96(%rsp), %rdx
+	mov	104(%rsp), %rdx
 	xor	%ebp, %ebp
 	mulx	(%rsi), %rax, %rbx
 	adcx	%rax, %r10
@@ -31760,7 +16150,7 @@ numora_mont64_sqr_adx_48:
 	adcx	%rax, %r9
 	adox	%rbp, %r10
 	adcx	%rbp, %r10
-	mov	104(%rsp), %rdx
+	mov	112(%rsp), %rdx
 	xor	%ebp, %ebp
 	mulx	(%rsi), %rax, %rbx
 	adcx	%rax, %r11
@@ -31788,7 +16178,7 @@ numora_mont64_sqr_adx_48:
 	adcx	%rax, %r10
 	adox	%rbp, %r11
 	adcx	%rbp, %r11
-	mov	112(%rsp), %rdx
+	mov	120(%rsp), %rdx
 	xor	%ebp, %ebp
 	mulx	(%rsi), %rax, %rbx
 	adcx	%rax, %r12
@@ -31816,7 +16206,7 @@ numora_mont64_sqr_adx_48:
 	adcx	%rax, %r11
 	adox	%rbp, %r12
 	adcx	%rbp, %r12
-	mov	120(%rsp), %rdx
+	mov	128(%rsp), %rdx
 	xor	%ebp, %ebp
 	mulx	(%rsi), %rax, %rbx
 	adcx	%rax, %r13
@@ -31844,7 +16234,7 @@ numora_mont64_sqr_adx_48:
 	adcx	%rax, %r12
 	adox	%rbp, %r13
 	adcx	%rbp, %r13
-	mov	128(%rsp), %rdx
+	mov	136(%rsp), %rdx
 	xor	%ebp, %ebp
 	mulx	(%rsi), %rax, %rbx
 	adcx	%rax, %r14
@@ -31872,7 +16262,7 @@ numora_mont64_sqr_adx_48:
 	adcx	%rax, %r13
 	adox	%rbp, %r14
 	adcx	%rbp, %r14
-	mov	136(%rsp), %rdx
+	mov	144(%rsp), %rdx
 	xor	%ebp, %ebp
 	mulx	(%rsi), %rax, %rbx
 	adcx	%rax, %r15
@@ -31900,12 +16290,12 @@ numora_mont64_sqr_adx_48:
 	adcx	%rax, %r14
 	adox	%rbp, %r15
 	adcx	%rbp, %r15
-	decq	64(%rsp)
-	jmp	.Lchunk_15
-.Lchunks_done_16:
+	decq	72(%rsp)
+	jmp	.Lchunk_47
+.Lchunks_done_48:
 	lea	64(%rsi), %rsi
 	lea	64(%rdi), %rdi
-	add	24(%rsp), %rcx
+	add	32(%rsp), %rcx
 	xor	%ebp, %ebp
 	adcx	(%rdi), %r8
 	adox	%rcx, %r8
@@ -31926,7 +16316,7 @@ numora_mont64_sqr_adx_48:
 	mov	$0, %ecx
 	adcx	%rbp, %rcx
 	adox	%rbp, %rcx
-	mov	%rcx, 24(%rsp)
+	mov	%rcx, 32(%rsp)
 	mov	%r8, (%rdi)
 	mov	%r9, 8(%rdi)
 	mov	%r10, 16(%rdi)
@@ -31935,13 +16325,13 @@ numora_mont64_sqr_adx_48:
 	mov	%r13, 40(%rdi)
 	mov	%r14, 48(%rdi)
 	mov	%r15, 56(%rdi)
-	addq	$64, 48(%rsp)
-	decq	56(%rsp)
-	jnz	.Lstrip_14
-	lea	528(%rsp), %rdi
+	addq	$64, 56(%rsp)
+	decq	64(%rsp)
+	jnz	.Lstrip_46
+	lea	536(%rsp), %rdi
 	mov	(%rsp), %rdx
 	mov	8(%rsp), %rsi
-	mov	24(%rsp), %rcx
+	mov	32(%rsp), %rcx
 	mov	(%rdi), %rax
 	sub	(%rsi), %rax
 	mov	%rax, (%rdx)
@@ -32207,7 +16597,7 @@ numora_mont64_sqr_adx_48:
 	mov	%r14, 368(%rdx)
 	cmovc	376(%rdi), %r15
 	mov	%r15, 376(%rdx)
-	add	$912, %rsp
+	add	$920, %rsp
 	pop	%r15
 	pop	%r14
 	pop	%r13
@@ -32232,33 +16622,33 @@ numora_mont64_mul_adx_64:
 	push	%r13
 	push	%r14
 	push	%r15
-	sub	$1168, %rsp
+	sub	$1176, %rsp
 	mov	%rdi, (%rsp)
 	mov	%rcx, 8(%rsp)
 	mov	%r8, 16(%rsp)
-	mov	%rdx, 32(%rsp)
-	mov	%rsi, 40(%rsp)
-	lea	144(%rsp), %rdi
-	mov	%rdi, 48(%rsp)
-	mov	40(%rsp), %rsi
-	mov	48(%rsp), %rdi
-	mov	32(%rsp), %rax
+	mov	%rdx, 40(%rsp)
+	mov	%rsi, 48(%rsp)
+	lea	152(%rsp), %rdi
+	mov	%rdi, 56(%rsp)
+	mov	48(%rsp), %rsi
+	mov	56(%rsp), %rdi
+	mov	40(%rsp), %rax
 	mov	(%rax), %rdx
-	mov	%rdx, 80(%rsp)
-	mov	8(%rax), %rdx
 	mov	%rdx, 88(%rsp)
-	mov	16(%rax), %rdx
+	mov	8(%rax), %rdx
 	mov	%rdx, 96(%rsp)
-	mov	24(%rax), %rdx
+	mov	16(%rax), %rdx
 	mov	%rdx, 104(%rsp)
-	mov	32(%rax), %rdx
+	mov	24(%rax), %rdx
 	mov	%rdx, 112(%rsp)
-	mov	40(%rax), %rdx
+	mov	32(%rax), %rdx
 	mov	%rdx, 120(%rsp)
-	mov	48(%rax), %rdx
+	mov	40(%rax), %rdx
 	mov	%rdx, 128(%rsp)
-	mov	56(%rax), %rdx
+	mov	48(%rax), %rdx
 	mov	%rdx, 136(%rsp)
+	mov	56(%rax), %rdx
+	mov	%rdx, 144(%rsp)
 	xor	%r8d, %r8d
 	xor	%r9d, %r9d
 	xor	%r10d, %r10d
@@ -32268,7 +16658,7 @@ numora_mont64_mul_adx_64:
 	xor	%r14d, %r14d
 	xor	%r15d, %r15d
 	xor	%ecx, %ecx
-	mov	80(%rsp), %rdx
+	mov	88(%rsp), %rdx
 	xor	%ebp, %ebp
 	mulx	(%rsi), %rax, %rbx
 	adcx	%rax, %r8
@@ -32296,7 +16686,7 @@ numora_mont64_mul_adx_64:
 	adcx	%rax, %r15
 	adox	%rbp, %r8
 	adcx	%rbp, %r8
-	mov	88(%rsp), %rdx
+	mov	96(%rsp), %rdx
 	xor	%ebp, %ebp
 	mulx	(%rsi), %rax, %rbx
 	adcx	%rax, %r9
@@ -32324,7 +16714,7 @@ numora_mont64_mul_adx_64:
 	adcx	%rax, %r8
 	adox	%rbp, %r9
 	adcx	%rbp, %r9
-	mov	96(%rsp), %rdx
+	mov	104(%rsp), %rdx
 	xor	%ebp, %ebp
 	mulx	(%rsi), %rax, %rbx
 	adcx	%rax, %r10
@@ -32352,7 +16742,7 @@ numora_mont64_mul_adx_64:
 	adcx	%rax, %r9
 	adox	%rbp, %r10
 	adcx	%rbp, %r10
-	mov	104(%rsp), %rdx
+	mov	112(%rsp), %rdx
 	xor	%ebp, %ebp
 	mulx	(%rsi), %rax, %rbx
 	adcx	%rax, %r11
@@ -32380,7 +16770,7 @@ numora_mont64_mul_adx_64:
 	adcx	%rax, %r10
 	adox	%rbp, %r11
 	adcx	%rbp, %r11
-	mov	112(%rsp), %rdx
+	mov	120(%rsp), %rdx
 	xor	%ebp, %ebp
 	mulx	(%rsi), %rax, %rbx
 	adcx	%rax, %r12
@@ -32408,7 +16798,7 @@ numora_mont64_mul_adx_64:
 	adcx	%rax, %r11
 	adox	%rbp, %r12
 	adcx	%rbp, %r12
-	mov	120(%rsp), %rdx
+	mov	128(%rsp), %rdx
 	xor	%ebp, %ebp
 	mulx	(%rsi), %rax, %rbx
 	adcx	%rax, %r13
@@ -32436,7 +16826,7 @@ numora_mont64_mul_adx_64:
 	adcx	%rax, %r12
 	adox	%rbp, %r13
 	adcx	%rbp, %r13
-	mov	128(%rsp), %rdx
+	mov	136(%rsp), %rdx
 	xor	%ebp, %ebp
 	mulx	(%rsi), %rax, %rbx
 	adcx	%rax, %r14
@@ -32464,7 +16854,7 @@ numora_mont64_mul_adx_64:
 	adcx	%rax, %r13
 	adox	%rbp, %r14
 	adcx	%rbp, %r14
-	mov	136(%rsp), %rdx
+	mov	144(%rsp), %rdx
 	xor	%ebp, %ebp
 	mulx	(%rsi), %rax, %rbx
 	adcx	%rax, %r15
@@ -32492,14 +16882,14 @@ numora_mont64_mul_adx_64:
 	adcx	%rax, %r14
 	adox	%rbp, %r15
 	adcx	%rbp, %r15
-	movq	$7, 64(%rsp)
+	movq	$7, 72(%rsp)
 	.p2align 4
-.Lchunk_17:
-	cmpq	$0, 64(%rsp)
-	je	.Lchunks_done_18
+.Lchunk_49:
+	cmpq	$0, 72(%rsp)
+	je	.Lchunks_done_50
 	lea	64(%rsi), %rsi
 	lea	64(%rdi), %rdi
-	mov	80(%rsp), %rdx
+	mov	88(%rsp), %rdx
 	xor	%ebp, %ebp
 	mulx	(%rsi), %rax, %rbx
 	adcx	%rax, %r8
@@ -32527,7 +16917,7 @@ numora_mont64_mul_adx_64:
 	adcx	%rax, %r15
 	adox	%rbp, %r8
 	adcx	%rbp, %r8
-	mov	88(%rsp), %rdx
+	mov	96(%rsp), %rdx
 	xor	%ebp, %ebp
 	mulx	(%rsi), %rax, %rbx
 	adcx	%rax, %r9
@@ -32555,7 +16945,7 @@ numora_mont64_mul_adx_64:
 	adcx	%rax, %r8
 	adox	%rbp, %r9
 	adcx	%rbp, %r9
-	mov	96(%rsp), %rdx
+	mov	104(%rsp), %rdx
 	xor	%ebp, %ebp
 	mulx	(%rsi), %rax, %rbx
 	adcx	%rax, %r10
@@ -32583,7 +16973,7 @@ numora_mont64_mul_adx_64:
 	adcx	%rax, %r9
 	adox	%rbp, %r10
 	adcx	%rbp, %r10
-	mov	104(%rsp), %rdx
+	mov	112(%rsp), %rdx
 	xor	%ebp, %ebp
 	mulx	(%rsi), %rax, %rbx
 	adcx	%rax, %r11
@@ -32611,7 +17001,7 @@ numora_mont64_mul_adx_64:
 	adcx	%rax, %r10
 	adox	%rbp, %r11
 	adcx	%rbp, %r11
-	mov	112(%rsp), %rdx
+	mov	120(%rsp), %rdx
 	xor	%ebp, %ebp
 	mulx	(%rsi), %rax, %rbx
 	adcx	%rax, %r12
@@ -32639,7 +17029,7 @@ numora_mont64_mul_adx_64:
 	adcx	%rax, %r11
 	adox	%rbp, %r12
 	adcx	%rbp, %r12
-	mov	120(%rsp), %rdx
+	mov	128(%rsp), %rdx
 	xor	%ebp, %ebp
 	mulx	(%rsi), %rax, %rbx
 	adcx	%rax, %r13
@@ -32667,7 +17057,7 @@ numora_mont64_mul_adx_64:
 	adcx	%rax, %r12
 	adox	%rbp, %r13
 	adcx	%rbp, %r13
-	mov	128(%rsp), %rdx
+	mov	136(%rsp), %rdx
 	xor	%ebp, %ebp
 	mulx	(%rsi), %rax, %rbx
 	adcx	%rax, %r14
@@ -32695,7 +17085,7 @@ numora_mont64_mul_adx_64:
 	adcx	%rax, %r13
 	adox	%rbp, %r14
 	adcx	%rbp, %r14
-	mov	136(%rsp), %rdx
+	mov	144(%rsp), %rdx
 	xor	%ebp, %ebp
 	mulx	(%rsi), %rax, %rbx
 	adcx	%rax, %r15
@@ -32723,9 +17113,9 @@ numora_mont64_mul_adx_64:
 	adcx	%rax, %r14
 	adox	%rbp, %r15
 	adcx	%rbp, %r15
-	decq	64(%rsp)
-	jmp	.Lchunk_17
-.Lchunks_done_18:
+	decq	72(%rsp)
+	jmp	.Lchunk_49
+.Lchunks_done_50:
 	lea	64(%rsi), %rsi
 	lea	64(%rdi), %rdi
 	add	%rcx, %r8
@@ -32744,30 +17134,30 @@ numora_mont64_mul_adx_64:
 	mov	%r13, 40(%rdi)
 	mov	%r14, 48(%rdi)
 	mov	%r15, 56(%rdi)
-	addq	$64, 48(%rsp)
-	addq	$64, 32(%rsp)
-	movq	$7, 56(%rsp)
+	addq	$64, 56(%rsp)
+	addq	$64, 40(%rsp)
+	movq	$7, 64(%rsp)
 	.p2align 4
-.Lstrip_19:
-	mov	40(%rsp), %rsi
-	mov	48(%rsp), %rdi
-	mov	32(%rsp), %rax
+.Lstrip_51:
+	mov	48(%rsp), %rsi
+	mov	56(%rsp), %rdi
+	mov	40(%rsp), %rax
 	mov	(%rax), %rdx
-	mov	%rdx, 80(%rsp)
-	mov	8(%rax), %rdx
 	mov	%rdx, 88(%rsp)
-	mov	16(%rax), %rdx
+	mov	8(%rax), %rdx
 	mov	%rdx, 96(%rsp)
-	mov	24(%rax), %rdx
+	mov	16(%rax), %rdx
 	mov	%rdx, 104(%rsp)
-	mov	32(%rax), %rdx
+	mov	24(%rax), %rdx
 	mov	%rdx, 112(%rsp)
-	mov	40(%rax), %rdx
+	mov	32(%rax), %rdx
 	mov	%rdx, 120(%rsp)
-	mov	48(%rax), %rdx
+	mov	40(%rax), %rdx
 	mov	%rdx, 128(%rsp)
-	mov	56(%rax), %rdx
+	mov	48(%rax), %rdx
 	mov	%rdx, 136(%rsp)
+	mov	56(%rax), %rdx
+	mov	%rdx, 144(%rsp)
 	mov	(%rdi), %r8
 	mov	8(%rdi), %r9
 	mov	16(%rdi), %r10
@@ -32777,7 +17167,7 @@ numora_mont64_mul_adx_64:
 	mov	48(%rdi), %r14
 	mov	56(%rdi), %r15
 	xor	%ecx, %ecx
-	mov	80(%rsp), %rdx
+	mov	88(%rsp), %rdx
 	xor	%ebp, %ebp
 	mulx	(%rsi), %rax, %rbx
 	adcx	%rax, %r8
@@ -32805,7 +17195,7 @@ numora_mont64_mul_adx_64:
 	adcx	%rax, %r15
 	adox	%rbp, %r8
 	adcx	%rbp, %r8
-	mov	88(%rsp), %rdx
+	mov	96(%rsp), %rdx
 	xor	%ebp, %ebp
 	mulx	(%rsi), %rax, %rbx
 	adcx	%rax, %r9
@@ -32833,7 +17223,7 @@ numora_mont64_mul_adx_64:
 	adcx	%rax, %r8
 	adox	%rbp, %r9
 	adcx	%rbp, %r9
-	mov	96(%rsp), %rdx
+	mov	104(%rsp), %rdx
 	xor	%ebp, %ebp
 	mulx	(%rsi), %rax, %rbx
 	adcx	%rax, %r10
@@ -32861,7 +17251,7 @@ numora_mont64_mul_adx_64:
 	adcx	%rax, %r9
 	adox	%rbp, %r10
 	adcx	%rbp, %r10
-	mov	104(%rsp), %rdx
+	mov	112(%rsp), %rdx
 	xor	%ebp, %ebp
 	mulx	(%rsi), %rax, %rbx
 	adcx	%rax, %r11
@@ -32889,7 +17279,7 @@ numora_mont64_mul_adx_64:
 	adcx	%rax, %r10
 	adox	%rbp, %r11
 	adcx	%rbp, %r11
-	mov	112(%rsp), %rdx
+	mov	120(%rsp), %rdx
 	xor	%ebp, %ebp
 	mulx	(%rsi), %rax, %rbx
 	adcx	%rax, %r12
@@ -32917,7 +17307,7 @@ numora_mont64_mul_adx_64:
 	adcx	%rax, %r11
 	adox	%rbp, %r12
 	adcx	%rbp, %r12
-	mov	120(%rsp), %rdx
+	mov	128(%rsp), %rdx
 	xor	%ebp, %ebp
 	mulx	(%rsi), %rax, %rbx
 	adcx	%rax, %r13
@@ -32945,7 +17335,7 @@ numora_mont64_mul_adx_64:
 	adcx	%rax, %r12
 	adox	%rbp, %r13
 	adcx	%rbp, %r13
-	mov	128(%rsp), %rdx
+	mov	136(%rsp), %rdx
 	xor	%ebp, %ebp
 	mulx	(%rsi), %rax, %rbx
 	adcx	%rax, %r14
@@ -32973,7 +17363,7 @@ numora_mont64_mul_adx_64:
 	adcx	%rax, %r13
 	adox	%rbp, %r14
 	adcx	%rbp, %r14
-	mov	136(%rsp), %rdx
+	mov	144(%rsp), %rdx
 	xor	%ebp, %ebp
 	mulx	(%rsi), %rax, %rbx
 	adcx	%rax, %r15
@@ -33001,11 +17391,11 @@ numora_mont64_mul_adx_64:
 	adcx	%rax, %r14
 	adox	%rbp, %r15
 	adcx	%rbp, %r15
-	movq	$7, 64(%rsp)
+	movq	$7, 72(%rsp)
 	.p2align 4
-.Lchunk_20:
-	cmpq	$0, 64(%rsp)
-	je	.Lchunks_done_21
+.Lchunk_52:
+	cmpq	$0, 72(%rsp)
+	je	.Lchunks_done_53
 	lea	64(%rsi), %rsi
 	lea	64(%rdi), %rdi
 	bt	$0, %rcx
@@ -33019,7 +17409,7 @@ numora_mont64_mul_adx_64:
 	adc	56(%rdi), %r15
 	mov	$0, %ecx
 	adc	$0, %rcx
-	mov	80(%rsp), %rdx
+	mov	88(%rsp), %rdx
 	xor	%ebp, %ebp
 	mulx	(%rsi), %rax, %rbx
 	adcx	%rax, %r8
@@ -33047,7 +17437,7 @@ numora_mont64_mul_adx_64:
 	adcx	%rax, %r15
 	adox	%rbp, %r8
 	adcx	%rbp, %r8
-	mov	88(%rsp), %rdx
+	mov	96(%rsp), %rdx
 	xor	%ebp, %ebp
 	mulx	(%rsi), %rax, %rbx
 	adcx	%rax, %r9
@@ -33075,7 +17465,7 @@ numora_mont64_mul_adx_64:
 	adcx	%rax, %r8
 	adox	%rbp, %r9
 	adcx	%rbp, %r9
-	mov	96(%rsp), %rdx
+	mov	104(%rsp), %rdx
 	xor	%ebp, %ebp
 	mulx	(%rsi), %rax, %rbx
 	adcx	%rax, %r10
@@ -33103,7 +17493,7 @@ numora_mont64_mul_adx_64:
 	adcx	%rax, %r9
 	adox	%rbp, %r10
 	adcx	%rbp, %r10
-	mov	104(%rsp), %rdx
+	mov	112(%rsp), %rdx
 	xor	%ebp, %ebp
 	mulx	(%rsi), %rax, %rbx
 	adcx	%rax, %r11
@@ -33131,7 +17521,7 @@ numora_mont64_mul_adx_64:
 	adcx	%rax, %r10
 	adox	%rbp, %r11
 	adcx	%rbp, %r11
-	mov	112(%rsp), %rdx
+	mov	120(%rsp), %rdx
 	xor	%ebp, %ebp
 	mulx	(%rsi), %rax, %rbx
 	adcx	%rax, %r12
@@ -33159,7 +17549,7 @@ numora_mont64_mul_adx_64:
 	adcx	%rax, %r11
 	adox	%rbp, %r12
 	adcx	%rbp, %r12
-	mov	120(%rsp), %rdx
+	mov	128(%rsp), %rdx
 	xor	%ebp, %ebp
 	mulx	(%rsi), %rax, %rbx
 	adcx	%rax, %r13
@@ -33187,7 +17577,7 @@ numora_mont64_mul_adx_64:
 	adcx	%rax, %r12
 	adox	%rbp, %r13
 	adcx	%rbp, %r13
-	mov	128(%rsp), %rdx
+	mov	136(%rsp), %rdx
 	xor	%ebp, %ebp
 	mulx	(%rsi), %rax, %rbx
 	adcx	%rax, %r14
@@ -33215,7 +17605,7 @@ numora_mont64_mul_adx_64:
 	adcx	%rax, %r13
 	adox	%rbp, %r14
 	adcx	%rbp, %r14
-	mov	136(%rsp), %rdx
+	mov	144(%rsp), %rdx
 	xor	%ebp, %ebp
 	mulx	(%rsi), %rax, %rbx
 	adcx	%rax, %r15
@@ -33243,9 +17633,9 @@ numora_mont64_mul_adx_64:
 	adcx	%rax, %r14
 	adox	%rbp, %r15
 	adcx	%rbp, %r15
-	decq	64(%rsp)
-	jmp	.Lchunk_20
-.Lchunks_done_21:
+	decq	72(%rsp)
+	jmp	.Lchunk_52
+.Lchunks_done_53:
 	lea	64(%rsi), %rsi
 	lea	64(%rdi), %rdi
 	add	%rcx, %r8
@@ -33264,20 +17654,28 @@ numora_mont64_mul_adx_64:
 	mov	%r13, 40(%rdi)
 	mov	%r14, 48(%rdi)
 	mov	%r15, 56(%rdi)
-	addq	$64, 48(%rsp)
-	addq	$64, 32(%rsp)
-	decq	56(%rsp)
-	jnz	.Lstrip_19
+	addq	$64, 56(%rsp)
+	addq	$64, 40(%rsp)
+	decq	64(%rsp)
+	jnz	.Lstrip_51
+	mov	16(%rsp), %rdx
 	mov	8(%rsp), %rax
-	mov	%rax, 40(%rsp)
-	lea	144(%rsp), %rax
+	mulx	(%rax), %rbx, %rcx
+	mov	8(%rax), %rbx
+	imul	%rdx, %rbx
+	lea	1(%rcx,%rbx), %rcx
+	imul	%rdx, %rcx
+	mov	%rcx, 24(%rsp)
+	mov	8(%rsp), %rax
 	mov	%rax, 48(%rsp)
-	movq	$0, 24(%rsp)
-	movq	$8, 56(%rsp)
+	lea	152(%rsp), %rax
+	mov	%rax, 56(%rsp)
+	movq	$0, 32(%rsp)
+	movq	$8, 64(%rsp)
 	.p2align 4
-.Lstrip_22:
-	mov	40(%rsp), %rsi
-	mov	48(%rsp), %rdi
+.Lstrip_54:
+	mov	48(%rsp), %rsi
+	mov	56(%rsp), %rdi
 	mov	(%rdi), %r8
 	mov	8(%rdi), %r9
 	mov	16(%rdi), %r10
@@ -33288,8 +17686,15 @@ numora_mont64_mul_adx_64:
 	mov	56(%rdi), %r15
 	xor	%ecx, %ecx
 	mov	%r8, %rdx
+	mulx	16(%rsp), %rax, %rcx
+	imul	24(%rsp), %rdx
+	add	%rdx, %rcx
+	mov	%r9, %rdx
 	imul	16(%rsp), %rdx
-	mov	%rdx, 80(%rsp)
+	add	%rdx, %rcx
+	mov	%rcx, 96(%rsp)
+	mov	%rax, %rdx
+	mov	%rdx, 88(%rsp)
 	xor	%ebp, %ebp
 	mulx	(%rsi), %rax, %rbx
 	adcx	%rax, %r8
@@ -33316,9 +17721,7 @@ numora_mont64_mul_adx_64:
 	adcx	%rax, %r15
 	adox	%rbp, %r8
 	adcx	%rbp, %r8
-	mov	%r9, %rdx
-	imul	16(%rsp), %rdx
-	mov	%rdx, 88(%rsp)
+	mov	%rcx, %rdx
 	xor	%ebp, %ebp
 	mulx	(%rsi), %rax, %rbx
 	adcx	%rax, %r9
@@ -33346,8 +17749,15 @@ numora_mont64_mul_adx_64:
 	adox	%rbp, %r9
 	adcx	%rbp, %r9
 	mov	%r10, %rdx
+	mulx	16(%rsp), %rax, %rcx
+	imul	24(%rsp), %rdx
+	add	%rdx, %rcx
+	mov	%r11, %rdx
 	imul	16(%rsp), %rdx
-	mov	%rdx, 96(%rsp)
+	add	%rdx, %rcx
+	mov	%rcx, 112(%rsp)
+	mov	%rax, %rdx
+	mov	%rdx, 104(%rsp)
 	xor	%ebp, %ebp
 	mulx	(%rsi), %rax, %rbx
 	adcx	%rax, %r10
@@ -33374,9 +17784,7 @@ numora_mont64_mul_adx_64:
 	adcx	%rax, %r9
 	adox	%rbp, %r10
 	adcx	%rbp, %r10
-	mov	%r11, %rdx
-	imul	16(%rsp), %rdx
-	mov	%rdx, 104(%rsp)
+	mov	%rcx, %rdx
 	xor	%ebp, %ebp
 	mulx	(%rsi), %rax, %rbx
 	adcx	%rax, %r11
@@ -33404,8 +17812,15 @@ numora_mont64_mul_adx_64:
 	adox	%rbp, %r11
 	adcx	%rbp, %r11
 	mov	%r12, %rdx
+	mulx	16(%rsp), %rax, %rcx
+	imul	24(%rsp), %rdx
+	add	%rdx, %rcx
+	mov	%r13, %rdx
 	imul	16(%rsp), %rdx
-	mov	%rdx, 112(%rsp)
+	add	%rdx, %rcx
+	mov	%rcx, 128(%rsp)
+	mov	%rax, %rdx
+	mov	%rdx, 120(%rsp)
 	xor	%ebp, %ebp
 	mulx	(%rsi), %rax, %rbx
 	adcx	%rax, %r12
@@ -33432,9 +17847,7 @@ numora_mont64_mul_adx_64:
 	adcx	%rax, %r11
 	adox	%rbp, %r12
 	adcx	%rbp, %r12
-	mov	%r13, %rdx
-	imul	16(%rsp), %rdx
-	mov	%rdx, 120(%rsp)
+	mov	%rcx, %rdx
 	xor	%ebp, %ebp
 	mulx	(%rsi), %rax, %rbx
 	adcx	%rax, %r13
@@ -33462,8 +17875,15 @@ numora_mont64_mul_adx_64:
 	adox	%rbp, %r13
 	adcx	%rbp, %r13
 	mov	%r14, %rdx
+	mulx	16(%rsp), %rax, %rcx
+	imul	24(%rsp), %rdx
+	add	%rdx, %rcx
+	mov	%r15, %rdx
 	imul	16(%rsp), %rdx
-	mov	%rdx, 128(%rsp)
+	add	%rdx, %rcx
+	mov	%rcx, 144(%rsp)
+	mov	%rax, %rdx
+	mov	%rdx, 136(%rsp)
 	xor	%ebp, %ebp
 	mulx	(%rsi), %rax, %rbx
 	adcx	%rax, %r14
@@ -33490,9 +17910,8 @@ numora_mont64_mul_adx_64:
 	adcx	%rax, %r13
 	adox	%rbp, %r14
 	adcx	%rbp, %r14
-	mov	%r15, %rdx
-	imul	16(%rsp), %rdx
-	mov	%rdx, 136(%rsp)
+	mov	%rcx, %rdx
+	xor	%ecx, %ecx
 	xor	%ebp, %ebp
 	mulx	(%rsi), %rax, %rbx
 	adcx	%rax, %r15
@@ -33519,11 +17938,11 @@ numora_mont64_mul_adx_64:
 	adcx	%rax, %r14
 	adox	%rbp, %r15
 	adcx	%rbp, %r15
-	movq	$7, 64(%rsp)
+	movq	$7, 72(%rsp)
 	.p2align 4
-.Lchunk_23:
-	cmpq	$0, 64(%rsp)
-	je	.Lchunks_done_24
+.Lchunk_55:
+	cmpq	$0, 72(%rsp)
+	je	.Lchunks_done_56
 	lea	64(%rsi), %rsi
 	lea	64(%rdi), %rdi
 	bt	$0, %rcx
@@ -33537,7 +17956,7 @@ numora_mont64_mul_adx_64:
 	adc	56(%rdi), %r15
 	mov	$0, %ecx
 	adc	$0, %rcx
-	mov	80(%rsp), %rdx
+	mov	88(%rsp), %rdx
 	xor	%ebp, %ebp
 	mulx	(%rsi), %rax, %rbx
 	adcx	%rax, %r8
@@ -33565,7 +17984,7 @@ numora_mont64_mul_adx_64:
 	adcx	%rax, %r15
 	adox	%rbp, %r8
 	adcx	%rbp, %r8
-	mov	88(%rsp), %rdx
+	mov	96(%rsp), %rdx
 	xor	%ebp, %ebp
 	mulx	(%rsi), %rax, %rbx
 	adcx	%rax, %r9
@@ -33593,7 +18012,7 @@ numora_mont64_mul_adx_64:
 	adcx	%rax, %r8
 	adox	%rbp, %r9
 	adcx	%rbp, %r9
-	mov	96(%rsp), %rdx
+	mov	104(%rsp), %rdx
 	xor	%ebp, %ebp
 	mulx	(%rsi), %rax, %rbx
 	adcx	%rax, %r10
@@ -33621,7 +18040,7 @@ numora_mont64_mul_adx_64:
 	adcx	%rax, %r9
 	adox	%rbp, %r10
 	adcx	%rbp, %r10
-	mov	104(%rsp), %rdx
+	mov	112(%rsp), %rdx
 	xor	%ebp, %ebp
 	mulx	(%rsi), %rax, %rbx
 	adcx	%rax, %r11
@@ -33649,7 +18068,7 @@ numora_mont64_mul_adx_64:
 	adcx	%rax, %r10
 	adox	%rbp, %r11
 	adcx	%rbp, %r11
-	mov	112(%rsp), %rdx
+	mov	120(%rsp), %rdx
 	xor	%ebp, %ebp
 	mulx	(%rsi), %rax, %rbx
 	adcx	%rax, %r12
@@ -33677,7 +18096,7 @@ numora_mont64_mul_adx_64:
 	adcx	%rax, %r11
 	adox	%rbp, %r12
 	adcx	%rbp, %r12
-	mov	120(%rsp), %rdx
+	mov	128(%rsp), %rdx
 	xor	%ebp, %ebp
 	mulx	(%rsi), %rax, %rbx
 	adcx	%rax, %r13
@@ -33705,7 +18124,7 @@ numora_mont64_mul_adx_64:
 	adcx	%rax, %r12
 	adox	%rbp, %r13
 	adcx	%rbp, %r13
-	mov	128(%rsp), %rdx
+	mov	136(%rsp), %rdx
 	xor	%ebp, %ebp
 	mulx	(%rsi), %rax, %rbx
 	adcx	%rax, %r14
@@ -33733,7 +18152,7 @@ numora_mont64_mul_adx_64:
 	adcx	%rax, %r13
 	adox	%rbp, %r14
 	adcx	%rbp, %r14
-	mov	136(%rsp), %rdx
+	mov	144(%rsp), %rdx
 	xor	%ebp, %ebp
 	mulx	(%rsi), %rax, %rbx
 	adcx	%rax, %r15
@@ -33761,12 +18180,12 @@ numora_mont64_mul_adx_64:
 	adcx	%rax, %r14
 	adox	%rbp, %r15
 	adcx	%rbp, %r15
-	decq	64(%rsp)
-	jmp	.Lchunk_23
-.Lchunks_done_24:
+	decq	72(%rsp)
+	jmp	.Lchunk_55
+.Lchunks_done_56:
 	lea	64(%rsi), %rsi
 	lea	64(%rdi), %rdi
-	add	24(%rsp), %rcx
+	add	32(%rsp), %rcx
 	xor	%ebp, %ebp
 	adcx	(%rdi), %r8
 	adox	%rcx, %r8
@@ -33787,7 +18206,7 @@ numora_mont64_mul_adx_64:
 	mov	$0, %ecx
 	adcx	%rbp, %rcx
 	adox	%rbp, %rcx
-	mov	%rcx, 24(%rsp)
+	mov	%rcx, 32(%rsp)
 	mov	%r8, (%rdi)
 	mov	%r9, 8(%rdi)
 	mov	%r10, 16(%rdi)
@@ -33796,13 +18215,13 @@ numora_mont64_mul_adx_64:
 	mov	%r13, 40(%rdi)
 	mov	%r14, 48(%rdi)
 	mov	%r15, 56(%rdi)
-	addq	$64, 48(%rsp)
-	decq	56(%rsp)
-	jnz	.Lstrip_22
-	lea	656(%rsp), %rdi
+	addq	$64, 56(%rsp)
+	decq	64(%rsp)
+	jnz	.Lstrip_54
+	lea	664(%rsp), %rdi
 	mov	(%rsp), %rdx
 	mov	8(%rsp), %rsi
-	mov	24(%rsp), %rcx
+	mov	32(%rsp), %rcx
 	mov	(%rdi), %rax
 	sub	(%rsi), %rax
 	mov	%rax, (%rdx)
@@ -34164,7 +18583,7 @@ numora_mont64_mul_adx_64:
 	mov	%r14, 496(%rdx)
 	cmovc	504(%rdi), %r15
 	mov	%r15, 504(%rdx)
-	add	$1168, %rsp
+	add	$1176, %rsp
 	pop	%r15
 	pop	%r14
 	pop	%r13
@@ -34189,32 +18608,32 @@ numora_mont64_sqr_adx_64:
 	push	%r13
 	push	%r14
 	push	%r15
-	sub	$1168, %rsp
+	sub	$1176, %rsp
 	mov	%rdi, (%rsp)
 	mov	%rdx, 8(%rsp)
 	mov	%rcx, 16(%rsp)
-	mov	%rsi, 40(%rsp)
-	lea	144(%rsp), %rdi
-	mov	%rdi, 48(%rsp)
-	movq	$7, 72(%rsp)
-	mov	40(%rsp), %rsi
-	mov	48(%rsp), %rdi
+	mov	%rsi, 48(%rsp)
+	lea	152(%rsp), %rdi
+	mov	%rdi, 56(%rsp)
+	movq	$7, 80(%rsp)
+	mov	48(%rsp), %rsi
+	mov	56(%rsp), %rdi
 	mov	(%rsi), %rdx
-	mov	%rdx, 80(%rsp)
-	mov	8(%rsi), %rdx
 	mov	%rdx, 88(%rsp)
-	mov	16(%rsi), %rdx
+	mov	8(%rsi), %rdx
 	mov	%rdx, 96(%rsp)
-	mov	24(%rsi), %rdx
+	mov	16(%rsi), %rdx
 	mov	%rdx, 104(%rsp)
-	mov	32(%rsi), %rdx
+	mov	24(%rsi), %rdx
 	mov	%rdx, 112(%rsp)
-	mov	40(%rsi), %rdx
+	mov	32(%rsi), %rdx
 	mov	%rdx, 120(%rsp)
-	mov	48(%rsi), %rdx
+	mov	40(%rsi), %rdx
 	mov	%rdx, 128(%rsp)
-	mov	56(%rsi), %rdx
+	mov	48(%rsi), %rdx
 	mov	%rdx, 136(%rsp)
+	mov	56(%rsi), %rdx
+	mov	%rdx, 144(%rsp)
 	xor	%r8d, %r8d
 	xor	%r9d, %r9d
 	xor	%r10d, %r10d
@@ -34225,7 +18644,7 @@ numora_mont64_sqr_adx_64:
 	xor	%r15d, %r15d
 	xor	%ecx, %ecx
 	mov	%r8, (%rdi)
-	mov	80(%rsp), %rdx
+	mov	88(%rsp), %rdx
 	xor	%ebp, %ebp
 	mulx	8(%rsi), %rax, %rbx
 	adcx	%rax, %r9
@@ -34250,7 +18669,7 @@ numora_mont64_sqr_adx_64:
 	adox	%rbp, %r8
 	adcx	%rbp, %r8
 	mov	%r9, 8(%rdi)
-	mov	88(%rsp), %rdx
+	mov	96(%rsp), %rdx
 	xor	%ebp, %ebp
 	mulx	16(%rsi), %rax, %rbx
 	adcx	%rax, %r11
@@ -34272,7 +18691,7 @@ numora_mont64_sqr_adx_64:
 	adox	%rbp, %r9
 	adcx	%rbp, %r9
 	mov	%r10, 16(%rdi)
-	mov	96(%rsp), %rdx
+	mov	104(%rsp), %rdx
 	xor	%ebp, %ebp
 	mulx	24(%rsi), %rax, %rbx
 	adcx	%rax, %r13
@@ -34291,7 +18710,7 @@ numora_mont64_sqr_adx_64:
 	adox	%rbp, %r10
 	adcx	%rbp, %r10
 	mov	%r11, 24(%rdi)
-	mov	104(%rsp), %rdx
+	mov	112(%rsp), %rdx
 	xor	%ebp, %ebp
 	mulx	32(%rsi), %rax, %rbx
 	adcx	%rax, %r15
@@ -34307,7 +18726,7 @@ numora_mont64_sqr_adx_64:
 	adox	%rbp, %r11
 	adcx	%rbp, %r11
 	mov	%r12, 32(%rdi)
-	mov	112(%rsp), %rdx
+	mov	120(%rsp), %rdx
 	xor	%ebp, %ebp
 	mulx	40(%rsi), %rax, %rbx
 	adcx	%rax, %r9
@@ -34320,7 +18739,7 @@ numora_mont64_sqr_adx_64:
 	adox	%rbp, %r12
 	adcx	%rbp, %r12
 	mov	%r13, 40(%rdi)
-	mov	120(%rsp), %rdx
+	mov	128(%rsp), %rdx
 	xor	%ebp, %ebp
 	mulx	48(%rsi), %rax, %rbx
 	adcx	%rax, %r11
@@ -34330,7 +18749,7 @@ numora_mont64_sqr_adx_64:
 	adox	%rbp, %r13
 	adcx	%rbp, %r13
 	mov	%r14, 48(%rdi)
-	mov	128(%rsp), %rdx
+	mov	136(%rsp), %rdx
 	xor	%ebp, %ebp
 	mulx	56(%rsi), %rax, %r14
 	adcx	%rax, %r13
@@ -34338,15 +18757,15 @@ numora_mont64_sqr_adx_64:
 	adcx	%rbp, %r14
 	mov	%r15, 56(%rdi)
 	xor	%r15d, %r15d
-	mov	72(%rsp), %rax
-	mov	%rax, 64(%rsp)
+	mov	80(%rsp), %rax
+	mov	%rax, 72(%rsp)
 	.p2align 4
-.Lchunk_25:
-	cmpq	$0, 64(%rsp)
-	je	.Lchunks_done_26
+.Lchunk_57:
+	cmpq	$0, 72(%rsp)
+	je	.Lchunks_done_58
 	lea	64(%rsi), %rsi
 	lea	64(%rdi), %rdi
-	mov	80(%rsp), %rdx
+	mov	88(%rsp), %rdx
 	xor	%ebp, %ebp
 	mulx	(%rsi), %rax, %rbx
 	adcx	%rax, %r8
@@ -34374,7 +18793,7 @@ numora_mont64_sqr_adx_64:
 	adcx	%rax, %r15
 	adox	%rbp, %r8
 	adcx	%rbp, %r8
-	mov	88(%rsp), %rdx
+	mov	96(%rsp), %rdx
 	xor	%ebp, %ebp
 	mulx	(%rsi), %rax, %rbx
 	adcx	%rax, %r9
@@ -34402,7 +18821,7 @@ numora_mont64_sqr_adx_64:
 	adcx	%rax, %r8
 	adox	%rbp, %r9
 	adcx	%rbp, %r9
-	mov	96(%rsp), %rdx
+	mov	104(%rsp), %rdx
 	xor	%ebp, %ebp
 	mulx	(%rsi), %rax, %rbx
 	adcx	%rax, %r10
@@ -34430,7 +18849,7 @@ numora_mont64_sqr_adx_64:
 	adcx	%rax, %r9
 	adox	%rbp, %r10
 	adcx	%rbp, %r10
-	mov	104(%rsp), %rdx
+	mov	112(%rsp), %rdx
 	xor	%ebp, %ebp
 	mulx	(%rsi), %rax, %rbx
 	adcx	%rax, %r11
@@ -34458,7 +18877,7 @@ numora_mont64_sqr_adx_64:
 	adcx	%rax, %r10
 	adox	%rbp, %r11
 	adcx	%rbp, %r11
-	mov	112(%rsp), %rdx
+	mov	120(%rsp), %rdx
 	xor	%ebp, %ebp
 	mulx	(%rsi), %rax, %rbx
 	adcx	%rax, %r12
@@ -34486,7 +18905,7 @@ numora_mont64_sqr_adx_64:
 	adcx	%rax, %r11
 	adox	%rbp, %r12
 	adcx	%rbp, %r12
-	mov	120(%rsp), %rdx
+	mov	128(%rsp), %rdx
 	xor	%ebp, %ebp
 	mulx	(%rsi), %rax, %rbx
 	adcx	%rax, %r13
@@ -34514,7 +18933,7 @@ numora_mont64_sqr_adx_64:
 	adcx	%rax, %r12
 	adox	%rbp, %r13
 	adcx	%rbp, %r13
-	mov	128(%rsp), %rdx
+	mov	136(%rsp), %rdx
 	xor	%ebp, %ebp
 	mulx	(%rsi), %rax, %rbx
 	adcx	%rax, %r14
@@ -34542,7 +18961,7 @@ numora_mont64_sqr_adx_64:
 	adcx	%rax, %r13
 	adox	%rbp, %r14
 	adcx	%rbp, %r14
-	mov	136(%rsp), %rdx
+	mov	144(%rsp), %rdx
 	xor	%ebp, %ebp
 	mulx	(%rsi), %rax, %rbx
 	adcx	%rax, %r15
@@ -34570,9 +18989,9 @@ numora_mont64_sqr_adx_64:
 	adcx	%rax, %r14
 	adox	%rbp, %r15
 	adcx	%rbp, %r15
-	decq	64(%rsp)
-	jmp	.Lchunk_25
-.Lchunks_done_26:
+	decq	72(%rsp)
+	jmp	.Lchunk_57
+.Lchunks_done_58:
 	lea	64(%rsi), %rsi
 	lea	64(%rdi), %rdi
 	add	%rcx, %r8
@@ -34591,30 +19010,30 @@ numora_mont64_sqr_adx_64:
 	mov	%r13, 40(%rdi)
 	mov	%r14, 48(%rdi)
 	mov	%r15, 56(%rdi)
-	addq	$64, 40(%rsp)
-	addq	$128, 48(%rsp)
-	decq	72(%rsp)
-	movq	$7, 56(%rsp)
+	addq	$64, 48(%rsp)
+	addq	$128, 56(%rsp)
+	decq	80(%rsp)
+	movq	$7, 64(%rsp)
 	.p2align 4
-.Lstrip_27:
-	mov	40(%rsp), %rsi
-	mov	48(%rsp), %rdi
+.Lstrip_59:
+	mov	48(%rsp), %rsi
+	mov	56(%rsp), %rdi
 	mov	(%rsi), %rdx
-	mov	%rdx, 80(%rsp)
-	mov	8(%rsi), %rdx
 	mov	%rdx, 88(%rsp)
-	mov	16(%rsi), %rdx
+	mov	8(%rsi), %rdx
 	mov	%rdx, 96(%rsp)
-	mov	24(%rsi), %rdx
+	mov	16(%rsi), %rdx
 	mov	%rdx, 104(%rsp)
-	mov	32(%rsi), %rdx
+	mov	24(%rsi), %rdx
 	mov	%rdx, 112(%rsp)
-	mov	40(%rsi), %rdx
+	mov	32(%rsi), %rdx
 	mov	%rdx, 120(%rsp)
-	mov	48(%rsi), %rdx
+	mov	40(%rsi), %rdx
 	mov	%rdx, 128(%rsp)
-	mov	56(%rsi), %rdx
+	mov	48(%rsi), %rdx
 	mov	%rdx, 136(%rsp)
+	mov	56(%rsi), %rdx
+	mov	%rdx, 144(%rsp)
 	mov	(%rdi), %r8
 	mov	8(%rdi), %r9
 	mov	16(%rdi), %r10
@@ -34625,7 +19044,7 @@ numora_mont64_sqr_adx_64:
 	mov	56(%rdi), %r15
 	xor	%ecx, %ecx
 	mov	%r8, (%rdi)
-	mov	80(%rsp), %rdx
+	mov	88(%rsp), %rdx
 	xor	%ebp, %ebp
 	mulx	8(%rsi), %rax, %rbx
 	adcx	%rax, %r9
@@ -34650,7 +19069,7 @@ numora_mont64_sqr_adx_64:
 	adox	%rbp, %r8
 	adcx	%rbp, %r8
 	mov	%r9, 8(%rdi)
-	mov	88(%rsp), %rdx
+	mov	96(%rsp), %rdx
 	xor	%ebp, %ebp
 	mulx	16(%rsi), %rax, %rbx
 	adcx	%rax, %r11
@@ -34672,7 +19091,7 @@ numora_mont64_sqr_adx_64:
 	adox	%rbp, %r9
 	adcx	%rbp, %r9
 	mov	%r10, 16(%rdi)
-	mov	96(%rsp), %rdx
+	mov	104(%rsp), %rdx
 	xor	%ebp, %ebp
 	mulx	24(%rsi), %rax, %rbx
 	adcx	%rax, %r13
@@ -34691,7 +19110,7 @@ numora_mont64_sqr_adx_64:
 	adox	%rbp, %r10
 	adcx	%rbp, %r10
 	mov	%r11, 24(%rdi)
-	mov	104(%rsp), %rdx
+	mov	112(%rsp), %rdx
 	xor	%ebp, %ebp
 	mulx	32(%rsi), %rax, %rbx
 	adcx	%rax, %r15
@@ -34707,7 +19126,7 @@ numora_mont64_sqr_adx_64:
 	adox	%rbp, %r11
 	adcx	%rbp, %r11
 	mov	%r12, 32(%rdi)
-	mov	112(%rsp), %rdx
+	mov	120(%rsp), %rdx
 	xor	%ebp, %ebp
 	mulx	40(%rsi), %rax, %rbx
 	adcx	%rax, %r9
@@ -34720,7 +19139,7 @@ numora_mont64_sqr_adx_64:
 	adox	%rbp, %r12
 	adcx	%rbp, %r12
 	mov	%r13, 40(%rdi)
-	mov	120(%rsp), %rdx
+	mov	128(%rsp), %rdx
 	xor	%ebp, %ebp
 	mulx	48(%rsi), %rax, %rbx
 	adcx	%rax, %r11
@@ -34730,7 +19149,7 @@ numora_mont64_sqr_adx_64:
 	adox	%rbp, %r13
 	adcx	%rbp, %r13
 	mov	%r14, 48(%rdi)
-	mov	128(%rsp), %rdx
+	mov	136(%rsp), %rdx
 	xor	%ebp, %ebp
 	mulx	56(%rsi), %rax, %r14
 	adcx	%rax, %r13
@@ -34738,12 +19157,12 @@ numora_mont64_sqr_adx_64:
 	adcx	%rbp, %r14
 	mov	%r15, 56(%rdi)
 	xor	%r15d, %r15d
-	mov	72(%rsp), %rax
-	mov	%rax, 64(%rsp)
+	mov	80(%rsp), %rax
+	mov	%rax, 72(%rsp)
 	.p2align 4
-.Lchunk_28:
-	cmpq	$0, 64(%rsp)
-	je	.Lchunks_done_29
+.Lchunk_60:
+	cmpq	$0, 72(%rsp)
+	je	.Lchunks_done_61
 	lea	64(%rsi), %rsi
 	lea	64(%rdi), %rdi
 	bt	$0, %rcx
@@ -34757,7 +19176,7 @@ numora_mont64_sqr_adx_64:
 	adc	56(%rdi), %r15
 	mov	$0, %ecx
 	adc	$0, %rcx
-	mov	80(%rsp), %rdx
+	mov	88(%rsp), %rdx
 	xor	%ebp, %ebp
 	mulx	(%rsi), %rax, %rbx
 	adcx	%rax, %r8
@@ -34785,7 +19204,7 @@ numora_mont64_sqr_adx_64:
 	adcx	%rax, %r15
 	adox	%rbp, %r8
 	adcx	%rbp, %r8
-	mov	88(%rsp), %rdx
+	mov	96(%rsp), %rdx
 	xor	%ebp, %ebp
 	mulx	(%rsi), %rax, %rbx
 	adcx	%rax, %r9
@@ -34813,7 +19232,7 @@ numora_mont64_sqr_adx_64:
 	adcx	%rax, %r8
 	adox	%rbp, %r9
 	adcx	%rbp, %r9
-	mov	96(%rsp), %rdx
+	mov	104(%rsp), %rdx
 	xor	%ebp, %ebp
 	mulx	(%rsi), %rax, %rbx
 	adcx	%rax, %r10
@@ -34841,7 +19260,7 @@ numora_mont64_sqr_adx_64:
 	adcx	%rax, %r9
 	adox	%rbp, %r10
 	adcx	%rbp, %r10
-	mov	104(%rsp), %rdx
+	mov	112(%rsp), %rdx
 	xor	%ebp, %ebp
 	mulx	(%rsi), %rax, %rbx
 	adcx	%rax, %r11
@@ -34869,7 +19288,7 @@ numora_mont64_sqr_adx_64:
 	adcx	%rax, %r10
 	adox	%rbp, %r11
 	adcx	%rbp, %r11
-	mov	112(%rsp), %rdx
+	mov	120(%rsp), %rdx
 	xor	%ebp, %ebp
 	mulx	(%rsi), %rax, %rbx
 	adcx	%rax, %r12
@@ -34897,7 +19316,7 @@ numora_mont64_sqr_adx_64:
 	adcx	%rax, %r11
 	adox	%rbp, %r12
 	adcx	%rbp, %r12
-	mov	120(%rsp), %rdx
+	mov	128(%rsp), %rdx
 	xor	%ebp, %ebp
 	mulx	(%rsi), %rax, %rbx
 	adcx	%rax, %r13
@@ -34925,7 +19344,7 @@ numora_mont64_sqr_adx_64:
 	adcx	%rax, %r12
 	adox	%rbp, %r13
 	adcx	%rbp, %r13
-	mov	128(%rsp), %rdx
+	mov	136(%rsp), %rdx
 	xor	%ebp, %ebp
 	mulx	(%rsi), %rax, %rbx
 	adcx	%rax, %r14
@@ -34953,7 +19372,7 @@ numora_mont64_sqr_adx_64:
 	adcx	%rax, %r13
 	adox	%rbp, %r14
 	adcx	%rbp, %r14
-	mov	136(%rsp), %rdx
+	mov	144(%rsp), %rdx
 	xor	%ebp, %ebp
 	mulx	(%rsi), %rax, %rbx
 	adcx	%rax, %r15
@@ -34981,9 +19400,9 @@ numora_mont64_sqr_adx_64:
 	adcx	%rax, %r14
 	adox	%rbp, %r15
 	adcx	%rbp, %r15
-	decq	64(%rsp)
-	jmp	.Lchunk_28
-.Lchunks_done_29:
+	decq	72(%rsp)
+	jmp	.Lchunk_60
+.Lchunks_done_61:
 	lea	64(%rsi), %rsi
 	lea	64(%rdi), %rdi
 	add	%rcx, %r8
@@ -35002,13 +19421,13 @@ numora_mont64_sqr_adx_64:
 	mov	%r13, 40(%rdi)
 	mov	%r14, 48(%rdi)
 	mov	%r15, 56(%rdi)
-	addq	$64, 40(%rsp)
-	addq	$128, 48(%rsp)
-	decq	72(%rsp)
-	decq	56(%rsp)
-	jnz	.Lstrip_27
-	lea	144(%rsp), %rdi
-	mov	40(%rsp), %rax
+	addq	$64, 48(%rsp)
+	addq	$128, 56(%rsp)
+	decq	80(%rsp)
+	decq	64(%rsp)
+	jnz	.Lstrip_59
+	lea	152(%rsp), %rdi
+	mov	48(%rsp), %rax
 	lea	-512(%rax), %rsi
 	xor	%r15d, %r15d
 	mov	(%rsi), %rdx
@@ -35647,16 +20066,24 @@ numora_mont64_sqr_adx_64:
 	adcx	%r15, %rbx
 	adox	%r15, %rbx
 	mov	%rbx, 1016(%rdi)
+	mov	16(%rsp), %rdx
 	mov	8(%rsp), %rax
-	mov	%rax, 40(%rsp)
-	lea	144(%rsp), %rax
+	mulx	(%rax), %rbx, %rcx
+	mov	8(%rax), %rbx
+	imul	%rdx, %rbx
+	lea	1(%rcx,%rbx), %rcx
+	imul	%rdx, %rcx
+	mov	%rcx, 24(%rsp)
+	mov	8(%rsp), %rax
 	mov	%rax, 48(%rsp)
-	movq	$0, 24(%rsp)
-	movq	$8, 56(%rsp)
+	lea	152(%rsp), %rax
+	mov	%rax, 56(%rsp)
+	movq	$0, 32(%rsp)
+	movq	$8, 64(%rsp)
 	.p2align 4
-.Lstrip_30:
-	mov	40(%rsp), %rsi
-	mov	48(%rsp), %rdi
+.Lstrip_62:
+	mov	48(%rsp), %rsi
+	mov	56(%rsp), %rdi
 	mov	(%rdi), %r8
 	mov	8(%rdi), %r9
 	mov	16(%rdi), %r10
@@ -35667,8 +20094,15 @@ numora_mont64_sqr_adx_64:
 	mov	56(%rdi), %r15
 	xor	%ecx, %ecx
 	mov	%r8, %rdx
+	mulx	16(%rsp), %rax, %rcx
+	imul	24(%rsp), %rdx
+	add	%rdx, %rcx
+	mov	%r9, %rdx
 	imul	16(%rsp), %rdx
-	mov	%rdx, 80(%rsp)
+	add	%rdx, %rcx
+	mov	%rcx, 96(%rsp)
+	mov	%rax, %rdx
+	mov	%rdx, 88(%rsp)
 	xor	%ebp, %ebp
 	mulx	(%rsi), %rax, %rbx
 	adcx	%rax, %r8
@@ -35695,9 +20129,7 @@ numora_mont64_sqr_adx_64:
 	adcx	%rax, %r15
 	adox	%rbp, %r8
 	adcx	%rbp, %r8
-	mov	%r9, %rdx
-	imul	16(%rsp), %rdx
-	mov	%rdx, 88(%rsp)
+	mov	%rcx, %rdx
 	xor	%ebp, %ebp
 	mulx	(%rsi), %rax, %rbx
 	adcx	%rax, %r9
@@ -35725,8 +20157,15 @@ numora_mont64_sqr_adx_64:
 	adox	%rbp, %r9
 	adcx	%rbp, %r9
 	mov	%r10, %rdx
+	mulx	16(%rsp), %rax, %rcx
+	imul	24(%rsp), %rdx
+	add	%rdx, %rcx
+	mov	%r11, %rdx
 	imul	16(%rsp), %rdx
-	mov	%rdx, 96(%rsp)
+	add	%rdx, %rcx
+	mov	%rcx, 112(%rsp)
+	mov	%rax, %rdx
+	mov	%rdx, 104(%rsp)
 	xor	%ebp, %ebp
 	mulx	(%rsi), %rax, %rbx
 	adcx	%rax, %r10
@@ -35753,9 +20192,7 @@ numora_mont64_sqr_adx_64:
 	adcx	%rax, %r9
 	adox	%rbp, %r10
 	adcx	%rbp, %r10
-	mov	%r11, %rdx
-	imul	16(%rsp), %rdx
-	mov	%rdx, 104(%rsp)
+	mov	%rcx, %rdx
 	xor	%ebp, %ebp
 	mulx	(%rsi), %rax, %rbx
 	adcx	%rax, %r11
@@ -35783,8 +20220,15 @@ numora_mont64_sqr_adx_64:
 	adox	%rbp, %r11
 	adcx	%rbp, %r11
 	mov	%r12, %rdx
+	mulx	16(%rsp), %rax, %rcx
+	imul	24(%rsp), %rdx
+	add	%rdx, %rcx
+	mov	%r13, %rdx
 	imul	16(%rsp), %rdx
-	mov	%rdx, 112(%rsp)
+	add	%rdx, %rcx
+	mov	%rcx, 128(%rsp)
+	mov	%rax, %rdx
+	mov	%rdx, 120(%rsp)
 	xor	%ebp, %ebp
 	mulx	(%rsi), %rax, %rbx
 	adcx	%rax, %r12
@@ -35811,9 +20255,7 @@ numora_mont64_sqr_adx_64:
 	adcx	%rax, %r11
 	adox	%rbp, %r12
 	adcx	%rbp, %r12
-	mov	%r13, %rdx
-	imul	16(%rsp), %rdx
-	mov	%rdx, 120(%rsp)
+	mov	%rcx, %rdx
 	xor	%ebp, %ebp
 	mulx	(%rsi), %rax, %rbx
 	adcx	%rax, %r13
@@ -35841,8 +20283,15 @@ numora_mont64_sqr_adx_64:
 	adox	%rbp, %r13
 	adcx	%rbp, %r13
 	mov	%r14, %rdx
+	mulx	16(%rsp), %rax, %rcx
+	imul	24(%rsp), %rdx
+	add	%rdx, %rcx
+	mov	%r15, %rdx
 	imul	16(%rsp), %rdx
-	mov	%rdx, 128(%rsp)
+	add	%rdx, %rcx
+	mov	%rcx, 144(%rsp)
+	mov	%rax, %rdx
+	mov	%rdx, 136(%rsp)
 	xor	%ebp, %ebp
 	mulx	(%rsi), %rax, %rbx
 	adcx	%rax, %r14
@@ -35869,9 +20318,8 @@ numora_mont64_sqr_adx_64:
 	adcx	%rax, %r13
 	adox	%rbp, %r14
 	adcx	%rbp, %r14
-	mov	%r15, %rdx
-	imul	16(%rsp), %rdx
-	mov	%rdx, 136(%rsp)
+	mov	%rcx, %rdx
+	xor	%ecx, %ecx
 	xor	%ebp, %ebp
 	mulx	(%rsi), %rax, %rbx
 	adcx	%rax, %r15
@@ -35898,11 +20346,11 @@ numora_mont64_sqr_adx_64:
 	adcx	%rax, %r14
 	adox	%rbp, %r15
 	adcx	%rbp, %r15
-	movq	$7, 64(%rsp)
+	movq	$7, 72(%rsp)
 	.p2align 4
-.Lchunk_31:
-	cmpq	$0, 64(%rsp)
-	je	.Lchunks_done_32
+.Lchunk_63:
+	cmpq	$0, 72(%rsp)
+	je	.Lchunks_done_64
 	lea	64(%rsi), %rsi
 	lea	64(%rdi), %rdi
 	bt	$0, %rcx
@@ -35916,7 +20364,7 @@ numora_mont64_sqr_adx_64:
 	adc	56(%rdi), %r15
 	mov	$0, %ecx
 	adc	$0, %rcx
-	mov	80(%rsp), %rdx
+	mov	88(%rsp), %rdx
 	xor	%ebp, %ebp
 	mulx	(%rsi), %rax, %rbx
 	adcx	%rax, %r8
@@ -35944,7 +20392,7 @@ numora_mont64_sqr_adx_64:
 	adcx	%rax, %r15
 	adox	%rbp, %r8
 	adcx	%rbp, %r8
-	mov	88(%rsp), %rdx
+	mov	96(%rsp), %rdx
 	xor	%ebp, %ebp
 	mulx	(%rsi), %rax, %rbx
 	adcx	%rax, %r9
@@ -35972,7 +20420,7 @@ numora_mont64_sqr_adx_64:
 	adcx	%rax, %r8
 	adox	%rbp, %r9
 	adcx	%rbp, %r9
-	mov	96(%rsp), %rdx
+	mov	104(%rsp), %rdx
 	xor	%ebp, %ebp
 	mulx	(%rsi), %rax, %rbx
 	adcx	%rax, %r10
@@ -36000,7 +20448,7 @@ numora_mont64_sqr_adx_64:
 	adcx	%rax, %r9
 	adox	%rbp, %r10
 	adcx	%rbp, %r10
-	mov	104(%rsp), %rdx
+	mov	112(%rsp), %rdx
 	xor	%ebp, %ebp
 	mulx	(%rsi), %rax, %rbx
 	adcx	%rax, %r11
@@ -36028,7 +20476,7 @@ numora_mont64_sqr_adx_64:
 	adcx	%rax, %r10
 	adox	%rbp, %r11
 	adcx	%rbp, %r11
-	mov	112(%rsp), %rdx
+	mov	120(%rsp), %rdx
 	xor	%ebp, %ebp
 	mulx	(%rsi), %rax, %rbx
 	adcx	%rax, %r12
@@ -36056,7 +20504,7 @@ numora_mont64_sqr_adx_64:
 	adcx	%rax, %r11
 	adox	%rbp, %r12
 	adcx	%rbp, %r12
-	mov	120(%rsp), %rdx
+	mov	128(%rsp), %rdx
 	xor	%ebp, %ebp
 	mulx	(%rsi), %rax, %rbx
 	adcx	%rax, %r13
@@ -36084,7 +20532,7 @@ numora_mont64_sqr_adx_64:
 	adcx	%rax, %r12
 	adox	%rbp, %r13
 	adcx	%rbp, %r13
-	mov	128(%rsp), %rdx
+	mov	136(%rsp), %rdx
 	xor	%ebp, %ebp
 	mulx	(%rsi), %rax, %rbx
 	adcx	%rax, %r14
@@ -36112,7 +20560,7 @@ numora_mont64_sqr_adx_64:
 	adcx	%rax, %r13
 	adox	%rbp, %r14
 	adcx	%rbp, %r14
-	mov	136(%rsp), %rdx
+	mov	144(%rsp), %rdx
 	xor	%ebp, %ebp
 	mulx	(%rsi), %rax, %rbx
 	adcx	%rax, %r15
@@ -36140,12 +20588,12 @@ numora_mont64_sqr_adx_64:
 	adcx	%rax, %r14
 	adox	%rbp, %r15
 	adcx	%rbp, %r15
-	decq	64(%rsp)
-	jmp	.Lchunk_31
-.Lchunks_done_32:
+	decq	72(%rsp)
+	jmp	.Lchunk_63
+.Lchunks_done_64:
 	lea	64(%rsi), %rsi
 	lea	64(%rdi), %rdi
-	add	24(%rsp), %rcx
+	add	32(%rsp), %rcx
 	xor	%ebp, %ebp
 	adcx	(%rdi), %r8
 	adox	%rcx, %r8
@@ -36166,7 +20614,7 @@ numora_mont64_sqr_adx_64:
 	mov	$0, %ecx
 	adcx	%rbp, %rcx
 	adox	%rbp, %rcx
-	mov	%rcx, 24(%rsp)
+	mov	%rcx, 32(%rsp)
 	mov	%r8, (%rdi)
 	mov	%r9, 8(%rdi)
 	mov	%r10, 16(%rdi)
@@ -36175,13 +20623,13 @@ numora_mont64_sqr_adx_64:
 	mov	%r13, 40(%rdi)
 	mov	%r14, 48(%rdi)
 	mov	%r15, 56(%rdi)
-	addq	$64, 48(%rsp)
-	decq	56(%rsp)
-	jnz	.Lstrip_30
-	lea	656(%rsp), %rdi
+	addq	$64, 56(%rsp)
+	decq	64(%rsp)
+	jnz	.Lstrip_62
+	lea	664(%rsp), %rdi
 	mov	(%rsp), %rdx
 	mov	8(%rsp), %rsi
-	mov	24(%rsp), %rcx
+	mov	32(%rsp), %rcx
 	mov	(%rdi), %rax
 	sub	(%rsi), %rax
 	mov	%rax, (%rdx)
@@ -36543,7 +20991,7 @@ numora_mont64_sqr_adx_64:
 	mov	%r14, 496(%rdx)
 	cmovc	504(%rdi), %r15
 	mov	%r15, 504(%rdx)
-	add	$1168, %rsp
+	add	$1176, %rsp
 	pop	%r15
 	pop	%r14
 	pop	%r13

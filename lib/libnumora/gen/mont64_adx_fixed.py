@@ -12,8 +12,9 @@ mont64_sizes.h (contracts in mont64.h).
 The double-length value t lives in the kernel's stack frame. The product
 forms a b in t; the square forms the cross products a_i a_j (i < j) once,
 then doubles them and adds the squares in one pass (the CF chain doubles,
-the OF chain adds). Both then reduce: t += m n with m chosen limb by limb
-so that the low half vanishes (separated operand scanning), and
+the OF chain adds). Both then reduce: t += m n with m chosen so that the
+low half vanishes, two limbs of m at a time (separated operand
+scanning), and
 r = t / R' - n if that does not borrow, else t / R', selected by cmov on
 the borrow.
 
@@ -41,7 +42,7 @@ ZERO_W = "%rbp"
 V, T = "%rsi", "%rdi"
 
 # Stack frame below the saved registers.
-SLOTS = ("R", "N", "N0", "LEFT", "BPTR", "VSTART", "TSTART", "STRIPS", "CHUNKS", "REM")
+SLOTS = ("R", "N", "N0", "N0H", "LEFT", "BPTR", "VSTART", "TSTART", "STRIPS", "CHUNKS", "REM")
 SLOT = {name: 8 * i for i, name in enumerate(SLOTS)}
 MUL0 = 8 * len(SLOTS)  # the strip's eight multipliers
 T_AREA = MUL0 + 64
@@ -92,11 +93,31 @@ def row(out, voff, count, toff, fresh, store_w):
 
 
 def step_full(out, win, k, store_bottom, form_m):
-    """Step k of a full chunk: window += q_k v[0 .. 8) at its bottom."""
-    if form_m:
+    """Step k of a full chunk: window += q_k v[0 .. 8) at its bottom.
+    form_m: the reduction's first chunk, where q_k = m_k is formed. Two at
+    a time, from the window's two bottom limbs x before step k (k even):
+    m_k + 2^64 m_(k+1) = x n0' mod 2^128, the one multiple of n that clears
+    both limbs, as the two one-limb steps would find it; n0' = n0 + 2^64
+    N0H is -1/n mod 2^128. So m_(k+1) waits for nothing step k adds, and
+    the chain from one m through its products to the next (11 cycles a
+    step, where the step's products take 8) is paid once a pair. m_(k+1)
+    waits in rcx, which holds no carry until the chunk ends."""
+    if form_m and k % 2 == 0:
+        # m_k = lo(x0 n0); m_(k+1) = hi(x0 n0) + x0 N0H + x1 n0
         out.op("mov", win[0], "%rdx")
+        out.op("mulx", slot("N0"), "%rax", "%rcx")
+        out.op("imul", slot("N0H"), "%rdx")
+        out.op("add", "%rdx", "%rcx")
+        out.op("mov", win[1], "%rdx")
         out.op("imul", slot("N0"), "%rdx")
+        out.op("add", "%rdx", "%rcx")
+        out.op("mov", "%rcx", mul_slot(k + 1))
+        out.op("mov", "%rax", "%rdx")
         out.op("mov", "%rdx", mul_slot(k))
+    elif form_m:
+        out.op("mov", "%rcx", "%rdx")
+        if k == 7:
+            out.op("xor", "%ecx", "%ecx")  # CARRY again
     else:
         out.op("mov", mul_slot(k), "%rdx")
     out.op("xor", "%ebp", "%ebp")
@@ -286,6 +307,18 @@ def epilogue(out, name, L):
 
 def reduce(out, L, straight):
     """t += m n; t[L .. 2L) and LEFT (the top limb) hold t / R' < 2n."""
+    # N0H, the high limb of -1/n mod 2^128, by one Newton step from n0:
+    # y (2 + n y) with y = n0, whose low limb stays n0, high limb
+    # n0 (hi(n_0 n0) + n_1 n0 + 1) (n n0 = -1 mod 2^64 makes the low limb
+    # of 2 + n y equal 1, with a carry).
+    out.op("mov", slot("N0"), "%rdx")
+    out.op("mov", slot("N"), "%rax")
+    out.op("mulx", "(%rax)", "%rbx", "%rcx")
+    out.op("mov", "8(%rax)", "%rbx")
+    out.op("imul", "%rdx", "%rbx")
+    out.op("lea", "1(%rcx,%rbx)", "%rcx")
+    out.op("imul", "%rdx", "%rcx")
+    out.op("mov", "%rcx", slot("N0H"))
     out.op("mov", slot("N"), "%rax")
     out.op("mov", "%rax", slot("VSTART"))
     out.op("lea", "%d(%%rsp)" % T_AREA, "%rax")

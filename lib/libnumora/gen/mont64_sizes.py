@@ -15,18 +15,20 @@ SIZES = (8, 16, 24, 32, 48, 64)
 
 # The code works in strips of eight rows over chunks of eight limbs (the
 # window r8-r15), so a size is a multiple of 8. Its double-length value
-# lives in the kernel's own stack frame (16 L + 144 bytes), which stays
+# lives in the kernel's own stack frame (16 L + 152 bytes), which stays
 # within 1.2 KB up to 64 limbs; larger moduli run the looped code, whose
 # scratch the caller gives.
 LIMB_STEP = 8
 MAX_LIMBS = 64
 
-# The rule for straight code: a size up to 32 limbs is written out straight,
+# The rule for straight code: a size up to 16 limbs is written out straight,
 # one strip after the other; a larger one loops over strips and chunks of
-# unrolled code. Straight code grows as L^2 (a product of 32 limbs is 45 KB,
-# 48 limbs would take about 100 KB) and from there on costs more in
-# instruction-cache misses than the loops' counters do.
-STRAIGHT_MAX = 32
+# unrolled code. Straight code grows as L^2 (a product of 24 limbs is 25 KB,
+# of 32 limbs 45 KB) and from there on costs more in instruction-cache
+# misses than the loops' counters do: on Zen 5, in six squarings and a
+# product one after the other, 32 limbs straight took 1.52 cycles a mulx
+# against 1.31 looped, 24 limbs 1.40 against 1.34; 16 limbs run alike.
+STRAIGHT_MAX = 16
 STRAIGHT = tuple(L for L in SIZES if L <= STRAIGHT_MAX)
 
 # Sizes whose square forms its cross products a row at a time over t in
