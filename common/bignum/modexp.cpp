@@ -98,6 +98,13 @@ public:
         conv_i32_to_d32(a_.power32, a_.words, L_);
         product(a_.table[k]);
     }
+    // The running power := entry k (back from its d16 digits), what the
+    // product of one with it gives.
+    void start_from(int32_t k) {
+        const double *entry = a_.table[k];
+        for (int32_t i = 0; i < L_; ++i)
+            a_.words[i] = uint32_t(entry[2 * i]) | uint32_t(entry[2 * i + 1]) << 16;
+    }
     // out[0 .. L) := the running power in Montgomery form.
     void store(uint32_t *out) {
         for (int32_t i = 0; i < L_; ++i) out[i] = a_.words[i];
@@ -198,6 +205,11 @@ public:
     void load(const bignum *one) { enter(a_.power, one); }
     void square() { kernel_.sqr(a_.power, a_.power, a_.modulus, k0_); }
     void multiply(int32_t k) { kernel_.mul(a_.power, a_.power, a_.table[k], a_.modulus, k0_); }
+    // The running power := entry k, which one times it gives (mod n).
+    void start_from(int32_t k) {
+        const uint64_t *entry = a_.table[k];
+        for (std::size_t i = 0; i < digit52::lanes(D_); ++i) a_.power[i] = entry[i];
+    }
     // A step of each of two scans as one pair product; both kernels have
     // the same size.
     static void pair(DigitKernel &x, int32_t kx, DigitKernel &y, int32_t ky) {
@@ -309,6 +321,11 @@ public:
     void multiply(int32_t k) {
         kernel_.mul(power_, power_, entry(k), modulus_, n0_64_, limbs_, scratch_);
     }
+    // The running power := entry k, what the product of one with it gives.
+    void start_from(int32_t k) {
+        const uint64_t *from = entry(k);
+        for (int32_t i = 0; i < limbs_; ++i) power_[i] = from[i];
+    }
     // out[0 .. L) := the running power in Montgomery form of radix R. For
     // odd L that is one word of Montgomery reduction, (x + m n) / 2^32 with
     // m = x n0 mod 2^32; x < n and m < 2^32 keep it below n.
@@ -412,6 +429,19 @@ void apply(Kernel &kernel, int32_t step) {
     else kernel.multiply(step);
 }
 
+// The scan's first steps, on a running power of one: the squarings before
+// the first window leave it one and the window's product makes it the
+// table entry, so the power starts from that entry. Returns the step after
+// it (kDone for a zero exponent, whose power stays one).
+template <class Kernel>
+int32_t start(Kernel &kernel, ExponentScan &steps) {
+    int32_t step = steps.next();
+    while (step == ExponentScan::kSquare) step = steps.next();
+    if (step == ExponentScan::kDone) return step;
+    kernel.start_from(step);
+    return steps.next();
+}
+
 // base_m := base R mod n. A negative base is first brought into [0, n), so
 // the power is that of the base's residue whatever its sign.
 int base_into_montgomery(bignum *base_m, bignum *base, bignum *modulus, uint32_t n0,
@@ -495,7 +525,9 @@ public:
     void exponentiate(Kernel &&kernel) {
         begin(kernel);
         ExponentScan steps = scan();
-        for (int32_t step; (step = steps.next()) != ExponentScan::kDone;) apply(kernel, step);
+        for (int32_t step = start(kernel, steps); step != ExponentScan::kDone;
+             step = steps.next())
+            apply(kernel, step);
         end(kernel);
     }
 
@@ -528,7 +560,7 @@ private:
 // both have steps left, each step is one pair product (a square being the
 // product of the power with itself), then the longer scan runs on alone.
 void scan_pair(DigitKernel &x, ExponentScan sx, DigitKernel &y, ExponentScan sy) {
-    int32_t a = sx.next(), b = sy.next();
+    int32_t a = start(x, sx), b = start(y, sy);
     for (; a != ExponentScan::kDone && b != ExponentScan::kDone; a = sx.next(), b = sy.next())
         DigitKernel::pair(x, a, y, b);
     for (; a != ExponentScan::kDone; a = sx.next()) apply(x, a);
