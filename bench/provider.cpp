@@ -21,6 +21,7 @@
 #include <openssl/rsa.h>
 
 #ifdef NUMORA_BENCH_PK
+#include "bignum.h"
 #include "numora/pk/rsa.h"
 #include "numora/pk/rsa_padding.h"
 #endif
@@ -49,6 +50,7 @@ struct Measured {
     std::string row;
     double numora = 0, other = 0, ratio = 0;  // seconds per operation; numora / other
     bool ok = false;
+    bool left_out = false;  // the provider does not offer the operation
 };
 
 double median(std::vector<double> v) {
@@ -297,6 +299,56 @@ struct SchemeSigner {
                key->apply(block, sig) == numora::pk::Status::ok;
     }
 };
+
+// The library alone: the same encoding, then big_modexp_crt on the key's
+// records with R^2 computed once, without blinding or a check: the floor
+// of any signature made on numora.
+struct BareSigner {
+    bignum p{}, q{}, dp{}, dq{}, qinv{}, rr_p{}, rr_q{}, base{}, result{};
+    int32_t bits = 0;
+    size_t bytes = 0;
+    Sha256 hash;
+    std::vector<unsigned char> digest = std::vector<unsigned char>(32, 0x5a), sig;
+
+    ~BareSigner() {
+        for (bignum *b : {&p, &q, &dp, &dq, &qinv, &rr_p, &rr_q, &base, &result})
+            if (b->words) big_finish(b);
+    }
+    bool set_up(EVP_PKEY *pkey) {
+        // PKCS#1's numbers in big_modexp_crt's order: its p is the key's q
+        // (OpenSSL's factor2), its exponent dQ, and the coefficient qInv
+        // = q^-1 mod p is then p^-1 mod q as the call wants it.
+        struct { const char *name; bignum *to; } numbers[] = {
+            {OSSL_PKEY_PARAM_RSA_FACTOR2, &p}, {OSSL_PKEY_PARAM_RSA_FACTOR1, &q},
+            {OSSL_PKEY_PARAM_RSA_EXPONENT2, &dp}, {OSSL_PKEY_PARAM_RSA_EXPONENT1, &dq},
+            {OSSL_PKEY_PARAM_RSA_COEFFICIENT1, &qinv}};
+        bits = EVP_PKEY_get_bits(pkey);
+        bytes = static_cast<size_t>((bits + 7) / 8);
+        for (auto &n : numbers) {
+            BIGNUM *bn = nullptr;
+            if (!EVP_PKEY_get_bn_param(pkey, n.name, &bn)) return false;
+            std::vector<unsigned char> be(static_cast<size_t>(BN_num_bytes(bn)));
+            BN_bn2bin(bn, be.data());
+            BN_free(bn);
+            if (big_init(n.to, static_cast<int32_t>(be.size() / 4 + 2)) != BIG_SUCCESS) return false;
+            zel2bignum(n.to, be.data(), be.size());
+        }
+        int32_t words = static_cast<int32_t>(bytes / 4 + 2);
+        if (big_init(&rr_p, words) || big_init(&rr_q, words) || big_init(&base, words) || big_init(&result, words) ||
+            big_mont_rr(&rr_p, &p) || big_mont_rr(&rr_q, &q))
+            return false;
+        sig.resize(bytes);
+        return true;
+    }
+    bool sign() {
+        numora::pk::Bytes block;
+        if (numora::pk::pkcs1_signature_encode(hash, digest, bits, block) != numora::pk::Status::ok) return false;
+        zel2bignum(&base, block.data(), block.size());
+        if (big_modexp_crt(&result, &base, &dp, &dq, &p, &q, &qinv, &rr_p, &rr_q) != BIG_SUCCESS) return false;
+        bignum2zel(sig.data(), &result, sig.size());
+        return true;
+    }
+};
 #endif
 
 }  // namespace
@@ -382,7 +434,9 @@ int main(int argc, char **argv) {
         bool private_op = row.kind != Kind::verify_pkcs1 && row.kind != Kind::dsa_verify;
         if (modules && private_op && counters.rsa == rsa && counters.dsa == dsa) {
             std::fprintf(stderr, "%s: left out: the operation did not run on numora\n", row.name);
-            results.push_back(Measured{row.name});
+            Measured m{row.name};
+            m.left_out = true;
+            results.push_back(m);
             continue;
         }
         results.push_back(interleave(row.name, {"numora", timed([&] { return perform(on_numora, row.kind); })},
@@ -423,7 +477,7 @@ int main(int argc, char **argv) {
                                      {"OpenSSL", server_side(plain_server.get())}, rounds, batch_seconds * 3));
     }
 
-    Measured glue;
+    Measured glue, bare_glue;
 #ifdef NUMORA_BENCH_PK
     // The glue: the provider's signature against the scheme library's.
     {
@@ -438,6 +492,14 @@ int main(int argc, char **argv) {
                           {"provider", timed([&] { return perform(on_numora, Kind::sign_pkcs1); })},
                           {"schemes", timed([&] { return scheme.sign(); })}, rounds, batch_seconds);
         if (!glue.ok) return 1;
+        // The same signature, bytes for bytes, from the library alone.
+        BareSigner bare;
+        if (!bare.set_up(plain_key.get()) || !bare.sign() || !scheme.sign() || bare.sig != scheme.sig)
+            return failed("RSA-2048 big_modexp_crt and padding: not the scheme library's signature");
+        bare_glue = interleave("RSA-2048 sign: provider / big_modexp_crt",
+                               {"provider", timed([&] { return perform(on_numora, Kind::sign_pkcs1); })},
+                               {"big_modexp_crt", timed([&] { return bare.sign(); })}, rounds, batch_seconds);
+        if (!bare_glue.ok) return 1;
     }
 #endif
 
@@ -447,6 +509,7 @@ int main(int argc, char **argv) {
         std::fprintf(f, "| operation | numora provider | OpenSSL default provider | ratio | numora per second |\n");
         std::fprintf(f, "|---|---:|---:|---:|---:|\n");
         for (const Measured &m : results) {
+            if (m.left_out) std::fprintf(f, "| %s | not on numora | | | |\n", m.row.c_str());
             if (!m.ok) continue;
             std::fprintf(f, "| %s | %.1f µs | %.1f µs | %.3f | %.0f |\n", m.row.c_str(), m.numora * 1e6, m.other * 1e6,
                          m.ratio, 1 / m.numora);
@@ -456,9 +519,13 @@ int main(int argc, char **argv) {
                             "encoding and blinded, checked `big_modexp_crt` called from the scheme library directly "
                             "(%.1f µs against %.1f µs).\n",
                          glue.ratio, glue.numora * 1e6, glue.other * 1e6);
+        if (bare_glue.ok)
+            std::fprintf(f, "Against the same encoding and `big_modexp_crt` alone (R² given; no blinding, no "
+                            "check), the floor of a signature on numora: %.3f (%.1f µs against %.1f µs).\n",
+                         bare_glue.ratio, bare_glue.numora * 1e6, bare_glue.other * 1e6);
         std::fclose(f);
     }
     for (const Measured &m : results)
-        if (!m.ok) return 1;
+        if (!m.ok && !m.left_out) return 1;
     return 0;
 }

@@ -178,9 +178,9 @@ class Keys:
     """RSA keys of each size (made by OpenSSL's default provider), their
     public halves, and a DSA key; made once, in parallel."""
 
-    def __init__(self, ossl, sizes):
+    def __init__(self, ossl, sizes, dsa=((2048, 256),)):
         self.ossl = ossl
-        jobs = [("rsa", bits) for bits in sizes] + [("dsa", 2048)]
+        jobs = [("rsa", bits) for bits in sizes] + [("dsa", size) for size in dsa]
         parallel(jobs, self.make)
 
     def make(self, kind, bits):
@@ -205,10 +205,10 @@ class Keys:
             r = self.ossl.default("genpkey", "-algorithm", "RSA", "-pkeyopt", f"rsa_keygen_bits:{bits}",
                                   "-out", key)
         else:
-            params = self.ossl.path("dsa.params")
+            params = self.ossl.temp(".params")
             r = self.ossl.default("genpkey", "-genparam", "-algorithm", "DSA",
-                                  "-pkeyopt", f"dsa_paramgen_bits:{bits}", "-pkeyopt", "dsa_paramgen_q_bits:256",
-                                  "-out", params)
+                                  "-pkeyopt", f"dsa_paramgen_bits:{bits[0]}",
+                                  "-pkeyopt", f"dsa_paramgen_q_bits:{bits[1]}", "-out", params)
             if r.rc == 0:
                 r = self.ossl.default("genpkey", "-paramfile", params, "-out", key)
         if r.rc != 0:
@@ -218,10 +218,14 @@ class Keys:
             raise RuntimeError(f"public key {kind} {bits}: {r.what()}")
 
     def key(self, kind, bits):
-        return self.ossl.path(f"{kind}{bits}.pem")
+        return self.ossl.path(f"{kind}{self.name(bits)}.pem")
 
     def pub(self, kind, bits):
-        return self.ossl.path(f"{kind}{bits}.pub.pem")
+        return self.ossl.path(f"{kind}{self.name(bits)}.pub.pem")
+
+    @staticmethod
+    def name(bits):
+        return "-".join(map(str, bits)) if isinstance(bits, tuple) else str(bits)
 
 
 def modulus_bytes(bits):
@@ -525,7 +529,7 @@ def cli_genpkey(ossl, keys):
             pub = ossl.temp(".pub")
             ok(ossl.default("pkey", "-in", key, "-pubout", "-out", pub), f"{case}: public key")
             ok(ossl.default("dgst", "-sha256", "-verify", pub, "-signature", sig, msg), f"{case}: OpenSSL verifies")
-    for bits, qbits in ((2048, 256), (1024, 160)):
+    for bits, qbits in ((2048, 256), (2048, 224), (1024, 160)):
         case = f"genpkey DSA ({bits}, {qbits})"
         params, key = ossl.temp(".params"), ossl.temp(".pem")
         if not ok(ossl.numora("genpkey", "-genparam", "-algorithm", "DSA", "-pkeyopt", f"dsa_paramgen_bits:{bits}",
@@ -536,6 +540,11 @@ def cli_genpkey(ossl, keys):
             r = ossl.default("pkey", "-in", key, "-check", "-text", "-noout")
             if ok(r, f"{case}: OpenSSL checks the key") and f"Private-Key: ({bits} bit)" not in r.out.decode():
                 fail(f"{case}: OpenSSL reads {r.out.decode().splitlines()[0]!r}")
+            msg, sig, pub = write(ossl.temp(".msg"), b"numora DSA key"), ossl.temp(".sig"), ossl.temp(".pub")
+            if ok(ossl.numora("dgst", "-sha256", "-sign", key, "-out", sig, msg), f"{case}: numora signs", "dsa") \
+                    and ok(ossl.default("pkey", "-in", key, "-pubout", "-out", pub), f"{case}: public key"):
+                ok(ossl.default("dgst", "-sha256", "-verify", pub, "-signature", sig, msg),
+                   f"{case}: OpenSSL verifies")
 
 
 def cli_pkeyutl_alone(ossl, keys):
@@ -566,33 +575,40 @@ def cli_pkeyutl_alone(ossl, keys):
             fail("pkeyutl -encrypt, numora alone: OpenSSL decrypts other bytes")
 
 
-def cli_dsa(ossl, keys):
-    """DSA signatures both ways, by dgst and by pkeyutl."""
-    key, pub = keys.key("dsa", 2048), keys.pub("dsa", 2048)
+# DSA: (L, N, digest), each key's parameters made by OpenSSL.
+DSA_ROWS = [(1024, 160, "sha1"), (2048, 224, "sha224"), (2048, 256, "sha256"), (2048, 256, "sha512"),
+            (3072, 256, "sha384")]
+
+
+def cli_dsa(ossl, keys, bits, qbits, h):
+    """DSA signatures both ways, by dgst (EVP_DigestSign) and by pkeyutl
+    over a digest; numora refuses a changed signature and a BER one."""
+    case = f"DSA ({bits}, {qbits}) {h}"
+    key, pub = keys.key("dsa", (bits, qbits)), keys.pub("dsa", (bits, qbits))
     msg = write(ossl.temp(".msg"), secrets.token_bytes(1000))
-    digest = write(ossl.temp(".dgst"), hashlib.sha256(read(msg)).digest())
+    digest = write(ossl.temp(".dgst"), digest_of(h, read(msg)))
     for signer, verifier in (("numora", "default"), ("default", "numora")):
         srun = ossl.numora if signer == "numora" else ossl.default
         vrun = ossl.numora if verifier == "numora" else ossl.default
         private = "dsa" if signer == "numora" else None
         s1, s2 = ossl.temp(".sig"), ossl.temp(".sig")
-        if ok(srun("dgst", "-sha256", "-sign", key, "-out", s1, msg), f"DSA dgst -sign by {signer}", private):
-            ok(vrun("dgst", "-sha256", "-verify", pub, "-signature", s1, msg), f"DSA dgst -verify by {verifier}")
-        if ok(srun("pkeyutl", "-sign", "-inkey", key, "-in", digest, "-out", s2, "-pkeyopt", "digest:sha256"),
-              f"DSA pkeyutl -sign by {signer}", private):
-            ok(vrun("pkeyutl", "-verify", "-pubin", "-inkey", pub, "-in", digest, "-sigfile", s2),
-               f"DSA pkeyutl -verify by {verifier}")
+        if ok(srun("dgst", "-" + h, "-sign", key, "-out", s1, msg), f"{case}: dgst -sign by {signer}", private):
+            ok(vrun("dgst", "-" + h, "-verify", pub, "-signature", s1, msg), f"{case}: dgst -verify by {verifier}")
+        if ok(srun("pkeyutl", "-sign", "-inkey", key, "-in", digest, "-out", s2, "-pkeyopt", "digest:" + h),
+              f"{case}: pkeyutl -sign by {signer}", private):
+            ok(vrun("pkeyutl", "-verify", "-pubin", "-inkey", pub, "-in", digest, "-sigfile", s2,
+                    "-pkeyopt", "digest:" + h), f"{case}: pkeyutl -verify by {verifier}")
             if verifier == "numora":
-                # A signature with a long-form length where the short form
-                # fits is not DER: refused.
                 sig = read(s2)
+                # A long-form length where the short form fits is not DER.
                 if sig[1] < 0x80:
                     ber = write(ossl.temp(".sig"), b"\x30\x81" + sig[1:])
                     refused(ossl.numora("pkeyutl", "-verify", "-pubin", "-inkey", pub, "-in", digest,
-                                        "-sigfile", ber), "DSA: numora verifies a BER signature")
+                                        "-sigfile", ber, "-pkeyopt", "digest:" + h),
+                            f"{case}: numora verifies a BER signature")
                 refused(ossl.numora("pkeyutl", "-verify", "-pubin", "-inkey", pub, "-in", digest,
-                                    "-sigfile", write(ossl.temp(".sig"), flipped(sig))),
-                        "DSA: numora verifies a changed signature")
+                                    "-sigfile", write(ossl.temp(".sig"), flipped(sig)), "-pkeyopt", "digest:" + h),
+                        f"{case}: numora verifies a changed signature")
 
 
 def cli_certificates(ossl, keys):
@@ -612,7 +628,7 @@ def cli_certificates(ossl, keys):
     for name, leaf_key, sigopts in (("rsa", keys.key("rsa", 2049), []),
                                     ("rsa-pss", keys.key("rsa", 2048),
                                      ["-sigopt", "rsa_padding_mode:pss", "-sigopt", "rsa_pss_saltlen:digest"]),
-                                    ("dsa", keys.key("dsa", 2048), [])):
+                                    ("dsa", keys.key("dsa", (2048, 256)), [])):
         case = f"certificate of a {name} key"
         csr, leaf = ossl.temp(".csr"), ossl.temp(".crt")
         private = "dsa" if name == "dsa" else "rsa"
@@ -676,9 +692,10 @@ def cli_bad_keys(ossl, keys):
 
 
 def group_cli(ossl):
-    keys = Keys(ossl, (1024, 2048, 2049, 3072))
-    parallel([(cli_genpkey,), (cli_pkeyutl_alone,), (cli_dsa,), (cli_certificates,), (cli_bad_keys,)],
-             lambda f: f(ossl, keys))
+    keys = Keys(ossl, (1024, 2048, 2049, 3072), dsa={(bits, qbits) for bits, qbits, _ in DSA_ROWS})
+    rows = [(cli_genpkey,), (cli_pkeyutl_alone,), (cli_certificates,), (cli_bad_keys,)]
+    rows += [(cli_dsa, *row) for row in DSA_ROWS]
+    parallel(rows, lambda f, *args: f(ossl, keys, *args))
 
 
 # ---------------------------------------------------------------- TLS

@@ -118,7 +118,10 @@ inline Ptr<SSL_CTX> server_context(OSSL_LIB_CTX *ctx, X509 *cert, EVP_PKEY *key,
     if (!s || !SSL_CTX_use_certificate(s.get(), cert) || !SSL_CTX_use_PrivateKey(s.get(), key) ||
         !SSL_CTX_set_min_proto_version(s.get(), min) || !SSL_CTX_set_max_proto_version(s.get(), max))
         return nullptr;
-    // Full handshakes only: no session to resume, no tickets.
+    // X25519 for the key exchange, as clients offer it first (a new
+    // library context's list would take secp384r1 here), and full
+    // handshakes only: no session to resume, no tickets.
+    if (!SSL_CTX_set1_groups_list(s.get(), "X25519:P-256")) return nullptr;
     SSL_CTX_set_session_cache_mode(s.get(), SSL_SESS_CACHE_OFF);
     SSL_CTX_set_options(s.get(), SSL_OP_NO_TICKET);
     SSL_CTX_set_num_tickets(s.get(), 0);
@@ -130,6 +133,7 @@ inline Ptr<SSL_CTX> client_context(OSSL_LIB_CTX *ctx, X509 *trusted, int min, in
     if (!c || !X509_STORE_add_cert(SSL_CTX_get_cert_store(c.get()), trusted) ||
         !SSL_CTX_set_min_proto_version(c.get(), min) || !SSL_CTX_set_max_proto_version(c.get(), max))
         return nullptr;
+    if (!SSL_CTX_set1_groups_list(c.get(), "X25519:P-256")) return nullptr;
     SSL_CTX_set_verify(c.get(), SSL_VERIFY_PEER, nullptr);
     SSL_CTX_set_session_cache_mode(c.get(), SSL_SESS_CACHE_OFF);
     return c;
