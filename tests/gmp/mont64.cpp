@@ -1,23 +1,29 @@
-// The 64-bit-limb Montgomery kernels of x86-64 against GMP: every kernel the
-// processor runs (portable, ADX looped, ADX with its fixed sizes), every
+// The 64-bit-limb Montgomery kernels against GMP: every kernel the processor
+// runs (portable; on x86-64 ADX looped and ADX with its fixed sizes; on
+// AArch64 the generated assembly of its fixed sizes), every
 // limb count from 1 to 40 and each fixed size with both its neighbours (the
 // dispatcher's table, so a case sent to the wrong size fails), adversarial
 // moduli and operands, each aliasing of the result, and guard limbs after
 // the result and the scratch.
 #include <gtest/gtest.h>
 
-#if defined(__x86_64__)
+#if defined(__x86_64__) || defined(__aarch64__)
 
 #include <algorithm>
 #include <string>
 #include <vector>
 
 #include "gmp_bridge.h"
-#include "kernels_amd64.h"
 #include "mont64_sizes.h"
+#if defined(__x86_64__)
+#include "kernels_amd64.h"
+using namespace numora::amd64;
+#else
+#include "kernels_aarch64.h"
+using namespace numora::aarch64;
+#endif
 
 using namespace testsupport;
-using namespace numora::amd64;
 using namespace numora::limb64;
 using Limbs = std::vector<uint64_t>;
 
@@ -27,8 +33,12 @@ constexpr uint64_t kGuard = 0x5A5A5A5A5A5A5A5Aull;
 
 std::vector<const MontKernel *> kernels() {
     std::vector<const MontKernel *> all{&mont_kernel_portable(), numora::kernels().mont};
+#if defined(__x86_64__)
     if (const MontKernel *k = mont_kernel_adx()) all.push_back(k);
     if (const MontKernel *k = mont_kernel_adx_looped()) all.push_back(k);
+#else
+    all.push_back(&kMontA64);
+#endif
     return all;
 }
 
@@ -249,4 +259,4 @@ TEST(Mont64, KernelsAgreeAlongChains) {
 
 }  // namespace
 
-#endif  // __x86_64__
+#endif  // __x86_64__ || __aarch64__
