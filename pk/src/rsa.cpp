@@ -1,6 +1,9 @@
 // The RSA operations over libnumora.
 #include "numora/pk/rsa.h"
 
+#include <atomic>
+#include <utility>
+
 #include "number.h"
 
 namespace numora::pk {
@@ -58,6 +61,27 @@ struct RsaPrivateKey::Numbers {
 
 RsaPrivateKey::~RsaPrivateKey() = default;
 
+struct RsaBlinding::State {
+    uint64_t key = 0;   // the id of the key whose pair it holds
+    Big blind, unblind;   // r^e mod n, r^-1 mod n
+    int uses = 0;
+};
+
+RsaBlinding::RsaBlinding() : state_(std::make_unique<State>()) {}
+RsaBlinding::~RsaBlinding() = default;
+
+namespace {
+
+// A random r prime to n: (r^e mod n, r^-1 mod n).
+std::pair<Big, Big> fresh_pair(const Big &n, const Big &e, const Big &rr, Random &random) {
+    Big r, unblind;
+    do r = random_below(n, random);
+    while (!inverse(r, n, &unblind));
+    return {modexp(r, e, n, &rr), std::move(unblind)};
+}
+
+}  // namespace
+
 Status RsaPrivateKey::prepare(const RsaPrivateNumbers &in, std::unique_ptr<const RsaPrivateKey> &key) {
     return guard([&] {
         std::unique_ptr<const RsaPublicKey> pub;
@@ -76,12 +100,15 @@ Status RsaPrivateKey::prepare(const RsaPrivateNumbers &in, std::unique_ptr<const
                                                               Frozen(p1), Frozen(qinv), Frozen(mont_rr(q)),
                                                               Frozen(mont_rr(p))});
         k->public_ = std::move(pub);
+        static std::atomic<uint64_t> last_id{0};
+        k->id_ = ++last_id;
         key = std::move(k);
         return Status::ok;
     });
 }
 
-Status RsaPrivateKey::apply(std::span<const uint8_t> in, std::span<uint8_t> out, Random &random) const {
+Status RsaPrivateKey::apply(std::span<const uint8_t> in, std::span<uint8_t> out, Random &random,
+                            RsaBlinding *blinding) const {
     return guard([&] {
         if (out.size() != bytes()) return Status::bad_argument;
         const RsaPublicKey::Numbers &pub = *public_->numbers_;
@@ -91,10 +118,27 @@ Status RsaPrivateKey::apply(std::span<const uint8_t> in, std::span<uint8_t> out,
         // The exponentiations take time that depends on the bits of their
         // exponents and, less, on their base: the base is blinded by r^e,
         // and the exponents by random multiples of q - 1 and p - 1.
-        Big r, unblind;
-        do r = random_below(n, random);
-        while (!inverse(r, n, &unblind));
-        const Big base = mulmod(m, modexp(r, e, n, &rr), n);
+        std::pair<Big, Big> pair;
+        if (!blinding) {
+            pair = fresh_pair(n, e, rr, random);
+        } else {
+            RsaBlinding::State &st = *blinding->state_;
+            if (st.key != id_ || st.uses % 32 == 0) {
+                pair = fresh_pair(n, e, rr, random);
+                st.key = 0;
+                st.uses = 0;
+            } else {
+                pair = {mulmod(st.blind, st.blind, n), mulmod(st.unblind, st.unblind, n)};
+            }
+            // Both or neither: the copies may throw, the moves do not.
+            Big blind = pair.first, unblind = pair.second;
+            st.blind = std::move(blind);
+            st.unblind = std::move(unblind);
+            st.key = id_;
+            ++st.uses;
+        }
+        const Big &unblind = pair.second;
+        const Big base = mulmod(m, pair.first, n);
         const Big first_exp = blinded_exponent(k.first_exp.thaw(), k.first_order.thaw(), random);
         const Big second_exp = blinded_exponent(k.second_exp.thaw(), k.second_order.thaw(), random);
         const Big first = k.first.thaw(), second = k.second.thaw(), coefficient = k.coefficient.thaw();

@@ -636,6 +636,31 @@ TEST(RsaPrivateKey, RefusesWhatItCannotUse) {
     EXPECT_EQ(kept, Bytes(out.size(), 0xee));
 }
 
+TEST(RsaPrivateKey, BlindingPairKeptAndRenewed) {
+    // With a RsaBlinding, an operation draws a pair (r takes k bytes or more)
+    // on the first use, every 32nd and for another key; the others draw only
+    // the two 8-byte exponent factors. The results stay the published ones.
+    const std::vector<LabsKey> keys = labs_keys("pyca/oaep-vect.txt");
+    pk::RsaBlinding blinding;
+    StreamRandom random(5);
+    for (const LabsKey *k : {&keys.at(0), &keys.at(1), &keys.at(0)}) {
+        const std::unique_ptr<const pk::RsaPrivateKey> key = prepared(*k);
+        ASSERT_TRUE(key);
+        const Bytes &c = k->cases.at(0).fields.at("Encryption");
+        const Bytes expected = power(c, k->d, k->n);
+        for (int i = 0; i < 34; ++i) {
+            const size_t before = random.drawn();
+            Bytes out(key->bytes());
+            ASSERT_EQ(key->apply(c, out, random, &blinding), pk::Status::ok);
+            EXPECT_EQ(out, expected) << i;
+            if (i % 32 == 0)
+                EXPECT_GE(random.drawn() - before, key->bytes() + 16) << i;
+            else
+                EXPECT_EQ(random.drawn() - before, 16u) << i;
+        }
+    }
+}
+
 TEST(RsaPrivateKey, SharedByThreads) {
     // One prepared key, four threads at once, each with its own random
     // source; every result is the published one (and ThreadSanitizer sees

@@ -43,8 +43,8 @@ std::string rsa_problem(const RsaKey &key, bool primes);
 // returned.
 Num rsa_private(const RsaKey &key, const Num &m);
 // The same for many operations with one key, prepared once (numora_pk's
-// RsaPrivateKey: the CRT numbers and R^2 mod p and mod q); each operation
-// draws its own blinding factor.
+// RsaPrivateKey: the CRT numbers and R^2 mod p and mod q), with one
+// blinding pair squared after each use and drawn afresh every 32 uses.
 class RsaPrivate {
 public:
     explicit RsaPrivate(const RsaKey &key);

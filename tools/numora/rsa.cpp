@@ -172,6 +172,7 @@ Num rsa_public(const Num &n, const Num &e, const Num &m) { return modexp_odd(m, 
 struct RsaPrivate::State {
     const RsaKey &key;
     std::unique_ptr<const numora::pk::RsaPrivateKey> prepared;
+    numora::pk::RsaBlinding blinding;
     explicit State(const RsaKey &k) : key(k) {
         const std::vector<uint8_t> n = k.n.bytes(), e = k.e.bytes(), d = k.d.bytes(), p = k.p.bytes(), q = k.q.bytes(),
                                    dp = k.dp.bytes(), dq = k.dq.bytes(), qinv = k.qinv.bytes();
@@ -185,9 +186,9 @@ RsaPrivate::RsaPrivate(const RsaKey &key) : state_(std::make_unique<State>(key))
 RsaPrivate::~RsaPrivate() = default;
 
 Num RsaPrivate::apply(const Num &m) {
-    const State &st = *state_;
+    State &st = *state_;
     std::vector<uint8_t> out(st.prepared->bytes());
-    switch (st.prepared->apply(m.bytes(), out)) {
+    switch (st.prepared->apply(m.bytes(), out, numora::pk::library_random(), &st.blinding)) {
     case numora::pk::Status::ok: return Num::from_bytes(out);
     case numora::pk::Status::not_below_modulus: fail("RSA: the input is not below the modulus n");
     case numora::pk::Status::random_failed: fail("RSA: the random service failed");

@@ -45,6 +45,28 @@ private:
     int32_t bits_ = 0;
 };
 
+class RsaPrivateKey;
+
+// The base blinding of a sequence of private-key operations made by one
+// thread at a time (an OpenSSL operation context, a tool's loop): the pair
+// (r^e mod n, r^-1 mod n) is drawn at its first use, squared after each
+// use and drawn afresh every 32 uses and whenever another key uses it, as
+// OpenSSL does. A fresh pair costs an inverse modulo n, about half the
+// price of a private-key operation at 2048 bits; without a RsaBlinding each
+// operation pays it. Not for two threads at once.
+class RsaBlinding {
+public:
+    RsaBlinding();
+    ~RsaBlinding();
+    RsaBlinding(const RsaBlinding &) = delete;
+    RsaBlinding &operator=(const RsaBlinding &) = delete;
+
+private:
+    friend class RsaPrivateKey;
+    struct State;
+    std::unique_ptr<State> state_;
+};
+
 class RsaPrivateKey {
 public:
     // Checks the numbers' consistency that the operation relies on (n = p q,
@@ -60,8 +82,9 @@ public:
     size_t bytes() const { return public_->bytes(); }
 
     // out (bytes() of them) = in^d mod n, for in < n:
-    //   - the base is blinded: the exponentiation sees in r^e for a fresh
-    //     random r prime to n, and its result is multiplied by r^-1;
+    //   - the base is blinded: the exponentiation sees in r^e for a random r
+    //     prime to n, fresh on every call or from `blinding` when given,
+    //     and its result is multiplied by r^-1;
     //   - the exponents are d mod (p - 1) + j (p - 1) and d mod (q - 1) +
     //     j' (q - 1) for fresh random 64-bit j, j' with their top bit set
     //     (blinded_exponent), so that the sequence of squarings and
@@ -69,13 +92,15 @@ public:
     //   - the result is raised to e and compared with in before it is
     //     written: computation_failed (and out untouched) when they differ.
     // not_below_modulus for in >= n, random_failed when `random` fails.
-    Status apply(std::span<const uint8_t> in, std::span<uint8_t> out, Random &random = library_random()) const;
+    Status apply(std::span<const uint8_t> in, std::span<uint8_t> out, Random &random = library_random(),
+                 RsaBlinding *blinding = nullptr) const;
 
 private:
     RsaPrivateKey() = default;
     struct Numbers;
     std::unique_ptr<const Numbers> numbers_;
     std::unique_ptr<const RsaPublicKey> public_;
+    uint64_t id_ = 0;   // tells a RsaBlinding which key made its pair
 };
 
 }  // namespace numora::pk
