@@ -1157,10 +1157,22 @@ def test_demo(tool, oracle):
     verdicts = [line for line in out.splitlines() if line.rstrip().endswith(" ok") or " ok, " in line]
     if len(verdicts) != 7:
         fail(f"numora demo: {len(verdicts)} checked steps, expected 7:\n{out}")
-    out = tool.ok("speed", "--bits", "512")
-    rows = [line.split() for line in out.splitlines() if line.split()[:1] in (["modexp"], ["RSA"])]
-    if len(rows) != 2 or any("512" not in r for r in rows):
-        fail(f"numora speed --bits 512: unexpected table\n{out}")
+    # speed: every row at each size (DSA at L = 1024, 2048, 3072 only), three
+    # implementations in each, operations per second that match the times.
+    out = tool.ok("speed", "--bits", "512,1024")
+    names = ["modexp", "RSA private (CRT)", "RSA public (e = 65537)"]
+    want = [(name, 512) for name in names] + [(name, 1024) for name in names + ["DSA sign", "DSA verify"]]
+    rows = []
+    for line in out.splitlines():
+        m = re.match(r"(\S.*?) +(\d+) +\d+\.\d+ ", line)
+        if not m:
+            continue
+        rows.append((m.group(1), int(m.group(2))))
+        cells = re.findall(r"(\d+\.\d+) +(\d+)/s", line)
+        if len(cells) != 3 or any(abs(float(t) * int(rate) / 1000 - 1) > 0.02 for t, rate in cells):
+            fail(f"numora speed: row {line!r}: not three times with their operations per second")
+    if rows != want:
+        fail(f"numora speed --bits 512,1024: rows {rows}\n{out}")
 
 
 
