@@ -347,6 +347,23 @@ def usage_errors(tool, key, pub):
         (["rsa", "decrypt", key], 2, "give the ciphertext as --in FILE or as HEX"),
         (["rsa", "decrypt", key, "--in", "msg.bin", "00"], 2, "give the ciphertext as --in FILE or as HEX"),
         (["rsa", "decrypt", pub, "00"], 1, "found 'PUBLIC KEY'"),
+        (["rsa", "sign", key, "--digest", d, "--saltlen", "20"], 2, "--saltlen is for PSS, not for --padding pkcs1"),
+        (["rsa", "sign", key, "--digest", d, "--padding", "pss", "--saltlen", "auto"], 2,
+         "--saltlen must be digest, max or a number of bytes, not 'auto'"),
+        (["rsa", "verify", pub, "--digest", d, "--padding", "pss", "--saltlen", "-1", "00"], 2,
+         "--saltlen must be auto, digest, max or a number of bytes, not '-1'"),
+        (["rsa", "sign", key, "--digest", d, "--mgf1-hash", "sha1"], 2, "--mgf1-hash is for PSS, not for --padding pkcs1"),
+        (["rsa", "sign", key, "--digest", d, "--padding", "pss", "--mgf1-hash", "md5"], 2,
+         "--mgf1-hash must be sha1, sha224, sha256, sha384 or sha512, not 'md5'"),
+        (["rsa", "encrypt", pub, "--in", "msg.bin", "--padding", "pkcs1", "--label", "00"], 2,
+         "--label is for OAEP, not for --padding pkcs1"),
+        (["rsa", "encrypt", pub, "--in", "msg.bin", "--label", "0g"], 2, "--label is not hexadecimal"),
+        (["rsa", "decrypt", key, "00", "--padding", "pkcs1", "--mgf1-hash", "sha1"], 2,
+         "--mgf1-hash is for OAEP, not for --padding pkcs1"),
+        (["rsa", "sign", "small.pem", "--digest", d, "--padding", "pss", "--saltlen", "40"], 1,
+         "too small for PSS with sha256 and a salt of 40 bytes (it takes at least 586 bits)"),
+        (["rsa", "sign", "small.pem", "--digest", "00" * 64, "--hash", "sha512", "--padding", "pss", "--saltlen", "max"],
+         1, "too small for PSS with sha512 (it takes at least 522 bits)"),
     ]
     for args, status, piece in table:
         expect(tool, args, status, "", piece)
