@@ -44,12 +44,19 @@ inline std::string errors() {
 
 // A library context of its own with numora and the default provider loaded
 // and numora preferred (modules: the directory holding numora.so), or, with
-// modules null, with the default provider alone. The providers live as long
-// as the context (OSSL_LIB_CTX_free unloads them).
+// modules null, with the default provider alone; both unloaded before the
+// context goes (OSSL_LIB_CTX_free leaves loaded providers behind).
 struct Context {
     Ptr<OSSL_LIB_CTX> ctx;
-    OSSL_PROVIDER *numora = nullptr;
+    OSSL_PROVIDER *numora = nullptr, *fallback = nullptr;
     std::string error;
+
+    Context(const Context &) = delete;
+    Context &operator=(const Context &) = delete;
+    ~Context() {
+        if (numora) OSSL_PROVIDER_unload(numora);
+        if (fallback) OSSL_PROVIDER_unload(fallback);
+    }
 
     explicit Context(const char *modules) : ctx(OSSL_LIB_CTX_new()) {
         if (!ctx) {
@@ -64,7 +71,7 @@ struct Context {
             }
             if (!EVP_set_default_properties(ctx.get(), "?provider=numora")) error = errors();
         }
-        if (OSSL_PROVIDER_load(ctx.get(), "default") == nullptr) error = "no default provider: " + errors();
+        if ((fallback = OSSL_PROVIDER_load(ctx.get(), "default")) == nullptr) error = "no default provider: " + errors();
     }
 
     // The provider's count of RSA private-key operations (0 without numora).
