@@ -173,6 +173,73 @@ def signatures(tool, key, pub, message):
                 expect(tool, ["rsa", "verify", pub, *args], 1, "", "bad signature")
 
 
+def bad_signatures(tool, key, pub, k):
+    """Encodings broken in one place each, made into signatures with the
+    private key (raw RSA on the crafted block): every one is refused."""
+    n = key_numbers(key)[1]
+    mod_bits = n.bit_length()
+    em_len, h = (mod_bits - 1 + 7) // 8, "sha256"
+    digest = hashlib.sha256(b"message").digest()
+    spare = 8 * em_len - (mod_bits - 1)    # bits of EM above emBits
+
+    def pss(salt_length=32, ps_byte=None, one_shift=0, trailer=0xBC, top=False, first=1):
+        salt = bytes((first + i) % 256 for i in range(salt_length))
+        hm = hashlib.sha256(bytes(8) + digest + salt).digest()
+        db = bytearray(em_len - 33)
+        db[len(db) - salt_length - 1 + one_shift] = 1
+        db[len(db) - salt_length:] = salt
+        if ps_byte is not None:
+            db[3] = ps_byte
+        masked = bytearray(a ^ b for a, b in zip(db, mgf1(h, hm, len(db))))
+        masked[0] &= 0xFF >> spare
+        if top:
+            masked[0] |= 0x80
+        return bytes(masked) + hm + bytes([trailer])
+
+    info = bytes.fromhex("3031300d060960864801650304020105000420") + digest
+
+    def pkcs1(ps_length=k - 3 - len(info), zero=True, head=b"\x00\x01"):
+        """00 01 PS 00 DigestInfo, k bytes (a short PS leaves zeros after it)."""
+        body = head + b"\xff" * ps_length + (b"\x00" if zero else b"\xff") + info
+        return (body + bytes(k))[:k]
+
+    def signed(block):
+        m = int.from_bytes(block, "big")
+        return tool.ok("rsa", "sign", "--raw", key, format(m, "x")).strip().rjust(2 * k, "0")
+
+    pss_auto = ["--padding", "pss", "--hash", h, "--digest", digest.hex()]
+    pss_32 = pss_auto + ["--saltlen", "32"]
+    pkcs1_v15 = ["--padding", "pkcs1", "--hash", h, "--digest", digest.hex()]
+    good = [("PSS", pss(), pss_32), ("PSS, salt 31 bytes", pss(31), pss_auto),
+            ("PKCS#1 v1.5", pkcs1(), pkcs1_v15)]
+    bad = [("PSS with a nonzero byte in PS", pss(ps_byte=0x02), pss_32),
+           ("PSS with a nonzero byte in PS, any salt", pss(ps_byte=0x02), pss_auto),
+           ("PSS with the 01 a byte early", pss(one_shift=-1), pss_auto),
+           ("PSS with the 01 a byte late", pss(one_shift=1), pss_auto),
+           ("PSS with a wrong trailer", pss(trailer=0xBD), pss_auto),
+           ("PSS with a salt one byte short", pss(31), pss_32),
+           ("PSS with a salt one byte long", pss(33), pss_32),
+           ("PKCS#1 v1.5 with a PS of seven bytes", pkcs1(7), pkcs1_v15),
+           ("PKCS#1 v1.5 without the zero byte", pkcs1(zero=False), pkcs1_v15),
+           ("PKCS#1 v1.5 of block type 02", pkcs1(head=b"\x00\x02"), pkcs1_v15),
+           ("PKCS#1 v1.5 of block type 00", pkcs1(head=b"\x00\x00"), pkcs1_v15)]
+    # The bit above emBits set, in one of the first salts whose block stays
+    # below n.
+    tops = [b for b in (pss(top=True, first=f) for f in range(1, 64)) if int.from_bytes(b, "big") < n]
+    if spare and tops:
+        bad.append(("PSS with the bits above emBits set", tops[0], pss_auto))
+    elif spare:
+        fail(f"{key}: no PSS block with its top bit set below n among 63 salts")
+    for name, block, opts in good + bad:
+        assert len(block) in (k, em_len), name
+        rc, out, err = tool.run("rsa", "verify", pub, *opts, signed(block))
+        if (name, block, opts) in good:
+            if rc != 0 or out != "ok\n":
+                fail(f"{key}: the well-made {name} signature does not verify: exit {rc} {err!r}")
+        elif rc != 1 or out != "" or "signature" not in err:
+            fail(f"{key}: {name}: exit {rc}, stdout {out!r}, stderr {err!r}; expected a refusal")
+
+
 # ---------------------------------------------------------------- encryption
 
 def oaep_opts(h, mgf1=None, label=None):
@@ -389,6 +456,7 @@ def main():
             openssl("pkey", "-in", key, "-pubout", "-out", pub)
             signatures(tool, key, pub, message)
             signature_table(tool, key, pub, message)
+            bad_signatures(tool, key, pub, k)
             encryption(tool, key, pub, k)
             bad_padding(tool, key, pub, k)
         usage_errors(tool, "numora.pem", "numora-pub.pem")

@@ -324,6 +324,12 @@ BAD_INPUTS = [
     (["rsa", "check", "trailing.pem"], 1, "2 bytes after the DER structure"),
     (["rsa", "check", "overrun-outer.pem"], 1, "the length runs past the data by 5 bytes"),
     (["rsa", "check", "overrun-inner.pem"], 1, "malformed DER RSAPrivateKey"),
+    (["rsa", "check", "ber-long-length.pem"], 1, "not DER (a length in long form where the short form fits)"),
+    (["rsa", "pub", "ber-outer-length.pem"], 1, "not DER (a length with a leading zero byte)"),
+    (["rsa", "sign", "--raw", "ber-zero-int.pem", "12"], 1,
+     "not DER (publicExponent has a superfluous leading zero byte)"),
+    (["rsa", "check", "pkcs8-inner-trailing.pem"], 1, "2 bytes after the DER structure"),
+    (["dsa", "sign", "dsa-ber-version.pem", "00"], 1, "not DER (version has a superfluous leading zero byte)"),
     (["rsa", "check", "badb64.pem"], 1, "not valid base64"),
     (["rsa", "check", "empty.pem"], 1, "empty PEM block"),
     (["rsa", "check", "encrypted.pem"], 1, "encrypted keys are not supported ('openssl rsa -in encrypted.pem"),
@@ -418,6 +424,15 @@ def make_bad_files(tool):
     body = b"".join(der_int(n) for n in numbers[:8]) + b"\x02\x81\xff" + b"\x01" * 8
     write("overrun-inner.pem", pem("RSA PRIVATE KEY", b"\x30" + der_length(len(body)) + body))
     write("badb64.pem", "-----BEGIN RSA PRIVATE KEY-----\nMIIB$$$$\n-----END RSA PRIVATE KEY-----\n")
+    # BER that is not DER: another encoding of the same key.
+    def tlv(tag, body):
+        return bytes([tag]) + der_length(len(body)) + body
+    ints = b"".join(der_int(n) for n in numbers)
+    e_bytes = numbers[2].to_bytes((numbers[2].bit_length() + 7) // 8, "big")
+    write("ber-long-length.pem", pem("RSA PRIVATE KEY", tlv(0x30, b"\x02\x81\x01\x00" + ints[3:])))
+    write("ber-outer-length.pem", pem("RSA PRIVATE KEY", b"\x30\x83" + len(ints).to_bytes(3, "big") + ints))
+    write("ber-zero-int.pem", pem("RSA PRIVATE KEY", tlv(0x30, der_int(0) + der_int(numbers[1]) + tlv(
+        0x02, b"\x00" + e_bytes) + b"".join(der_int(n) for n in numbers[3:]))))
     openssl("req", "-x509", "-new", "-key", "k.pem", "-subj", "/CN=numora", "-days", "1", "-out", "cert.pem")
     write("id_rsa.pub", "ssh-rsa AAAAB3NzaC1yc2EAAAADAQABAAAAgQC7 user@host\n")
     write("rfc4716.pub", "---- BEGIN SSH2 PUBLIC KEY ----\nAAAAB3NzaC1yc2EAAAADAQABAAAAgQC7\n---- END SSH2 PUBLIC KEY ----\n")
@@ -469,17 +484,22 @@ def make_bad_files(tool):
     at = p8.index(b"\x02\x01\x00")
     write("pkcs8-v1.pem", pem("PRIVATE KEY", p8[:at + 2] + b"\x01" + p8[at + 3:]))
     # PKCS#8 for DSA: version, the algorithm with Dss-Parms, x in an octet string.
-    def tlv(tag, body):
-        return bytes([tag]) + der_length(len(body)) + body
     algorithm = tlv(0x30, bytes.fromhex("06072a8648ce380401") + der_seq(p, q, g))
     write("dsa-pkcs8-bad-x.pem", pem("PRIVATE KEY", tlv(0x30, der_int(0) + algorithm + tlv(0x04, der_int(q)))))
     openssl("rsa", "-in", "k.pem", "-pubout", "-out", "spki.pem")
     spki = pem_der(open("spki.pem").read())
     write("spki-trailing.pem", pem("PUBLIC KEY", spki + b"\0"))
+    # The RSAPrivateKey inside PKCS#8 followed by two bytes in its OCTET STRING.
+    inner = p8.index(der)
+    octet_at = inner - 1 - len(der_length(len(der)))
+    header = 2 if p8[1] < 0x80 else 2 + (p8[1] & 0x7F)
+    write("pkcs8-inner-trailing.pem", pem("PRIVATE KEY", tlv(0x30, p8[header:octet_at] + tlv(0x04, der + b"\0\0"))))
 
     def dsa_file(name, *numbers):
         write(name, pem("DSA PRIVATE KEY", der_seq(*numbers)))
     write("dsa-truncated.pem", pem("DSA PRIVATE KEY", dsa_der[:-3]))
+    write("dsa-ber-version.pem", pem("DSA PRIVATE KEY", tlv(0x30, b"\x02\x02\x00\x00" + b"".join(
+        der_int(n) for n in (p, q, g, y, x)))))
     dsa_file("dsa-version1.pem", 1, p, q, g, y, x)
     dsa_file("dsa-bad-g.pem", 0, p, q, g + 1, y, x)
     dsa_file("dsa-g-one.pem", 0, p, q, 1, y, x)
