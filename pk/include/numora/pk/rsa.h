@@ -27,7 +27,7 @@ struct RsaPrivateNumbers {
 
 class RsaPublicKey {
 public:
-    // bad_key unless n is odd with at least 512 bits, and e odd in [3, n - 1].
+    // bad_key unless n is odd of 512 to 16384 bits, and e odd in [3, n - 1].
     static Status make(std::span<const uint8_t> n, std::span<const uint8_t> e,
                        std::unique_ptr<const RsaPublicKey> &key);
     ~RsaPublicKey();
