@@ -354,6 +354,7 @@ BAD_INPUTS = [
     (["dsa", "keygen", "--bits", "1536"], 2, "--bits must be 1024, 2048 or 3072, not '1536'"),
     (["dsa", "keygen", "--bits", ""], 2, "--bits N or --params FILE is required"),
     (["dsa", "keygen", "--bits", "1024", "--qbits", "224"], 2, "--qbits 224 does not go with --bits 1024"),
+    (["dsa", "keygen", "--bits", "1024", "--format", "pkcs1"], 2, "--format must be traditional or pkcs8, not 'pkcs1'"),
     (["dsa", "keygen", "--bits", "3072", "--qbits", "224"], 2, "--qbits 224 does not go with --bits 3072"),
     (["dsa", "keygen", "--bits", "2048", "--qbits", "512"], 2, "--qbits must be 160, 224 or 256, not '512'"),
     (["dsa", "keygen", "--params", "dk.pem", "--bits", "1024"], 2, "--params gives the sizes; not with --bits"),
@@ -1056,6 +1057,21 @@ def test_dsa(tool, oracle):
             fail(f"{key} is readable by others")
         check_dsa_key(tool, rng, key, qbits)
     dsa_encodings(tool, "numora1024-0.pem")
+    # Each private key form, read by OpenSSL, which writes the same bytes
+    # from it, and the public key in DER.
+    forms = {("traditional", False): ["dsa"], ("pkcs8", False): ["pkey"],
+             ("traditional", True): ["dsa", "-outform", "DER"],
+             ("pkcs8", True): ["pkcs8", "-topk8", "-nocrypt", "-outform", "DER"]}
+    for (form, der), command in forms.items():
+        key = f"{form}.{'der' if der else 'pem'}"
+        tool.ok("dsa", "keygen", "--bits", "1024", "--format", form, *(["--der"] if der else []), "--out", key)
+        rc, again, err = openssl(*command, "-in", key)
+        if rc != 0 or again != open(key, "rb").read():
+            fail(f"dsa keygen --format {form} {'--der' if der else ''}: openssl writes it otherwise: {err[:200]!r}")
+        check_dsa_key(tool, rng, key, 160)
+    p = subprocess.run([tool.exe, "dsa", "pub", "pkcs8.der", "--der"], capture_output=True, env=tool.env)
+    if p.stdout != openssl("pkey", "-in", "pkcs8.der", "-pubout", "-outform", "DER")[1]:
+        fail(f"numora dsa pub --der differs from openssl pkey -pubout -outform DER: {p.stderr!r}")
     write("stdout.pem", "comment before\n" + tool.ok("dsa", "keygen", "--bits", "1024") + "after\n")
     check_dsa_key(tool, rng, "stdout.pem", 160)
     # An OpenSSL key (its traditional form), q of 256 bits.

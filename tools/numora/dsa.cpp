@@ -88,15 +88,25 @@ DsaKey dsa_key_from(const Num &p, const Num &q, const Num &g) {
     return k;
 }
 
-std::string dsa_private_pem(const DsaKey &k) {
+std::string dsa_private_pem(const DsaKey &k) { return dsa_private_file(k, false, false); }
+
+std::string dsa_private_file(const DsaKey &k, bool pkcs8, bool der) {
     const Num version(0);
-    return pem_encode("DSA PRIVATE KEY",
-                      der_encode("DSAPrivateKey", key_fields, {&version, &k.p, &k.q, &k.g, &k.y, &k.x}));
+    const std::vector<uint8_t> key =
+        pkcs8 ? pkcs8_encode(Pkcs8{dsa_oid, der_encode("DssParms", {"p", "q", "g"}, {&k.p, &k.q, &k.g}),
+                                   der_integer_encode(k.x)})
+              : der_encode("DSAPrivateKey", key_fields, {&version, &k.p, &k.q, &k.g, &k.y, &k.x});
+    if (der) return std::string(key.begin(), key.end());
+    return pem_encode(pkcs8 ? "PRIVATE KEY" : "DSA PRIVATE KEY", key);
 }
 
-std::string dsa_public_pem(const DsaKey &k) {
+std::string dsa_public_pem(const DsaKey &k) { return dsa_public_file(k, false); }
+
+std::string dsa_public_file(const DsaKey &k, bool der) {
     const Spki spki{dsa_oid, der_encode("DssParms", {"p", "q", "g"}, {&k.p, &k.q, &k.g}), der_integer_encode(k.y)};
-    return pem_encode("PUBLIC KEY", spki_encode(spki));
+    const std::vector<uint8_t> key = spki_encode(spki);
+    if (der) return std::string(key.begin(), key.end());
+    return pem_encode("PUBLIC KEY", key);
 }
 
 namespace {
@@ -323,9 +333,9 @@ void add_dsa_commands(CLI::App &app, Action &action) {
     const std::string any_key_help = "DSA public key (X.509, as openssl pkey -pubout) or private key, PEM or DER";
     {
         struct Args {
-            std::string bits, qbits, params;
+            std::string bits, qbits, params, format = "traditional";
             OutputFile out;
-            bool quiet = false;
+            bool der = false, quiet = false;
         };
         auto a = std::make_shared<Args>();
         auto *cmd = dsa->add_subcommand(
@@ -336,14 +346,23 @@ void add_dsa_commands(CLI::App &app, Action &action) {
         cmd->add_option("--params", a->params,
                         "the parameters p, q, g of this file instead of new ones: OpenSSL's DSA PARAMETERS (openssl "
                         "genpkey -genparam, dsaparam) or a DSA key, PEM or DER ('-': standard input)");
+        cmd->add_option("--format", a->format,
+                        "traditional (DSA PRIVATE KEY, the default, as openssl dsa writes it) or pkcs8 (PRIVATE KEY, "
+                        "as openssl genpkey)");
+        cmd->add_flag("--der", a->der, "write DER, not PEM (binary: give --out FILE)");
         a->out.add_options(cmd, "the key (mode 0600)");
         cmd->add_flag("--quiet", a->quiet, "no progress line on a terminal (shown for 3072 bits)");
         cmd->callback([a, &action] {
             action = [a](Output &out) {
+                if (a->format != "traditional" && a->format != "pkcs8")
+                    usage("--format must be traditional or pkcs8, not '" + a->format.substr(0, 20) + "'");
+                const auto write = [&](const DsaKey &k) {
+                    a->out.write(dsa_private_file(k, a->format == "pkcs8", a->der), true, out);
+                };
                 if (!a->params.empty() && (!a->bits.empty() || !a->qbits.empty()))
                     usage("dsa keygen: --params gives the sizes; not with --bits or --qbits");
                 if (!a->params.empty()) {
-                    a->out.write(dsa_private_pem(key_from_parameters(a->params)), true, out);
+                    write(key_from_parameters(a->params));
                     return 0;
                 }
                 if (a->bits.empty()) usage("dsa keygen: --bits N or --params FILE is required");
@@ -360,8 +379,7 @@ void add_dsa_commands(CLI::App &app, Action &action) {
                               " (FIPS 186-4 pairs L = 1024 with N = 160, 2048 with 224 or 256, 3072 with 256)");
                 }
                 Progress progress(!a->quiet && bits >= 3072);
-                const DsaKey k = dsa_generate(bits, progress, nullptr, qbits);
-                a->out.write(dsa_private_pem(k), true, out);
+                write(dsa_generate(bits, progress, nullptr, qbits));
                 return 0;
             };
         });
@@ -369,15 +387,17 @@ void add_dsa_commands(CLI::App &app, Action &action) {
     {
         struct Args {
             std::string file;
+            bool der = false;
             OutputFile out;
         };
         auto a = std::make_shared<Args>();
         auto *cmd = dsa->add_subcommand("pub", "the public key of a private key file (X.509 PUBLIC KEY PEM)");
         cmd->add_option("FILE", a->file, key_help)->required();
+        cmd->add_flag("--der", a->der, "write DER, not PEM (binary: give --out FILE)");
         a->out.add_options(cmd, "the public key");
         cmd->callback([a, &action] {
             action = [a](Output &out) {
-                a->out.write(dsa_public_pem(dsa_read_private(a->file)), false, out);
+                a->out.write(dsa_public_file(dsa_read_private(a->file), a->der), false, out);
                 return 0;
             };
         });

@@ -67,7 +67,10 @@ DsaKey dsa_generate(int32_t bits, Progress &progress, KeygenStats *stats = nullp
 // A new key of given parameters: x uniform in [1, q - 1], y = g^x mod p.
 DsaKey dsa_key_from(const Num &p, const Num &q, const Num &g);
 std::string dsa_private_pem(const DsaKey &key);
+// OpenSSL's traditional DSA PRIVATE KEY or PKCS#8 (PRIVATE KEY), PEM or DER.
+std::string dsa_private_file(const DsaKey &key, bool pkcs8, bool der);
 std::string dsa_public_pem(const DsaKey &key);   // X.509 PUBLIC KEY, as openssl pkey -pubout
+std::string dsa_public_file(const DsaKey &key, bool der);
 // A private key, checked (inconsistent keys fail naming the check).
 DsaKey dsa_read_private(const std::string &file);
 // A public key (X.509) or the public part of a private key, checked the
