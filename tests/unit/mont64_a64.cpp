@@ -167,9 +167,9 @@ TEST(Mont64A64, ProductsAndSquaresMatchThePortableKernel) {
     }
 }
 
-// Many random operands at the fixed sizes alone, where t's carries and the
-// final subtraction's choice both vary.
-TEST(Mont64A64, RandomProductsAtTheFixedSizes) {
+// Many random operands at the fixed sizes alone, where t's carries, the
+// square's doubling and the final subtraction's choice all vary.
+TEST(Mont64A64, RandomProductsAndSquaresAtTheFixedSizes) {
     WordRng rng(kSeed + 1);
     const MontKernel &k = numora::aarch64::kMontA64;
     for (const FixedMont &fixed : numora::aarch64::kFixedMont) {
@@ -182,6 +182,10 @@ TEST(Mont64A64, RandomProductsAtTheFixedSizes) {
             EXPECT_EQ(hex(run(k, Alias::None, a, &b, n, n0, &damage)),
                       hex(run(kMontPortable, Alias::None, a, &b, n, n0, &damage)))
                 << limbs << " limbs, n=" << hex(n) << " a=" << hex(a) << " b=" << hex(b);
+            EXPECT_EQ(hex(run(k, Alias::None, a, nullptr, n, n0, &damage)),
+                      hex(run(kMontPortable, Alias::None, a, nullptr, n, n0, &damage)))
+                << limbs << " limbs, square, n=" << hex(n) << " a=" << hex(a);
+            EXPECT_EQ(damage, "");
         }
     }
 }

@@ -83,35 +83,82 @@ class Window:
         self.w = self.w[1:] + self.w[:1]
 
 
-def step(out, win, y_from, store_to):
-    """w += y tile (nine limbs), then w_0 leaves: to memory at store_to
-    (a base and an offset), or nowhere (a reduction's first tile, where it
-    is zero). y_from is ("load", base, offset) or ("quotient", offset):
-    m = w_0 n0 mod 2^64, kept at [sp, offset] for the block's other tiles."""
+def step(out, win, y_from, store_to, first=0):
+    """w += y tile[first ..] (nine limbs), then w_0 leaves: to memory at
+    store_to (a base and an offset), or nowhere (a reduction's first tile,
+    where it is zero). y_from is ("load", base, offset), ("reg", register)
+    or ("quotient", offset): m = w_0 n0 mod 2^64, kept at [sp, offset] for
+    the block's other tiles. A square's diagonal tile takes lanes j > k
+    only (first = k + 1)."""
     w = win.w
+    lanes = list(range(first, 8))
     if y_from[0] == "load":
+        y = Y
         out.op("ldr", Y, mem(y_from[1], y_from[2]))
+    elif y_from[0] == "reg":
+        y = y_from[1]
     else:
+        y = Y
         out.op("mul", Y, w[0], "x4")
         out.op("str", Y, mem("sp", y_from[1]))
-    # High halves into w_1 .. w_8; w_8 starts empty, and hi <= 2^64 - 2
-    # leaves room for the carry.
-    for i in range(8):
-        out.op("umulh", HI, TILE[i], Y)
-        if i == 0:
-            out.op("adds", w[1], w[1], HI)
-        elif i < 7:
-            out.op("adcs", w[i + 1], w[i + 1], HI)
-        else:
-            out.op("adc", w[8], HI, "xzr")
-    # Low halves into w_0 .. w_7, the carry into w_8 (the bound above).
-    for i in range(8):
-        out.op("mul", LO, TILE[i], Y)
-        out.op("adds" if i == 0 else "adcs", w[i], w[i], LO)
-    out.op("adc", w[8], w[8], "xzr")
+    if not lanes:
+        out.op("mov", w[8], "xzr")
+    elif len(lanes) == 1:
+        out.op("umulh", w[8], TILE[7], y)
+    else:
+        # High halves into w_(first+1) .. w_8; w_8 starts empty, and
+        # hi <= 2^64 - 2 leaves room for the carry.
+        for j in lanes:
+            out.op("umulh", HI, TILE[j], y)
+            if j == first:
+                out.op("adds", w[j + 1], w[j + 1], HI)
+            elif j < 7:
+                out.op("adcs", w[j + 1], w[j + 1], HI)
+            else:
+                out.op("adc", w[8], HI, "xzr")
+    # Low halves into w_first .. w_7, the carry into w_8 (the bound above).
+    for j in lanes:
+        out.op("mul", LO, TILE[j], y)
+        out.op("adds" if j == first else "adcs", w[j], w[j], LO)
+    if lanes:
+        out.op("adc", w[8], w[8], "xzr")
     if store_to is not None:
         out.op("str", w[0], mem(*store_to))
     win.shift()
+
+
+def add_tile_of_t(out, win, tile, offset):
+    """t's tile at [TP, offset] into the window; the carry waits in c_t
+    for the next tile's addition (tile 1 has none to take in)."""
+    if tile >= 2:
+        out.op("cmp", CT, "#1")
+    for p in range(4):
+        out.op("ldp", LO, HI, mem(TP, offset + 16 * p))
+        out.op("adds" if (p == 0 and tile == 1) else "adcs", win.w[2 * p], win.w[2 * p], LO)
+        out.op("adcs", win.w[2 * p + 1], win.w[2 * p + 1], HI)
+    out.op("cset", CT, "cs")
+
+
+def add_last_limbs(out, w, tiles, offset):
+    """The window's eight limbs into t at [TP, offset], with c_t (after two
+    tiles or more) and the carry of the block before (c, at most 2) at its
+    first limb; the carry out goes to the next block's last limbs."""
+    out.op("add", Y, TP, imm(offset))
+    if tiles > 1:
+        out.op("add", CT, CT, CPREV)
+    else:
+        out.op("mov", CT, CPREV)
+    for p in range(4):
+        out.op("ldp", LO, HI, mem(Y, 16 * p))
+        out.op("adds" if p == 0 else "adcs", w[2 * p], w[2 * p], LO)
+        out.op("adcs", w[2 * p + 1], w[2 * p + 1], HI)
+    out.op("cset", CPREV, "cs")
+    out.op("adds", w[0], w[0], CT)
+    for i in range(1, 8):
+        out.op("adcs", w[i], w[i], "xzr")
+    out.op("adc", CPREV, CPREV, "xzr")
+    for p in range(4):
+        out.op("stp", w[2 * p], w[2 * p + 1], mem(Y, 16 * p))
 
 
 def block(out, L, reduction):
@@ -131,15 +178,7 @@ def block(out, L, reduction):
             for p in range(4):
                 out.op("ldp", win.w[2 * p], win.w[2 * p + 1], mem(TP, 16 * p))
         else:
-            # t's tile into the window; the carry waits for the next tile.
-            if tile >= 2:
-                out.op("cmp", CT, "#1")
-            for p in range(4):
-                out.op("ldp", LO, HI, mem(TP, 8 * (j + 2 * p)))
-                out.op("adds" if (p == 0 and tile == 1) else "adcs",
-                       win.w[2 * p], win.w[2 * p], LO)
-                out.op("adcs", win.w[2 * p + 1], win.w[2 * p + 1], HI)
-            out.op("cset", CT, "cs")
+            add_tile_of_t(out, win, tile, 8 * j)
         for k in range(8):
             if reduction and tile == 0:
                 y_from = ("quotient", mstore + 8 * k)
@@ -153,66 +192,51 @@ def block(out, L, reduction):
     # belongs at limb 8r + L.
     w = win.w
     out("\t// the window's last eight limbs, at t + 8r + %d" % L)
-    out.op("add", Y, TP, imm(8 * L))
     if not reduction:
         # Those limbs of t are still zero, and a b fits: no carry out.
+        out.op("add", Y, TP, imm(8 * L))
         if tiles > 1:
             out.op("adds", w[0], w[0], CT)
             for i in range(1, 8):
                 out.op("adcs", w[i], w[i], "xzr")
     else:
-        # t's limbs are the product's high half; the carry out of them
-        # (c, at most 2) goes to the next block's last limbs.
-        if tiles > 1:
-            out.op("add", CT, CT, CPREV)
-        else:
-            out.op("mov", CT, CPREV)
-        for p in range(4):
-            out.op("ldp", LO, HI, mem(Y, 16 * p))
-            out.op("adds" if p == 0 else "adcs", w[2 * p], w[2 * p], LO)
-            out.op("adcs", w[2 * p + 1], w[2 * p + 1], HI)
-        out.op("cset", CPREV, "cs")
-        out.op("adds", w[0], w[0], CT)
-        for i in range(1, 8):
-            out.op("adcs", w[i], w[i], "xzr")
-        out.op("adc", CPREV, CPREV, "xzr")
+        # t's limbs are the product's high half.
+        add_last_limbs(out, w, tiles, 8 * L)
+        return
     for p in range(4):
         out.op("stp", w[2 * p], w[2 * p + 1], mem(Y, 16 * p))
 
 
-def fixed_product(out, L):
-    name = "numora_mont64_mul_a64_%d" % L
-    frame = 16 * L + 64
-    entry(out, name)
-    out.comment("""
-r = a b R'^-1 mod n for %d limbs: x0 r, x1 a, x2 b, x3 n, x4 n0 (the
-limb count and the scratch are not read). t (%d limbs) at sp, the block's
-quotients at sp + %d.""" % (L, 2 * L, 16 * L))
+def prologue(out, L):
+    """x19 .. x30 saved; t (2L limbs) at sp, the block's quotients at
+    sp + 16L."""
     out.op("stp", "x29", "x30", "[sp, #-96]!")
     for i in range(0, len(SAVED), 2):
         out.op("stp", SAVED[i], SAVED[i + 1], mem("sp", 16 + 8 * i))
-    out.op("sub", "sp", "sp", imm(frame))
-    # t's low half starts at zero (the first block adds its tiles in).
-    for i in range(0, L, 2):
-        out.op("stp", "xzr", "xzr", mem("sp", 8 * i))
-    for phase, reduction in (("a b", False), ("the reduction", True)):
-        loop = ".Lmul%d_%s" % (L, "reduce" if reduction else "product")
-        out("\t// %s: %d blocks of eight rows" % (phase, L // 8))
-        out.op("mov", TP, "sp")
-        out.op("mov", COUNT, imm(L // 8))
-        if reduction:
-            out.op("mov", CPREV, "xzr")
-        out("%s:" % loop)
-        block(out, L, reduction)
-        out.op("add", TP, TP, "#64")
-        if not reduction:
-            out.op("add", "x2", "x2", "#64")
-        out.op("sub", COUNT, COUNT, "#1")
-        out.op("cbnz", COUNT, loop)
-    # u = t[L .. 2L) + c 2^(64 L) < 2n: r = u - n where that does not
-    # borrow, else u.
-    sub_loop = ".Lmul%d_subtract" % L
-    pick_loop = ".Lmul%d_pick" % L
+    out.op("sub", "sp", "sp", imm(16 * L + 64))
+
+
+def blocks_loop(out, L, reduction, stem):
+    loop = ".L%s%d_%s" % (stem, L, "reduce" if reduction else "product")
+    out("\t// %s: %d blocks of eight rows" % ("the reduction" if reduction else "a b", L // 8))
+    out.op("mov", TP, "sp")
+    out.op("mov", COUNT, imm(L // 8))
+    if reduction:
+        out.op("mov", CPREV, "xzr")
+    out("%s:" % loop)
+    block(out, L, reduction)
+    out.op("add", TP, TP, "#64")
+    if not reduction:
+        out.op("add", "x2", "x2", "#64")
+    out.op("sub", COUNT, COUNT, "#1")
+    out.op("cbnz", COUNT, loop)
+
+
+def finish(out, L, stem):
+    """u = t[L .. 2L) + c 2^(64 L) < 2n: r = u - n where that does not
+    borrow, else u; then the registers back and return."""
+    sub_loop = ".L%s%d_subtract" % (stem, L)
+    pick_loop = ".L%s%d_pick" % (stem, L)
     out("\t// r = u - n, or u where that borrows")
     out.op("add", TP, "sp", imm(8 * L))
     out.op("mov", Y, "x0")
@@ -237,24 +261,123 @@ quotients at sp + %d.""" % (L, 2 * L, 16 * L))
     out.op("stp", TILE[2], TILE[3], "[x0], #16")
     out.op("sub", COUNT, COUNT, "#1")
     out.op("cbnz", COUNT, pick_loop)
-    out.op("add", "sp", "sp", imm(frame))
+    out.op("add", "sp", "sp", imm(16 * L + 64))
     for i in range(0, len(SAVED), 2):
         out.op("ldp", SAVED[i], SAVED[i + 1], mem("sp", 16 + 8 * i))
     out.op("ldp", "x29", "x30", "[sp], #96")
     out("\tret")
+
+
+def fixed_product(out, L):
+    name = "numora_mont64_mul_a64_%d" % L
+    entry(out, name)
+    out.comment("""
+r = a b R'^-1 mod n for %d limbs: x0 r, x1 a, x2 b, x3 n, x4 n0 (the
+limb count and the scratch are not read). t (%d limbs) at sp, the block's
+quotients at sp + %d.""" % (L, 2 * L, 16 * L))
+    prologue(out, L)
+    # t's low half starts at zero (the first block adds its tiles in).
+    for i in range(0, L, 2):
+        out.op("stp", "xzr", "xzr", mem("sp", 8 * i))
+    blocks_loop(out, L, False, "mul")
+    blocks_loop(out, L, True, "mul")
+    finish(out, L, "mul")
     end(out, name)
+
+
+def square_blocks(out, L):
+    """t = the sum of a_i a_j 2^(64 (i + j)) over i < j. Block r takes
+    y = a[8r .. 8r + 8) times x = a[8r .. L) into t at limb 16r: its first
+    tile is the diagonal one, where step k takes the lanes j > k only, and
+    it has L/8 - r tiles; the code runs the tiles of the longest block and
+    leaves after the block's own count for the last limbs of that count."""
+    n = L // 8
+    loop = ".Lsqr%d_cross" % L
+    nxt = ".Lsqr%d_next" % L
+    out("\t// the cross products: %d blocks of eight rows, the x pointer in x2" % n)
+    out.op("mov", TP, "sp")
+    out.op("mov", "x2", "x1")
+    out.op("mov", COUNT, imm(n))
+    out.op("mov", CPREV, "xzr")
+    out("%s:" % loop)
+    out.op("mov", "x30", COUNT)
+    win = Window()
+    mappings = {}
+    for tile in range(n):
+        j = 8 * tile
+        if tile > 0:
+            out.op("subs", "x30", "x30", "#1")
+            out.op("b.eq", ".Lsqr%d_last%d" % (L, tile))
+        out("\t// tile %d: x[8r + %d .. 8r + %d]" % (tile, j, j + 7))
+        for p in range(4):
+            out.op("ldp", TILE[2 * p], TILE[2 * p + 1], mem("x2", 8 * (j + 2 * p)))
+        if tile == 0:
+            for p in range(4):
+                out.op("ldp", win.w[2 * p], win.w[2 * p + 1], mem(TP, 16 * p))
+        else:
+            add_tile_of_t(out, win, tile, 8 * j)
+        for k in range(8):
+            if tile == 0:
+                step(out, win, ("reg", TILE[k]), (TP, 8 * k), first=k + 1)
+            else:
+                step(out, win, ("load", "x2", 8 * k), (TP, 8 * (j + k)))
+        mappings[tile + 1] = list(win.w)
+    for tiles in range(n, 0, -1):
+        out(".Lsqr%d_last%d:" % (L, tiles))
+        add_last_limbs(out, mappings[tiles], tiles, 64 * tiles)
+        if tiles > 1:
+            out.op("b", nxt)
+    out("%s:" % nxt)
+    out.op("add", TP, TP, "#128")
+    out.op("add", "x2", "x2", "#64")
+    out.op("sub", COUNT, COUNT, "#1")
+    out.op("cbnz", COUNT, loop)
+
+
+def double_and_add_squares(out, L):
+    """t = 2 t + the sum of a_i^2 2^(128 i): one adds/adcs chain over t's
+    2L limbs (a^2 < 2^(128 L), so nothing carries out)."""
+    out("\t// t = 2 t + the squares a_i^2 at limb 2i")
+    out.op("mov", TP, "sp")
+    pairs = ((TILE[0], TILE[1]), (TILE[2], TILE[3]))
+    d0, d1 = TILE[4], TILE[5]
+    prev = None
+    for i in range(L):
+        t0, t1 = pairs[i % 2]
+        out.op("ldr", Y, "[x1], #8")
+        out.op("ldp", t0, t1, mem(TP, 0))
+        out.op("mul", LO, Y, Y)
+        out.op("umulh", HI, Y, Y)
+        if prev is None:
+            out.op("lsl", d0, t0, "#1")
+        else:
+            out.op("extr", d0, t0, prev, "#63")
+        out.op("extr", d1, t1, t0, "#63")
+        out.op("adds" if i == 0 else "adcs", d0, d0, LO)
+        out.op("adcs", d1, d1, HI)
+        out.op("stp", d0, d1, "[%s], #16" % TP)
+        prev = t1
 
 
 def fixed_square(out, L):
     name = "numora_mont64_sqr_a64_%d" % L
     entry(out, name)
     out.comment("""
-r = a a R'^-1 mod n for %d limbs: x0 r, x1 a, x2 n, x3 n0; the product
-with b = a.""" % L)
+r = a a R'^-1 mod n for %d limbs: x0 r, x1 a, x2 n, x3 n0 (the limb count
+and the scratch are not read); each cross product a_i a_j once, doubled,
+the squares added, then the reduction and the subtraction of the
+product.""" % L)
     out.op("mov", "x4", "x3")
     out.op("mov", "x3", "x2")
-    out.op("mov", "x2", "x1")
-    out.op("b", "numora_mont64_mul_a64_%d" % L)
+    prologue(out, L)
+    # t starts at zero: every block adds its tiles and its last limbs in.
+    out.op("mov", Y, "sp")
+    for i in range(L):
+        out.op("stp", "xzr", "xzr", "[%s], #16" % Y)
+    square_blocks(out, L)
+    double_and_add_squares(out, L)
+    blocks_loop(out, L, True, "sqr")
+    finish(out, L, "sqr")
     end(out, name)
 
 
