@@ -37,4 +37,30 @@ Status pkcs1_signature_check(const HashFunction &hash, std::span<const uint8_t> 
                                                                                      : Status::bad_signature;
 }
 
+Status pkcs1_signature_encode_raw(std::span<const uint8_t> data, int32_t mod_bits, Bytes &block) {
+    return guard([&] {
+        const size_t k = modulus_bytes(mod_bits);
+        if (k < 11 || data.size() > k - 11) return Status::message_too_long;
+        Bytes out(k, 0xff);
+        out[0] = 0x00;
+        out[1] = 0x01;
+        out[k - data.size() - 1] = 0x00;
+        std::copy(data.begin(), data.end(), out.end() - static_cast<std::ptrdiff_t>(data.size()));
+        block = std::move(out);
+        return Status::ok;
+    });
+}
+
+Status pkcs1_signature_decode_raw(std::span<const uint8_t> block, int32_t mod_bits, Bytes &data) {
+    return guard([&] {
+        const size_t k = modulus_bytes(mod_bits);
+        if (block.size() != k || k < 11 || block[0] != 0x00 || block[1] != 0x01) return Status::bad_signature;
+        size_t i = 2;
+        while (i < k && block[i] == 0xff) ++i;
+        if (i - 2 < 8 || i == k || block[i] != 0x00) return Status::bad_signature;
+        data.assign(block.begin() + static_cast<std::ptrdiff_t>(i + 1), block.end());
+        return Status::ok;
+    });
+}
+
 }  // namespace numora::pk

@@ -43,6 +43,15 @@ Status pkcs1_signature_encode(const HashFunction &hash, std::span<const uint8_t>
 Status pkcs1_signature_check(const HashFunction &hash, std::span<const uint8_t> digest,
                              std::span<const uint8_t> block, int32_t mod_bits);
 
+// The same padding around raw data in place of a DigestInfo and digest, as
+// RSA_private_encrypt makes it (TLS 1.0's MD5 and SHA-1 pair, OpenSSL
+// signatures with no digest set): 00 01 FF..FF 00 data, for data of up to
+// k - 11 bytes (message_too_long beyond).
+Status pkcs1_signature_encode_raw(std::span<const uint8_t> data, int32_t mod_bits, Bytes &block);
+// The data of such a block: bad_signature unless the block is 00 01, at
+// least eight FF, 00 and the data.
+Status pkcs1_signature_decode_raw(std::span<const uint8_t> block, int32_t mod_bits, Bytes &data);
+
 // ------------------------------------------------------------------ EMSA-PSS
 
 // The salt length: a number of bytes, or one of these.
