@@ -28,15 +28,25 @@ const char *status_text(Status status) {
 
 std::span<const uint8_t> HashFunction::digest_info_prefix(std::string_view name) {
     // SEQUENCE { SEQUENCE { OID, NULL }, OCTET STRING of hLen bytes }: the
-    // OIDs of 1.3.14.3.2.26 (sha1) and 2.16.840.1.101.3.4.2.n.
+    // OIDs of 1.3.14.3.2.26 (sha1), 2.16.840.1.101.3.4.2.n (SHA-2 and
+    // SHA-3), 1.2.840.113549.2.5 (md5), 1.3.36.3.2.1 (ripemd160) and
+    // 1.2.156.10197.1.401 (sm3).
     static const std::array<uint8_t, 15> sha1 = {0x30, 0x21, 0x30, 0x09, 0x06, 0x05, 0x2b, 0x0e,
                                                  0x03, 0x02, 0x1a, 0x05, 0x00, 0x04, 0x14};
+    static const std::array<uint8_t, 15> ripemd160 = {0x30, 0x21, 0x30, 0x09, 0x06, 0x05, 0x2b, 0x24,
+                                                      0x03, 0x02, 0x01, 0x05, 0x00, 0x04, 0x14};
+    static const std::array<uint8_t, 18> md5 = {0x30, 0x20, 0x30, 0x0c, 0x06, 0x08, 0x2a, 0x86, 0x48,
+                                                0x86, 0xf7, 0x0d, 0x02, 0x05, 0x05, 0x00, 0x04, 0x10};
+    static const std::array<uint8_t, 18> sm3 = {0x30, 0x30, 0x30, 0x0c, 0x06, 0x08, 0x2a, 0x81, 0x1c,
+                                                0xcf, 0x55, 0x01, 0x83, 0x11, 0x05, 0x00, 0x04, 0x20};
     struct Nist {
         std::string_view name;
         uint8_t arc, length;
     };
     static const Nist nist[] = {{"sha256", 1, 32}, {"sha384", 2, 48},     {"sha512", 3, 64},
-                                {"sha224", 4, 28}, {"sha512-224", 5, 28}, {"sha512-256", 6, 32}};
+                                {"sha224", 4, 28}, {"sha512-224", 5, 28}, {"sha512-256", 6, 32},
+                                {"sha3-224", 7, 28}, {"sha3-256", 8, 32}, {"sha3-384", 9, 48},
+                                {"sha3-512", 10, 64}};
     static const auto prefixes = [] {
         std::array<std::array<uint8_t, 19>, std::size(nist)> out{};
         for (size_t i = 0; i < std::size(nist); ++i)
@@ -45,6 +55,9 @@ std::span<const uint8_t> HashFunction::digest_info_prefix(std::string_view name)
         return out;
     }();
     if (name == "sha1") return sha1;
+    if (name == "ripemd160") return ripemd160;
+    if (name == "md5") return md5;
+    if (name == "sm3") return sm3;
     for (size_t i = 0; i < std::size(nist); ++i)
         if (name == nist[i].name) return prefixes[i];
     return {};

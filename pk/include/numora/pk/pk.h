@@ -73,7 +73,9 @@ public:
     virtual std::span<const uint8_t> digest_info() const { return digest_info_prefix(name()); }
 
     // The prefixes of RFC 8017, 9.2, note 1, for sha1, sha224, sha256,
-    // sha384, sha512, sha512-224 and sha512-256; empty for other names.
+    // sha384, sha512, sha512-224 and sha512-256, and those of sha3-224,
+    // sha3-256, sha3-384, sha3-512, md5, ripemd160 and sm3 (as OpenSSL
+    // writes them); empty for other names.
     static std::span<const uint8_t> digest_info_prefix(std::string_view name);
 };
 

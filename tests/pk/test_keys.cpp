@@ -1,8 +1,9 @@
-// RSA key generation by the library's prime search, the checks of a key's
-// numbers (each fault named), and PKCS#1 v1.5 signature blocks around raw
-// data.
+// RSA and DSA key generation by the library's prime search, the checks of
+// a key's numbers (each fault named), and PKCS#1 v1.5 signature blocks
+// around raw data.
 #include <gtest/gtest.h>
 
+#include <numora/pk/dsa_keys.h>
 #include <numora/pk/rsa_keys.h>
 
 #include <bignum.h>
@@ -127,6 +128,52 @@ TEST(RsaPadding, RawSignatureBlocks) {
     for (const Bytes &b : {broken(0, 0x01), broken(1, 0x02), broken(5, 0xfe), broken(107, 0x01), seven_ff,
                            Bytes(block.begin(), block.end() - 1)})
         EXPECT_EQ(pk::pkcs1_signature_decode_raw(b, bits, data), pk::Status::bad_signature);
+}
+
+TEST(DsaKeys, GeneratedParametersAndEachFaultNamed) {
+    pk::DsaKeyNumbers k;
+    ASSERT_EQ(pk::dsa_generate_parameters(1024, 160, k), pk::Status::ok);
+    EXPECT_EQ(bit_length(k.p), 1024);
+    EXPECT_EQ(bit_length(k.q), 160);
+    EXPECT_TRUE(k.x.empty() && k.y.empty());
+    ASSERT_EQ(pk::dsa_generate_key(k), pk::Status::ok);
+    auto numbers = [](const pk::DsaKeyNumbers &n) { return pk::DsaNumbers{n.p, n.q, n.g, n.y, n.x}; };
+    EXPECT_EQ(pk::dsa_key_problem(numbers(k), true), "");
+    EXPECT_EQ(pk::dsa_key_problem({k.p, k.q, k.g, k.y, {}}, true), "");   // the public key
+    std::unique_ptr<const pk::DsaKey> key;
+    ASSERT_EQ(pk::DsaKey::make(numbers(k), key), pk::Status::ok);
+    Bytes r, s;
+    const Bytes digest(32, 0x42);
+    ASSERT_EQ(key->sign(digest, r, s), pk::Status::ok);
+    EXPECT_EQ(key->verify(digest, r, s), pk::Status::ok);
+
+    struct Row {
+        const char *problem;
+        Bytes pk::DsaKeyNumbers::*field;
+        Bytes value;
+    };
+    const Row rows[] = {
+        {"p is even", &pk::DsaKeyNumbers::p, plus(k.p, 1)},
+        {"q is not prime", &pk::DsaKeyNumbers::q, plus(k.q, 2 * 3 * 5 * 7 * 11 * 13)},
+        {"g is not in [2, p - 1]", &pk::DsaKeyNumbers::g, Bytes{0x01}},
+        {"g^q is not 1 mod p", &pk::DsaKeyNumbers::g, plus(k.g, 1)},
+        {"x is not in [1, q - 1]", &pk::DsaKeyNumbers::x, k.q},
+        {"y is not g^x mod p", &pk::DsaKeyNumbers::y, plus(k.y, 1)},
+    };
+    for (const Row &row : rows) {
+        pk::DsaKeyNumbers bad = k;
+        bad.*row.field = row.value;
+        const std::string problem = pk::dsa_key_problem(numbers(bad), false);
+        // A q made composite may still be prime by chance; then it does not divide p - 1.
+        if (row.field == &pk::DsaKeyNumbers::q && problem == "q does not divide p - 1") continue;
+        EXPECT_EQ(problem, row.problem);
+    }
+    pk::DsaKeyNumbers none;
+    for (auto [l, n] : {std::pair{1024, 224}, std::pair{2048, 160}, std::pair{3072, 224}, std::pair{4096, 256}})
+        EXPECT_EQ(pk::dsa_generate_parameters(l, n, none), pk::Status::bad_argument) << l << ", " << n;
+    pk::DsaKeyNumbers broken = k;
+    broken.g = Bytes{0x01};
+    EXPECT_EQ(pk::dsa_generate_key(broken), pk::Status::bad_key);
 }
 
 }  // namespace
