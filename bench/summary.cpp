@@ -137,14 +137,32 @@ std::string cpu_features() {
     return features.empty() ? "" : features.substr(1);
 }
 
+#if defined(__x86_64__)
+// The moduli the radix-2^52 kernels take, from their table: "1024, 1536,
+// 2048, 3072 and 4096 bits".
+std::string digit_kernel_bits() {
+    std::vector<std::string> bits;
+    for (int32_t D : numora::digit52::kSizes)
+        for (int32_t L = 16; L <= 512; L += 16)
+            if (numora::digit52::digits_for_words(L) == D) {
+                bits.push_back(std::to_string(32 * L));
+                break;
+            }
+    std::string text;
+    for (size_t i = 0; i < bits.size(); ++i)
+        text += (i == 0 ? "" : i + 1 == bits.size() ? " and " : ", ") + bits[i];
+    return text + " bits";
+}
+#endif
+
 std::string kernel_choice() {
     std::string choice = NUMORA_BENCH_KERNEL;
 #if defined(__x86_64__)
     if (choice != "float") {
         choice += std::string(" (") + numora::kernels().mont->name;
         if (ifma_chosen())
-            choice += std::string("; radix 2^52, ") + numora::kernels().digit52->name +
-                      ", for 1024 to 4096 bits";
+            choice += std::string("; radix 2^52, ") + numora::kernels().digit52->name + ", for " +
+                      digit_kernel_bits();
         choice += ")";
     }
 #endif

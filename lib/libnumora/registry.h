@@ -117,8 +117,11 @@ constexpr Kernels choose(const Registry &registry, Needs allowed, Forced forced)
     return k;
 }
 
-// This build's registry (the processor folder's, or limb64/kernels.cpp's).
+// This build's registry (the processor folder's, or limb64/kernels.cpp's),
+// and the needs this processor meets (what its table was chosen for).
 const Registry &registry();
+Needs granted_needs();
+inline bool runs_here(Needs needs) { return (needs & ~granted_needs()) == 0; }
 #endif
 
 }  // namespace numora

@@ -5,8 +5,9 @@
 // the result in its own array or in either factor's. Moduli are odd, of 1
 // to 70 words (for the 64-bit kernels also with a zero top limb); factors
 // below the modulus, often at its edge (n - 1, 1). Half the inputs run the
-// 64-bit kernels instead at a fixed size of the ADX kernel or a neighbour of
-// one (mont64_sizes.h), with a modulus of their own of that many limbs.
+// 64-bit kernels instead at a fixed size of a limb kernel of the registry or
+// a neighbour of one (the size named by value), with a modulus of their own
+// of that many limbs.
 #include <algorithm>
 #include <array>
 #include <cstring>
@@ -17,10 +18,7 @@
 
 #include "bignumimpl.h"
 #include "fuzz.h"
-#if defined(__x86_64__)
-#include "kernels_amd64.h"
-#include "mont64_sizes.h"
-#endif
+#include "registry.h"
 
 using namespace fuzz;
 using namespace numora;
@@ -62,7 +60,7 @@ void expect_words(const char *what, const Words &got, mpz_srcptr want, const std
     expect_value(what, r.get(), want, context);
 }
 
-#if defined(__x86_64__)
+#if NUMORA_LIMB64
 // An array of limbs between guard limbs. ASan does not see the assembly
 // kernels' loads and stores (nor does valgrind run them: it hides ADX), so
 // the guards are what catches a kernel writing outside its arrays; inputs
@@ -91,15 +89,20 @@ private:
     size_t count_;
 };
 
-// Each fixed size with the counts on either side, where the dispatcher
-// changes code.
-constexpr auto kFixedAndNeighbours = [] {
-    std::array<int32_t, 3 * std::size(amd64::kFixedMont)> counts{};
-    size_t i = 0;
-    for (const limb64::FixedMont &fixed : amd64::kFixedMont)
-        for (int32_t step : {-1, 0, 1}) counts[i++] = fixed.limbs + step;
+// Each fixed size of the registry's limb kernels with the counts on either
+// side, where a dispatcher changes code.
+const std::vector<int32_t> &fixed_and_neighbours() {
+    static const std::vector<int32_t> counts = [] {
+        std::vector<int32_t> all;
+        for (const Limb64Kernel &e : registry().limb64)
+            for (const limb64::FixedMont &fixed : e.fixed)
+                for (int32_t step : {-1, 0, 1})
+                    if (std::find(all.begin(), all.end(), fixed.limbs + step) == all.end())
+                        all.push_back(fixed.limbs + step);
+        return all;
+    }();
     return counts;
-}();
+}
 
 void set_words(mpz_ptr x, const Words &w) {
     mpz_import(x, w.size(), -1, sizeof(uint32_t), 0, 0, w.data());
@@ -204,7 +207,7 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t *data, size_t size) {
         expect_value(into_a ? "big_mont_mul(a, a, b)" : "big_mont_mul", res, want, context);
     }
 
-#if defined(__x86_64__)
+#if NUMORA_LIMB64
     // The 64-bit kernels: at the limbs of n (one more: a zero top limb), or
     // for half the inputs at a fixed size or a neighbour of one, with a
     // modulus and factors of their own (a zero top limb again on bit 0).
@@ -212,8 +215,13 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t *data, size_t size) {
     int32_t limbs = (L + 1) / 2 + (pick & 1);
     Words kn = nw, ka = aw, kb = bw;
     std::string kernel_context = context;
-    if (pick & 2) {
-        limbs = kFixedAndNeighbours[(pick >> 2) % kFixedAndNeighbours.size()];
+    if (const std::vector<int32_t> &fixed = fixed_and_neighbours(); (pick & 2) && !fixed.empty()) {
+        // The next byte names the count; one that is not in the list stands
+        // for an entry by its place.
+        const int32_t named = in.byte();
+        limbs = std::find(fixed.begin(), fixed.end(), named) != fixed.end()
+                    ? named
+                    : fixed[size_t(named) % fixed.size()];
         const int32_t words = 2 * (limbs - (pick & 1));
         kn = in.odd_number(words, words - 1);
         set_words(N, kn);
@@ -233,10 +241,9 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t *data, size_t size) {
     auto run = [&](const limb64::MontKernel &k) {
         run_kernel(k, ka, kb, kn, limbs, kernel_n0, want_mul, want_sqr, alias, kernel_context);
     };
-    run(limb64::mont_kernel_portable());
     run(*kernels().mont);
-    if (const limb64::MontKernel *k = amd64::mont_kernel_adx()) run(*k);
-    if (const limb64::MontKernel *k = amd64::mont_kernel_adx_looped()) run(*k);
+    for (const Limb64Kernel &e : registry().limb64)
+        if (runs_here(e.needs)) run(*e.mont);
 #endif
     return 0;
 }

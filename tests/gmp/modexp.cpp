@@ -1,15 +1,17 @@
 // Modular and CRT exponentiation against mpz_powm: every modulus length from
-// 1 to 70 words and from 127 to 129, exponents up to 2100 bits, RSA-shaped
-// keys of 256 to 2048 bit primes, and the public vectors too large for the
-// emulated unit run.
+// 1 to 70 words and each size of the kernel registry with its neighbours,
+// exponents up to 2100 bits, RSA-shaped keys whose halves are those sizes
+// and others, and the public vectors too large for the emulated unit run.
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <functional>
 #include <string>
 #include <vector>
 
 #include "bignumimpl.h"
 #include "gmp_bridge.h"
+#include "registry.h"
 
 using namespace numora;
 using namespace testsupport;
@@ -70,14 +72,45 @@ bool long_exponents_at(int32_t L) {
         if (L == x) return true;
     return false;
 }
-// Every length from 1 to 70 words, and those around 3072 and 4096 bits:
-// odd and even word counts around the 64-bit kernel's fixed sizes of 16, 32
-// and 64 limbs and around each size of the radix-2^52 kernels (32, 48, 64,
-// 96 and 128 words, which take them; their neighbours do not).
+// The word counts of the moduli the radix-2^52 kernels take, one for each
+// of their sizes (their neighbours take none).
+std::vector<int32_t> digit_kernel_words() {
+    std::vector<int32_t> words;
+    for (int32_t D : digit52::kSizes)
+        for (int32_t L = 16; L <= 512; L += 16)
+            if (digit52::digits_for_words(L) == D) {
+                words.push_back(L);
+                break;
+            }
+    return words;
+}
+
+// The fixed limb counts of the registry's 64-bit kernels.
+std::vector<int32_t> fixed_limbs() {
+    std::vector<int32_t> limbs;
+#if NUMORA_LIMB64
+    for (const Limb64Kernel &e : registry().limb64)
+        for (const limb64::FixedMont &f : e.fixed)
+            if (std::find(limbs.begin(), limbs.end(), f.limbs) == limbs.end())
+                limbs.push_back(f.limbs);
+#endif
+    return limbs;
+}
+
+// Every length from 1 to 70 words, and odd and even word counts around each
+// size of the registry: the 64-bit kernels' fixed sizes (2 L words, a limb
+// either side) and the radix-2^52 kernels' moduli (a word either side).
 std::vector<int32_t> modulus_lengths() {
     std::vector<int32_t> lengths;
-    for (int32_t L = 1; L <= 70; ++L) lengths.push_back(L);
-    for (int32_t L : {95, 96, 97, 127, 128, 129}) lengths.push_back(L);
+    auto add = [&](int32_t L) {
+        if (L >= 1 && std::find(lengths.begin(), lengths.end(), L) == lengths.end())
+            lengths.push_back(L);
+    };
+    for (int32_t L = 1; L <= 70; ++L) add(L);
+    for (int32_t limbs : fixed_limbs())
+        for (int32_t L = 2 * limbs - 2; L <= 2 * limbs + 2; ++L) add(L);
+    for (int32_t words : digit_kernel_words())
+        for (int32_t L = words - 1; L <= words + 1; ++L) add(L);
     return lengths;
 }
 
@@ -166,20 +199,38 @@ struct Key {
     Key() : np(1), nq(1), dp(1), dq(1), coefficient(1), rr_p(1), rr_q(1) {}
 };
 
+// Primes of the given lengths up to kPrimeBits; above, where a prime takes
+// GMP seconds to find, odd coprime factors of those lengths with d itself as
+// the exponent modulo each (the recombination needs them coprime only).
+constexpr int32_t kPrimeBits = 2048;
+
 void make_key(Key &k, int32_t pbits, int32_t qbits, Rand &rand) {
+    const bool primes = pbits <= kPrimeBits && qbits <= kPrimeBits;
+    Mpz g;
     do {
         mpz_urandomb(k.p, rand.state, mp_bitcnt_t(pbits));
         mpz_setbit(k.p, mp_bitcnt_t(pbits - 1));
-        mpz_nextprime(k.p, k.p);
         mpz_urandomb(k.q, rand.state, mp_bitcnt_t(qbits));
         mpz_setbit(k.q, mp_bitcnt_t(qbits - 1));
-        mpz_nextprime(k.q, k.q);
-    } while (mpz_cmp(k.p, k.q) == 0);
+        if (primes) {
+            mpz_nextprime(k.p, k.p);
+            mpz_nextprime(k.q, k.q);
+        } else {
+            mpz_setbit(k.p, 0);
+            mpz_setbit(k.q, 0);
+        }
+        mpz_gcd(g, k.p, k.q);
+    } while (mpz_cmp_ui(g.v, 1) != 0);
     mpz_mul(k.n, k.p, k.q);
     mpz_urandomm(k.d, rand.state, k.n);
     Mpz pm1, qm1, t;
-    mpz_sub_ui(pm1, k.p, 1);
-    mpz_sub_ui(qm1, k.q, 1);
+    if (primes) {
+        mpz_sub_ui(pm1, k.p, 1);
+        mpz_sub_ui(qm1, k.q, 1);
+    } else {
+        mpz_set(pm1, k.n);  // d mod n: d
+        mpz_set(qm1, k.n);
+    }
     auto set = [](Num &to, mpz_srcptr x) {
         Num v = num_from_mpz(x);
         ASSERT_EQ(big_copy(to.get(), v.get()), BIG_SUCCESS);
@@ -196,16 +247,35 @@ void make_key(Key &k, int32_t pbits, int32_t qbits, Rand &rand) {
     ASSERT_EQ(big_mont_rr(k.rr_q.get(), k.nq.get()), BIG_SUCCESS);
 }
 
-TEST(ModexpCrtVsGmp, RsaKeysOf256To2048BitPrimes) {
+struct Size {
+    int32_t pbits, qbits;
+    bool operator==(const Size &) const = default;
+};
+
+// Halves of a few sizes of no kernel's, and from the registry: halves of
+// each fixed size of the 64-bit kernels and a limb either side, and halves
+// of each radix-2^52 kernel's size (paired where the kernel has the pair
+// product, one after the other where not) and a word either side, which it
+// refuses.
+std::vector<Size> crt_sizes() {
+    std::vector<Size> sizes{{256, 256}, {520, 500}, {768, 800}};
+    auto add = [&](Size s) {
+        if (std::find(sizes.begin(), sizes.end(), s) == sizes.end()) sizes.push_back(s);
+    };
+    for (int32_t limbs : fixed_limbs()) {
+        add({64 * limbs, 64 * limbs});
+        add({64 * (limbs - 1), 64 * (limbs + 1)});
+    }
+    for (int32_t words : digit_kernel_words()) {
+        add({32 * words, 32 * words});
+        add({32 * (words + 1), 32 * (words - 1)});
+    }
+    return sizes;
+}
+
+TEST(ModexpCrtVsGmp, RsaKeysWithHalvesOfEveryKernelSize) {
     Rand rand;
-    struct Size { int32_t pbits, qbits; };
-    // Halves of the radix-2^52 kernels' sizes (1024, 1536, 2048 and 3072
-    // bits: paired where the kernel has the pair product, one after the
-    // other where not), and halves a word either side, which they refuse.
-    const Size sizes[] = {{256, 256},   {512, 512},   {520, 500},   {768, 800},
-                          {1024, 1024}, {1056, 992},  {1536, 1536}, {1504, 1568},
-                          {2048, 2048}, {3072, 3072}};
-    for (Size s : sizes) {
+    for (Size s : crt_sizes()) {
         Key k;
         make_key(k, s.pbits, s.qbits, rand);
         if (HasFatalFailure()) return;

@@ -1,27 +1,22 @@
-// The 64-bit-limb Montgomery kernels against GMP: every kernel the processor
-// runs (portable; on x86-64 ADX looped and ADX with its fixed sizes; on
-// AArch64 the generated assembly of its fixed sizes), every
-// limb count from 1 to 40 and each fixed size with both its neighbours (the
-// dispatcher's table, so a case sent to the wrong size fails), adversarial
+// The 64-bit-limb Montgomery kernels against GMP: every kernel of the
+// registry the processor runs (the portable one; on x86-64 ADX looped and
+// ADX with its fixed sizes; on AArch64 the generated assembly of its fixed
+// sizes), every limb count from 1 to 40 and each fixed size
+// of the registry with both its neighbours (the dispatchers' tables, so a
+// case sent to the wrong size fails), adversarial
 // moduli and operands, each aliasing of the result, and guard limbs after
 // the result and the scratch.
 #include <gtest/gtest.h>
 
-#if defined(__x86_64__) || defined(__aarch64__)
+#include "registry.h"
+
+#if NUMORA_LIMB64
 
 #include <algorithm>
 #include <string>
 #include <vector>
 
 #include "gmp_bridge.h"
-#include "mont64_sizes.h"
-#if defined(__x86_64__)
-#include "kernels_amd64.h"
-using namespace numora::amd64;
-#else
-#include "kernels_aarch64.h"
-using namespace numora::aarch64;
-#endif
 
 using namespace testsupport;
 using namespace numora::limb64;
@@ -31,23 +26,21 @@ namespace {
 
 constexpr uint64_t kGuard = 0x5A5A5A5A5A5A5A5Aull;
 
+// Every Montgomery kernel of the registry that this processor runs.
 std::vector<const MontKernel *> kernels() {
-    std::vector<const MontKernel *> all{&mont_kernel_portable(), numora::kernels().mont};
-#if defined(__x86_64__)
-    if (const MontKernel *k = mont_kernel_adx()) all.push_back(k);
-    if (const MontKernel *k = mont_kernel_adx_looped()) all.push_back(k);
-#else
-    all.push_back(&kMontA64);
-#endif
+    std::vector<const MontKernel *> all;
+    for (const numora::Limb64Kernel &e : numora::registry().limb64)
+        if (numora::runs_here(e.needs)) all.push_back(e.mont);
     return all;
 }
 
 std::vector<int32_t> limb_counts() {
     std::vector<int32_t> counts;
     for (int32_t l = 1; l <= 40; ++l) counts.push_back(l);
-    for (const FixedMont &fixed : kFixedMont)
-        for (int32_t l : {fixed.limbs - 1, fixed.limbs, fixed.limbs + 1})
-            if (std::find(counts.begin(), counts.end(), l) == counts.end()) counts.push_back(l);
+    for (const numora::Limb64Kernel &e : numora::registry().limb64)
+        for (const FixedMont &fixed : e.fixed)
+            for (int32_t l : {fixed.limbs - 1, fixed.limbs, fixed.limbs + 1})
+                if (std::find(counts.begin(), counts.end(), l) == counts.end()) counts.push_back(l);
     return counts;
 }
 
@@ -259,4 +252,4 @@ TEST(Mont64, KernelsAgreeAlongChains) {
 
 }  // namespace
 
-#endif  // __x86_64__ || __aarch64__
+#endif  // NUMORA_LIMB64

@@ -9,10 +9,6 @@
 
 #include <string>
 
-#if defined(__x86_64__)
-#include "kernels_amd64.h"
-#endif
-
 using namespace numora;
 
 namespace {
@@ -110,12 +106,7 @@ TEST(KernelChoice, ThisBuildsRegistry) {
 // The table in use is the choice over this build's registry, for what this
 // processor allows and what the build forces.
 TEST(KernelChoice, ThisBuildsTable) {
-#if defined(__x86_64__)
-    const Needs allowed = amd64::granted(amd64::table().allowed);
-#else
-    const Needs allowed = 0;
-#endif
-    const Kernels chosen = choose(registry(), allowed, kForced);
+    const Kernels chosen = choose(registry(), granted_needs(), kForced);
     EXPECT_EQ(kernels().rows, chosen.rows);
     EXPECT_EQ(kernels().mont, chosen.mont);
     EXPECT_EQ(kernels().scan, chosen.scan);

@@ -22,6 +22,7 @@ constexpr Kernels kTable = choose(kRegistry, 0, kForced);
 }  // namespace
 
 const Registry &registry() { return kRegistry; }
+Needs granted_needs() { return 0; }
 const Kernels &kernels() { return kTable; }
 
 }  // namespace numora

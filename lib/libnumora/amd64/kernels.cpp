@@ -84,4 +84,5 @@ const Table &table() {
 }  // namespace numora::amd64
 
 const numora::Registry &numora::registry() { return amd64::kRegistry; }
+numora::Needs numora::granted_needs() { return amd64::granted(amd64::table().allowed); }
 const numora::Kernels &numora::kernels() { return amd64::table().use; }

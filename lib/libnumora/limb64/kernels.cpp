@@ -16,6 +16,7 @@ constexpr Kernels kChosen = choose(kRegistry, 0, kForced);
 }  // namespace
 
 const Registry &registry() { return kRegistry; }
+Needs granted_needs() { return 0; }
 const Kernels &kernels() { return kChosen; }
 
 }  // namespace numora
