@@ -202,7 +202,7 @@ struct Key {
 // Primes of the given lengths up to kPrimeBits; above, where a prime takes
 // GMP seconds to find, odd coprime factors of those lengths with d itself as
 // the exponent modulo each (the recombination needs them coprime only).
-constexpr int32_t kPrimeBits = 2048;
+constexpr int32_t kPrimeBits = 1024;
 
 void make_key(Key &k, int32_t pbits, int32_t qbits, Rand &rand) {
     const bool primes = pbits <= kPrimeBits && qbits <= kPrimeBits;
