@@ -299,7 +299,8 @@ void add_rsa_commands(CLI::App &app, Action &action) {
                                                   "otherwise), e = 65537 unless --exponent gives it");
         cmd->add_option("--bits", a->bits, "modulus size in bits, 512 to 8192 (8192 takes seconds)")->required();
         cmd->add_option("--exponent", a->exponent,
-                        "the public exponent e: odd, from 3 to 2^256 - 1, decimal or 0x-hex (default 65537)");
+                        "the public exponent e: odd, from 3 to 2^256 - 1, decimal or 0x-hex (default 65537); OpenSSL "
+                        "verifies and encrypts with e of more than 64 bits only for moduli of up to 3072 bits");
         cmd->add_option("--format", a->format,
                         "pkcs1 (RSA PRIVATE KEY, the default, as openssl genrsa -traditional) or pkcs8 (PRIVATE KEY, "
                         "as openssl genpkey)");
