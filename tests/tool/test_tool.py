@@ -278,6 +278,7 @@ BAD_INPUTS = [
     (["rsa", "keygen", "--bits", "512", "--exponent", "e"], 2, "--exponent is not a number: 'e'"),
     (["rsa", "show", "cert.pem"], 1, "a certificate: 'openssl x509 -in cert.pem -pubkey -noout > pub.pem'"),
     (["rsa", "verify", "cert.pem", "--in", "notpem.txt", "00"], 1, "a certificate: 'openssl x509 -in cert.pem"),
+    (["dsa", "verify", "cert.der", "00", "3000"], 1, "found 'CERTIFICATE'; a certificate: 'openssl x509 -in cert.der"),
     (["rsa", "show", "id_rsa.pub"], 1, "an OpenSSH public key: 'ssh-keygen -e -m PKCS8 -f id_rsa.pub > pub.pem'"),
     (["dsa", "verify", "id_rsa.pub", "00", "3000"], 1, "an OpenSSH public key: 'ssh-keygen -e -m PKCS8"),
     (["rsa", "show", "rfc4716.pub"], 1, "an OpenSSH public key"),
@@ -435,6 +436,7 @@ def make_bad_files(tool):
     write("ber-zero-int.pem", pem("RSA PRIVATE KEY", tlv(0x30, der_int(0) + der_int(numbers[1]) + tlv(
         0x02, b"\x00" + e_bytes) + b"".join(der_int(n) for n in numbers[3:]))))
     openssl("req", "-x509", "-new", "-key", "k.pem", "-subj", "/CN=numora", "-days", "1", "-out", "cert.pem")
+    openssl("x509", "-in", "cert.pem", "-outform", "DER", "-out", "cert.der")
     write("id_rsa.pub", "ssh-rsa AAAAB3NzaC1yc2EAAAADAQABAAAAgQC7 user@host\n")
     write("rfc4716.pub", "---- BEGIN SSH2 PUBLIC KEY ----\nAAAAB3NzaC1yc2EAAAADAQABAAAAgQC7\n---- END SSH2 PUBLIC KEY ----\n")
     write("id_rsa", "-----BEGIN OPENSSH PRIVATE KEY-----\nb3BlbnNzaC1rZXktdjEAAAAA\n-----END OPENSSH PRIVATE KEY-----\n")

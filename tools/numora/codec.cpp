@@ -170,7 +170,7 @@ std::string der_label(const std::vector<uint8_t> &der) {
         {"PrivateKeyInfo", "PRIVATE KEY"},   {"SubjectPublicKeyInfo", "PUBLIC KEY"},
         {"RSAPrivateKey", "RSA PRIVATE KEY"}, {"DSAPrivateKey", "DSA PRIVATE KEY"},
         {"RSAPublicKey", "RSA PUBLIC KEY"},  {"EncryptedPrivateKeyInfo", "ENCRYPTED PRIVATE KEY"},
-        {"DssParms", "DSA PARAMETERS"}};
+        {"DssParms", "DSA PARAMETERS"},      {"Certificate", "CERTIFICATE"}};
     for (const auto &[type, label] : kinds)
         if (decodes_as(type, der)) return label;
     return "";
