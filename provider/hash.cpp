@@ -35,7 +35,7 @@ constexpr KnownName known_names[] = {
     {"SHA2-384", "sha384"},     {"SHA2-512", "sha512"},         {"SHA2-512/224", "sha512-224"},
     {"SHA2-512/256", "sha512-256"}, {"SHA3-224", "sha3-224"},     {"SHA3-256", "sha3-256"},
     {"SHA3-384", "sha3-384"},       {"SHA3-512", "sha3-512"},       {"MD5", "md5"},
-    {"RIPEMD160", "ripemd160"},     {"SM3", "sm3"},
+    {"RIPEMD160", "ripemd160"},     {"SM3", "sm3"},                 {"MD5-SHA1", "md5-sha1"},
 };
 
 }  // namespace

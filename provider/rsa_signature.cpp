@@ -134,8 +134,12 @@ bool pss_digest(RsaSignature *c) {
     return true;
 }
 
+// TLS 1.0 and 1.1 sign the MD5 and SHA-1 digests side by side, padded as
+// raw data: no DigestInfo.
+bool raw_digest(const RsaSignature *c) { return !c->md || c->md->name() == "md5-sha1"; }
+
 bool check_digest_length(const RsaSignature *c, size_t length) {
-    if (c->padding == RSA_PKCS1_PADDING && c->md && c->md->digest_info().empty()) {
+    if (c->padding == RSA_PKCS1_PADDING && !raw_digest(c) && c->md->digest_info().empty()) {
         raise(c->prov, reason_digest_not_allowed, "%s has no DigestInfo for PKCS#1 v1.5 signatures",
               c->md->openssl_name());
         return false;
@@ -154,7 +158,8 @@ bool signature_block(RsaSignature *c, std::span<const uint8_t> tbs, Bytes &block
     switch (c->padding) {
     case RSA_PKCS1_PADDING:
         if (!check_digest_length(c, tbs.size())) return false;
-        if (!c->md) return raise_status(c->prov, pk::pkcs1_signature_encode_raw(tbs, bits, block), "PKCS#1 v1.5");
+        if (raw_digest(c))
+            return raise_status(c->prov, pk::pkcs1_signature_encode_raw(tbs, bits, block), "PKCS#1 v1.5");
         return raise_status(c->prov, pk::pkcs1_signature_encode(*c->md, tbs, bits, block), "PKCS#1 v1.5");
     case RSA_PKCS1_PSS_PADDING: {
         if (!pss_digest(c) || !check_digest_length(c, tbs.size())) return false;
@@ -227,7 +232,7 @@ int verify(RsaSignature *c, std::span<const uint8_t> sig, std::span<const uint8_
     switch (c->padding) {
     case RSA_PKCS1_PADDING:
         if (!check_digest_length(c, tbs.size())) return 0;
-        if (!c->md) {
+        if (raw_digest(c)) {
             Bytes payload;
             if (!raise_status(c->prov, pk::pkcs1_signature_decode_raw(block, bits, payload), "PKCS#1 v1.5"))
                 return 0;
@@ -281,7 +286,7 @@ int verify_recover(RsaSignature *c, unsigned char *rout, size_t *routlen, size_t
     switch (c->padding) {
     case RSA_PKCS1_PADDING: {
         if (!raise_status(c->prov, pk::pkcs1_signature_decode_raw(block, bits, recovered), "PKCS#1 v1.5")) return 0;
-        if (c->md) {
+        if (!raw_digest(c)) {
             // The DigestInfo of the digest set, then the digest itself.
             const std::span<const uint8_t> prefix = c->md->digest_info();
             if (recovered.size() != prefix.size() + c->md->length() ||
@@ -434,12 +439,9 @@ const Oids *oids_of(const Hash &h) {
 
 const Bytes null_value{0x05, 0x00};
 
-// A digest's AlgorithmIdentifier, its NULL parameter left out where the
-// digest says so (OpenSSL's SHA-1, SHA-2 and SHA-3).
-Bytes hash_algorithm(const Hash &h, const Oids &o) {
-    const bool absent = (EVP_MD_get_flags(h->md()) & EVP_MD_FLAG_DIGALGID_ABSENT) != 0;
-    return der(0x30, concat({der(0x06, o.hash), absent ? Bytes{} : null_value}));
-}
+// A digest's AlgorithmIdentifier, with the NULL parameter that OpenSSL
+// writes there.
+Bytes hash_algorithm(const Oids &o) { return der(0x30, concat({der(0x06, o.hash), null_value})); }
 
 Bytes algorithm_id(const RsaSignature *c) {
     if (!c->md) return {};
@@ -453,9 +455,9 @@ Bytes algorithm_id(const RsaSignature *c) {
     const long salt = pk::pss_salt_length(params, c->key->public_key->bits());
     if (!m || salt < 0) return {};
     Bytes fields;
-    if (std::strcmp(o->digest, "sha1") != 0) fields = concat({fields, der(0xa0, hash_algorithm(c->md, *o))});
+    if (std::strcmp(o->digest, "sha1") != 0) fields = concat({fields, der(0xa0, hash_algorithm(*o))});
     if (std::strcmp(m->digest, "sha1") != 0)
-        fields = concat({fields, der(0xa1, der(0x30, concat({der(0x06, with(pkcs1_arc, 8)), hash_algorithm(mgf1, *m)})))});
+        fields = concat({fields, der(0xa1, der(0x30, concat({der(0x06, with(pkcs1_arc, 8)), hash_algorithm(*m)})))});
     if (salt != 20) {
         Bytes value;
         for (long v = salt; v > 0; v >>= 8) value.insert(value.begin(), static_cast<uint8_t>(v));

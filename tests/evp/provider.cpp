@@ -174,7 +174,20 @@ std::vector<OSSL_PARAM> sig_params(const SigRow &r) {
     return p;
 }
 
-Bytes digest_sign(EVP_PKEY *key, const char *propq, const SigRow &r, const Bytes &msg) {
+// The signature's AlgorithmIdentifier as the operation reports it (empty
+// when it reports none).
+Bytes algorithm_id(EVP_PKEY_CTX *c) {
+    uint8_t buf[128];
+    OSSL_PARAM params[] = {OSSL_PARAM_octet_string(OSSL_SIGNATURE_PARAM_ALGORITHM_ID, buf, sizeof buf),
+                           OSSL_PARAM_END};
+    if (EVP_PKEY_CTX_get_params(c, params) != 1 || !OSSL_PARAM_modified(params)) {
+        ERR_clear_error();
+        return {};
+    }
+    return Bytes(buf, buf + params[0].return_size);
+}
+
+Bytes digest_sign(EVP_PKEY *key, const char *propq, const SigRow &r, const Bytes &msg, Bytes *id = nullptr) {
     EVP_MD_CTX *md = EVP_MD_CTX_new();
     std::vector<OSSL_PARAM> params = sig_params(r);
     Bytes sig;
@@ -182,6 +195,7 @@ Bytes digest_sign(EVP_PKEY *key, const char *propq, const SigRow &r, const Bytes
     EVP_PKEY_CTX *pctx = nullptr;
     if (EVP_DigestSignInit_ex(md, &pctx, r.digest, ctx.lib, propq, key, params.data()) == 1 &&
         operated_by(pctx, propq) && EVP_DigestSign(md, nullptr, &length, msg.data(), msg.size()) == 1) {
+        if (id) *id = algorithm_id(pctx);
         sig.resize(length);
         if (EVP_DigestSign(md, sig.data(), &length, msg.data(), msg.size()) == 1)
             sig.resize(length);
@@ -203,8 +217,8 @@ int digest_verify(EVP_PKEY *key, const char *propq, const SigRow &r, const Bytes
     return ok;
 }
 
-Bytes dsa_sign(EVP_PKEY *key, const char *propq, const char *digest, const Bytes &msg) {
-    return digest_sign(key, propq, SigRow{nullptr, digest, nullptr, nullptr}, msg);
+Bytes dsa_sign(EVP_PKEY *key, const char *propq, const char *digest, const Bytes &msg, Bytes *id = nullptr) {
+    return digest_sign(key, propq, SigRow{nullptr, digest, nullptr, nullptr}, msg, id);
 }
 int dsa_verify(EVP_PKEY *key, const char *propq, const char *digest, const Bytes &msg, const Bytes &sig) {
     return digest_verify(key, propq, SigRow{nullptr, digest, nullptr, nullptr}, msg, sig);
@@ -214,6 +228,7 @@ const SigRow sig_rows[] = {
     {"pkcs1", "SHA1", nullptr, nullptr},      {"pkcs1", "SHA224", nullptr, nullptr},
     {"pkcs1", "SHA256", nullptr, nullptr},    {"pkcs1", "SHA384", nullptr, nullptr},
     {"pkcs1", "SHA512", nullptr, nullptr},    {"pkcs1", "SHA512-256", nullptr, nullptr},
+    {"pkcs1", "SHA3-256", nullptr, nullptr},  {"pkcs1", "MD5-SHA1", nullptr, nullptr},   // TLS 1.0's
     {"pss", "SHA256", nullptr, nullptr},      // OpenSSL 3.0's default: max when signing, auto when verifying
     {"pss", "SHA256", "digest", nullptr},     {"pss", "SHA1", "max", nullptr},
     {"pss", "SHA384", "0", nullptr},          {"pss", "SHA256", "20", "SHA1"},
@@ -230,11 +245,13 @@ TEST(RsaSignature, BothWaysWithTheDefaultProviderAtEverySize) {
             SCOPED_TRACE(std::to_string(bits) + " bits, " + describe(r));
             if (bits == 1024 && !std::strcmp(r.digest, "SHA512") && !std::strcmp(r.padding, "pss")) continue;
             const uint64_t before = counter();
-            const Bytes sig = digest_sign(mine.get(), numora_only, r, msg);
+            Bytes my_id, their_id;
+            const Bytes sig = digest_sign(mine.get(), numora_only, r, msg, &my_id);
             ASSERT_FALSE(sig.empty()) << errors();
             EXPECT_EQ(counter(), before + 1);
             EXPECT_EQ(digest_verify(theirs, default_only, r, msg, sig), 1) << errors();
-            const Bytes their_sig = digest_sign(theirs, default_only, r, msg);
+            const Bytes their_sig = digest_sign(theirs, default_only, r, msg, &their_id);
+            EXPECT_EQ(my_id, their_id);
             EXPECT_EQ(digest_verify(mine.get(), numora_only, r, msg, their_sig), 1) << errors();
             if (!std::strcmp(r.padding, "pkcs1")) {
                 EXPECT_EQ(sig, their_sig);
@@ -752,12 +769,16 @@ TEST(DsaSignature, BothWaysWithTheDefaultProvider) {
     for (const char *digest : {"SHA1", "SHA224", "SHA256", "SHA512"}) {
         SCOPED_TRACE(digest);
         const uint64_t before = counter("numora-dsa-signatures");
-        const Bytes sig = dsa_sign(mine.get(), numora_only, digest, msg);
+        Bytes my_id, their_id;
+        const Bytes sig = dsa_sign(mine.get(), numora_only, digest, msg, &my_id);
         ASSERT_FALSE(sig.empty()) << errors();
         EXPECT_EQ(counter("numora-dsa-signatures"), before + 1);
         EXPECT_EQ(dsa_verify(theirs, default_only, digest, msg, sig), 1) << errors();
-        EXPECT_EQ(dsa_verify(mine.get(), numora_only, digest, msg, dsa_sign(theirs, default_only, digest, msg)), 1)
+        EXPECT_EQ(dsa_verify(mine.get(), numora_only, digest, msg, dsa_sign(theirs, default_only, digest, msg, &their_id)),
+                  1)
             << errors();
+        EXPECT_FALSE(my_id.empty());
+        EXPECT_EQ(my_id, their_id);
         // A BER form of the same signature: the SEQUENCE's length in long form.
         Bytes ber = sig;
         ber.insert(ber.begin() + 1, 0x81);
