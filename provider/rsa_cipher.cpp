@@ -204,8 +204,7 @@ int decrypt(RsaCipher *c, unsigned char *out, size_t *outlen, size_t outsize, st
         return 0;
     }
     Bytes block(k), message;
-    if (!raise_status(c->prov, c->key->private_key->apply(in, block), "RSA private key")) return 0;
-    rsa_private_operations.fetch_add(1, std::memory_order_relaxed);
+    if (!raise_status(c->prov, rsa_private(*c->key, in, block), "RSA private key")) return 0;
     pk::Status status = pk::Status::ok;
     switch (c->padding) {
     case RSA_PKCS1_OAEP_PADDING: {

@@ -5,6 +5,8 @@
 #ifndef NUMORA_PROVIDER_RSA_KEY_H
 #define NUMORA_PROVIDER_RSA_KEY_H
 
+#include <mutex>
+
 #include "numora/pk/rsa.h"
 #include "prov.h"
 
@@ -19,7 +21,17 @@ struct RsaNumbers {
     std::unique_ptr<const pk::RsaPublicKey> public_key;
     std::unique_ptr<const pk::RsaPrivateKey> private_key;   // null for a public key
     ~RsaNumbers();
+
+    // The one mutable part: blinding pairs left by finished operations for
+    // the next ones (each pair serves one operation at a time; a fresh one
+    // costs an inverse modulo n), taken and given back under the lock.
+    mutable std::mutex pool_lock;
+    mutable std::vector<std::unique_ptr<pk::RsaBlinding>> pool;
 };
+
+// out = in^d mod n by the prepared private key, blinded with a pair from
+// the key's pool, and counted when it succeeds.
+pk::Status rsa_private(const RsaNumbers &key, std::span<const uint8_t> in, std::span<uint8_t> out);
 
 // keydata of the RSA key management: null numbers until a key is imported
 // or generated. Operation contexts keep the numbers they were given alive.

@@ -20,6 +20,24 @@ RsaNumbers::~RsaNumbers() {
         if (!b->empty()) OPENSSL_cleanse(b->data(), b->size());
 }
 
+pk::Status rsa_private(const RsaNumbers &key, std::span<const uint8_t> in, std::span<uint8_t> out) {
+    constexpr size_t pool_size = 64;   // pairs kept: more threads than that draw fresh ones
+    std::unique_ptr<pk::RsaBlinding> blinding;
+    {
+        std::lock_guard<std::mutex> hold(key.pool_lock);
+        if (!key.pool.empty()) {
+            blinding = std::move(key.pool.back());
+            key.pool.pop_back();
+        }
+    }
+    if (!blinding) blinding = std::make_unique<pk::RsaBlinding>();
+    const pk::Status status = key.private_key->apply(in, out, pk::library_random(), blinding.get());
+    if (status == pk::Status::ok) rsa_private_operations.fetch_add(1, std::memory_order_relaxed);
+    std::lock_guard<std::mutex> hold(key.pool_lock);
+    if (key.pool.size() < pool_size) key.pool.push_back(std::move(blinding));
+    return status;
+}
+
 bool rsa_prepare(const ProviderContext *prov, RsaNumbers &k) {
     if (k.n.empty() || k.e.empty()) {
         raise(prov, reason_bad_key, "an RSA key needs n and e");

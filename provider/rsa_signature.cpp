@@ -196,9 +196,7 @@ int sign(RsaSignature *c, unsigned char *sig, size_t *siglen, size_t sigsize, st
     }
     Bytes block;
     if (!signature_block(c, tbs, block)) return 0;
-    if (!raise_status(c->prov, c->key->private_key->apply(block, std::span<uint8_t>(sig, k)), "RSA private key"))
-        return 0;
-    rsa_private_operations.fetch_add(1, std::memory_order_relaxed);
+    if (!raise_status(c->prov, rsa_private(*c->key, block, std::span<uint8_t>(sig, k)), "RSA private key")) return 0;
     *siglen = k;
     return 1;
 }
