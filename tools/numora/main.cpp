@@ -59,7 +59,9 @@ std::string names_of(const std::vector<CLI::App *> &subs) {
 void name_values(CLI::App *level) {
     static const std::map<std::string, std::string> names = {
         {"--bits", "N"},       {"--out", "FILE"},   {"--in", "FILE"},    {"--sigfile", "FILE"},
-        {"--digest", "HEX"},   {"--hash", "NAME"},  {"--padding", "NAME"}, {"--format", "NAME"}};
+        {"--digest", "HEX"},   {"--hash", "NAME"},  {"--padding", "NAME"}, {"--format", "NAME"},
+        {"--exponent", "E"},   {"--qbits", "N"},    {"--params", "FILE"},  {"--mgf1-hash", "NAME"},
+        {"--label", "HEX"},    {"--saltlen", "LENGTH"}};
     for (CLI::Option *opt : level->get_options()) {
         if (opt->get_positional()) {
             opt->type_name("");
