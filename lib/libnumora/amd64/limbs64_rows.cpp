@@ -12,6 +12,8 @@ void numora_limbs64_basecase_adx(uint32_t *r, const uint32_t *u, int32_t un, con
                                  int32_t vn);
 void numora_limbs64_window8_adx(uint32_t *r, const uint32_t *u, int32_t un, const uint32_t *v);
 void numora_limbs64_window4_adx(uint32_t *r, const uint32_t *u, int32_t un, const uint32_t *v);
+// In mont64_adx_fixed.S, on the Montgomery product's rows.
+void numora_limbs64_mul_16_adx(uint32_t *r, const uint32_t *u, const uint32_t *v);
 }
 
 namespace numora::amd64 {
@@ -21,6 +23,6 @@ namespace numora::amd64 {
 extern constexpr limb64::LimbRows kAdxRows{
     numora_limbs64_mul_1_adx,    numora_limbs64_addmul_1_adx, numora_limbs64_submul_1_adx,
     numora_limbs64_basecase_adx, numora_limbs64_window8_adx,  numora_limbs64_window4_adx,
-    false,                       "bmi2-adx"};
+    false,                       "bmi2-adx",                  numora_limbs64_mul_16_adx};
 
 }  // namespace numora::amd64

@@ -27,6 +27,9 @@
 // The value t held already joins the window a chunk at a time, eight adds
 // with one carry, which belongs to the window's bottom limb when the next
 // chunk starts (or when the strip ends) and joins it then.
+//
+// The limb layer's plain product of 16 limbs by 16 (limbs64.h) is the
+// product's strips alone, with the caller's r as t.
 
 #if defined(__CET__)
 #define ENTRY_BRANCH endbr64
@@ -21000,6 +21003,1041 @@ numora_mont64_sqr_adx_64:
 	pop	%rbx
 	ret	
 	.size numora_mont64_sqr_adx_64, .-numora_mont64_sqr_adx_64
+
+// numora_limbs64_mul_16_adx(r, u, v): rdi rsi rdx.
+
+	.globl numora_limbs64_mul_16_adx
+	.hidden numora_limbs64_mul_16_adx
+	.type numora_limbs64_mul_16_adx,@function
+	.p2align 5
+numora_limbs64_mul_16_adx:
+	ENTRY_BRANCH
+	push	%rbx
+	push	%rbp
+	push	%r12
+	push	%r13
+	push	%r14
+	push	%r15
+	sub	$408, %rsp
+	mov	%rdx, 40(%rsp)
+	mov	%rsi, 48(%rsp)
+	mov	%rdi, 56(%rsp)
+	mov	48(%rsp), %rsi
+	mov	56(%rsp), %rdi
+	mov	40(%rsp), %rax
+	mov	(%rax), %rdx
+	mov	%rdx, 88(%rsp)
+	mov	8(%rax), %rdx
+	mov	%rdx, 96(%rsp)
+	mov	16(%rax), %rdx
+	mov	%rdx, 104(%rsp)
+	mov	24(%rax), %rdx
+	mov	%rdx, 112(%rsp)
+	mov	32(%rax), %rdx
+	mov	%rdx, 120(%rsp)
+	mov	40(%rax), %rdx
+	mov	%rdx, 128(%rsp)
+	mov	48(%rax), %rdx
+	mov	%rdx, 136(%rsp)
+	mov	56(%rax), %rdx
+	mov	%rdx, 144(%rsp)
+	xor	%r8d, %r8d
+	xor	%r9d, %r9d
+	xor	%r10d, %r10d
+	xor	%r11d, %r11d
+	xor	%r12d, %r12d
+	xor	%r13d, %r13d
+	xor	%r14d, %r14d
+	xor	%r15d, %r15d
+	xor	%ecx, %ecx
+	mov	88(%rsp), %rdx
+	xor	%ebp, %ebp
+	mulx	(%rsi), %rax, %rbx
+	adcx	%rax, %r8
+	mov	%r8, (%rdi)
+	adox	%rbx, %r9
+	mulx	8(%rsi), %rax, %rbx
+	adcx	%rax, %r9
+	adox	%rbx, %r10
+	mulx	16(%rsi), %rax, %rbx
+	adcx	%rax, %r10
+	adox	%rbx, %r11
+	mulx	24(%rsi), %rax, %rbx
+	adcx	%rax, %r11
+	adox	%rbx, %r12
+	mulx	32(%rsi), %rax, %rbx
+	adcx	%rax, %r12
+	adox	%rbx, %r13
+	mulx	40(%rsi), %rax, %rbx
+	adcx	%rax, %r13
+	adox	%rbx, %r14
+	mulx	48(%rsi), %rax, %rbx
+	adcx	%rax, %r14
+	adox	%rbx, %r15
+	mulx	56(%rsi), %rax, %r8
+	adcx	%rax, %r15
+	adox	%rbp, %r8
+	adcx	%rbp, %r8
+	mov	96(%rsp), %rdx
+	xor	%ebp, %ebp
+	mulx	(%rsi), %rax, %rbx
+	adcx	%rax, %r9
+	mov	%r9, 8(%rdi)
+	adox	%rbx, %r10
+	mulx	8(%rsi), %rax, %rbx
+	adcx	%rax, %r10
+	adox	%rbx, %r11
+	mulx	16(%rsi), %rax, %rbx
+	adcx	%rax, %r11
+	adox	%rbx, %r12
+	mulx	24(%rsi), %rax, %rbx
+	adcx	%rax, %r12
+	adox	%rbx, %r13
+	mulx	32(%rsi), %rax, %rbx
+	adcx	%rax, %r13
+	adox	%rbx, %r14
+	mulx	40(%rsi), %rax, %rbx
+	adcx	%rax, %r14
+	adox	%rbx, %r15
+	mulx	48(%rsi), %rax, %rbx
+	adcx	%rax, %r15
+	adox	%rbx, %r8
+	mulx	56(%rsi), %rax, %r9
+	adcx	%rax, %r8
+	adox	%rbp, %r9
+	adcx	%rbp, %r9
+	mov	104(%rsp), %rdx
+	xor	%ebp, %ebp
+	mulx	(%rsi), %rax, %rbx
+	adcx	%rax, %r10
+	mov	%r10, 16(%rdi)
+	adox	%rbx, %r11
+	mulx	8(%rsi), %rax, %rbx
+	adcx	%rax, %r11
+	adox	%rbx, %r12
+	mulx	16(%rsi), %rax, %rbx
+	adcx	%rax, %r12
+	adox	%rbx, %r13
+	mulx	24(%rsi), %rax, %rbx
+	adcx	%rax, %r13
+	adox	%rbx, %r14
+	mulx	32(%rsi), %rax, %rbx
+	adcx	%rax, %r14
+	adox	%rbx, %r15
+	mulx	40(%rsi), %rax, %rbx
+	adcx	%rax, %r15
+	adox	%rbx, %r8
+	mulx	48(%rsi), %rax, %rbx
+	adcx	%rax, %r8
+	adox	%rbx, %r9
+	mulx	56(%rsi), %rax, %r10
+	adcx	%rax, %r9
+	adox	%rbp, %r10
+	adcx	%rbp, %r10
+	mov	112(%rsp), %rdx
+	xor	%ebp, %ebp
+	mulx	(%rsi), %rax, %rbx
+	adcx	%rax, %r11
+	mov	%r11, 24(%rdi)
+	adox	%rbx, %r12
+	mulx	8(%rsi), %rax, %rbx
+	adcx	%rax, %r12
+	adox	%rbx, %r13
+	mulx	16(%rsi), %rax, %rbx
+	adcx	%rax, %r13
+	adox	%rbx, %r14
+	mulx	24(%rsi), %rax, %rbx
+	adcx	%rax, %r14
+	adox	%rbx, %r15
+	mulx	32(%rsi), %rax, %rbx
+	adcx	%rax, %r15
+	adox	%rbx, %r8
+	mulx	40(%rsi), %rax, %rbx
+	adcx	%rax, %r8
+	adox	%rbx, %r9
+	mulx	48(%rsi), %rax, %rbx
+	adcx	%rax, %r9
+	adox	%rbx, %r10
+	mulx	56(%rsi), %rax, %r11
+	adcx	%rax, %r10
+	adox	%rbp, %r11
+	adcx	%rbp, %r11
+	mov	120(%rsp), %rdx
+	xor	%ebp, %ebp
+	mulx	(%rsi), %rax, %rbx
+	adcx	%rax, %r12
+	mov	%r12, 32(%rdi)
+	adox	%rbx, %r13
+	mulx	8(%rsi), %rax, %rbx
+	adcx	%rax, %r13
+	adox	%rbx, %r14
+	mulx	16(%rsi), %rax, %rbx
+	adcx	%rax, %r14
+	adox	%rbx, %r15
+	mulx	24(%rsi), %rax, %rbx
+	adcx	%rax, %r15
+	adox	%rbx, %r8
+	mulx	32(%rsi), %rax, %rbx
+	adcx	%rax, %r8
+	adox	%rbx, %r9
+	mulx	40(%rsi), %rax, %rbx
+	adcx	%rax, %r9
+	adox	%rbx, %r10
+	mulx	48(%rsi), %rax, %rbx
+	adcx	%rax, %r10
+	adox	%rbx, %r11
+	mulx	56(%rsi), %rax, %r12
+	adcx	%rax, %r11
+	adox	%rbp, %r12
+	adcx	%rbp, %r12
+	mov	128(%rsp), %rdx
+	xor	%ebp, %ebp
+	mulx	(%rsi), %rax, %rbx
+	adcx	%rax, %r13
+	mov	%r13, 40(%rdi)
+	adox	%rbx, %r14
+	mulx	8(%rsi), %rax, %rbx
+	adcx	%rax, %r14
+	adox	%rbx, %r15
+	mulx	16(%rsi), %rax, %rbx
+	adcx	%rax, %r15
+	adox	%rbx, %r8
+	mulx	24(%rsi), %rax, %rbx
+	adcx	%rax, %r8
+	adox	%rbx, %r9
+	mulx	32(%rsi), %rax, %rbx
+	adcx	%rax, %r9
+	adox	%rbx, %r10
+	mulx	40(%rsi), %rax, %rbx
+	adcx	%rax, %r10
+	adox	%rbx, %r11
+	mulx	48(%rsi), %rax, %rbx
+	adcx	%rax, %r11
+	adox	%rbx, %r12
+	mulx	56(%rsi), %rax, %r13
+	adcx	%rax, %r12
+	adox	%rbp, %r13
+	adcx	%rbp, %r13
+	mov	136(%rsp), %rdx
+	xor	%ebp, %ebp
+	mulx	(%rsi), %rax, %rbx
+	adcx	%rax, %r14
+	mov	%r14, 48(%rdi)
+	adox	%rbx, %r15
+	mulx	8(%rsi), %rax, %rbx
+	adcx	%rax, %r15
+	adox	%rbx, %r8
+	mulx	16(%rsi), %rax, %rbx
+	adcx	%rax, %r8
+	adox	%rbx, %r9
+	mulx	24(%rsi), %rax, %rbx
+	adcx	%rax, %r9
+	adox	%rbx, %r10
+	mulx	32(%rsi), %rax, %rbx
+	adcx	%rax, %r10
+	adox	%rbx, %r11
+	mulx	40(%rsi), %rax, %rbx
+	adcx	%rax, %r11
+	adox	%rbx, %r12
+	mulx	48(%rsi), %rax, %rbx
+	adcx	%rax, %r12
+	adox	%rbx, %r13
+	mulx	56(%rsi), %rax, %r14
+	adcx	%rax, %r13
+	adox	%rbp, %r14
+	adcx	%rbp, %r14
+	mov	144(%rsp), %rdx
+	xor	%ebp, %ebp
+	mulx	(%rsi), %rax, %rbx
+	adcx	%rax, %r15
+	mov	%r15, 56(%rdi)
+	adox	%rbx, %r8
+	mulx	8(%rsi), %rax, %rbx
+	adcx	%rax, %r8
+	adox	%rbx, %r9
+	mulx	16(%rsi), %rax, %rbx
+	adcx	%rax, %r9
+	adox	%rbx, %r10
+	mulx	24(%rsi), %rax, %rbx
+	adcx	%rax, %r10
+	adox	%rbx, %r11
+	mulx	32(%rsi), %rax, %rbx
+	adcx	%rax, %r11
+	adox	%rbx, %r12
+	mulx	40(%rsi), %rax, %rbx
+	adcx	%rax, %r12
+	adox	%rbx, %r13
+	mulx	48(%rsi), %rax, %rbx
+	adcx	%rax, %r13
+	adox	%rbx, %r14
+	mulx	56(%rsi), %rax, %r15
+	adcx	%rax, %r14
+	adox	%rbp, %r15
+	adcx	%rbp, %r15
+	lea	64(%rsi), %rsi
+	lea	64(%rdi), %rdi
+	mov	88(%rsp), %rdx
+	xor	%ebp, %ebp
+	mulx	(%rsi), %rax, %rbx
+	adcx	%rax, %r8
+	mov	%r8, (%rdi)
+	adox	%rbx, %r9
+	mulx	8(%rsi), %rax, %rbx
+	adcx	%rax, %r9
+	adox	%rbx, %r10
+	mulx	16(%rsi), %rax, %rbx
+	adcx	%rax, %r10
+	adox	%rbx, %r11
+	mulx	24(%rsi), %rax, %rbx
+	adcx	%rax, %r11
+	adox	%rbx, %r12
+	mulx	32(%rsi), %rax, %rbx
+	adcx	%rax, %r12
+	adox	%rbx, %r13
+	mulx	40(%rsi), %rax, %rbx
+	adcx	%rax, %r13
+	adox	%rbx, %r14
+	mulx	48(%rsi), %rax, %rbx
+	adcx	%rax, %r14
+	adox	%rbx, %r15
+	mulx	56(%rsi), %rax, %r8
+	adcx	%rax, %r15
+	adox	%rbp, %r8
+	adcx	%rbp, %r8
+	mov	96(%rsp), %rdx
+	xor	%ebp, %ebp
+	mulx	(%rsi), %rax, %rbx
+	adcx	%rax, %r9
+	mov	%r9, 8(%rdi)
+	adox	%rbx, %r10
+	mulx	8(%rsi), %rax, %rbx
+	adcx	%rax, %r10
+	adox	%rbx, %r11
+	mulx	16(%rsi), %rax, %rbx
+	adcx	%rax, %r11
+	adox	%rbx, %r12
+	mulx	24(%rsi), %rax, %rbx
+	adcx	%rax, %r12
+	adox	%rbx, %r13
+	mulx	32(%rsi), %rax, %rbx
+	adcx	%rax, %r13
+	adox	%rbx, %r14
+	mulx	40(%rsi), %rax, %rbx
+	adcx	%rax, %r14
+	adox	%rbx, %r15
+	mulx	48(%rsi), %rax, %rbx
+	adcx	%rax, %r15
+	adox	%rbx, %r8
+	mulx	56(%rsi), %rax, %r9
+	adcx	%rax, %r8
+	adox	%rbp, %r9
+	adcx	%rbp, %r9
+	mov	104(%rsp), %rdx
+	xor	%ebp, %ebp
+	mulx	(%rsi), %rax, %rbx
+	adcx	%rax, %r10
+	mov	%r10, 16(%rdi)
+	adox	%rbx, %r11
+	mulx	8(%rsi), %rax, %rbx
+	adcx	%rax, %r11
+	adox	%rbx, %r12
+	mulx	16(%rsi), %rax, %rbx
+	adcx	%rax, %r12
+	adox	%rbx, %r13
+	mulx	24(%rsi), %rax, %rbx
+	adcx	%rax, %r13
+	adox	%rbx, %r14
+	mulx	32(%rsi), %rax, %rbx
+	adcx	%rax, %r14
+	adox	%rbx, %r15
+	mulx	40(%rsi), %rax, %rbx
+	adcx	%rax, %r15
+	adox	%rbx, %r8
+	mulx	48(%rsi), %rax, %rbx
+	adcx	%rax, %r8
+	adox	%rbx, %r9
+	mulx	56(%rsi), %rax, %r10
+	adcx	%rax, %r9
+	adox	%rbp, %r10
+	adcx	%rbp, %r10
+	mov	112(%rsp), %rdx
+	xor	%ebp, %ebp
+	mulx	(%rsi), %rax, %rbx
+	adcx	%rax, %r11
+	mov	%r11, 24(%rdi)
+	adox	%rbx, %r12
+	mulx	8(%rsi), %rax, %rbx
+	adcx	%rax, %r12
+	adox	%rbx, %r13
+	mulx	16(%rsi), %rax, %rbx
+	adcx	%rax, %r13
+	adox	%rbx, %r14
+	mulx	24(%rsi), %rax, %rbx
+	adcx	%rax, %r14
+	adox	%rbx, %r15
+	mulx	32(%rsi), %rax, %rbx
+	adcx	%rax, %r15
+	adox	%rbx, %r8
+	mulx	40(%rsi), %rax, %rbx
+	adcx	%rax, %r8
+	adox	%rbx, %r9
+	mulx	48(%rsi), %rax, %rbx
+	adcx	%rax, %r9
+	adox	%rbx, %r10
+	mulx	56(%rsi), %rax, %r11
+	adcx	%rax, %r10
+	adox	%rbp, %r11
+	adcx	%rbp, %r11
+	mov	120(%rsp), %rdx
+	xor	%ebp, %ebp
+	mulx	(%rsi), %rax, %rbx
+	adcx	%rax, %r12
+	mov	%r12, 32(%rdi)
+	adox	%rbx, %r13
+	mulx	8(%rsi), %rax, %rbx
+	adcx	%rax, %r13
+	adox	%rbx, %r14
+	mulx	16(%rsi), %rax, %rbx
+	adcx	%rax, %r14
+	adox	%rbx, %r15
+	mulx	24(%rsi), %rax, %rbx
+	adcx	%rax, %r15
+	adox	%rbx, %r8
+	mulx	32(%rsi), %rax, %rbx
+	adcx	%rax, %r8
+	adox	%rbx, %r9
+	mulx	40(%rsi), %rax, %rbx
+	adcx	%rax, %r9
+	adox	%rbx, %r10
+	mulx	48(%rsi), %rax, %rbx
+	adcx	%rax, %r10
+	adox	%rbx, %r11
+	mulx	56(%rsi), %rax, %r12
+	adcx	%rax, %r11
+	adox	%rbp, %r12
+	adcx	%rbp, %r12
+	mov	128(%rsp), %rdx
+	xor	%ebp, %ebp
+	mulx	(%rsi), %rax, %rbx
+	adcx	%rax, %r13
+	mov	%r13, 40(%rdi)
+	adox	%rbx, %r14
+	mulx	8(%rsi), %rax, %rbx
+	adcx	%rax, %r14
+	adox	%rbx, %r15
+	mulx	16(%rsi), %rax, %rbx
+	adcx	%rax, %r15
+	adox	%rbx, %r8
+	mulx	24(%rsi), %rax, %rbx
+	adcx	%rax, %r8
+	adox	%rbx, %r9
+	mulx	32(%rsi), %rax, %rbx
+	adcx	%rax, %r9
+	adox	%rbx, %r10
+	mulx	40(%rsi), %rax, %rbx
+	adcx	%rax, %r10
+	adox	%rbx, %r11
+	mulx	48(%rsi), %rax, %rbx
+	adcx	%rax, %r11
+	adox	%rbx, %r12
+	mulx	56(%rsi), %rax, %r13
+	adcx	%rax, %r12
+	adox	%rbp, %r13
+	adcx	%rbp, %r13
+	mov	136(%rsp), %rdx
+	xor	%ebp, %ebp
+	mulx	(%rsi), %rax, %rbx
+	adcx	%rax, %r14
+	mov	%r14, 48(%rdi)
+	adox	%rbx, %r15
+	mulx	8(%rsi), %rax, %rbx
+	adcx	%rax, %r15
+	adox	%rbx, %r8
+	mulx	16(%rsi), %rax, %rbx
+	adcx	%rax, %r8
+	adox	%rbx, %r9
+	mulx	24(%rsi), %rax, %rbx
+	adcx	%rax, %r9
+	adox	%rbx, %r10
+	mulx	32(%rsi), %rax, %rbx
+	adcx	%rax, %r10
+	adox	%rbx, %r11
+	mulx	40(%rsi), %rax, %rbx
+	adcx	%rax, %r11
+	adox	%rbx, %r12
+	mulx	48(%rsi), %rax, %rbx
+	adcx	%rax, %r12
+	adox	%rbx, %r13
+	mulx	56(%rsi), %rax, %r14
+	adcx	%rax, %r13
+	adox	%rbp, %r14
+	adcx	%rbp, %r14
+	mov	144(%rsp), %rdx
+	xor	%ebp, %ebp
+	mulx	(%rsi), %rax, %rbx
+	adcx	%rax, %r15
+	mov	%r15, 56(%rdi)
+	adox	%rbx, %r8
+	mulx	8(%rsi), %rax, %rbx
+	adcx	%rax, %r8
+	adox	%rbx, %r9
+	mulx	16(%rsi), %rax, %rbx
+	adcx	%rax, %r9
+	adox	%rbx, %r10
+	mulx	24(%rsi), %rax, %rbx
+	adcx	%rax, %r10
+	adox	%rbx, %r11
+	mulx	32(%rsi), %rax, %rbx
+	adcx	%rax, %r11
+	adox	%rbx, %r12
+	mulx	40(%rsi), %rax, %rbx
+	adcx	%rax, %r12
+	adox	%rbx, %r13
+	mulx	48(%rsi), %rax, %rbx
+	adcx	%rax, %r13
+	adox	%rbx, %r14
+	mulx	56(%rsi), %rax, %r15
+	adcx	%rax, %r14
+	adox	%rbp, %r15
+	adcx	%rbp, %r15
+	lea	64(%rsi), %rsi
+	lea	64(%rdi), %rdi
+	add	%rcx, %r8
+	adc	$0, %r9
+	adc	$0, %r10
+	adc	$0, %r11
+	adc	$0, %r12
+	adc	$0, %r13
+	adc	$0, %r14
+	adc	$0, %r15
+	mov	%r8, (%rdi)
+	mov	%r9, 8(%rdi)
+	mov	%r10, 16(%rdi)
+	mov	%r11, 24(%rdi)
+	mov	%r12, 32(%rdi)
+	mov	%r13, 40(%rdi)
+	mov	%r14, 48(%rdi)
+	mov	%r15, 56(%rdi)
+	addq	$64, 56(%rsp)
+	addq	$64, 40(%rsp)
+	mov	48(%rsp), %rsi
+	mov	56(%rsp), %rdi
+	mov	40(%rsp), %rax
+	mov	(%rax), %rdx
+	mov	%rdx, 88(%rsp)
+	mov	8(%rax), %rdx
+	mov	%rdx, 96(%rsp)
+	mov	16(%rax), %rdx
+	mov	%rdx, 104(%rsp)
+	mov	24(%rax), %rdx
+	mov	%rdx, 112(%rsp)
+	mov	32(%rax), %rdx
+	mov	%rdx, 120(%rsp)
+	mov	40(%rax), %rdx
+	mov	%rdx, 128(%rsp)
+	mov	48(%rax), %rdx
+	mov	%rdx, 136(%rsp)
+	mov	56(%rax), %rdx
+	mov	%rdx, 144(%rsp)
+	mov	(%rdi), %r8
+	mov	8(%rdi), %r9
+	mov	16(%rdi), %r10
+	mov	24(%rdi), %r11
+	mov	32(%rdi), %r12
+	mov	40(%rdi), %r13
+	mov	48(%rdi), %r14
+	mov	56(%rdi), %r15
+	xor	%ecx, %ecx
+	mov	88(%rsp), %rdx
+	xor	%ebp, %ebp
+	mulx	(%rsi), %rax, %rbx
+	adcx	%rax, %r8
+	mov	%r8, (%rdi)
+	adox	%rbx, %r9
+	mulx	8(%rsi), %rax, %rbx
+	adcx	%rax, %r9
+	adox	%rbx, %r10
+	mulx	16(%rsi), %rax, %rbx
+	adcx	%rax, %r10
+	adox	%rbx, %r11
+	mulx	24(%rsi), %rax, %rbx
+	adcx	%rax, %r11
+	adox	%rbx, %r12
+	mulx	32(%rsi), %rax, %rbx
+	adcx	%rax, %r12
+	adox	%rbx, %r13
+	mulx	40(%rsi), %rax, %rbx
+	adcx	%rax, %r13
+	adox	%rbx, %r14
+	mulx	48(%rsi), %rax, %rbx
+	adcx	%rax, %r14
+	adox	%rbx, %r15
+	mulx	56(%rsi), %rax, %r8
+	adcx	%rax, %r15
+	adox	%rbp, %r8
+	adcx	%rbp, %r8
+	mov	96(%rsp), %rdx
+	xor	%ebp, %ebp
+	mulx	(%rsi), %rax, %rbx
+	adcx	%rax, %r9
+	mov	%r9, 8(%rdi)
+	adox	%rbx, %r10
+	mulx	8(%rsi), %rax, %rbx
+	adcx	%rax, %r10
+	adox	%rbx, %r11
+	mulx	16(%rsi), %rax, %rbx
+	adcx	%rax, %r11
+	adox	%rbx, %r12
+	mulx	24(%rsi), %rax, %rbx
+	adcx	%rax, %r12
+	adox	%rbx, %r13
+	mulx	32(%rsi), %rax, %rbx
+	adcx	%rax, %r13
+	adox	%rbx, %r14
+	mulx	40(%rsi), %rax, %rbx
+	adcx	%rax, %r14
+	adox	%rbx, %r15
+	mulx	48(%rsi), %rax, %rbx
+	adcx	%rax, %r15
+	adox	%rbx, %r8
+	mulx	56(%rsi), %rax, %r9
+	adcx	%rax, %r8
+	adox	%rbp, %r9
+	adcx	%rbp, %r9
+	mov	104(%rsp), %rdx
+	xor	%ebp, %ebp
+	mulx	(%rsi), %rax, %rbx
+	adcx	%rax, %r10
+	mov	%r10, 16(%rdi)
+	adox	%rbx, %r11
+	mulx	8(%rsi), %rax, %rbx
+	adcx	%rax, %r11
+	adox	%rbx, %r12
+	mulx	16(%rsi), %rax, %rbx
+	adcx	%rax, %r12
+	adox	%rbx, %r13
+	mulx	24(%rsi), %rax, %rbx
+	adcx	%rax, %r13
+	adox	%rbx, %r14
+	mulx	32(%rsi), %rax, %rbx
+	adcx	%rax, %r14
+	adox	%rbx, %r15
+	mulx	40(%rsi), %rax, %rbx
+	adcx	%rax, %r15
+	adox	%rbx, %r8
+	mulx	48(%rsi), %rax, %rbx
+	adcx	%rax, %r8
+	adox	%rbx, %r9
+	mulx	56(%rsi), %rax, %r10
+	adcx	%rax, %r9
+	adox	%rbp, %r10
+	adcx	%rbp, %r10
+	mov	112(%rsp), %rdx
+	xor	%ebp, %ebp
+	mulx	(%rsi), %rax, %rbx
+	adcx	%rax, %r11
+	mov	%r11, 24(%rdi)
+	adox	%rbx, %r12
+	mulx	8(%rsi), %rax, %rbx
+	adcx	%rax, %r12
+	adox	%rbx, %r13
+	mulx	16(%rsi), %rax, %rbx
+	adcx	%rax, %r13
+	adox	%rbx, %r14
+	mulx	24(%rsi), %rax, %rbx
+	adcx	%rax, %r14
+	adox	%rbx, %r15
+	mulx	32(%rsi), %rax, %rbx
+	adcx	%rax, %r15
+	adox	%rbx, %r8
+	mulx	40(%rsi), %rax, %rbx
+	adcx	%rax, %r8
+	adox	%rbx, %r9
+	mulx	48(%rsi), %rax, %rbx
+	adcx	%rax, %r9
+	adox	%rbx, %r10
+	mulx	56(%rsi), %rax, %r11
+	adcx	%rax, %r10
+	adox	%rbp, %r11
+	adcx	%rbp, %r11
+	mov	120(%rsp), %rdx
+	xor	%ebp, %ebp
+	mulx	(%rsi), %rax, %rbx
+	adcx	%rax, %r12
+	mov	%r12, 32(%rdi)
+	adox	%rbx, %r13
+	mulx	8(%rsi), %rax, %rbx
+	adcx	%rax, %r13
+	adox	%rbx, %r14
+	mulx	16(%rsi), %rax, %rbx
+	adcx	%rax, %r14
+	adox	%rbx, %r15
+	mulx	24(%rsi), %rax, %rbx
+	adcx	%rax, %r15
+	adox	%rbx, %r8
+	mulx	32(%rsi), %rax, %rbx
+	adcx	%rax, %r8
+	adox	%rbx, %r9
+	mulx	40(%rsi), %rax, %rbx
+	adcx	%rax, %r9
+	adox	%rbx, %r10
+	mulx	48(%rsi), %rax, %rbx
+	adcx	%rax, %r10
+	adox	%rbx, %r11
+	mulx	56(%rsi), %rax, %r12
+	adcx	%rax, %r11
+	adox	%rbp, %r12
+	adcx	%rbp, %r12
+	mov	128(%rsp), %rdx
+	xor	%ebp, %ebp
+	mulx	(%rsi), %rax, %rbx
+	adcx	%rax, %r13
+	mov	%r13, 40(%rdi)
+	adox	%rbx, %r14
+	mulx	8(%rsi), %rax, %rbx
+	adcx	%rax, %r14
+	adox	%rbx, %r15
+	mulx	16(%rsi), %rax, %rbx
+	adcx	%rax, %r15
+	adox	%rbx, %r8
+	mulx	24(%rsi), %rax, %rbx
+	adcx	%rax, %r8
+	adox	%rbx, %r9
+	mulx	32(%rsi), %rax, %rbx
+	adcx	%rax, %r9
+	adox	%rbx, %r10
+	mulx	40(%rsi), %rax, %rbx
+	adcx	%rax, %r10
+	adox	%rbx, %r11
+	mulx	48(%rsi), %rax, %rbx
+	adcx	%rax, %r11
+	adox	%rbx, %r12
+	mulx	56(%rsi), %rax, %r13
+	adcx	%rax, %r12
+	adox	%rbp, %r13
+	adcx	%rbp, %r13
+	mov	136(%rsp), %rdx
+	xor	%ebp, %ebp
+	mulx	(%rsi), %rax, %rbx
+	adcx	%rax, %r14
+	mov	%r14, 48(%rdi)
+	adox	%rbx, %r15
+	mulx	8(%rsi), %rax, %rbx
+	adcx	%rax, %r15
+	adox	%rbx, %r8
+	mulx	16(%rsi), %rax, %rbx
+	adcx	%rax, %r8
+	adox	%rbx, %r9
+	mulx	24(%rsi), %rax, %rbx
+	adcx	%rax, %r9
+	adox	%rbx, %r10
+	mulx	32(%rsi), %rax, %rbx
+	adcx	%rax, %r10
+	adox	%rbx, %r11
+	mulx	40(%rsi), %rax, %rbx
+	adcx	%rax, %r11
+	adox	%rbx, %r12
+	mulx	48(%rsi), %rax, %rbx
+	adcx	%rax, %r12
+	adox	%rbx, %r13
+	mulx	56(%rsi), %rax, %r14
+	adcx	%rax, %r13
+	adox	%rbp, %r14
+	adcx	%rbp, %r14
+	mov	144(%rsp), %rdx
+	xor	%ebp, %ebp
+	mulx	(%rsi), %rax, %rbx
+	adcx	%rax, %r15
+	mov	%r15, 56(%rdi)
+	adox	%rbx, %r8
+	mulx	8(%rsi), %rax, %rbx
+	adcx	%rax, %r8
+	adox	%rbx, %r9
+	mulx	16(%rsi), %rax, %rbx
+	adcx	%rax, %r9
+	adox	%rbx, %r10
+	mulx	24(%rsi), %rax, %rbx
+	adcx	%rax, %r10
+	adox	%rbx, %r11
+	mulx	32(%rsi), %rax, %rbx
+	adcx	%rax, %r11
+	adox	%rbx, %r12
+	mulx	40(%rsi), %rax, %rbx
+	adcx	%rax, %r12
+	adox	%rbx, %r13
+	mulx	48(%rsi), %rax, %rbx
+	adcx	%rax, %r13
+	adox	%rbx, %r14
+	mulx	56(%rsi), %rax, %r15
+	adcx	%rax, %r14
+	adox	%rbp, %r15
+	adcx	%rbp, %r15
+	lea	64(%rsi), %rsi
+	lea	64(%rdi), %rdi
+	bt	$0, %rcx
+	adc	(%rdi), %r8
+	adc	8(%rdi), %r9
+	adc	16(%rdi), %r10
+	adc	24(%rdi), %r11
+	adc	32(%rdi), %r12
+	adc	40(%rdi), %r13
+	adc	48(%rdi), %r14
+	adc	56(%rdi), %r15
+	mov	$0, %ecx
+	adc	$0, %rcx
+	mov	88(%rsp), %rdx
+	xor	%ebp, %ebp
+	mulx	(%rsi), %rax, %rbx
+	adcx	%rax, %r8
+	mov	%r8, (%rdi)
+	adox	%rbx, %r9
+	mulx	8(%rsi), %rax, %rbx
+	adcx	%rax, %r9
+	adox	%rbx, %r10
+	mulx	16(%rsi), %rax, %rbx
+	adcx	%rax, %r10
+	adox	%rbx, %r11
+	mulx	24(%rsi), %rax, %rbx
+	adcx	%rax, %r11
+	adox	%rbx, %r12
+	mulx	32(%rsi), %rax, %rbx
+	adcx	%rax, %r12
+	adox	%rbx, %r13
+	mulx	40(%rsi), %rax, %rbx
+	adcx	%rax, %r13
+	adox	%rbx, %r14
+	mulx	48(%rsi), %rax, %rbx
+	adcx	%rax, %r14
+	adox	%rbx, %r15
+	mulx	56(%rsi), %rax, %r8
+	adcx	%rax, %r15
+	adox	%rbp, %r8
+	adcx	%rbp, %r8
+	mov	96(%rsp), %rdx
+	xor	%ebp, %ebp
+	mulx	(%rsi), %rax, %rbx
+	adcx	%rax, %r9
+	mov	%r9, 8(%rdi)
+	adox	%rbx, %r10
+	mulx	8(%rsi), %rax, %rbx
+	adcx	%rax, %r10
+	adox	%rbx, %r11
+	mulx	16(%rsi), %rax, %rbx
+	adcx	%rax, %r11
+	adox	%rbx, %r12
+	mulx	24(%rsi), %rax, %rbx
+	adcx	%rax, %r12
+	adox	%rbx, %r13
+	mulx	32(%rsi), %rax, %rbx
+	adcx	%rax, %r13
+	adox	%rbx, %r14
+	mulx	40(%rsi), %rax, %rbx
+	adcx	%rax, %r14
+	adox	%rbx, %r15
+	mulx	48(%rsi), %rax, %rbx
+	adcx	%rax, %r15
+	adox	%rbx, %r8
+	mulx	56(%rsi), %rax, %r9
+	adcx	%rax, %r8
+	adox	%rbp, %r9
+	adcx	%rbp, %r9
+	mov	104(%rsp), %rdx
+	xor	%ebp, %ebp
+	mulx	(%rsi), %rax, %rbx
+	adcx	%rax, %r10
+	mov	%r10, 16(%rdi)
+	adox	%rbx, %r11
+	mulx	8(%rsi), %rax, %rbx
+	adcx	%rax, %r11
+	adox	%rbx, %r12
+	mulx	16(%rsi), %rax, %rbx
+	adcx	%rax, %r12
+	adox	%rbx, %r13
+	mulx	24(%rsi), %rax, %rbx
+	adcx	%rax, %r13
+	adox	%rbx, %r14
+	mulx	32(%rsi), %rax, %rbx
+	adcx	%rax, %r14
+	adox	%rbx, %r15
+	mulx	40(%rsi), %rax, %rbx
+	adcx	%rax, %r15
+	adox	%rbx, %r8
+	mulx	48(%rsi), %rax, %rbx
+	adcx	%rax, %r8
+	adox	%rbx, %r9
+	mulx	56(%rsi), %rax, %r10
+	adcx	%rax, %r9
+	adox	%rbp, %r10
+	adcx	%rbp, %r10
+	mov	112(%rsp), %rdx
+	xor	%ebp, %ebp
+	mulx	(%rsi), %rax, %rbx
+	adcx	%rax, %r11
+	mov	%r11, 24(%rdi)
+	adox	%rbx, %r12
+	mulx	8(%rsi), %rax, %rbx
+	adcx	%rax, %r12
+	adox	%rbx, %r13
+	mulx	16(%rsi), %rax, %rbx
+	adcx	%rax, %r13
+	adox	%rbx, %r14
+	mulx	24(%rsi), %rax, %rbx
+	adcx	%rax, %r14
+	adox	%rbx, %r15
+	mulx	32(%rsi), %rax, %rbx
+	adcx	%rax, %r15
+	adox	%rbx, %r8
+	mulx	40(%rsi), %rax, %rbx
+	adcx	%rax, %r8
+	adox	%rbx, %r9
+	mulx	48(%rsi), %rax, %rbx
+	adcx	%rax, %r9
+	adox	%rbx, %r10
+	mulx	56(%rsi), %rax, %r11
+	adcx	%rax, %r10
+	adox	%rbp, %r11
+	adcx	%rbp, %r11
+	mov	120(%rsp), %rdx
+	xor	%ebp, %ebp
+	mulx	(%rsi), %rax, %rbx
+	adcx	%rax, %r12
+	mov	%r12, 32(%rdi)
+	adox	%rbx, %r13
+	mulx	8(%rsi), %rax, %rbx
+	adcx	%rax, %r13
+	adox	%rbx, %r14
+	mulx	16(%rsi), %rax, %rbx
+	adcx	%rax, %r14
+	adox	%rbx, %r15
+	mulx	24(%rsi), %rax, %rbx
+	adcx	%rax, %r15
+	adox	%rbx, %r8
+	mulx	32(%rsi), %rax, %rbx
+	adcx	%rax, %r8
+	adox	%rbx, %r9
+	mulx	40(%rsi), %rax, %rbx
+	adcx	%rax, %r9
+	adox	%rbx, %r10
+	mulx	48(%rsi), %rax, %rbx
+	adcx	%rax, %r10
+	adox	%rbx, %r11
+	mulx	56(%rsi), %rax, %r12
+	adcx	%rax, %r11
+	adox	%rbp, %r12
+	adcx	%rbp, %r12
+	mov	128(%rsp), %rdx
+	xor	%ebp, %ebp
+	mulx	(%rsi), %rax, %rbx
+	adcx	%rax, %r13
+	mov	%r13, 40(%rdi)
+	adox	%rbx, %r14
+	mulx	8(%rsi), %rax, %rbx
+	adcx	%rax, %r14
+	adox	%rbx, %r15
+	mulx	16(%rsi), %rax, %rbx
+	adcx	%rax, %r15
+	adox	%rbx, %r8
+	mulx	24(%rsi), %rax, %rbx
+	adcx	%rax, %r8
+	adox	%rbx, %r9
+	mulx	32(%rsi), %rax, %rbx
+	adcx	%rax, %r9
+	adox	%rbx, %r10
+	mulx	40(%rsi), %rax, %rbx
+	adcx	%rax, %r10
+	adox	%rbx, %r11
+	mulx	48(%rsi), %rax, %rbx
+	adcx	%rax, %r11
+	adox	%rbx, %r12
+	mulx	56(%rsi), %rax, %r13
+	adcx	%rax, %r12
+	adox	%rbp, %r13
+	adcx	%rbp, %r13
+	mov	136(%rsp), %rdx
+	xor	%ebp, %ebp
+	mulx	(%rsi), %rax, %rbx
+	adcx	%rax, %r14
+	mov	%r14, 48(%rdi)
+	adox	%rbx, %r15
+	mulx	8(%rsi), %rax, %rbx
+	adcx	%rax, %r15
+	adox	%rbx, %r8
+	mulx	16(%rsi), %rax, %rbx
+	adcx	%rax, %r8
+	adox	%rbx, %r9
+	mulx	24(%rsi), %rax, %rbx
+	adcx	%rax, %r9
+	adox	%rbx, %r10
+	mulx	32(%rsi), %rax, %rbx
+	adcx	%rax, %r10
+	adox	%rbx, %r11
+	mulx	40(%rsi), %rax, %rbx
+	adcx	%rax, %r11
+	adox	%rbx, %r12
+	mulx	48(%rsi), %rax, %rbx
+	adcx	%rax, %r12
+	adox	%rbx, %r13
+	mulx	56(%rsi), %rax, %r14
+	adcx	%rax, %r13
+	adox	%rbp, %r14
+	adcx	%rbp, %r14
+	mov	144(%rsp), %rdx
+	xor	%ebp, %ebp
+	mulx	(%rsi), %rax, %rbx
+	adcx	%rax, %r15
+	mov	%r15, 56(%rdi)
+	adox	%rbx, %r8
+	mulx	8(%rsi), %rax, %rbx
+	adcx	%rax, %r8
+	adox	%rbx, %r9
+	mulx	16(%rsi), %rax, %rbx
+	adcx	%rax, %r9
+	adox	%rbx, %r10
+	mulx	24(%rsi), %rax, %rbx
+	adcx	%rax, %r10
+	adox	%rbx, %r11
+	mulx	32(%rsi), %rax, %rbx
+	adcx	%rax, %r11
+	adox	%rbx, %r12
+	mulx	40(%rsi), %rax, %rbx
+	adcx	%rax, %r12
+	adox	%rbx, %r13
+	mulx	48(%rsi), %rax, %rbx
+	adcx	%rax, %r13
+	adox	%rbx, %r14
+	mulx	56(%rsi), %rax, %r15
+	adcx	%rax, %r14
+	adox	%rbp, %r15
+	adcx	%rbp, %r15
+	lea	64(%rsi), %rsi
+	lea	64(%rdi), %rdi
+	add	%rcx, %r8
+	adc	$0, %r9
+	adc	$0, %r10
+	adc	$0, %r11
+	adc	$0, %r12
+	adc	$0, %r13
+	adc	$0, %r14
+	adc	$0, %r15
+	mov	%r8, (%rdi)
+	mov	%r9, 8(%rdi)
+	mov	%r10, 16(%rdi)
+	mov	%r11, 24(%rdi)
+	mov	%r12, 32(%rdi)
+	mov	%r13, 40(%rdi)
+	mov	%r14, 48(%rdi)
+	mov	%r15, 56(%rdi)
+	addq	$64, 56(%rsp)
+	addq	$64, 40(%rsp)
+	add	$408, %rsp
+	pop	%r15
+	pop	%r14
+	pop	%r13
+	pop	%r12
+	pop	%rbp
+	pop	%rbx
+	ret	
+	.size numora_limbs64_mul_16_adx, .-numora_limbs64_mul_16_adx
 
 	.section .note.GNU-stack,"",@progbits
 #if defined(__CET__)

@@ -34,6 +34,9 @@ both flags, so no flag dependency runs from one step to the next.
 The value t held already joins the window a chunk at a time, eight adds
 with one carry, which belongs to the window's bottom limb when the next
 chunk starts (or when the strip ends) and joins it then.
+
+The limb layer's plain product of 16 limbs by 16 (limbs64.h) is the
+product's strips alone, with the caller's r as t.
 """
 
 WIN = ("%r8", "%r9", "%r10", "%r11", "%r12", "%r13", "%r14", "%r15")
@@ -429,6 +432,27 @@ def gen_sqr(out, L):
     epilogue(out, name, L)
 
 
+# The plain products of the limb layer that run on the product's strips:
+# r[0 .. 2L) = u v for u and v of L limbs, in place of the window's two
+# pieces and their sum (1.21 against 1.30 cycles a mulx on Zen 5 at 16
+# limbs; Karatsuba's pieces at 2048 and 4096 bits are 16 limbs). At 8
+# limbs the one window does better (1.26 against 1.41).
+PRODUCT_SIZES = (16,)
+
+
+def gen_product(out, L):
+    """The product's strips with r as t: the first strip writes every limb
+    it reaches, the second reads what the first wrote, and nothing is
+    reduced; r is disjoint from u and v (u may be v)."""
+    name = "numora_limbs64_mul_%d_adx" % L
+    out("")
+    out("// %s(r, u, v): rdi rsi rdx." % name)
+    prologue(out, name, L)
+    out.op("mov", "%rdx", slot("BPTR"))
+    out.op("mov", "%rsi", slot("VSTART"))
+    out.op("mov", T, slot("TSTART"))
+    strips(out, L, "product", straight=True)
+    epilogue(out, name, L)
 
 
 def fixed_file():
@@ -437,5 +461,7 @@ def fixed_file():
     for L in SIZES:
         gen_mul(out, L)
         gen_sqr(out, L)
+    for L in PRODUCT_SIZES:
+        gen_product(out, L)
     trailer(out)
     return out.text()

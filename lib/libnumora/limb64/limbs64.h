@@ -43,6 +43,10 @@ using Basecase = void (*)(uint32_t *r, const uint32_t *u, int32_t un, const uint
 // (the basecase then takes every product whole).
 using Window = void (*)(uint32_t *r, const uint32_t *u, int32_t un, const uint32_t *v);
 
+// r[0 .. 2n) = u v for u and v of a fixed n limbs (u may be v); r disjoint
+// from both.
+using FixedProduct = void (*)(uint32_t *r, const uint32_t *u, const uint32_t *v);
+
 // r = a + b or a - b over n >= 1 limbs (r may be a or b); returns the
 // carry or the borrow. The portable C++ ones are in limb64/carry64.cpp; a
 // processor folder may build its own in their place (amd64/carry64.cpp).
@@ -72,6 +76,10 @@ struct LimbRows {
     // is the faster of the two (measured: 5 to 20 % with mulx on Zen 3).
     bool square_by_rows;
     const char *name;
+    // The product of 16 limbs by 16 in one piece (the Montgomery kernel's
+    // product rows), where the rows have it: the basecase takes it in place
+    // of the window's pieces.
+    FixedProduct mul16 = nullptr;
 };
 
 // The rows in plain C++ over unsigned __int128: every processor's, and the

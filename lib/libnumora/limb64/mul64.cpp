@@ -52,7 +52,8 @@ bool abs_diff(uint32_t *d, const uint32_t *a, int32_t an, const uint32_t *b, int
 // Longest u that the windowed basecase takes (its scratch is in the frame).
 constexpr int32_t kWindowMaxLimbs = 2 * kKaratsubaMaxLimbs;
 
-// r[0 .. un + vn) = u v, un >= vn >= 1: v in pieces of 8 or 4 limbs, each
+// r[0 .. un + vn) = u v, un >= vn >= 1: 16 limbs by 16 in one piece where
+// the rows have that product; otherwise v in pieces of 8 or 4 limbs, each
 // piece's product made in a window of accumulators and added onto what the
 // pieces before it left (the first is written in place); a last 1 .. 3
 // limbs of v go row by row, as does all of a product with a shorter v or a
@@ -76,6 +77,7 @@ __attribute__((noinline)) void later_pieces(const LimbRows &rows, uint32_t *r, c
 
 void basecase(const LimbRows &rows, uint32_t *r, const uint32_t *u, int32_t un, const uint32_t *v,
               int32_t vn) {
+    if (un == vn && un == 16 && rows.mul16 != nullptr) return rows.mul16(r, u, v);
     if (vn < 4 || un > kWindowMaxLimbs || rows.window8 == nullptr) {
         rows.basecase(r, u, un, v, vn);
         return;
