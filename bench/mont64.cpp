@@ -180,7 +180,7 @@ int main() {
         CPU_SET(cpu, &one);
         sched_setaffinity(0, sizeof one, &one);
     }
-    const double per_tick = cycles_per_tick();
+    const double per_tick_start = cycles_per_tick();
     std::printf("time-stamp counter: %.2f GHz\n", tsc_hz() / 1e9);
     std::vector<CycleRow> cycle_rows;
     const MontKernel *adx = mont_kernel_adx(), *looped = mont_kernel_adx_looped();
@@ -281,10 +281,15 @@ int main() {
                     "%.2f of two one after the other\n",
                     limbs, pair.best, pair.best / (2 * one.best));
     }
-    std::printf("\ncore cycles: %.3f a tick (a chain of dependent adds), the core at about "
-                "%.2f GHz\n\n%-6s %-4s %9s %9s %9s %11s %11s %11s\n",
-                per_tick, tsc_hz() * per_tick / 1e9, "limbs", "op", "adx", "openssl", "floor",
-                "adx/mulx", "openssl/mulx", "adx/floor");
+    // A processor taken from the program for a while makes a calibration
+    // read low, so it runs again at the end and the larger one counts.
+    const double per_tick_end = cycles_per_tick();
+    const double per_tick = std::max(per_tick_start, per_tick_end);
+    std::printf("\ncore cycles: %.3f a tick (a chain of dependent adds; %.3f at the start, %.3f "
+                "at the end),\nthe core at about %.2f GHz\n\n%-6s %-4s %9s %9s %9s %11s %11s "
+                "%11s\n",
+                per_tick, per_tick_start, per_tick_end, tsc_hz() * per_tick / 1e9, "limbs", "op",
+                "adx", "openssl", "floor", "adx/mulx", "openssl/mulx", "adx/floor");
     for (const CycleRow &row : cycle_rows) {
         const double mulx = mulx_count(row.limbs, row.square);
         const double adx = row.adx * per_tick, openssl = row.openssl * per_tick;
