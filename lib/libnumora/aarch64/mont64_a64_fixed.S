@@ -668,28 +668,47 @@ numora_mont64_mul_a64_8:
 	cbnz	x28, .Lmul8_reduce
 	// r = u - n, or u where that borrows
 	add	x29, sp, #64
-	mov	x25, x0
-	mov	x28, #4
-	cmp	xzr, xzr
-.Lmul8_subtract:
-	ldp	x5, x6, [x29], #16
-	ldp	x7, x8, [x3], #16
+	ldp	x5, x6, [x29]
+	ldp	x7, x8, [x3]
+	subs	x5, x5, x7
+	sbcs	x6, x6, x8
+	stp	x5, x6, [x0]
+	ldp	x5, x6, [x29, #16]
+	ldp	x7, x8, [x3, #16]
 	sbcs	x5, x5, x7
 	sbcs	x6, x6, x8
-	stp	x5, x6, [x25], #16
-	sub	x28, x28, #1
-	cbnz	x28, .Lmul8_subtract
+	stp	x5, x6, [x0, #16]
+	ldp	x5, x6, [x29, #32]
+	ldp	x7, x8, [x3, #32]
+	sbcs	x5, x5, x7
+	sbcs	x6, x6, x8
+	stp	x5, x6, [x0, #32]
+	ldp	x5, x6, [x29, #48]
+	ldp	x7, x8, [x3, #48]
+	sbcs	x5, x5, x7
+	sbcs	x6, x6, x8
+	stp	x5, x6, [x0, #48]
 	sbcs	xzr, x27, xzr
-	add	x29, sp, #64
-	mov	x28, #4
-.Lmul8_pick:
-	ldp	x5, x6, [x29], #16
+	ldp	x5, x6, [x29]
 	ldp	x7, x8, [x0]
 	csel	x7, x7, x5, cs
 	csel	x8, x8, x6, cs
-	stp	x7, x8, [x0], #16
-	sub	x28, x28, #1
-	cbnz	x28, .Lmul8_pick
+	stp	x7, x8, [x0]
+	ldp	x5, x6, [x29, #16]
+	ldp	x7, x8, [x0, #16]
+	csel	x7, x7, x5, cs
+	csel	x8, x8, x6, cs
+	stp	x7, x8, [x0, #16]
+	ldp	x5, x6, [x29, #32]
+	ldp	x7, x8, [x0, #32]
+	csel	x7, x7, x5, cs
+	csel	x8, x8, x6, cs
+	stp	x7, x8, [x0, #32]
+	ldp	x5, x6, [x29, #48]
+	ldp	x7, x8, [x0, #48]
+	csel	x7, x7, x5, cs
+	csel	x8, x8, x6, cs
+	stp	x7, x8, [x0, #48]
 	add	sp, sp, #192
 	ldp	x19, x20, [sp, #16]
 	ldp	x21, x22, [sp, #32]
@@ -720,14 +739,14 @@ numora_mont64_sqr_a64_8:
 	stp	x27, x28, [sp, #80]
 	sub	sp, sp, #192
 	mov	x25, sp
-	stp	xzr, xzr, [x25], #16
-	stp	xzr, xzr, [x25], #16
-	stp	xzr, xzr, [x25], #16
-	stp	xzr, xzr, [x25], #16
-	stp	xzr, xzr, [x25], #16
-	stp	xzr, xzr, [x25], #16
-	stp	xzr, xzr, [x25], #16
-	stp	xzr, xzr, [x25], #16
+	stp	xzr, xzr, [x25]
+	stp	xzr, xzr, [x25, #16]
+	stp	xzr, xzr, [x25, #32]
+	stp	xzr, xzr, [x25, #48]
+	stp	xzr, xzr, [x25, #64]
+	stp	xzr, xzr, [x25, #80]
+	stp	xzr, xzr, [x25, #96]
+	stp	xzr, xzr, [x25, #112]
 	// the cross products: 1 blocks of eight rows, the x pointer in x2
 	mov	x29, sp
 	mov	x2, x1
@@ -907,78 +926,74 @@ numora_mont64_sqr_a64_8:
 	cbnz	x28, .Lsqr8_cross
 	// t = 2 t + the squares a_i^2 at limb 2i
 	mov	x29, sp
-	ldr	x25, [x1], #8
+	ldp	x25, x24, [x1]
 	ldp	x5, x6, [x29]
 	mul	x23, x25, x25
-	umulh	x24, x25, x25
+	umulh	x26, x25, x25
 	lsl	x9, x5, #1
 	extr	x10, x6, x5, #63
 	adds	x9, x9, x23
-	adcs	x10, x10, x24
-	stp	x9, x10, [x29], #16
-	ldr	x25, [x1], #8
-	ldp	x7, x8, [x29]
-	mul	x23, x25, x25
-	umulh	x24, x25, x25
+	adcs	x10, x10, x26
+	stp	x9, x10, [x29]
+	ldp	x7, x8, [x29, #16]
+	mul	x23, x24, x24
+	umulh	x27, x24, x24
 	extr	x9, x7, x6, #63
 	extr	x10, x8, x7, #63
 	adcs	x9, x9, x23
-	adcs	x10, x10, x24
-	stp	x9, x10, [x29], #16
-	ldr	x25, [x1], #8
-	ldp	x5, x6, [x29]
+	adcs	x10, x10, x27
+	stp	x9, x10, [x29, #16]
+	ldp	x25, x24, [x1, #16]
+	ldp	x5, x6, [x29, #32]
 	mul	x23, x25, x25
-	umulh	x24, x25, x25
+	umulh	x26, x25, x25
 	extr	x9, x5, x8, #63
 	extr	x10, x6, x5, #63
 	adcs	x9, x9, x23
-	adcs	x10, x10, x24
-	stp	x9, x10, [x29], #16
-	ldr	x25, [x1], #8
-	ldp	x7, x8, [x29]
-	mul	x23, x25, x25
-	umulh	x24, x25, x25
+	adcs	x10, x10, x26
+	stp	x9, x10, [x29, #32]
+	ldp	x7, x8, [x29, #48]
+	mul	x23, x24, x24
+	umulh	x27, x24, x24
 	extr	x9, x7, x6, #63
 	extr	x10, x8, x7, #63
 	adcs	x9, x9, x23
-	adcs	x10, x10, x24
-	stp	x9, x10, [x29], #16
-	ldr	x25, [x1], #8
-	ldp	x5, x6, [x29]
+	adcs	x10, x10, x27
+	stp	x9, x10, [x29, #48]
+	ldp	x25, x24, [x1, #32]
+	ldp	x5, x6, [x29, #64]
 	mul	x23, x25, x25
-	umulh	x24, x25, x25
+	umulh	x26, x25, x25
 	extr	x9, x5, x8, #63
 	extr	x10, x6, x5, #63
 	adcs	x9, x9, x23
-	adcs	x10, x10, x24
-	stp	x9, x10, [x29], #16
-	ldr	x25, [x1], #8
-	ldp	x7, x8, [x29]
-	mul	x23, x25, x25
-	umulh	x24, x25, x25
+	adcs	x10, x10, x26
+	stp	x9, x10, [x29, #64]
+	ldp	x7, x8, [x29, #80]
+	mul	x23, x24, x24
+	umulh	x27, x24, x24
 	extr	x9, x7, x6, #63
 	extr	x10, x8, x7, #63
 	adcs	x9, x9, x23
-	adcs	x10, x10, x24
-	stp	x9, x10, [x29], #16
-	ldr	x25, [x1], #8
-	ldp	x5, x6, [x29]
+	adcs	x10, x10, x27
+	stp	x9, x10, [x29, #80]
+	ldp	x25, x24, [x1, #48]
+	ldp	x5, x6, [x29, #96]
 	mul	x23, x25, x25
-	umulh	x24, x25, x25
+	umulh	x26, x25, x25
 	extr	x9, x5, x8, #63
 	extr	x10, x6, x5, #63
 	adcs	x9, x9, x23
-	adcs	x10, x10, x24
-	stp	x9, x10, [x29], #16
-	ldr	x25, [x1], #8
-	ldp	x7, x8, [x29]
-	mul	x23, x25, x25
-	umulh	x24, x25, x25
+	adcs	x10, x10, x26
+	stp	x9, x10, [x29, #96]
+	ldp	x7, x8, [x29, #112]
+	mul	x23, x24, x24
+	umulh	x27, x24, x24
 	extr	x9, x7, x6, #63
 	extr	x10, x8, x7, #63
 	adcs	x9, x9, x23
-	adcs	x10, x10, x24
-	stp	x9, x10, [x29], #16
+	adcs	x10, x10, x27
+	stp	x9, x10, [x29, #112]
 	// the reduction: 1 blocks of eight rows
 	mov	x29, sp
 	mov	x28, #1
@@ -1307,28 +1322,47 @@ numora_mont64_sqr_a64_8:
 	cbnz	x28, .Lsqr8_reduce
 	// r = u - n, or u where that borrows
 	add	x29, sp, #64
-	mov	x25, x0
-	mov	x28, #4
-	cmp	xzr, xzr
-.Lsqr8_subtract:
-	ldp	x5, x6, [x29], #16
-	ldp	x7, x8, [x3], #16
+	ldp	x5, x6, [x29]
+	ldp	x7, x8, [x3]
+	subs	x5, x5, x7
+	sbcs	x6, x6, x8
+	stp	x5, x6, [x0]
+	ldp	x5, x6, [x29, #16]
+	ldp	x7, x8, [x3, #16]
 	sbcs	x5, x5, x7
 	sbcs	x6, x6, x8
-	stp	x5, x6, [x25], #16
-	sub	x28, x28, #1
-	cbnz	x28, .Lsqr8_subtract
+	stp	x5, x6, [x0, #16]
+	ldp	x5, x6, [x29, #32]
+	ldp	x7, x8, [x3, #32]
+	sbcs	x5, x5, x7
+	sbcs	x6, x6, x8
+	stp	x5, x6, [x0, #32]
+	ldp	x5, x6, [x29, #48]
+	ldp	x7, x8, [x3, #48]
+	sbcs	x5, x5, x7
+	sbcs	x6, x6, x8
+	stp	x5, x6, [x0, #48]
 	sbcs	xzr, x27, xzr
-	add	x29, sp, #64
-	mov	x28, #4
-.Lsqr8_pick:
-	ldp	x5, x6, [x29], #16
+	ldp	x5, x6, [x29]
 	ldp	x7, x8, [x0]
 	csel	x7, x7, x5, cs
 	csel	x8, x8, x6, cs
-	stp	x7, x8, [x0], #16
-	sub	x28, x28, #1
-	cbnz	x28, .Lsqr8_pick
+	stp	x7, x8, [x0]
+	ldp	x5, x6, [x29, #16]
+	ldp	x7, x8, [x0, #16]
+	csel	x7, x7, x5, cs
+	csel	x8, x8, x6, cs
+	stp	x7, x8, [x0, #16]
+	ldp	x5, x6, [x29, #32]
+	ldp	x7, x8, [x0, #32]
+	csel	x7, x7, x5, cs
+	csel	x8, x8, x6, cs
+	stp	x7, x8, [x0, #32]
+	ldp	x5, x6, [x29, #48]
+	ldp	x7, x8, [x0, #48]
+	csel	x7, x7, x5, cs
+	csel	x8, x8, x6, cs
+	stp	x7, x8, [x0, #48]
 	add	sp, sp, #192
 	ldp	x19, x20, [sp, #16]
 	ldp	x21, x22, [sp, #32]
@@ -2598,28 +2632,87 @@ numora_mont64_mul_a64_16:
 	cbnz	x28, .Lmul16_reduce
 	// r = u - n, or u where that borrows
 	add	x29, sp, #128
-	mov	x25, x0
-	mov	x28, #8
-	cmp	xzr, xzr
-.Lmul16_subtract:
-	ldp	x5, x6, [x29], #16
-	ldp	x7, x8, [x3], #16
+	ldp	x5, x6, [x29]
+	ldp	x7, x8, [x3]
+	subs	x5, x5, x7
+	sbcs	x6, x6, x8
+	stp	x5, x6, [x0]
+	ldp	x5, x6, [x29, #16]
+	ldp	x7, x8, [x3, #16]
 	sbcs	x5, x5, x7
 	sbcs	x6, x6, x8
-	stp	x5, x6, [x25], #16
-	sub	x28, x28, #1
-	cbnz	x28, .Lmul16_subtract
+	stp	x5, x6, [x0, #16]
+	ldp	x5, x6, [x29, #32]
+	ldp	x7, x8, [x3, #32]
+	sbcs	x5, x5, x7
+	sbcs	x6, x6, x8
+	stp	x5, x6, [x0, #32]
+	ldp	x5, x6, [x29, #48]
+	ldp	x7, x8, [x3, #48]
+	sbcs	x5, x5, x7
+	sbcs	x6, x6, x8
+	stp	x5, x6, [x0, #48]
+	ldp	x5, x6, [x29, #64]
+	ldp	x7, x8, [x3, #64]
+	sbcs	x5, x5, x7
+	sbcs	x6, x6, x8
+	stp	x5, x6, [x0, #64]
+	ldp	x5, x6, [x29, #80]
+	ldp	x7, x8, [x3, #80]
+	sbcs	x5, x5, x7
+	sbcs	x6, x6, x8
+	stp	x5, x6, [x0, #80]
+	ldp	x5, x6, [x29, #96]
+	ldp	x7, x8, [x3, #96]
+	sbcs	x5, x5, x7
+	sbcs	x6, x6, x8
+	stp	x5, x6, [x0, #96]
+	ldp	x5, x6, [x29, #112]
+	ldp	x7, x8, [x3, #112]
+	sbcs	x5, x5, x7
+	sbcs	x6, x6, x8
+	stp	x5, x6, [x0, #112]
 	sbcs	xzr, x27, xzr
-	add	x29, sp, #128
-	mov	x28, #8
-.Lmul16_pick:
-	ldp	x5, x6, [x29], #16
+	ldp	x5, x6, [x29]
 	ldp	x7, x8, [x0]
 	csel	x7, x7, x5, cs
 	csel	x8, x8, x6, cs
-	stp	x7, x8, [x0], #16
-	sub	x28, x28, #1
-	cbnz	x28, .Lmul16_pick
+	stp	x7, x8, [x0]
+	ldp	x5, x6, [x29, #16]
+	ldp	x7, x8, [x0, #16]
+	csel	x7, x7, x5, cs
+	csel	x8, x8, x6, cs
+	stp	x7, x8, [x0, #16]
+	ldp	x5, x6, [x29, #32]
+	ldp	x7, x8, [x0, #32]
+	csel	x7, x7, x5, cs
+	csel	x8, x8, x6, cs
+	stp	x7, x8, [x0, #32]
+	ldp	x5, x6, [x29, #48]
+	ldp	x7, x8, [x0, #48]
+	csel	x7, x7, x5, cs
+	csel	x8, x8, x6, cs
+	stp	x7, x8, [x0, #48]
+	ldp	x5, x6, [x29, #64]
+	ldp	x7, x8, [x0, #64]
+	csel	x7, x7, x5, cs
+	csel	x8, x8, x6, cs
+	stp	x7, x8, [x0, #64]
+	ldp	x5, x6, [x29, #80]
+	ldp	x7, x8, [x0, #80]
+	csel	x7, x7, x5, cs
+	csel	x8, x8, x6, cs
+	stp	x7, x8, [x0, #80]
+	ldp	x5, x6, [x29, #96]
+	ldp	x7, x8, [x0, #96]
+	csel	x7, x7, x5, cs
+	csel	x8, x8, x6, cs
+	stp	x7, x8, [x0, #96]
+	ldp	x5, x6, [x29, #112]
+	ldp	x7, x8, [x0, #112]
+	csel	x7, x7, x5, cs
+	csel	x8, x8, x6, cs
+	stp	x7, x8, [x0, #112]
 	add	sp, sp, #320
 	ldp	x19, x20, [sp, #16]
 	ldp	x21, x22, [sp, #32]
@@ -2650,22 +2743,22 @@ numora_mont64_sqr_a64_16:
 	stp	x27, x28, [sp, #80]
 	sub	sp, sp, #320
 	mov	x25, sp
-	stp	xzr, xzr, [x25], #16
-	stp	xzr, xzr, [x25], #16
-	stp	xzr, xzr, [x25], #16
-	stp	xzr, xzr, [x25], #16
-	stp	xzr, xzr, [x25], #16
-	stp	xzr, xzr, [x25], #16
-	stp	xzr, xzr, [x25], #16
-	stp	xzr, xzr, [x25], #16
-	stp	xzr, xzr, [x25], #16
-	stp	xzr, xzr, [x25], #16
-	stp	xzr, xzr, [x25], #16
-	stp	xzr, xzr, [x25], #16
-	stp	xzr, xzr, [x25], #16
-	stp	xzr, xzr, [x25], #16
-	stp	xzr, xzr, [x25], #16
-	stp	xzr, xzr, [x25], #16
+	stp	xzr, xzr, [x25]
+	stp	xzr, xzr, [x25, #16]
+	stp	xzr, xzr, [x25, #32]
+	stp	xzr, xzr, [x25, #48]
+	stp	xzr, xzr, [x25, #64]
+	stp	xzr, xzr, [x25, #80]
+	stp	xzr, xzr, [x25, #96]
+	stp	xzr, xzr, [x25, #112]
+	stp	xzr, xzr, [x25, #128]
+	stp	xzr, xzr, [x25, #144]
+	stp	xzr, xzr, [x25, #160]
+	stp	xzr, xzr, [x25, #176]
+	stp	xzr, xzr, [x25, #192]
+	stp	xzr, xzr, [x25, #208]
+	stp	xzr, xzr, [x25, #224]
+	stp	xzr, xzr, [x25, #240]
 	// the cross products: 2 blocks of eight rows, the x pointer in x2
 	mov	x29, sp
 	mov	x2, x1
@@ -3175,150 +3268,142 @@ numora_mont64_sqr_a64_16:
 	cbnz	x28, .Lsqr16_cross
 	// t = 2 t + the squares a_i^2 at limb 2i
 	mov	x29, sp
-	ldr	x25, [x1], #8
+	ldp	x25, x24, [x1]
 	ldp	x5, x6, [x29]
 	mul	x23, x25, x25
-	umulh	x24, x25, x25
+	umulh	x26, x25, x25
 	lsl	x9, x5, #1
 	extr	x10, x6, x5, #63
 	adds	x9, x9, x23
-	adcs	x10, x10, x24
-	stp	x9, x10, [x29], #16
-	ldr	x25, [x1], #8
-	ldp	x7, x8, [x29]
-	mul	x23, x25, x25
-	umulh	x24, x25, x25
+	adcs	x10, x10, x26
+	stp	x9, x10, [x29]
+	ldp	x7, x8, [x29, #16]
+	mul	x23, x24, x24
+	umulh	x27, x24, x24
 	extr	x9, x7, x6, #63
 	extr	x10, x8, x7, #63
 	adcs	x9, x9, x23
-	adcs	x10, x10, x24
-	stp	x9, x10, [x29], #16
-	ldr	x25, [x1], #8
-	ldp	x5, x6, [x29]
+	adcs	x10, x10, x27
+	stp	x9, x10, [x29, #16]
+	ldp	x25, x24, [x1, #16]
+	ldp	x5, x6, [x29, #32]
 	mul	x23, x25, x25
-	umulh	x24, x25, x25
+	umulh	x26, x25, x25
 	extr	x9, x5, x8, #63
 	extr	x10, x6, x5, #63
 	adcs	x9, x9, x23
-	adcs	x10, x10, x24
-	stp	x9, x10, [x29], #16
-	ldr	x25, [x1], #8
-	ldp	x7, x8, [x29]
-	mul	x23, x25, x25
-	umulh	x24, x25, x25
+	adcs	x10, x10, x26
+	stp	x9, x10, [x29, #32]
+	ldp	x7, x8, [x29, #48]
+	mul	x23, x24, x24
+	umulh	x27, x24, x24
 	extr	x9, x7, x6, #63
 	extr	x10, x8, x7, #63
 	adcs	x9, x9, x23
-	adcs	x10, x10, x24
-	stp	x9, x10, [x29], #16
-	ldr	x25, [x1], #8
-	ldp	x5, x6, [x29]
+	adcs	x10, x10, x27
+	stp	x9, x10, [x29, #48]
+	ldp	x25, x24, [x1, #32]
+	ldp	x5, x6, [x29, #64]
 	mul	x23, x25, x25
-	umulh	x24, x25, x25
+	umulh	x26, x25, x25
 	extr	x9, x5, x8, #63
 	extr	x10, x6, x5, #63
 	adcs	x9, x9, x23
-	adcs	x10, x10, x24
-	stp	x9, x10, [x29], #16
-	ldr	x25, [x1], #8
-	ldp	x7, x8, [x29]
-	mul	x23, x25, x25
-	umulh	x24, x25, x25
+	adcs	x10, x10, x26
+	stp	x9, x10, [x29, #64]
+	ldp	x7, x8, [x29, #80]
+	mul	x23, x24, x24
+	umulh	x27, x24, x24
 	extr	x9, x7, x6, #63
 	extr	x10, x8, x7, #63
 	adcs	x9, x9, x23
-	adcs	x10, x10, x24
-	stp	x9, x10, [x29], #16
-	ldr	x25, [x1], #8
-	ldp	x5, x6, [x29]
+	adcs	x10, x10, x27
+	stp	x9, x10, [x29, #80]
+	ldp	x25, x24, [x1, #48]
+	ldp	x5, x6, [x29, #96]
 	mul	x23, x25, x25
-	umulh	x24, x25, x25
+	umulh	x26, x25, x25
 	extr	x9, x5, x8, #63
 	extr	x10, x6, x5, #63
 	adcs	x9, x9, x23
-	adcs	x10, x10, x24
-	stp	x9, x10, [x29], #16
-	ldr	x25, [x1], #8
-	ldp	x7, x8, [x29]
-	mul	x23, x25, x25
-	umulh	x24, x25, x25
+	adcs	x10, x10, x26
+	stp	x9, x10, [x29, #96]
+	ldp	x7, x8, [x29, #112]
+	mul	x23, x24, x24
+	umulh	x27, x24, x24
 	extr	x9, x7, x6, #63
 	extr	x10, x8, x7, #63
 	adcs	x9, x9, x23
-	adcs	x10, x10, x24
-	stp	x9, x10, [x29], #16
-	ldr	x25, [x1], #8
-	ldp	x5, x6, [x29]
+	adcs	x10, x10, x27
+	stp	x9, x10, [x29, #112]
+	ldp	x25, x24, [x1, #64]
+	ldp	x5, x6, [x29, #128]
 	mul	x23, x25, x25
-	umulh	x24, x25, x25
+	umulh	x26, x25, x25
 	extr	x9, x5, x8, #63
 	extr	x10, x6, x5, #63
 	adcs	x9, x9, x23
-	adcs	x10, x10, x24
-	stp	x9, x10, [x29], #16
-	ldr	x25, [x1], #8
-	ldp	x7, x8, [x29]
-	mul	x23, x25, x25
-	umulh	x24, x25, x25
+	adcs	x10, x10, x26
+	stp	x9, x10, [x29, #128]
+	ldp	x7, x8, [x29, #144]
+	mul	x23, x24, x24
+	umulh	x27, x24, x24
 	extr	x9, x7, x6, #63
 	extr	x10, x8, x7, #63
 	adcs	x9, x9, x23
-	adcs	x10, x10, x24
-	stp	x9, x10, [x29], #16
-	ldr	x25, [x1], #8
-	ldp	x5, x6, [x29]
+	adcs	x10, x10, x27
+	stp	x9, x10, [x29, #144]
+	ldp	x25, x24, [x1, #80]
+	ldp	x5, x6, [x29, #160]
 	mul	x23, x25, x25
-	umulh	x24, x25, x25
+	umulh	x26, x25, x25
 	extr	x9, x5, x8, #63
 	extr	x10, x6, x5, #63
 	adcs	x9, x9, x23
-	adcs	x10, x10, x24
-	stp	x9, x10, [x29], #16
-	ldr	x25, [x1], #8
-	ldp	x7, x8, [x29]
-	mul	x23, x25, x25
-	umulh	x24, x25, x25
+	adcs	x10, x10, x26
+	stp	x9, x10, [x29, #160]
+	ldp	x7, x8, [x29, #176]
+	mul	x23, x24, x24
+	umulh	x27, x24, x24
 	extr	x9, x7, x6, #63
 	extr	x10, x8, x7, #63
 	adcs	x9, x9, x23
-	adcs	x10, x10, x24
-	stp	x9, x10, [x29], #16
-	ldr	x25, [x1], #8
-	ldp	x5, x6, [x29]
+	adcs	x10, x10, x27
+	stp	x9, x10, [x29, #176]
+	ldp	x25, x24, [x1, #96]
+	ldp	x5, x6, [x29, #192]
 	mul	x23, x25, x25
-	umulh	x24, x25, x25
+	umulh	x26, x25, x25
 	extr	x9, x5, x8, #63
 	extr	x10, x6, x5, #63
 	adcs	x9, x9, x23
-	adcs	x10, x10, x24
-	stp	x9, x10, [x29], #16
-	ldr	x25, [x1], #8
-	ldp	x7, x8, [x29]
-	mul	x23, x25, x25
-	umulh	x24, x25, x25
+	adcs	x10, x10, x26
+	stp	x9, x10, [x29, #192]
+	ldp	x7, x8, [x29, #208]
+	mul	x23, x24, x24
+	umulh	x27, x24, x24
 	extr	x9, x7, x6, #63
 	extr	x10, x8, x7, #63
 	adcs	x9, x9, x23
-	adcs	x10, x10, x24
-	stp	x9, x10, [x29], #16
-	ldr	x25, [x1], #8
-	ldp	x5, x6, [x29]
+	adcs	x10, x10, x27
+	stp	x9, x10, [x29, #208]
+	ldp	x25, x24, [x1, #112]
+	ldp	x5, x6, [x29, #224]
 	mul	x23, x25, x25
-	umulh	x24, x25, x25
+	umulh	x26, x25, x25
 	extr	x9, x5, x8, #63
 	extr	x10, x6, x5, #63
 	adcs	x9, x9, x23
-	adcs	x10, x10, x24
-	stp	x9, x10, [x29], #16
-	ldr	x25, [x1], #8
-	ldp	x7, x8, [x29]
-	mul	x23, x25, x25
-	umulh	x24, x25, x25
+	adcs	x10, x10, x26
+	stp	x9, x10, [x29, #224]
+	ldp	x7, x8, [x29, #240]
+	mul	x23, x24, x24
+	umulh	x27, x24, x24
 	extr	x9, x7, x6, #63
 	extr	x10, x8, x7, #63
 	adcs	x9, x9, x23
-	adcs	x10, x10, x24
-	stp	x9, x10, [x29], #16
+	adcs	x10, x10, x27
+	stp	x9, x10, [x29, #240]
 	// the reduction: 2 blocks of eight rows
 	mov	x29, sp
 	mov	x28, #2
@@ -3945,28 +4030,87 @@ numora_mont64_sqr_a64_16:
 	cbnz	x28, .Lsqr16_reduce
 	// r = u - n, or u where that borrows
 	add	x29, sp, #128
-	mov	x25, x0
-	mov	x28, #8
-	cmp	xzr, xzr
-.Lsqr16_subtract:
-	ldp	x5, x6, [x29], #16
-	ldp	x7, x8, [x3], #16
+	ldp	x5, x6, [x29]
+	ldp	x7, x8, [x3]
+	subs	x5, x5, x7
+	sbcs	x6, x6, x8
+	stp	x5, x6, [x0]
+	ldp	x5, x6, [x29, #16]
+	ldp	x7, x8, [x3, #16]
 	sbcs	x5, x5, x7
 	sbcs	x6, x6, x8
-	stp	x5, x6, [x25], #16
-	sub	x28, x28, #1
-	cbnz	x28, .Lsqr16_subtract
+	stp	x5, x6, [x0, #16]
+	ldp	x5, x6, [x29, #32]
+	ldp	x7, x8, [x3, #32]
+	sbcs	x5, x5, x7
+	sbcs	x6, x6, x8
+	stp	x5, x6, [x0, #32]
+	ldp	x5, x6, [x29, #48]
+	ldp	x7, x8, [x3, #48]
+	sbcs	x5, x5, x7
+	sbcs	x6, x6, x8
+	stp	x5, x6, [x0, #48]
+	ldp	x5, x6, [x29, #64]
+	ldp	x7, x8, [x3, #64]
+	sbcs	x5, x5, x7
+	sbcs	x6, x6, x8
+	stp	x5, x6, [x0, #64]
+	ldp	x5, x6, [x29, #80]
+	ldp	x7, x8, [x3, #80]
+	sbcs	x5, x5, x7
+	sbcs	x6, x6, x8
+	stp	x5, x6, [x0, #80]
+	ldp	x5, x6, [x29, #96]
+	ldp	x7, x8, [x3, #96]
+	sbcs	x5, x5, x7
+	sbcs	x6, x6, x8
+	stp	x5, x6, [x0, #96]
+	ldp	x5, x6, [x29, #112]
+	ldp	x7, x8, [x3, #112]
+	sbcs	x5, x5, x7
+	sbcs	x6, x6, x8
+	stp	x5, x6, [x0, #112]
 	sbcs	xzr, x27, xzr
-	add	x29, sp, #128
-	mov	x28, #8
-.Lsqr16_pick:
-	ldp	x5, x6, [x29], #16
+	ldp	x5, x6, [x29]
 	ldp	x7, x8, [x0]
 	csel	x7, x7, x5, cs
 	csel	x8, x8, x6, cs
-	stp	x7, x8, [x0], #16
-	sub	x28, x28, #1
-	cbnz	x28, .Lsqr16_pick
+	stp	x7, x8, [x0]
+	ldp	x5, x6, [x29, #16]
+	ldp	x7, x8, [x0, #16]
+	csel	x7, x7, x5, cs
+	csel	x8, x8, x6, cs
+	stp	x7, x8, [x0, #16]
+	ldp	x5, x6, [x29, #32]
+	ldp	x7, x8, [x0, #32]
+	csel	x7, x7, x5, cs
+	csel	x8, x8, x6, cs
+	stp	x7, x8, [x0, #32]
+	ldp	x5, x6, [x29, #48]
+	ldp	x7, x8, [x0, #48]
+	csel	x7, x7, x5, cs
+	csel	x8, x8, x6, cs
+	stp	x7, x8, [x0, #48]
+	ldp	x5, x6, [x29, #64]
+	ldp	x7, x8, [x0, #64]
+	csel	x7, x7, x5, cs
+	csel	x8, x8, x6, cs
+	stp	x7, x8, [x0, #64]
+	ldp	x5, x6, [x29, #80]
+	ldp	x7, x8, [x0, #80]
+	csel	x7, x7, x5, cs
+	csel	x8, x8, x6, cs
+	stp	x7, x8, [x0, #80]
+	ldp	x5, x6, [x29, #96]
+	ldp	x7, x8, [x0, #96]
+	csel	x7, x7, x5, cs
+	csel	x8, x8, x6, cs
+	stp	x7, x8, [x0, #96]
+	ldp	x5, x6, [x29, #112]
+	ldp	x7, x8, [x0, #112]
+	csel	x7, x7, x5, cs
+	csel	x8, x8, x6, cs
+	stp	x7, x8, [x0, #112]
 	add	sp, sp, #320
 	ldp	x19, x20, [sp, #16]
 	ldp	x21, x22, [sp, #32]
@@ -5838,28 +5982,127 @@ numora_mont64_mul_a64_24:
 	cbnz	x28, .Lmul24_reduce
 	// r = u - n, or u where that borrows
 	add	x29, sp, #192
-	mov	x25, x0
-	mov	x28, #12
-	cmp	xzr, xzr
-.Lmul24_subtract:
-	ldp	x5, x6, [x29], #16
-	ldp	x7, x8, [x3], #16
+	ldp	x5, x6, [x29]
+	ldp	x7, x8, [x3]
+	subs	x5, x5, x7
+	sbcs	x6, x6, x8
+	stp	x5, x6, [x0]
+	ldp	x5, x6, [x29, #16]
+	ldp	x7, x8, [x3, #16]
 	sbcs	x5, x5, x7
 	sbcs	x6, x6, x8
-	stp	x5, x6, [x25], #16
-	sub	x28, x28, #1
-	cbnz	x28, .Lmul24_subtract
+	stp	x5, x6, [x0, #16]
+	ldp	x5, x6, [x29, #32]
+	ldp	x7, x8, [x3, #32]
+	sbcs	x5, x5, x7
+	sbcs	x6, x6, x8
+	stp	x5, x6, [x0, #32]
+	ldp	x5, x6, [x29, #48]
+	ldp	x7, x8, [x3, #48]
+	sbcs	x5, x5, x7
+	sbcs	x6, x6, x8
+	stp	x5, x6, [x0, #48]
+	ldp	x5, x6, [x29, #64]
+	ldp	x7, x8, [x3, #64]
+	sbcs	x5, x5, x7
+	sbcs	x6, x6, x8
+	stp	x5, x6, [x0, #64]
+	ldp	x5, x6, [x29, #80]
+	ldp	x7, x8, [x3, #80]
+	sbcs	x5, x5, x7
+	sbcs	x6, x6, x8
+	stp	x5, x6, [x0, #80]
+	ldp	x5, x6, [x29, #96]
+	ldp	x7, x8, [x3, #96]
+	sbcs	x5, x5, x7
+	sbcs	x6, x6, x8
+	stp	x5, x6, [x0, #96]
+	ldp	x5, x6, [x29, #112]
+	ldp	x7, x8, [x3, #112]
+	sbcs	x5, x5, x7
+	sbcs	x6, x6, x8
+	stp	x5, x6, [x0, #112]
+	ldp	x5, x6, [x29, #128]
+	ldp	x7, x8, [x3, #128]
+	sbcs	x5, x5, x7
+	sbcs	x6, x6, x8
+	stp	x5, x6, [x0, #128]
+	ldp	x5, x6, [x29, #144]
+	ldp	x7, x8, [x3, #144]
+	sbcs	x5, x5, x7
+	sbcs	x6, x6, x8
+	stp	x5, x6, [x0, #144]
+	ldp	x5, x6, [x29, #160]
+	ldp	x7, x8, [x3, #160]
+	sbcs	x5, x5, x7
+	sbcs	x6, x6, x8
+	stp	x5, x6, [x0, #160]
+	ldp	x5, x6, [x29, #176]
+	ldp	x7, x8, [x3, #176]
+	sbcs	x5, x5, x7
+	sbcs	x6, x6, x8
+	stp	x5, x6, [x0, #176]
 	sbcs	xzr, x27, xzr
-	add	x29, sp, #192
-	mov	x28, #12
-.Lmul24_pick:
-	ldp	x5, x6, [x29], #16
+	ldp	x5, x6, [x29]
 	ldp	x7, x8, [x0]
 	csel	x7, x7, x5, cs
 	csel	x8, x8, x6, cs
-	stp	x7, x8, [x0], #16
-	sub	x28, x28, #1
-	cbnz	x28, .Lmul24_pick
+	stp	x7, x8, [x0]
+	ldp	x5, x6, [x29, #16]
+	ldp	x7, x8, [x0, #16]
+	csel	x7, x7, x5, cs
+	csel	x8, x8, x6, cs
+	stp	x7, x8, [x0, #16]
+	ldp	x5, x6, [x29, #32]
+	ldp	x7, x8, [x0, #32]
+	csel	x7, x7, x5, cs
+	csel	x8, x8, x6, cs
+	stp	x7, x8, [x0, #32]
+	ldp	x5, x6, [x29, #48]
+	ldp	x7, x8, [x0, #48]
+	csel	x7, x7, x5, cs
+	csel	x8, x8, x6, cs
+	stp	x7, x8, [x0, #48]
+	ldp	x5, x6, [x29, #64]
+	ldp	x7, x8, [x0, #64]
+	csel	x7, x7, x5, cs
+	csel	x8, x8, x6, cs
+	stp	x7, x8, [x0, #64]
+	ldp	x5, x6, [x29, #80]
+	ldp	x7, x8, [x0, #80]
+	csel	x7, x7, x5, cs
+	csel	x8, x8, x6, cs
+	stp	x7, x8, [x0, #80]
+	ldp	x5, x6, [x29, #96]
+	ldp	x7, x8, [x0, #96]
+	csel	x7, x7, x5, cs
+	csel	x8, x8, x6, cs
+	stp	x7, x8, [x0, #96]
+	ldp	x5, x6, [x29, #112]
+	ldp	x7, x8, [x0, #112]
+	csel	x7, x7, x5, cs
+	csel	x8, x8, x6, cs
+	stp	x7, x8, [x0, #112]
+	ldp	x5, x6, [x29, #128]
+	ldp	x7, x8, [x0, #128]
+	csel	x7, x7, x5, cs
+	csel	x8, x8, x6, cs
+	stp	x7, x8, [x0, #128]
+	ldp	x5, x6, [x29, #144]
+	ldp	x7, x8, [x0, #144]
+	csel	x7, x7, x5, cs
+	csel	x8, x8, x6, cs
+	stp	x7, x8, [x0, #144]
+	ldp	x5, x6, [x29, #160]
+	ldp	x7, x8, [x0, #160]
+	csel	x7, x7, x5, cs
+	csel	x8, x8, x6, cs
+	stp	x7, x8, [x0, #160]
+	ldp	x5, x6, [x29, #176]
+	ldp	x7, x8, [x0, #176]
+	csel	x7, x7, x5, cs
+	csel	x8, x8, x6, cs
+	stp	x7, x8, [x0, #176]
 	add	sp, sp, #448
 	ldp	x19, x20, [sp, #16]
 	ldp	x21, x22, [sp, #32]
@@ -5890,30 +6133,30 @@ numora_mont64_sqr_a64_24:
 	stp	x27, x28, [sp, #80]
 	sub	sp, sp, #448
 	mov	x25, sp
-	stp	xzr, xzr, [x25], #16
-	stp	xzr, xzr, [x25], #16
-	stp	xzr, xzr, [x25], #16
-	stp	xzr, xzr, [x25], #16
-	stp	xzr, xzr, [x25], #16
-	stp	xzr, xzr, [x25], #16
-	stp	xzr, xzr, [x25], #16
-	stp	xzr, xzr, [x25], #16
-	stp	xzr, xzr, [x25], #16
-	stp	xzr, xzr, [x25], #16
-	stp	xzr, xzr, [x25], #16
-	stp	xzr, xzr, [x25], #16
-	stp	xzr, xzr, [x25], #16
-	stp	xzr, xzr, [x25], #16
-	stp	xzr, xzr, [x25], #16
-	stp	xzr, xzr, [x25], #16
-	stp	xzr, xzr, [x25], #16
-	stp	xzr, xzr, [x25], #16
-	stp	xzr, xzr, [x25], #16
-	stp	xzr, xzr, [x25], #16
-	stp	xzr, xzr, [x25], #16
-	stp	xzr, xzr, [x25], #16
-	stp	xzr, xzr, [x25], #16
-	stp	xzr, xzr, [x25], #16
+	stp	xzr, xzr, [x25]
+	stp	xzr, xzr, [x25, #16]
+	stp	xzr, xzr, [x25, #32]
+	stp	xzr, xzr, [x25, #48]
+	stp	xzr, xzr, [x25, #64]
+	stp	xzr, xzr, [x25, #80]
+	stp	xzr, xzr, [x25, #96]
+	stp	xzr, xzr, [x25, #112]
+	stp	xzr, xzr, [x25, #128]
+	stp	xzr, xzr, [x25, #144]
+	stp	xzr, xzr, [x25, #160]
+	stp	xzr, xzr, [x25, #176]
+	stp	xzr, xzr, [x25, #192]
+	stp	xzr, xzr, [x25, #208]
+	stp	xzr, xzr, [x25, #224]
+	stp	xzr, xzr, [x25, #240]
+	stp	xzr, xzr, [x25, #256]
+	stp	xzr, xzr, [x25, #272]
+	stp	xzr, xzr, [x25, #288]
+	stp	xzr, xzr, [x25, #304]
+	stp	xzr, xzr, [x25, #320]
+	stp	xzr, xzr, [x25, #336]
+	stp	xzr, xzr, [x25, #352]
+	stp	xzr, xzr, [x25, #368]
 	// the cross products: 3 blocks of eight rows, the x pointer in x2
 	mov	x29, sp
 	mov	x2, x1
@@ -6754,222 +6997,210 @@ numora_mont64_sqr_a64_24:
 	cbnz	x28, .Lsqr24_cross
 	// t = 2 t + the squares a_i^2 at limb 2i
 	mov	x29, sp
-	ldr	x25, [x1], #8
+	ldp	x25, x24, [x1]
 	ldp	x5, x6, [x29]
 	mul	x23, x25, x25
-	umulh	x24, x25, x25
+	umulh	x26, x25, x25
 	lsl	x9, x5, #1
 	extr	x10, x6, x5, #63
 	adds	x9, x9, x23
-	adcs	x10, x10, x24
-	stp	x9, x10, [x29], #16
-	ldr	x25, [x1], #8
-	ldp	x7, x8, [x29]
-	mul	x23, x25, x25
-	umulh	x24, x25, x25
+	adcs	x10, x10, x26
+	stp	x9, x10, [x29]
+	ldp	x7, x8, [x29, #16]
+	mul	x23, x24, x24
+	umulh	x27, x24, x24
 	extr	x9, x7, x6, #63
 	extr	x10, x8, x7, #63
 	adcs	x9, x9, x23
-	adcs	x10, x10, x24
-	stp	x9, x10, [x29], #16
-	ldr	x25, [x1], #8
-	ldp	x5, x6, [x29]
+	adcs	x10, x10, x27
+	stp	x9, x10, [x29, #16]
+	ldp	x25, x24, [x1, #16]
+	ldp	x5, x6, [x29, #32]
 	mul	x23, x25, x25
-	umulh	x24, x25, x25
+	umulh	x26, x25, x25
 	extr	x9, x5, x8, #63
 	extr	x10, x6, x5, #63
 	adcs	x9, x9, x23
-	adcs	x10, x10, x24
-	stp	x9, x10, [x29], #16
-	ldr	x25, [x1], #8
-	ldp	x7, x8, [x29]
-	mul	x23, x25, x25
-	umulh	x24, x25, x25
+	adcs	x10, x10, x26
+	stp	x9, x10, [x29, #32]
+	ldp	x7, x8, [x29, #48]
+	mul	x23, x24, x24
+	umulh	x27, x24, x24
 	extr	x9, x7, x6, #63
 	extr	x10, x8, x7, #63
 	adcs	x9, x9, x23
-	adcs	x10, x10, x24
-	stp	x9, x10, [x29], #16
-	ldr	x25, [x1], #8
-	ldp	x5, x6, [x29]
+	adcs	x10, x10, x27
+	stp	x9, x10, [x29, #48]
+	ldp	x25, x24, [x1, #32]
+	ldp	x5, x6, [x29, #64]
 	mul	x23, x25, x25
-	umulh	x24, x25, x25
+	umulh	x26, x25, x25
 	extr	x9, x5, x8, #63
 	extr	x10, x6, x5, #63
 	adcs	x9, x9, x23
-	adcs	x10, x10, x24
-	stp	x9, x10, [x29], #16
-	ldr	x25, [x1], #8
-	ldp	x7, x8, [x29]
-	mul	x23, x25, x25
-	umulh	x24, x25, x25
+	adcs	x10, x10, x26
+	stp	x9, x10, [x29, #64]
+	ldp	x7, x8, [x29, #80]
+	mul	x23, x24, x24
+	umulh	x27, x24, x24
 	extr	x9, x7, x6, #63
 	extr	x10, x8, x7, #63
 	adcs	x9, x9, x23
-	adcs	x10, x10, x24
-	stp	x9, x10, [x29], #16
-	ldr	x25, [x1], #8
-	ldp	x5, x6, [x29]
+	adcs	x10, x10, x27
+	stp	x9, x10, [x29, #80]
+	ldp	x25, x24, [x1, #48]
+	ldp	x5, x6, [x29, #96]
 	mul	x23, x25, x25
-	umulh	x24, x25, x25
+	umulh	x26, x25, x25
 	extr	x9, x5, x8, #63
 	extr	x10, x6, x5, #63
 	adcs	x9, x9, x23
-	adcs	x10, x10, x24
-	stp	x9, x10, [x29], #16
-	ldr	x25, [x1], #8
-	ldp	x7, x8, [x29]
-	mul	x23, x25, x25
-	umulh	x24, x25, x25
+	adcs	x10, x10, x26
+	stp	x9, x10, [x29, #96]
+	ldp	x7, x8, [x29, #112]
+	mul	x23, x24, x24
+	umulh	x27, x24, x24
 	extr	x9, x7, x6, #63
 	extr	x10, x8, x7, #63
 	adcs	x9, x9, x23
-	adcs	x10, x10, x24
-	stp	x9, x10, [x29], #16
-	ldr	x25, [x1], #8
-	ldp	x5, x6, [x29]
+	adcs	x10, x10, x27
+	stp	x9, x10, [x29, #112]
+	ldp	x25, x24, [x1, #64]
+	ldp	x5, x6, [x29, #128]
 	mul	x23, x25, x25
-	umulh	x24, x25, x25
+	umulh	x26, x25, x25
 	extr	x9, x5, x8, #63
 	extr	x10, x6, x5, #63
 	adcs	x9, x9, x23
-	adcs	x10, x10, x24
-	stp	x9, x10, [x29], #16
-	ldr	x25, [x1], #8
-	ldp	x7, x8, [x29]
-	mul	x23, x25, x25
-	umulh	x24, x25, x25
+	adcs	x10, x10, x26
+	stp	x9, x10, [x29, #128]
+	ldp	x7, x8, [x29, #144]
+	mul	x23, x24, x24
+	umulh	x27, x24, x24
 	extr	x9, x7, x6, #63
 	extr	x10, x8, x7, #63
 	adcs	x9, x9, x23
-	adcs	x10, x10, x24
-	stp	x9, x10, [x29], #16
-	ldr	x25, [x1], #8
-	ldp	x5, x6, [x29]
+	adcs	x10, x10, x27
+	stp	x9, x10, [x29, #144]
+	ldp	x25, x24, [x1, #80]
+	ldp	x5, x6, [x29, #160]
 	mul	x23, x25, x25
-	umulh	x24, x25, x25
+	umulh	x26, x25, x25
 	extr	x9, x5, x8, #63
 	extr	x10, x6, x5, #63
 	adcs	x9, x9, x23
-	adcs	x10, x10, x24
-	stp	x9, x10, [x29], #16
-	ldr	x25, [x1], #8
-	ldp	x7, x8, [x29]
-	mul	x23, x25, x25
-	umulh	x24, x25, x25
+	adcs	x10, x10, x26
+	stp	x9, x10, [x29, #160]
+	ldp	x7, x8, [x29, #176]
+	mul	x23, x24, x24
+	umulh	x27, x24, x24
 	extr	x9, x7, x6, #63
 	extr	x10, x8, x7, #63
 	adcs	x9, x9, x23
-	adcs	x10, x10, x24
-	stp	x9, x10, [x29], #16
-	ldr	x25, [x1], #8
-	ldp	x5, x6, [x29]
+	adcs	x10, x10, x27
+	stp	x9, x10, [x29, #176]
+	ldp	x25, x24, [x1, #96]
+	ldp	x5, x6, [x29, #192]
 	mul	x23, x25, x25
-	umulh	x24, x25, x25
+	umulh	x26, x25, x25
 	extr	x9, x5, x8, #63
 	extr	x10, x6, x5, #63
 	adcs	x9, x9, x23
-	adcs	x10, x10, x24
-	stp	x9, x10, [x29], #16
-	ldr	x25, [x1], #8
-	ldp	x7, x8, [x29]
-	mul	x23, x25, x25
-	umulh	x24, x25, x25
+	adcs	x10, x10, x26
+	stp	x9, x10, [x29, #192]
+	ldp	x7, x8, [x29, #208]
+	mul	x23, x24, x24
+	umulh	x27, x24, x24
 	extr	x9, x7, x6, #63
 	extr	x10, x8, x7, #63
 	adcs	x9, x9, x23
-	adcs	x10, x10, x24
-	stp	x9, x10, [x29], #16
-	ldr	x25, [x1], #8
-	ldp	x5, x6, [x29]
+	adcs	x10, x10, x27
+	stp	x9, x10, [x29, #208]
+	ldp	x25, x24, [x1, #112]
+	ldp	x5, x6, [x29, #224]
 	mul	x23, x25, x25
-	umulh	x24, x25, x25
+	umulh	x26, x25, x25
 	extr	x9, x5, x8, #63
 	extr	x10, x6, x5, #63
 	adcs	x9, x9, x23
-	adcs	x10, x10, x24
-	stp	x9, x10, [x29], #16
-	ldr	x25, [x1], #8
-	ldp	x7, x8, [x29]
-	mul	x23, x25, x25
-	umulh	x24, x25, x25
+	adcs	x10, x10, x26
+	stp	x9, x10, [x29, #224]
+	ldp	x7, x8, [x29, #240]
+	mul	x23, x24, x24
+	umulh	x27, x24, x24
 	extr	x9, x7, x6, #63
 	extr	x10, x8, x7, #63
 	adcs	x9, x9, x23
-	adcs	x10, x10, x24
-	stp	x9, x10, [x29], #16
-	ldr	x25, [x1], #8
-	ldp	x5, x6, [x29]
+	adcs	x10, x10, x27
+	stp	x9, x10, [x29, #240]
+	ldp	x25, x24, [x1, #128]
+	ldp	x5, x6, [x29, #256]
 	mul	x23, x25, x25
-	umulh	x24, x25, x25
+	umulh	x26, x25, x25
 	extr	x9, x5, x8, #63
 	extr	x10, x6, x5, #63
 	adcs	x9, x9, x23
-	adcs	x10, x10, x24
-	stp	x9, x10, [x29], #16
-	ldr	x25, [x1], #8
-	ldp	x7, x8, [x29]
-	mul	x23, x25, x25
-	umulh	x24, x25, x25
+	adcs	x10, x10, x26
+	stp	x9, x10, [x29, #256]
+	ldp	x7, x8, [x29, #272]
+	mul	x23, x24, x24
+	umulh	x27, x24, x24
 	extr	x9, x7, x6, #63
 	extr	x10, x8, x7, #63
 	adcs	x9, x9, x23
-	adcs	x10, x10, x24
-	stp	x9, x10, [x29], #16
-	ldr	x25, [x1], #8
-	ldp	x5, x6, [x29]
+	adcs	x10, x10, x27
+	stp	x9, x10, [x29, #272]
+	ldp	x25, x24, [x1, #144]
+	ldp	x5, x6, [x29, #288]
 	mul	x23, x25, x25
-	umulh	x24, x25, x25
+	umulh	x26, x25, x25
 	extr	x9, x5, x8, #63
 	extr	x10, x6, x5, #63
 	adcs	x9, x9, x23
-	adcs	x10, x10, x24
-	stp	x9, x10, [x29], #16
-	ldr	x25, [x1], #8
-	ldp	x7, x8, [x29]
-	mul	x23, x25, x25
-	umulh	x24, x25, x25
+	adcs	x10, x10, x26
+	stp	x9, x10, [x29, #288]
+	ldp	x7, x8, [x29, #304]
+	mul	x23, x24, x24
+	umulh	x27, x24, x24
 	extr	x9, x7, x6, #63
 	extr	x10, x8, x7, #63
 	adcs	x9, x9, x23
-	adcs	x10, x10, x24
-	stp	x9, x10, [x29], #16
-	ldr	x25, [x1], #8
-	ldp	x5, x6, [x29]
+	adcs	x10, x10, x27
+	stp	x9, x10, [x29, #304]
+	ldp	x25, x24, [x1, #160]
+	ldp	x5, x6, [x29, #320]
 	mul	x23, x25, x25
-	umulh	x24, x25, x25
+	umulh	x26, x25, x25
 	extr	x9, x5, x8, #63
 	extr	x10, x6, x5, #63
 	adcs	x9, x9, x23
-	adcs	x10, x10, x24
-	stp	x9, x10, [x29], #16
-	ldr	x25, [x1], #8
-	ldp	x7, x8, [x29]
-	mul	x23, x25, x25
-	umulh	x24, x25, x25
+	adcs	x10, x10, x26
+	stp	x9, x10, [x29, #320]
+	ldp	x7, x8, [x29, #336]
+	mul	x23, x24, x24
+	umulh	x27, x24, x24
 	extr	x9, x7, x6, #63
 	extr	x10, x8, x7, #63
 	adcs	x9, x9, x23
-	adcs	x10, x10, x24
-	stp	x9, x10, [x29], #16
-	ldr	x25, [x1], #8
-	ldp	x5, x6, [x29]
+	adcs	x10, x10, x27
+	stp	x9, x10, [x29, #336]
+	ldp	x25, x24, [x1, #176]
+	ldp	x5, x6, [x29, #352]
 	mul	x23, x25, x25
-	umulh	x24, x25, x25
+	umulh	x26, x25, x25
 	extr	x9, x5, x8, #63
 	extr	x10, x6, x5, #63
 	adcs	x9, x9, x23
-	adcs	x10, x10, x24
-	stp	x9, x10, [x29], #16
-	ldr	x25, [x1], #8
-	ldp	x7, x8, [x29]
-	mul	x23, x25, x25
-	umulh	x24, x25, x25
+	adcs	x10, x10, x26
+	stp	x9, x10, [x29, #352]
+	ldp	x7, x8, [x29, #368]
+	mul	x23, x24, x24
+	umulh	x27, x24, x24
 	extr	x9, x7, x6, #63
 	extr	x10, x8, x7, #63
 	adcs	x9, x9, x23
-	adcs	x10, x10, x24
-	stp	x9, x10, [x29], #16
+	adcs	x10, x10, x27
+	stp	x9, x10, [x29, #368]
 	// the reduction: 3 blocks of eight rows
 	mov	x29, sp
 	mov	x28, #3
@@ -7895,28 +8126,127 @@ numora_mont64_sqr_a64_24:
 	cbnz	x28, .Lsqr24_reduce
 	// r = u - n, or u where that borrows
 	add	x29, sp, #192
-	mov	x25, x0
-	mov	x28, #12
-	cmp	xzr, xzr
-.Lsqr24_subtract:
-	ldp	x5, x6, [x29], #16
-	ldp	x7, x8, [x3], #16
+	ldp	x5, x6, [x29]
+	ldp	x7, x8, [x3]
+	subs	x5, x5, x7
+	sbcs	x6, x6, x8
+	stp	x5, x6, [x0]
+	ldp	x5, x6, [x29, #16]
+	ldp	x7, x8, [x3, #16]
 	sbcs	x5, x5, x7
 	sbcs	x6, x6, x8
-	stp	x5, x6, [x25], #16
-	sub	x28, x28, #1
-	cbnz	x28, .Lsqr24_subtract
+	stp	x5, x6, [x0, #16]
+	ldp	x5, x6, [x29, #32]
+	ldp	x7, x8, [x3, #32]
+	sbcs	x5, x5, x7
+	sbcs	x6, x6, x8
+	stp	x5, x6, [x0, #32]
+	ldp	x5, x6, [x29, #48]
+	ldp	x7, x8, [x3, #48]
+	sbcs	x5, x5, x7
+	sbcs	x6, x6, x8
+	stp	x5, x6, [x0, #48]
+	ldp	x5, x6, [x29, #64]
+	ldp	x7, x8, [x3, #64]
+	sbcs	x5, x5, x7
+	sbcs	x6, x6, x8
+	stp	x5, x6, [x0, #64]
+	ldp	x5, x6, [x29, #80]
+	ldp	x7, x8, [x3, #80]
+	sbcs	x5, x5, x7
+	sbcs	x6, x6, x8
+	stp	x5, x6, [x0, #80]
+	ldp	x5, x6, [x29, #96]
+	ldp	x7, x8, [x3, #96]
+	sbcs	x5, x5, x7
+	sbcs	x6, x6, x8
+	stp	x5, x6, [x0, #96]
+	ldp	x5, x6, [x29, #112]
+	ldp	x7, x8, [x3, #112]
+	sbcs	x5, x5, x7
+	sbcs	x6, x6, x8
+	stp	x5, x6, [x0, #112]
+	ldp	x5, x6, [x29, #128]
+	ldp	x7, x8, [x3, #128]
+	sbcs	x5, x5, x7
+	sbcs	x6, x6, x8
+	stp	x5, x6, [x0, #128]
+	ldp	x5, x6, [x29, #144]
+	ldp	x7, x8, [x3, #144]
+	sbcs	x5, x5, x7
+	sbcs	x6, x6, x8
+	stp	x5, x6, [x0, #144]
+	ldp	x5, x6, [x29, #160]
+	ldp	x7, x8, [x3, #160]
+	sbcs	x5, x5, x7
+	sbcs	x6, x6, x8
+	stp	x5, x6, [x0, #160]
+	ldp	x5, x6, [x29, #176]
+	ldp	x7, x8, [x3, #176]
+	sbcs	x5, x5, x7
+	sbcs	x6, x6, x8
+	stp	x5, x6, [x0, #176]
 	sbcs	xzr, x27, xzr
-	add	x29, sp, #192
-	mov	x28, #12
-.Lsqr24_pick:
-	ldp	x5, x6, [x29], #16
+	ldp	x5, x6, [x29]
 	ldp	x7, x8, [x0]
 	csel	x7, x7, x5, cs
 	csel	x8, x8, x6, cs
-	stp	x7, x8, [x0], #16
-	sub	x28, x28, #1
-	cbnz	x28, .Lsqr24_pick
+	stp	x7, x8, [x0]
+	ldp	x5, x6, [x29, #16]
+	ldp	x7, x8, [x0, #16]
+	csel	x7, x7, x5, cs
+	csel	x8, x8, x6, cs
+	stp	x7, x8, [x0, #16]
+	ldp	x5, x6, [x29, #32]
+	ldp	x7, x8, [x0, #32]
+	csel	x7, x7, x5, cs
+	csel	x8, x8, x6, cs
+	stp	x7, x8, [x0, #32]
+	ldp	x5, x6, [x29, #48]
+	ldp	x7, x8, [x0, #48]
+	csel	x7, x7, x5, cs
+	csel	x8, x8, x6, cs
+	stp	x7, x8, [x0, #48]
+	ldp	x5, x6, [x29, #64]
+	ldp	x7, x8, [x0, #64]
+	csel	x7, x7, x5, cs
+	csel	x8, x8, x6, cs
+	stp	x7, x8, [x0, #64]
+	ldp	x5, x6, [x29, #80]
+	ldp	x7, x8, [x0, #80]
+	csel	x7, x7, x5, cs
+	csel	x8, x8, x6, cs
+	stp	x7, x8, [x0, #80]
+	ldp	x5, x6, [x29, #96]
+	ldp	x7, x8, [x0, #96]
+	csel	x7, x7, x5, cs
+	csel	x8, x8, x6, cs
+	stp	x7, x8, [x0, #96]
+	ldp	x5, x6, [x29, #112]
+	ldp	x7, x8, [x0, #112]
+	csel	x7, x7, x5, cs
+	csel	x8, x8, x6, cs
+	stp	x7, x8, [x0, #112]
+	ldp	x5, x6, [x29, #128]
+	ldp	x7, x8, [x0, #128]
+	csel	x7, x7, x5, cs
+	csel	x8, x8, x6, cs
+	stp	x7, x8, [x0, #128]
+	ldp	x5, x6, [x29, #144]
+	ldp	x7, x8, [x0, #144]
+	csel	x7, x7, x5, cs
+	csel	x8, x8, x6, cs
+	stp	x7, x8, [x0, #144]
+	ldp	x5, x6, [x29, #160]
+	ldp	x7, x8, [x0, #160]
+	csel	x7, x7, x5, cs
+	csel	x8, x8, x6, cs
+	stp	x7, x8, [x0, #160]
+	ldp	x5, x6, [x29, #176]
+	ldp	x7, x8, [x0, #176]
+	csel	x7, x7, x5, cs
+	csel	x8, x8, x6, cs
+	stp	x7, x8, [x0, #176]
 	add	sp, sp, #448
 	ldp	x19, x20, [sp, #16]
 	ldp	x21, x22, [sp, #32]
@@ -10390,28 +10720,167 @@ numora_mont64_mul_a64_32:
 	cbnz	x28, .Lmul32_reduce
 	// r = u - n, or u where that borrows
 	add	x29, sp, #256
-	mov	x25, x0
-	mov	x28, #16
-	cmp	xzr, xzr
-.Lmul32_subtract:
-	ldp	x5, x6, [x29], #16
-	ldp	x7, x8, [x3], #16
+	ldp	x5, x6, [x29]
+	ldp	x7, x8, [x3]
+	subs	x5, x5, x7
+	sbcs	x6, x6, x8
+	stp	x5, x6, [x0]
+	ldp	x5, x6, [x29, #16]
+	ldp	x7, x8, [x3, #16]
 	sbcs	x5, x5, x7
 	sbcs	x6, x6, x8
-	stp	x5, x6, [x25], #16
-	sub	x28, x28, #1
-	cbnz	x28, .Lmul32_subtract
+	stp	x5, x6, [x0, #16]
+	ldp	x5, x6, [x29, #32]
+	ldp	x7, x8, [x3, #32]
+	sbcs	x5, x5, x7
+	sbcs	x6, x6, x8
+	stp	x5, x6, [x0, #32]
+	ldp	x5, x6, [x29, #48]
+	ldp	x7, x8, [x3, #48]
+	sbcs	x5, x5, x7
+	sbcs	x6, x6, x8
+	stp	x5, x6, [x0, #48]
+	ldp	x5, x6, [x29, #64]
+	ldp	x7, x8, [x3, #64]
+	sbcs	x5, x5, x7
+	sbcs	x6, x6, x8
+	stp	x5, x6, [x0, #64]
+	ldp	x5, x6, [x29, #80]
+	ldp	x7, x8, [x3, #80]
+	sbcs	x5, x5, x7
+	sbcs	x6, x6, x8
+	stp	x5, x6, [x0, #80]
+	ldp	x5, x6, [x29, #96]
+	ldp	x7, x8, [x3, #96]
+	sbcs	x5, x5, x7
+	sbcs	x6, x6, x8
+	stp	x5, x6, [x0, #96]
+	ldp	x5, x6, [x29, #112]
+	ldp	x7, x8, [x3, #112]
+	sbcs	x5, x5, x7
+	sbcs	x6, x6, x8
+	stp	x5, x6, [x0, #112]
+	ldp	x5, x6, [x29, #128]
+	ldp	x7, x8, [x3, #128]
+	sbcs	x5, x5, x7
+	sbcs	x6, x6, x8
+	stp	x5, x6, [x0, #128]
+	ldp	x5, x6, [x29, #144]
+	ldp	x7, x8, [x3, #144]
+	sbcs	x5, x5, x7
+	sbcs	x6, x6, x8
+	stp	x5, x6, [x0, #144]
+	ldp	x5, x6, [x29, #160]
+	ldp	x7, x8, [x3, #160]
+	sbcs	x5, x5, x7
+	sbcs	x6, x6, x8
+	stp	x5, x6, [x0, #160]
+	ldp	x5, x6, [x29, #176]
+	ldp	x7, x8, [x3, #176]
+	sbcs	x5, x5, x7
+	sbcs	x6, x6, x8
+	stp	x5, x6, [x0, #176]
+	ldp	x5, x6, [x29, #192]
+	ldp	x7, x8, [x3, #192]
+	sbcs	x5, x5, x7
+	sbcs	x6, x6, x8
+	stp	x5, x6, [x0, #192]
+	ldp	x5, x6, [x29, #208]
+	ldp	x7, x8, [x3, #208]
+	sbcs	x5, x5, x7
+	sbcs	x6, x6, x8
+	stp	x5, x6, [x0, #208]
+	ldp	x5, x6, [x29, #224]
+	ldp	x7, x8, [x3, #224]
+	sbcs	x5, x5, x7
+	sbcs	x6, x6, x8
+	stp	x5, x6, [x0, #224]
+	ldp	x5, x6, [x29, #240]
+	ldp	x7, x8, [x3, #240]
+	sbcs	x5, x5, x7
+	sbcs	x6, x6, x8
+	stp	x5, x6, [x0, #240]
 	sbcs	xzr, x27, xzr
-	add	x29, sp, #256
-	mov	x28, #16
-.Lmul32_pick:
-	ldp	x5, x6, [x29], #16
+	ldp	x5, x6, [x29]
 	ldp	x7, x8, [x0]
 	csel	x7, x7, x5, cs
 	csel	x8, x8, x6, cs
-	stp	x7, x8, [x0], #16
-	sub	x28, x28, #1
-	cbnz	x28, .Lmul32_pick
+	stp	x7, x8, [x0]
+	ldp	x5, x6, [x29, #16]
+	ldp	x7, x8, [x0, #16]
+	csel	x7, x7, x5, cs
+	csel	x8, x8, x6, cs
+	stp	x7, x8, [x0, #16]
+	ldp	x5, x6, [x29, #32]
+	ldp	x7, x8, [x0, #32]
+	csel	x7, x7, x5, cs
+	csel	x8, x8, x6, cs
+	stp	x7, x8, [x0, #32]
+	ldp	x5, x6, [x29, #48]
+	ldp	x7, x8, [x0, #48]
+	csel	x7, x7, x5, cs
+	csel	x8, x8, x6, cs
+	stp	x7, x8, [x0, #48]
+	ldp	x5, x6, [x29, #64]
+	ldp	x7, x8, [x0, #64]
+	csel	x7, x7, x5, cs
+	csel	x8, x8, x6, cs
+	stp	x7, x8, [x0, #64]
+	ldp	x5, x6, [x29, #80]
+	ldp	x7, x8, [x0, #80]
+	csel	x7, x7, x5, cs
+	csel	x8, x8, x6, cs
+	stp	x7, x8, [x0, #80]
+	ldp	x5, x6, [x29, #96]
+	ldp	x7, x8, [x0, #96]
+	csel	x7, x7, x5, cs
+	csel	x8, x8, x6, cs
+	stp	x7, x8, [x0, #96]
+	ldp	x5, x6, [x29, #112]
+	ldp	x7, x8, [x0, #112]
+	csel	x7, x7, x5, cs
+	csel	x8, x8, x6, cs
+	stp	x7, x8, [x0, #112]
+	ldp	x5, x6, [x29, #128]
+	ldp	x7, x8, [x0, #128]
+	csel	x7, x7, x5, cs
+	csel	x8, x8, x6, cs
+	stp	x7, x8, [x0, #128]
+	ldp	x5, x6, [x29, #144]
+	ldp	x7, x8, [x0, #144]
+	csel	x7, x7, x5, cs
+	csel	x8, x8, x6, cs
+	stp	x7, x8, [x0, #144]
+	ldp	x5, x6, [x29, #160]
+	ldp	x7, x8, [x0, #160]
+	csel	x7, x7, x5, cs
+	csel	x8, x8, x6, cs
+	stp	x7, x8, [x0, #160]
+	ldp	x5, x6, [x29, #176]
+	ldp	x7, x8, [x0, #176]
+	csel	x7, x7, x5, cs
+	csel	x8, x8, x6, cs
+	stp	x7, x8, [x0, #176]
+	ldp	x5, x6, [x29, #192]
+	ldp	x7, x8, [x0, #192]
+	csel	x7, x7, x5, cs
+	csel	x8, x8, x6, cs
+	stp	x7, x8, [x0, #192]
+	ldp	x5, x6, [x29, #208]
+	ldp	x7, x8, [x0, #208]
+	csel	x7, x7, x5, cs
+	csel	x8, x8, x6, cs
+	stp	x7, x8, [x0, #208]
+	ldp	x5, x6, [x29, #224]
+	ldp	x7, x8, [x0, #224]
+	csel	x7, x7, x5, cs
+	csel	x8, x8, x6, cs
+	stp	x7, x8, [x0, #224]
+	ldp	x5, x6, [x29, #240]
+	ldp	x7, x8, [x0, #240]
+	csel	x7, x7, x5, cs
+	csel	x8, x8, x6, cs
+	stp	x7, x8, [x0, #240]
 	add	sp, sp, #576
 	ldp	x19, x20, [sp, #16]
 	ldp	x21, x22, [sp, #32]
@@ -10442,38 +10911,38 @@ numora_mont64_sqr_a64_32:
 	stp	x27, x28, [sp, #80]
 	sub	sp, sp, #576
 	mov	x25, sp
-	stp	xzr, xzr, [x25], #16
-	stp	xzr, xzr, [x25], #16
-	stp	xzr, xzr, [x25], #16
-	stp	xzr, xzr, [x25], #16
-	stp	xzr, xzr, [x25], #16
-	stp	xzr, xzr, [x25], #16
-	stp	xzr, xzr, [x25], #16
-	stp	xzr, xzr, [x25], #16
-	stp	xzr, xzr, [x25], #16
-	stp	xzr, xzr, [x25], #16
-	stp	xzr, xzr, [x25], #16
-	stp	xzr, xzr, [x25], #16
-	stp	xzr, xzr, [x25], #16
-	stp	xzr, xzr, [x25], #16
-	stp	xzr, xzr, [x25], #16
-	stp	xzr, xzr, [x25], #16
-	stp	xzr, xzr, [x25], #16
-	stp	xzr, xzr, [x25], #16
-	stp	xzr, xzr, [x25], #16
-	stp	xzr, xzr, [x25], #16
-	stp	xzr, xzr, [x25], #16
-	stp	xzr, xzr, [x25], #16
-	stp	xzr, xzr, [x25], #16
-	stp	xzr, xzr, [x25], #16
-	stp	xzr, xzr, [x25], #16
-	stp	xzr, xzr, [x25], #16
-	stp	xzr, xzr, [x25], #16
-	stp	xzr, xzr, [x25], #16
-	stp	xzr, xzr, [x25], #16
-	stp	xzr, xzr, [x25], #16
-	stp	xzr, xzr, [x25], #16
-	stp	xzr, xzr, [x25], #16
+	stp	xzr, xzr, [x25]
+	stp	xzr, xzr, [x25, #16]
+	stp	xzr, xzr, [x25, #32]
+	stp	xzr, xzr, [x25, #48]
+	stp	xzr, xzr, [x25, #64]
+	stp	xzr, xzr, [x25, #80]
+	stp	xzr, xzr, [x25, #96]
+	stp	xzr, xzr, [x25, #112]
+	stp	xzr, xzr, [x25, #128]
+	stp	xzr, xzr, [x25, #144]
+	stp	xzr, xzr, [x25, #160]
+	stp	xzr, xzr, [x25, #176]
+	stp	xzr, xzr, [x25, #192]
+	stp	xzr, xzr, [x25, #208]
+	stp	xzr, xzr, [x25, #224]
+	stp	xzr, xzr, [x25, #240]
+	stp	xzr, xzr, [x25, #256]
+	stp	xzr, xzr, [x25, #272]
+	stp	xzr, xzr, [x25, #288]
+	stp	xzr, xzr, [x25, #304]
+	stp	xzr, xzr, [x25, #320]
+	stp	xzr, xzr, [x25, #336]
+	stp	xzr, xzr, [x25, #352]
+	stp	xzr, xzr, [x25, #368]
+	stp	xzr, xzr, [x25, #384]
+	stp	xzr, xzr, [x25, #400]
+	stp	xzr, xzr, [x25, #416]
+	stp	xzr, xzr, [x25, #432]
+	stp	xzr, xzr, [x25, #448]
+	stp	xzr, xzr, [x25, #464]
+	stp	xzr, xzr, [x25, #480]
+	stp	xzr, xzr, [x25, #496]
 	// the cross products: 4 blocks of eight rows, the x pointer in x2
 	mov	x29, sp
 	mov	x2, x1
@@ -11645,294 +12114,278 @@ numora_mont64_sqr_a64_32:
 	cbnz	x28, .Lsqr32_cross
 	// t = 2 t + the squares a_i^2 at limb 2i
 	mov	x29, sp
-	ldr	x25, [x1], #8
+	ldp	x25, x24, [x1]
 	ldp	x5, x6, [x29]
 	mul	x23, x25, x25
-	umulh	x24, x25, x25
+	umulh	x26, x25, x25
 	lsl	x9, x5, #1
 	extr	x10, x6, x5, #63
 	adds	x9, x9, x23
-	adcs	x10, x10, x24
-	stp	x9, x10, [x29], #16
-	ldr	x25, [x1], #8
-	ldp	x7, x8, [x29]
-	mul	x23, x25, x25
-	umulh	x24, x25, x25
+	adcs	x10, x10, x26
+	stp	x9, x10, [x29]
+	ldp	x7, x8, [x29, #16]
+	mul	x23, x24, x24
+	umulh	x27, x24, x24
 	extr	x9, x7, x6, #63
 	extr	x10, x8, x7, #63
 	adcs	x9, x9, x23
-	adcs	x10, x10, x24
-	stp	x9, x10, [x29], #16
-	ldr	x25, [x1], #8
-	ldp	x5, x6, [x29]
+	adcs	x10, x10, x27
+	stp	x9, x10, [x29, #16]
+	ldp	x25, x24, [x1, #16]
+	ldp	x5, x6, [x29, #32]
 	mul	x23, x25, x25
-	umulh	x24, x25, x25
+	umulh	x26, x25, x25
 	extr	x9, x5, x8, #63
 	extr	x10, x6, x5, #63
 	adcs	x9, x9, x23
-	adcs	x10, x10, x24
-	stp	x9, x10, [x29], #16
-	ldr	x25, [x1], #8
-	ldp	x7, x8, [x29]
-	mul	x23, x25, x25
-	umulh	x24, x25, x25
+	adcs	x10, x10, x26
+	stp	x9, x10, [x29, #32]
+	ldp	x7, x8, [x29, #48]
+	mul	x23, x24, x24
+	umulh	x27, x24, x24
 	extr	x9, x7, x6, #63
 	extr	x10, x8, x7, #63
 	adcs	x9, x9, x23
-	adcs	x10, x10, x24
-	stp	x9, x10, [x29], #16
-	ldr	x25, [x1], #8
-	ldp	x5, x6, [x29]
+	adcs	x10, x10, x27
+	stp	x9, x10, [x29, #48]
+	ldp	x25, x24, [x1, #32]
+	ldp	x5, x6, [x29, #64]
 	mul	x23, x25, x25
-	umulh	x24, x25, x25
+	umulh	x26, x25, x25
 	extr	x9, x5, x8, #63
 	extr	x10, x6, x5, #63
 	adcs	x9, x9, x23
-	adcs	x10, x10, x24
-	stp	x9, x10, [x29], #16
-	ldr	x25, [x1], #8
-	ldp	x7, x8, [x29]
-	mul	x23, x25, x25
-	umulh	x24, x25, x25
+	adcs	x10, x10, x26
+	stp	x9, x10, [x29, #64]
+	ldp	x7, x8, [x29, #80]
+	mul	x23, x24, x24
+	umulh	x27, x24, x24
 	extr	x9, x7, x6, #63
 	extr	x10, x8, x7, #63
 	adcs	x9, x9, x23
-	adcs	x10, x10, x24
-	stp	x9, x10, [x29], #16
-	ldr	x25, [x1], #8
-	ldp	x5, x6, [x29]
+	adcs	x10, x10, x27
+	stp	x9, x10, [x29, #80]
+	ldp	x25, x24, [x1, #48]
+	ldp	x5, x6, [x29, #96]
 	mul	x23, x25, x25
-	umulh	x24, x25, x25
+	umulh	x26, x25, x25
 	extr	x9, x5, x8, #63
 	extr	x10, x6, x5, #63
 	adcs	x9, x9, x23
-	adcs	x10, x10, x24
-	stp	x9, x10, [x29], #16
-	ldr	x25, [x1], #8
-	ldp	x7, x8, [x29]
-	mul	x23, x25, x25
-	umulh	x24, x25, x25
+	adcs	x10, x10, x26
+	stp	x9, x10, [x29, #96]
+	ldp	x7, x8, [x29, #112]
+	mul	x23, x24, x24
+	umulh	x27, x24, x24
 	extr	x9, x7, x6, #63
 	extr	x10, x8, x7, #63
 	adcs	x9, x9, x23
-	adcs	x10, x10, x24
-	stp	x9, x10, [x29], #16
-	ldr	x25, [x1], #8
-	ldp	x5, x6, [x29]
+	adcs	x10, x10, x27
+	stp	x9, x10, [x29, #112]
+	ldp	x25, x24, [x1, #64]
+	ldp	x5, x6, [x29, #128]
 	mul	x23, x25, x25
-	umulh	x24, x25, x25
+	umulh	x26, x25, x25
 	extr	x9, x5, x8, #63
 	extr	x10, x6, x5, #63
 	adcs	x9, x9, x23
-	adcs	x10, x10, x24
-	stp	x9, x10, [x29], #16
-	ldr	x25, [x1], #8
-	ldp	x7, x8, [x29]
-	mul	x23, x25, x25
-	umulh	x24, x25, x25
+	adcs	x10, x10, x26
+	stp	x9, x10, [x29, #128]
+	ldp	x7, x8, [x29, #144]
+	mul	x23, x24, x24
+	umulh	x27, x24, x24
 	extr	x9, x7, x6, #63
 	extr	x10, x8, x7, #63
 	adcs	x9, x9, x23
-	adcs	x10, x10, x24
-	stp	x9, x10, [x29], #16
-	ldr	x25, [x1], #8
-	ldp	x5, x6, [x29]
+	adcs	x10, x10, x27
+	stp	x9, x10, [x29, #144]
+	ldp	x25, x24, [x1, #80]
+	ldp	x5, x6, [x29, #160]
 	mul	x23, x25, x25
-	umulh	x24, x25, x25
+	umulh	x26, x25, x25
 	extr	x9, x5, x8, #63
 	extr	x10, x6, x5, #63
 	adcs	x9, x9, x23
-	adcs	x10, x10, x24
-	stp	x9, x10, [x29], #16
-	ldr	x25, [x1], #8
-	ldp	x7, x8, [x29]
-	mul	x23, x25, x25
-	umulh	x24, x25, x25
+	adcs	x10, x10, x26
+	stp	x9, x10, [x29, #160]
+	ldp	x7, x8, [x29, #176]
+	mul	x23, x24, x24
+	umulh	x27, x24, x24
 	extr	x9, x7, x6, #63
 	extr	x10, x8, x7, #63
 	adcs	x9, x9, x23
-	adcs	x10, x10, x24
-	stp	x9, x10, [x29], #16
-	ldr	x25, [x1], #8
-	ldp	x5, x6, [x29]
+	adcs	x10, x10, x27
+	stp	x9, x10, [x29, #176]
+	ldp	x25, x24, [x1, #96]
+	ldp	x5, x6, [x29, #192]
 	mul	x23, x25, x25
-	umulh	x24, x25, x25
+	umulh	x26, x25, x25
 	extr	x9, x5, x8, #63
 	extr	x10, x6, x5, #63
 	adcs	x9, x9, x23
-	adcs	x10, x10, x24
-	stp	x9, x10, [x29], #16
-	ldr	x25, [x1], #8
-	ldp	x7, x8, [x29]
-	mul	x23, x25, x25
-	umulh	x24, x25, x25
+	adcs	x10, x10, x26
+	stp	x9, x10, [x29, #192]
+	ldp	x7, x8, [x29, #208]
+	mul	x23, x24, x24
+	umulh	x27, x24, x24
 	extr	x9, x7, x6, #63
 	extr	x10, x8, x7, #63
 	adcs	x9, x9, x23
-	adcs	x10, x10, x24
-	stp	x9, x10, [x29], #16
-	ldr	x25, [x1], #8
-	ldp	x5, x6, [x29]
+	adcs	x10, x10, x27
+	stp	x9, x10, [x29, #208]
+	ldp	x25, x24, [x1, #112]
+	ldp	x5, x6, [x29, #224]
 	mul	x23, x25, x25
-	umulh	x24, x25, x25
+	umulh	x26, x25, x25
 	extr	x9, x5, x8, #63
 	extr	x10, x6, x5, #63
 	adcs	x9, x9, x23
-	adcs	x10, x10, x24
-	stp	x9, x10, [x29], #16
-	ldr	x25, [x1], #8
-	ldp	x7, x8, [x29]
-	mul	x23, x25, x25
-	umulh	x24, x25, x25
+	adcs	x10, x10, x26
+	stp	x9, x10, [x29, #224]
+	ldp	x7, x8, [x29, #240]
+	mul	x23, x24, x24
+	umulh	x27, x24, x24
 	extr	x9, x7, x6, #63
 	extr	x10, x8, x7, #63
 	adcs	x9, x9, x23
-	adcs	x10, x10, x24
-	stp	x9, x10, [x29], #16
-	ldr	x25, [x1], #8
-	ldp	x5, x6, [x29]
+	adcs	x10, x10, x27
+	stp	x9, x10, [x29, #240]
+	ldp	x25, x24, [x1, #128]
+	ldp	x5, x6, [x29, #256]
 	mul	x23, x25, x25
-	umulh	x24, x25, x25
+	umulh	x26, x25, x25
 	extr	x9, x5, x8, #63
 	extr	x10, x6, x5, #63
 	adcs	x9, x9, x23
-	adcs	x10, x10, x24
-	stp	x9, x10, [x29], #16
-	ldr	x25, [x1], #8
-	ldp	x7, x8, [x29]
-	mul	x23, x25, x25
-	umulh	x24, x25, x25
+	adcs	x10, x10, x26
+	stp	x9, x10, [x29, #256]
+	ldp	x7, x8, [x29, #272]
+	mul	x23, x24, x24
+	umulh	x27, x24, x24
 	extr	x9, x7, x6, #63
 	extr	x10, x8, x7, #63
 	adcs	x9, x9, x23
-	adcs	x10, x10, x24
-	stp	x9, x10, [x29], #16
-	ldr	x25, [x1], #8
-	ldp	x5, x6, [x29]
+	adcs	x10, x10, x27
+	stp	x9, x10, [x29, #272]
+	ldp	x25, x24, [x1, #144]
+	ldp	x5, x6, [x29, #288]
 	mul	x23, x25, x25
-	umulh	x24, x25, x25
+	umulh	x26, x25, x25
 	extr	x9, x5, x8, #63
 	extr	x10, x6, x5, #63
 	adcs	x9, x9, x23
-	adcs	x10, x10, x24
-	stp	x9, x10, [x29], #16
-	ldr	x25, [x1], #8
-	ldp	x7, x8, [x29]
-	mul	x23, x25, x25
-	umulh	x24, x25, x25
+	adcs	x10, x10, x26
+	stp	x9, x10, [x29, #288]
+	ldp	x7, x8, [x29, #304]
+	mul	x23, x24, x24
+	umulh	x27, x24, x24
 	extr	x9, x7, x6, #63
 	extr	x10, x8, x7, #63
 	adcs	x9, x9, x23
-	adcs	x10, x10, x24
-	stp	x9, x10, [x29], #16
-	ldr	x25, [x1], #8
-	ldp	x5, x6, [x29]
+	adcs	x10, x10, x27
+	stp	x9, x10, [x29, #304]
+	ldp	x25, x24, [x1, #160]
+	ldp	x5, x6, [x29, #320]
 	mul	x23, x25, x25
-	umulh	x24, x25, x25
+	umulh	x26, x25, x25
 	extr	x9, x5, x8, #63
 	extr	x10, x6, x5, #63
 	adcs	x9, x9, x23
-	adcs	x10, x10, x24
-	stp	x9, x10, [x29], #16
-	ldr	x25, [x1], #8
-	ldp	x7, x8, [x29]
-	mul	x23, x25, x25
-	umulh	x24, x25, x25
+	adcs	x10, x10, x26
+	stp	x9, x10, [x29, #320]
+	ldp	x7, x8, [x29, #336]
+	mul	x23, x24, x24
+	umulh	x27, x24, x24
 	extr	x9, x7, x6, #63
 	extr	x10, x8, x7, #63
 	adcs	x9, x9, x23
-	adcs	x10, x10, x24
-	stp	x9, x10, [x29], #16
-	ldr	x25, [x1], #8
-	ldp	x5, x6, [x29]
+	adcs	x10, x10, x27
+	stp	x9, x10, [x29, #336]
+	ldp	x25, x24, [x1, #176]
+	ldp	x5, x6, [x29, #352]
 	mul	x23, x25, x25
-	umulh	x24, x25, x25
+	umulh	x26, x25, x25
 	extr	x9, x5, x8, #63
 	extr	x10, x6, x5, #63
 	adcs	x9, x9, x23
-	adcs	x10, x10, x24
-	stp	x9, x10, [x29], #16
-	ldr	x25, [x1], #8
-	ldp	x7, x8, [x29]
-	mul	x23, x25, x25
-	umulh	x24, x25, x25
+	adcs	x10, x10, x26
+	stp	x9, x10, [x29, #352]
+	ldp	x7, x8, [x29, #368]
+	mul	x23, x24, x24
+	umulh	x27, x24, x24
 	extr	x9, x7, x6, #63
 	extr	x10, x8, x7, #63
 	adcs	x9, x9, x23
-	adcs	x10, x10, x24
-	stp	x9, x10, [x29], #16
-	ldr	x25, [x1], #8
-	ldp	x5, x6, [x29]
+	adcs	x10, x10, x27
+	stp	x9, x10, [x29, #368]
+	ldp	x25, x24, [x1, #192]
+	ldp	x5, x6, [x29, #384]
 	mul	x23, x25, x25
-	umulh	x24, x25, x25
+	umulh	x26, x25, x25
 	extr	x9, x5, x8, #63
 	extr	x10, x6, x5, #63
 	adcs	x9, x9, x23
-	adcs	x10, x10, x24
-	stp	x9, x10, [x29], #16
-	ldr	x25, [x1], #8
-	ldp	x7, x8, [x29]
-	mul	x23, x25, x25
-	umulh	x24, x25, x25
+	adcs	x10, x10, x26
+	stp	x9, x10, [x29, #384]
+	ldp	x7, x8, [x29, #400]
+	mul	x23, x24, x24
+	umulh	x27, x24, x24
 	extr	x9, x7, x6, #63
 	extr	x10, x8, x7, #63
 	adcs	x9, x9, x23
-	adcs	x10, x10, x24
-	stp	x9, x10, [x29], #16
-	ldr	x25, [x1], #8
-	ldp	x5, x6, [x29]
+	adcs	x10, x10, x27
+	stp	x9, x10, [x29, #400]
+	ldp	x25, x24, [x1, #208]
+	ldp	x5, x6, [x29, #416]
 	mul	x23, x25, x25
-	umulh	x24, x25, x25
+	umulh	x26, x25, x25
 	extr	x9, x5, x8, #63
 	extr	x10, x6, x5, #63
 	adcs	x9, x9, x23
-	adcs	x10, x10, x24
-	stp	x9, x10, [x29], #16
-	ldr	x25, [x1], #8
-	ldp	x7, x8, [x29]
-	mul	x23, x25, x25
-	umulh	x24, x25, x25
+	adcs	x10, x10, x26
+	stp	x9, x10, [x29, #416]
+	ldp	x7, x8, [x29, #432]
+	mul	x23, x24, x24
+	umulh	x27, x24, x24
 	extr	x9, x7, x6, #63
 	extr	x10, x8, x7, #63
 	adcs	x9, x9, x23
-	adcs	x10, x10, x24
-	stp	x9, x10, [x29], #16
-	ldr	x25, [x1], #8
-	ldp	x5, x6, [x29]
+	adcs	x10, x10, x27
+	stp	x9, x10, [x29, #432]
+	ldp	x25, x24, [x1, #224]
+	ldp	x5, x6, [x29, #448]
 	mul	x23, x25, x25
-	umulh	x24, x25, x25
+	umulh	x26, x25, x25
 	extr	x9, x5, x8, #63
 	extr	x10, x6, x5, #63
 	adcs	x9, x9, x23
-	adcs	x10, x10, x24
-	stp	x9, x10, [x29], #16
-	ldr	x25, [x1], #8
-	ldp	x7, x8, [x29]
-	mul	x23, x25, x25
-	umulh	x24, x25, x25
+	adcs	x10, x10, x26
+	stp	x9, x10, [x29, #448]
+	ldp	x7, x8, [x29, #464]
+	mul	x23, x24, x24
+	umulh	x27, x24, x24
 	extr	x9, x7, x6, #63
 	extr	x10, x8, x7, #63
 	adcs	x9, x9, x23
-	adcs	x10, x10, x24
-	stp	x9, x10, [x29], #16
-	ldr	x25, [x1], #8
-	ldp	x5, x6, [x29]
+	adcs	x10, x10, x27
+	stp	x9, x10, [x29, #464]
+	ldp	x25, x24, [x1, #240]
+	ldp	x5, x6, [x29, #480]
 	mul	x23, x25, x25
-	umulh	x24, x25, x25
+	umulh	x26, x25, x25
 	extr	x9, x5, x8, #63
 	extr	x10, x6, x5, #63
 	adcs	x9, x9, x23
-	adcs	x10, x10, x24
-	stp	x9, x10, [x29], #16
-	ldr	x25, [x1], #8
-	ldp	x7, x8, [x29]
-	mul	x23, x25, x25
-	umulh	x24, x25, x25
+	adcs	x10, x10, x26
+	stp	x9, x10, [x29, #480]
+	ldp	x7, x8, [x29, #496]
+	mul	x23, x24, x24
+	umulh	x27, x24, x24
 	extr	x9, x7, x6, #63
 	extr	x10, x8, x7, #63
 	adcs	x9, x9, x23
-	adcs	x10, x10, x24
-	stp	x9, x10, [x29], #16
+	adcs	x10, x10, x27
+	stp	x9, x10, [x29, #496]
 	// the reduction: 4 blocks of eight rows
 	mov	x29, sp
 	mov	x28, #4
@@ -13157,28 +13610,167 @@ numora_mont64_sqr_a64_32:
 	cbnz	x28, .Lsqr32_reduce
 	// r = u - n, or u where that borrows
 	add	x29, sp, #256
-	mov	x25, x0
-	mov	x28, #16
-	cmp	xzr, xzr
-.Lsqr32_subtract:
-	ldp	x5, x6, [x29], #16
-	ldp	x7, x8, [x3], #16
+	ldp	x5, x6, [x29]
+	ldp	x7, x8, [x3]
+	subs	x5, x5, x7
+	sbcs	x6, x6, x8
+	stp	x5, x6, [x0]
+	ldp	x5, x6, [x29, #16]
+	ldp	x7, x8, [x3, #16]
 	sbcs	x5, x5, x7
 	sbcs	x6, x6, x8
-	stp	x5, x6, [x25], #16
-	sub	x28, x28, #1
-	cbnz	x28, .Lsqr32_subtract
+	stp	x5, x6, [x0, #16]
+	ldp	x5, x6, [x29, #32]
+	ldp	x7, x8, [x3, #32]
+	sbcs	x5, x5, x7
+	sbcs	x6, x6, x8
+	stp	x5, x6, [x0, #32]
+	ldp	x5, x6, [x29, #48]
+	ldp	x7, x8, [x3, #48]
+	sbcs	x5, x5, x7
+	sbcs	x6, x6, x8
+	stp	x5, x6, [x0, #48]
+	ldp	x5, x6, [x29, #64]
+	ldp	x7, x8, [x3, #64]
+	sbcs	x5, x5, x7
+	sbcs	x6, x6, x8
+	stp	x5, x6, [x0, #64]
+	ldp	x5, x6, [x29, #80]
+	ldp	x7, x8, [x3, #80]
+	sbcs	x5, x5, x7
+	sbcs	x6, x6, x8
+	stp	x5, x6, [x0, #80]
+	ldp	x5, x6, [x29, #96]
+	ldp	x7, x8, [x3, #96]
+	sbcs	x5, x5, x7
+	sbcs	x6, x6, x8
+	stp	x5, x6, [x0, #96]
+	ldp	x5, x6, [x29, #112]
+	ldp	x7, x8, [x3, #112]
+	sbcs	x5, x5, x7
+	sbcs	x6, x6, x8
+	stp	x5, x6, [x0, #112]
+	ldp	x5, x6, [x29, #128]
+	ldp	x7, x8, [x3, #128]
+	sbcs	x5, x5, x7
+	sbcs	x6, x6, x8
+	stp	x5, x6, [x0, #128]
+	ldp	x5, x6, [x29, #144]
+	ldp	x7, x8, [x3, #144]
+	sbcs	x5, x5, x7
+	sbcs	x6, x6, x8
+	stp	x5, x6, [x0, #144]
+	ldp	x5, x6, [x29, #160]
+	ldp	x7, x8, [x3, #160]
+	sbcs	x5, x5, x7
+	sbcs	x6, x6, x8
+	stp	x5, x6, [x0, #160]
+	ldp	x5, x6, [x29, #176]
+	ldp	x7, x8, [x3, #176]
+	sbcs	x5, x5, x7
+	sbcs	x6, x6, x8
+	stp	x5, x6, [x0, #176]
+	ldp	x5, x6, [x29, #192]
+	ldp	x7, x8, [x3, #192]
+	sbcs	x5, x5, x7
+	sbcs	x6, x6, x8
+	stp	x5, x6, [x0, #192]
+	ldp	x5, x6, [x29, #208]
+	ldp	x7, x8, [x3, #208]
+	sbcs	x5, x5, x7
+	sbcs	x6, x6, x8
+	stp	x5, x6, [x0, #208]
+	ldp	x5, x6, [x29, #224]
+	ldp	x7, x8, [x3, #224]
+	sbcs	x5, x5, x7
+	sbcs	x6, x6, x8
+	stp	x5, x6, [x0, #224]
+	ldp	x5, x6, [x29, #240]
+	ldp	x7, x8, [x3, #240]
+	sbcs	x5, x5, x7
+	sbcs	x6, x6, x8
+	stp	x5, x6, [x0, #240]
 	sbcs	xzr, x27, xzr
-	add	x29, sp, #256
-	mov	x28, #16
-.Lsqr32_pick:
-	ldp	x5, x6, [x29], #16
+	ldp	x5, x6, [x29]
 	ldp	x7, x8, [x0]
 	csel	x7, x7, x5, cs
 	csel	x8, x8, x6, cs
-	stp	x7, x8, [x0], #16
-	sub	x28, x28, #1
-	cbnz	x28, .Lsqr32_pick
+	stp	x7, x8, [x0]
+	ldp	x5, x6, [x29, #16]
+	ldp	x7, x8, [x0, #16]
+	csel	x7, x7, x5, cs
+	csel	x8, x8, x6, cs
+	stp	x7, x8, [x0, #16]
+	ldp	x5, x6, [x29, #32]
+	ldp	x7, x8, [x0, #32]
+	csel	x7, x7, x5, cs
+	csel	x8, x8, x6, cs
+	stp	x7, x8, [x0, #32]
+	ldp	x5, x6, [x29, #48]
+	ldp	x7, x8, [x0, #48]
+	csel	x7, x7, x5, cs
+	csel	x8, x8, x6, cs
+	stp	x7, x8, [x0, #48]
+	ldp	x5, x6, [x29, #64]
+	ldp	x7, x8, [x0, #64]
+	csel	x7, x7, x5, cs
+	csel	x8, x8, x6, cs
+	stp	x7, x8, [x0, #64]
+	ldp	x5, x6, [x29, #80]
+	ldp	x7, x8, [x0, #80]
+	csel	x7, x7, x5, cs
+	csel	x8, x8, x6, cs
+	stp	x7, x8, [x0, #80]
+	ldp	x5, x6, [x29, #96]
+	ldp	x7, x8, [x0, #96]
+	csel	x7, x7, x5, cs
+	csel	x8, x8, x6, cs
+	stp	x7, x8, [x0, #96]
+	ldp	x5, x6, [x29, #112]
+	ldp	x7, x8, [x0, #112]
+	csel	x7, x7, x5, cs
+	csel	x8, x8, x6, cs
+	stp	x7, x8, [x0, #112]
+	ldp	x5, x6, [x29, #128]
+	ldp	x7, x8, [x0, #128]
+	csel	x7, x7, x5, cs
+	csel	x8, x8, x6, cs
+	stp	x7, x8, [x0, #128]
+	ldp	x5, x6, [x29, #144]
+	ldp	x7, x8, [x0, #144]
+	csel	x7, x7, x5, cs
+	csel	x8, x8, x6, cs
+	stp	x7, x8, [x0, #144]
+	ldp	x5, x6, [x29, #160]
+	ldp	x7, x8, [x0, #160]
+	csel	x7, x7, x5, cs
+	csel	x8, x8, x6, cs
+	stp	x7, x8, [x0, #160]
+	ldp	x5, x6, [x29, #176]
+	ldp	x7, x8, [x0, #176]
+	csel	x7, x7, x5, cs
+	csel	x8, x8, x6, cs
+	stp	x7, x8, [x0, #176]
+	ldp	x5, x6, [x29, #192]
+	ldp	x7, x8, [x0, #192]
+	csel	x7, x7, x5, cs
+	csel	x8, x8, x6, cs
+	stp	x7, x8, [x0, #192]
+	ldp	x5, x6, [x29, #208]
+	ldp	x7, x8, [x0, #208]
+	csel	x7, x7, x5, cs
+	csel	x8, x8, x6, cs
+	stp	x7, x8, [x0, #208]
+	ldp	x5, x6, [x29, #224]
+	ldp	x7, x8, [x0, #224]
+	csel	x7, x7, x5, cs
+	csel	x8, x8, x6, cs
+	stp	x7, x8, [x0, #224]
+	ldp	x5, x6, [x29, #240]
+	ldp	x7, x8, [x0, #240]
+	csel	x7, x7, x5, cs
+	csel	x8, x8, x6, cs
+	stp	x7, x8, [x0, #240]
 	add	sp, sp, #576
 	ldp	x19, x20, [sp, #16]
 	ldp	x21, x22, [sp, #32]
@@ -16856,28 +17448,247 @@ numora_mont64_mul_a64_48:
 	cbnz	x28, .Lmul48_reduce
 	// r = u - n, or u where that borrows
 	add	x29, sp, #384
-	mov	x25, x0
-	mov	x28, #24
-	cmp	xzr, xzr
-.Lmul48_subtract:
-	ldp	x5, x6, [x29], #16
-	ldp	x7, x8, [x3], #16
+	ldp	x5, x6, [x29]
+	ldp	x7, x8, [x3]
+	subs	x5, x5, x7
+	sbcs	x6, x6, x8
+	stp	x5, x6, [x0]
+	ldp	x5, x6, [x29, #16]
+	ldp	x7, x8, [x3, #16]
 	sbcs	x5, x5, x7
 	sbcs	x6, x6, x8
-	stp	x5, x6, [x25], #16
-	sub	x28, x28, #1
-	cbnz	x28, .Lmul48_subtract
+	stp	x5, x6, [x0, #16]
+	ldp	x5, x6, [x29, #32]
+	ldp	x7, x8, [x3, #32]
+	sbcs	x5, x5, x7
+	sbcs	x6, x6, x8
+	stp	x5, x6, [x0, #32]
+	ldp	x5, x6, [x29, #48]
+	ldp	x7, x8, [x3, #48]
+	sbcs	x5, x5, x7
+	sbcs	x6, x6, x8
+	stp	x5, x6, [x0, #48]
+	ldp	x5, x6, [x29, #64]
+	ldp	x7, x8, [x3, #64]
+	sbcs	x5, x5, x7
+	sbcs	x6, x6, x8
+	stp	x5, x6, [x0, #64]
+	ldp	x5, x6, [x29, #80]
+	ldp	x7, x8, [x3, #80]
+	sbcs	x5, x5, x7
+	sbcs	x6, x6, x8
+	stp	x5, x6, [x0, #80]
+	ldp	x5, x6, [x29, #96]
+	ldp	x7, x8, [x3, #96]
+	sbcs	x5, x5, x7
+	sbcs	x6, x6, x8
+	stp	x5, x6, [x0, #96]
+	ldp	x5, x6, [x29, #112]
+	ldp	x7, x8, [x3, #112]
+	sbcs	x5, x5, x7
+	sbcs	x6, x6, x8
+	stp	x5, x6, [x0, #112]
+	ldp	x5, x6, [x29, #128]
+	ldp	x7, x8, [x3, #128]
+	sbcs	x5, x5, x7
+	sbcs	x6, x6, x8
+	stp	x5, x6, [x0, #128]
+	ldp	x5, x6, [x29, #144]
+	ldp	x7, x8, [x3, #144]
+	sbcs	x5, x5, x7
+	sbcs	x6, x6, x8
+	stp	x5, x6, [x0, #144]
+	ldp	x5, x6, [x29, #160]
+	ldp	x7, x8, [x3, #160]
+	sbcs	x5, x5, x7
+	sbcs	x6, x6, x8
+	stp	x5, x6, [x0, #160]
+	ldp	x5, x6, [x29, #176]
+	ldp	x7, x8, [x3, #176]
+	sbcs	x5, x5, x7
+	sbcs	x6, x6, x8
+	stp	x5, x6, [x0, #176]
+	ldp	x5, x6, [x29, #192]
+	ldp	x7, x8, [x3, #192]
+	sbcs	x5, x5, x7
+	sbcs	x6, x6, x8
+	stp	x5, x6, [x0, #192]
+	ldp	x5, x6, [x29, #208]
+	ldp	x7, x8, [x3, #208]
+	sbcs	x5, x5, x7
+	sbcs	x6, x6, x8
+	stp	x5, x6, [x0, #208]
+	ldp	x5, x6, [x29, #224]
+	ldp	x7, x8, [x3, #224]
+	sbcs	x5, x5, x7
+	sbcs	x6, x6, x8
+	stp	x5, x6, [x0, #224]
+	ldp	x5, x6, [x29, #240]
+	ldp	x7, x8, [x3, #240]
+	sbcs	x5, x5, x7
+	sbcs	x6, x6, x8
+	stp	x5, x6, [x0, #240]
+	ldp	x5, x6, [x29, #256]
+	ldp	x7, x8, [x3, #256]
+	sbcs	x5, x5, x7
+	sbcs	x6, x6, x8
+	stp	x5, x6, [x0, #256]
+	ldp	x5, x6, [x29, #272]
+	ldp	x7, x8, [x3, #272]
+	sbcs	x5, x5, x7
+	sbcs	x6, x6, x8
+	stp	x5, x6, [x0, #272]
+	ldp	x5, x6, [x29, #288]
+	ldp	x7, x8, [x3, #288]
+	sbcs	x5, x5, x7
+	sbcs	x6, x6, x8
+	stp	x5, x6, [x0, #288]
+	ldp	x5, x6, [x29, #304]
+	ldp	x7, x8, [x3, #304]
+	sbcs	x5, x5, x7
+	sbcs	x6, x6, x8
+	stp	x5, x6, [x0, #304]
+	ldp	x5, x6, [x29, #320]
+	ldp	x7, x8, [x3, #320]
+	sbcs	x5, x5, x7
+	sbcs	x6, x6, x8
+	stp	x5, x6, [x0, #320]
+	ldp	x5, x6, [x29, #336]
+	ldp	x7, x8, [x3, #336]
+	sbcs	x5, x5, x7
+	sbcs	x6, x6, x8
+	stp	x5, x6, [x0, #336]
+	ldp	x5, x6, [x29, #352]
+	ldp	x7, x8, [x3, #352]
+	sbcs	x5, x5, x7
+	sbcs	x6, x6, x8
+	stp	x5, x6, [x0, #352]
+	ldp	x5, x6, [x29, #368]
+	ldp	x7, x8, [x3, #368]
+	sbcs	x5, x5, x7
+	sbcs	x6, x6, x8
+	stp	x5, x6, [x0, #368]
 	sbcs	xzr, x27, xzr
-	add	x29, sp, #384
-	mov	x28, #24
-.Lmul48_pick:
-	ldp	x5, x6, [x29], #16
+	ldp	x5, x6, [x29]
 	ldp	x7, x8, [x0]
 	csel	x7, x7, x5, cs
 	csel	x8, x8, x6, cs
-	stp	x7, x8, [x0], #16
-	sub	x28, x28, #1
-	cbnz	x28, .Lmul48_pick
+	stp	x7, x8, [x0]
+	ldp	x5, x6, [x29, #16]
+	ldp	x7, x8, [x0, #16]
+	csel	x7, x7, x5, cs
+	csel	x8, x8, x6, cs
+	stp	x7, x8, [x0, #16]
+	ldp	x5, x6, [x29, #32]
+	ldp	x7, x8, [x0, #32]
+	csel	x7, x7, x5, cs
+	csel	x8, x8, x6, cs
+	stp	x7, x8, [x0, #32]
+	ldp	x5, x6, [x29, #48]
+	ldp	x7, x8, [x0, #48]
+	csel	x7, x7, x5, cs
+	csel	x8, x8, x6, cs
+	stp	x7, x8, [x0, #48]
+	ldp	x5, x6, [x29, #64]
+	ldp	x7, x8, [x0, #64]
+	csel	x7, x7, x5, cs
+	csel	x8, x8, x6, cs
+	stp	x7, x8, [x0, #64]
+	ldp	x5, x6, [x29, #80]
+	ldp	x7, x8, [x0, #80]
+	csel	x7, x7, x5, cs
+	csel	x8, x8, x6, cs
+	stp	x7, x8, [x0, #80]
+	ldp	x5, x6, [x29, #96]
+	ldp	x7, x8, [x0, #96]
+	csel	x7, x7, x5, cs
+	csel	x8, x8, x6, cs
+	stp	x7, x8, [x0, #96]
+	ldp	x5, x6, [x29, #112]
+	ldp	x7, x8, [x0, #112]
+	csel	x7, x7, x5, cs
+	csel	x8, x8, x6, cs
+	stp	x7, x8, [x0, #112]
+	ldp	x5, x6, [x29, #128]
+	ldp	x7, x8, [x0, #128]
+	csel	x7, x7, x5, cs
+	csel	x8, x8, x6, cs
+	stp	x7, x8, [x0, #128]
+	ldp	x5, x6, [x29, #144]
+	ldp	x7, x8, [x0, #144]
+	csel	x7, x7, x5, cs
+	csel	x8, x8, x6, cs
+	stp	x7, x8, [x0, #144]
+	ldp	x5, x6, [x29, #160]
+	ldp	x7, x8, [x0, #160]
+	csel	x7, x7, x5, cs
+	csel	x8, x8, x6, cs
+	stp	x7, x8, [x0, #160]
+	ldp	x5, x6, [x29, #176]
+	ldp	x7, x8, [x0, #176]
+	csel	x7, x7, x5, cs
+	csel	x8, x8, x6, cs
+	stp	x7, x8, [x0, #176]
+	ldp	x5, x6, [x29, #192]
+	ldp	x7, x8, [x0, #192]
+	csel	x7, x7, x5, cs
+	csel	x8, x8, x6, cs
+	stp	x7, x8, [x0, #192]
+	ldp	x5, x6, [x29, #208]
+	ldp	x7, x8, [x0, #208]
+	csel	x7, x7, x5, cs
+	csel	x8, x8, x6, cs
+	stp	x7, x8, [x0, #208]
+	ldp	x5, x6, [x29, #224]
+	ldp	x7, x8, [x0, #224]
+	csel	x7, x7, x5, cs
+	csel	x8, x8, x6, cs
+	stp	x7, x8, [x0, #224]
+	ldp	x5, x6, [x29, #240]
+	ldp	x7, x8, [x0, #240]
+	csel	x7, x7, x5, cs
+	csel	x8, x8, x6, cs
+	stp	x7, x8, [x0, #240]
+	ldp	x5, x6, [x29, #256]
+	ldp	x7, x8, [x0, #256]
+	csel	x7, x7, x5, cs
+	csel	x8, x8, x6, cs
+	stp	x7, x8, [x0, #256]
+	ldp	x5, x6, [x29, #272]
+	ldp	x7, x8, [x0, #272]
+	csel	x7, x7, x5, cs
+	csel	x8, x8, x6, cs
+	stp	x7, x8, [x0, #272]
+	ldp	x5, x6, [x29, #288]
+	ldp	x7, x8, [x0, #288]
+	csel	x7, x7, x5, cs
+	csel	x8, x8, x6, cs
+	stp	x7, x8, [x0, #288]
+	ldp	x5, x6, [x29, #304]
+	ldp	x7, x8, [x0, #304]
+	csel	x7, x7, x5, cs
+	csel	x8, x8, x6, cs
+	stp	x7, x8, [x0, #304]
+	ldp	x5, x6, [x29, #320]
+	ldp	x7, x8, [x0, #320]
+	csel	x7, x7, x5, cs
+	csel	x8, x8, x6, cs
+	stp	x7, x8, [x0, #320]
+	ldp	x5, x6, [x29, #336]
+	ldp	x7, x8, [x0, #336]
+	csel	x7, x7, x5, cs
+	csel	x8, x8, x6, cs
+	stp	x7, x8, [x0, #336]
+	ldp	x5, x6, [x29, #352]
+	ldp	x7, x8, [x0, #352]
+	csel	x7, x7, x5, cs
+	csel	x8, x8, x6, cs
+	stp	x7, x8, [x0, #352]
+	ldp	x5, x6, [x29, #368]
+	ldp	x7, x8, [x0, #368]
+	csel	x7, x7, x5, cs
+	csel	x8, x8, x6, cs
+	stp	x7, x8, [x0, #368]
 	add	sp, sp, #832
 	ldp	x19, x20, [sp, #16]
 	ldp	x21, x22, [sp, #32]
@@ -16908,54 +17719,55 @@ numora_mont64_sqr_a64_48:
 	stp	x27, x28, [sp, #80]
 	sub	sp, sp, #832
 	mov	x25, sp
-	stp	xzr, xzr, [x25], #16
-	stp	xzr, xzr, [x25], #16
-	stp	xzr, xzr, [x25], #16
-	stp	xzr, xzr, [x25], #16
-	stp	xzr, xzr, [x25], #16
-	stp	xzr, xzr, [x25], #16
-	stp	xzr, xzr, [x25], #16
-	stp	xzr, xzr, [x25], #16
-	stp	xzr, xzr, [x25], #16
-	stp	xzr, xzr, [x25], #16
-	stp	xzr, xzr, [x25], #16
-	stp	xzr, xzr, [x25], #16
-	stp	xzr, xzr, [x25], #16
-	stp	xzr, xzr, [x25], #16
-	stp	xzr, xzr, [x25], #16
-	stp	xzr, xzr, [x25], #16
-	stp	xzr, xzr, [x25], #16
-	stp	xzr, xzr, [x25], #16
-	stp	xzr, xzr, [x25], #16
-	stp	xzr, xzr, [x25], #16
-	stp	xzr, xzr, [x25], #16
-	stp	xzr, xzr, [x25], #16
-	stp	xzr, xzr, [x25], #16
-	stp	xzr, xzr, [x25], #16
-	stp	xzr, xzr, [x25], #16
-	stp	xzr, xzr, [x25], #16
-	stp	xzr, xzr, [x25], #16
-	stp	xzr, xzr, [x25], #16
-	stp	xzr, xzr, [x25], #16
-	stp	xzr, xzr, [x25], #16
-	stp	xzr, xzr, [x25], #16
-	stp	xzr, xzr, [x25], #16
-	stp	xzr, xzr, [x25], #16
-	stp	xzr, xzr, [x25], #16
-	stp	xzr, xzr, [x25], #16
-	stp	xzr, xzr, [x25], #16
-	stp	xzr, xzr, [x25], #16
-	stp	xzr, xzr, [x25], #16
-	stp	xzr, xzr, [x25], #16
-	stp	xzr, xzr, [x25], #16
-	stp	xzr, xzr, [x25], #16
-	stp	xzr, xzr, [x25], #16
-	stp	xzr, xzr, [x25], #16
-	stp	xzr, xzr, [x25], #16
-	stp	xzr, xzr, [x25], #16
-	stp	xzr, xzr, [x25], #16
-	stp	xzr, xzr, [x25], #16
-	stp	xzr, xzr, [x25], #16
+	stp	xzr, xzr, [x25]
+	stp	xzr, xzr, [x25, #16]
+	stp	xzr, xzr, [x25, #32]
+	stp	xzr, xzr, [x25, #48]
+	stp	xzr, xzr, [x25, #64]
+	stp	xzr, xzr, [x25, #80]
+	stp	xzr, xzr, [x25, #96]
+	stp	xzr, xzr, [x25, #112]
+	stp	xzr, xzr, [x25, #128]
+	stp	xzr, xzr, [x25, #144]
+	stp	xzr, xzr, [x25, #160]
+	stp	xzr, xzr, [x25, #176]
+	stp	xzr, xzr, [x25, #192]
+	stp	xzr, xzr, [x25, #208]
+	stp	xzr, xzr, [x25, #224]
+	stp	xzr, xzr, [x25, #240]
+	stp	xzr, xzr, [x25, #256]
+	stp	xzr, xzr, [x25, #272]
+	stp	xzr, xzr, [x25, #288]
+	stp	xzr, xzr, [x25, #304]
+	stp	xzr, xzr, [x25, #320]
+	stp	xzr, xzr, [x25, #336]
+	stp	xzr, xzr, [x25, #352]
+	stp	xzr, xzr, [x25, #368]
+	stp	xzr, xzr, [x25, #384]
+	stp	xzr, xzr, [x25, #400]
+	stp	xzr, xzr, [x25, #416]
+	stp	xzr, xzr, [x25, #432]
+	stp	xzr, xzr, [x25, #448]
+	stp	xzr, xzr, [x25, #464]
+	stp	xzr, xzr, [x25, #480]
+	stp	xzr, xzr, [x25, #496]
+	add	x25, sp, #512
+	stp	xzr, xzr, [x25]
+	stp	xzr, xzr, [x25, #16]
+	stp	xzr, xzr, [x25, #32]
+	stp	xzr, xzr, [x25, #48]
+	stp	xzr, xzr, [x25, #64]
+	stp	xzr, xzr, [x25, #80]
+	stp	xzr, xzr, [x25, #96]
+	stp	xzr, xzr, [x25, #112]
+	stp	xzr, xzr, [x25, #128]
+	stp	xzr, xzr, [x25, #144]
+	stp	xzr, xzr, [x25, #160]
+	stp	xzr, xzr, [x25, #176]
+	stp	xzr, xzr, [x25, #192]
+	stp	xzr, xzr, [x25, #208]
+	stp	xzr, xzr, [x25, #224]
+	stp	xzr, xzr, [x25, #240]
 	// the cross products: 6 blocks of eight rows, the x pointer in x2
 	mov	x29, sp
 	mov	x2, x1
@@ -18789,438 +19601,415 @@ numora_mont64_sqr_a64_48:
 	cbnz	x28, .Lsqr48_cross
 	// t = 2 t + the squares a_i^2 at limb 2i
 	mov	x29, sp
-	ldr	x25, [x1], #8
+	ldp	x25, x24, [x1]
 	ldp	x5, x6, [x29]
 	mul	x23, x25, x25
-	umulh	x24, x25, x25
+	umulh	x26, x25, x25
 	lsl	x9, x5, #1
 	extr	x10, x6, x5, #63
 	adds	x9, x9, x23
-	adcs	x10, x10, x24
-	stp	x9, x10, [x29], #16
-	ldr	x25, [x1], #8
-	ldp	x7, x8, [x29]
-	mul	x23, x25, x25
-	umulh	x24, x25, x25
+	adcs	x10, x10, x26
+	stp	x9, x10, [x29]
+	ldp	x7, x8, [x29, #16]
+	mul	x23, x24, x24
+	umulh	x27, x24, x24
 	extr	x9, x7, x6, #63
 	extr	x10, x8, x7, #63
 	adcs	x9, x9, x23
-	adcs	x10, x10, x24
-	stp	x9, x10, [x29], #16
-	ldr	x25, [x1], #8
-	ldp	x5, x6, [x29]
+	adcs	x10, x10, x27
+	stp	x9, x10, [x29, #16]
+	ldp	x25, x24, [x1, #16]
+	ldp	x5, x6, [x29, #32]
 	mul	x23, x25, x25
-	umulh	x24, x25, x25
+	umulh	x26, x25, x25
 	extr	x9, x5, x8, #63
 	extr	x10, x6, x5, #63
 	adcs	x9, x9, x23
-	adcs	x10, x10, x24
-	stp	x9, x10, [x29], #16
-	ldr	x25, [x1], #8
-	ldp	x7, x8, [x29]
-	mul	x23, x25, x25
-	umulh	x24, x25, x25
+	adcs	x10, x10, x26
+	stp	x9, x10, [x29, #32]
+	ldp	x7, x8, [x29, #48]
+	mul	x23, x24, x24
+	umulh	x27, x24, x24
 	extr	x9, x7, x6, #63
 	extr	x10, x8, x7, #63
 	adcs	x9, x9, x23
-	adcs	x10, x10, x24
-	stp	x9, x10, [x29], #16
-	ldr	x25, [x1], #8
-	ldp	x5, x6, [x29]
+	adcs	x10, x10, x27
+	stp	x9, x10, [x29, #48]
+	ldp	x25, x24, [x1, #32]
+	ldp	x5, x6, [x29, #64]
 	mul	x23, x25, x25
-	umulh	x24, x25, x25
+	umulh	x26, x25, x25
 	extr	x9, x5, x8, #63
 	extr	x10, x6, x5, #63
 	adcs	x9, x9, x23
-	adcs	x10, x10, x24
-	stp	x9, x10, [x29], #16
-	ldr	x25, [x1], #8
-	ldp	x7, x8, [x29]
-	mul	x23, x25, x25
-	umulh	x24, x25, x25
+	adcs	x10, x10, x26
+	stp	x9, x10, [x29, #64]
+	ldp	x7, x8, [x29, #80]
+	mul	x23, x24, x24
+	umulh	x27, x24, x24
 	extr	x9, x7, x6, #63
 	extr	x10, x8, x7, #63
 	adcs	x9, x9, x23
-	adcs	x10, x10, x24
-	stp	x9, x10, [x29], #16
-	ldr	x25, [x1], #8
-	ldp	x5, x6, [x29]
+	adcs	x10, x10, x27
+	stp	x9, x10, [x29, #80]
+	ldp	x25, x24, [x1, #48]
+	ldp	x5, x6, [x29, #96]
 	mul	x23, x25, x25
-	umulh	x24, x25, x25
+	umulh	x26, x25, x25
 	extr	x9, x5, x8, #63
 	extr	x10, x6, x5, #63
 	adcs	x9, x9, x23
-	adcs	x10, x10, x24
-	stp	x9, x10, [x29], #16
-	ldr	x25, [x1], #8
-	ldp	x7, x8, [x29]
-	mul	x23, x25, x25
-	umulh	x24, x25, x25
+	adcs	x10, x10, x26
+	stp	x9, x10, [x29, #96]
+	ldp	x7, x8, [x29, #112]
+	mul	x23, x24, x24
+	umulh	x27, x24, x24
 	extr	x9, x7, x6, #63
 	extr	x10, x8, x7, #63
 	adcs	x9, x9, x23
-	adcs	x10, x10, x24
-	stp	x9, x10, [x29], #16
-	ldr	x25, [x1], #8
-	ldp	x5, x6, [x29]
+	adcs	x10, x10, x27
+	stp	x9, x10, [x29, #112]
+	ldp	x25, x24, [x1, #64]
+	ldp	x5, x6, [x29, #128]
 	mul	x23, x25, x25
-	umulh	x24, x25, x25
+	umulh	x26, x25, x25
 	extr	x9, x5, x8, #63
 	extr	x10, x6, x5, #63
 	adcs	x9, x9, x23
-	adcs	x10, x10, x24
-	stp	x9, x10, [x29], #16
-	ldr	x25, [x1], #8
-	ldp	x7, x8, [x29]
-	mul	x23, x25, x25
-	umulh	x24, x25, x25
+	adcs	x10, x10, x26
+	stp	x9, x10, [x29, #128]
+	ldp	x7, x8, [x29, #144]
+	mul	x23, x24, x24
+	umulh	x27, x24, x24
 	extr	x9, x7, x6, #63
 	extr	x10, x8, x7, #63
 	adcs	x9, x9, x23
-	adcs	x10, x10, x24
-	stp	x9, x10, [x29], #16
-	ldr	x25, [x1], #8
-	ldp	x5, x6, [x29]
+	adcs	x10, x10, x27
+	stp	x9, x10, [x29, #144]
+	ldp	x25, x24, [x1, #80]
+	ldp	x5, x6, [x29, #160]
 	mul	x23, x25, x25
-	umulh	x24, x25, x25
+	umulh	x26, x25, x25
 	extr	x9, x5, x8, #63
 	extr	x10, x6, x5, #63
 	adcs	x9, x9, x23
-	adcs	x10, x10, x24
-	stp	x9, x10, [x29], #16
-	ldr	x25, [x1], #8
-	ldp	x7, x8, [x29]
-	mul	x23, x25, x25
-	umulh	x24, x25, x25
+	adcs	x10, x10, x26
+	stp	x9, x10, [x29, #160]
+	ldp	x7, x8, [x29, #176]
+	mul	x23, x24, x24
+	umulh	x27, x24, x24
 	extr	x9, x7, x6, #63
 	extr	x10, x8, x7, #63
 	adcs	x9, x9, x23
-	adcs	x10, x10, x24
-	stp	x9, x10, [x29], #16
-	ldr	x25, [x1], #8
-	ldp	x5, x6, [x29]
+	adcs	x10, x10, x27
+	stp	x9, x10, [x29, #176]
+	ldp	x25, x24, [x1, #96]
+	ldp	x5, x6, [x29, #192]
 	mul	x23, x25, x25
-	umulh	x24, x25, x25
+	umulh	x26, x25, x25
 	extr	x9, x5, x8, #63
 	extr	x10, x6, x5, #63
 	adcs	x9, x9, x23
-	adcs	x10, x10, x24
-	stp	x9, x10, [x29], #16
-	ldr	x25, [x1], #8
-	ldp	x7, x8, [x29]
-	mul	x23, x25, x25
-	umulh	x24, x25, x25
+	adcs	x10, x10, x26
+	stp	x9, x10, [x29, #192]
+	ldp	x7, x8, [x29, #208]
+	mul	x23, x24, x24
+	umulh	x27, x24, x24
 	extr	x9, x7, x6, #63
 	extr	x10, x8, x7, #63
 	adcs	x9, x9, x23
-	adcs	x10, x10, x24
-	stp	x9, x10, [x29], #16
-	ldr	x25, [x1], #8
-	ldp	x5, x6, [x29]
+	adcs	x10, x10, x27
+	stp	x9, x10, [x29, #208]
+	ldp	x25, x24, [x1, #112]
+	ldp	x5, x6, [x29, #224]
 	mul	x23, x25, x25
-	umulh	x24, x25, x25
+	umulh	x26, x25, x25
 	extr	x9, x5, x8, #63
 	extr	x10, x6, x5, #63
 	adcs	x9, x9, x23
-	adcs	x10, x10, x24
-	stp	x9, x10, [x29], #16
-	ldr	x25, [x1], #8
-	ldp	x7, x8, [x29]
-	mul	x23, x25, x25
-	umulh	x24, x25, x25
+	adcs	x10, x10, x26
+	stp	x9, x10, [x29, #224]
+	ldp	x7, x8, [x29, #240]
+	mul	x23, x24, x24
+	umulh	x27, x24, x24
 	extr	x9, x7, x6, #63
 	extr	x10, x8, x7, #63
 	adcs	x9, x9, x23
-	adcs	x10, x10, x24
-	stp	x9, x10, [x29], #16
-	ldr	x25, [x1], #8
-	ldp	x5, x6, [x29]
+	adcs	x10, x10, x27
+	stp	x9, x10, [x29, #240]
+	ldp	x25, x24, [x1, #128]
+	ldp	x5, x6, [x29, #256]
 	mul	x23, x25, x25
-	umulh	x24, x25, x25
+	umulh	x26, x25, x25
 	extr	x9, x5, x8, #63
 	extr	x10, x6, x5, #63
 	adcs	x9, x9, x23
-	adcs	x10, x10, x24
-	stp	x9, x10, [x29], #16
-	ldr	x25, [x1], #8
-	ldp	x7, x8, [x29]
-	mul	x23, x25, x25
-	umulh	x24, x25, x25
+	adcs	x10, x10, x26
+	stp	x9, x10, [x29, #256]
+	ldp	x7, x8, [x29, #272]
+	mul	x23, x24, x24
+	umulh	x27, x24, x24
 	extr	x9, x7, x6, #63
 	extr	x10, x8, x7, #63
 	adcs	x9, x9, x23
-	adcs	x10, x10, x24
-	stp	x9, x10, [x29], #16
-	ldr	x25, [x1], #8
-	ldp	x5, x6, [x29]
+	adcs	x10, x10, x27
+	stp	x9, x10, [x29, #272]
+	ldp	x25, x24, [x1, #144]
+	ldp	x5, x6, [x29, #288]
 	mul	x23, x25, x25
-	umulh	x24, x25, x25
+	umulh	x26, x25, x25
 	extr	x9, x5, x8, #63
 	extr	x10, x6, x5, #63
 	adcs	x9, x9, x23
-	adcs	x10, x10, x24
-	stp	x9, x10, [x29], #16
-	ldr	x25, [x1], #8
-	ldp	x7, x8, [x29]
-	mul	x23, x25, x25
-	umulh	x24, x25, x25
+	adcs	x10, x10, x26
+	stp	x9, x10, [x29, #288]
+	ldp	x7, x8, [x29, #304]
+	mul	x23, x24, x24
+	umulh	x27, x24, x24
 	extr	x9, x7, x6, #63
 	extr	x10, x8, x7, #63
 	adcs	x9, x9, x23
-	adcs	x10, x10, x24
-	stp	x9, x10, [x29], #16
-	ldr	x25, [x1], #8
-	ldp	x5, x6, [x29]
+	adcs	x10, x10, x27
+	stp	x9, x10, [x29, #304]
+	ldp	x25, x24, [x1, #160]
+	ldp	x5, x6, [x29, #320]
 	mul	x23, x25, x25
-	umulh	x24, x25, x25
+	umulh	x26, x25, x25
 	extr	x9, x5, x8, #63
 	extr	x10, x6, x5, #63
 	adcs	x9, x9, x23
-	adcs	x10, x10, x24
-	stp	x9, x10, [x29], #16
-	ldr	x25, [x1], #8
-	ldp	x7, x8, [x29]
-	mul	x23, x25, x25
-	umulh	x24, x25, x25
+	adcs	x10, x10, x26
+	stp	x9, x10, [x29, #320]
+	ldp	x7, x8, [x29, #336]
+	mul	x23, x24, x24
+	umulh	x27, x24, x24
 	extr	x9, x7, x6, #63
 	extr	x10, x8, x7, #63
 	adcs	x9, x9, x23
-	adcs	x10, x10, x24
-	stp	x9, x10, [x29], #16
-	ldr	x25, [x1], #8
-	ldp	x5, x6, [x29]
+	adcs	x10, x10, x27
+	stp	x9, x10, [x29, #336]
+	ldp	x25, x24, [x1, #176]
+	ldp	x5, x6, [x29, #352]
 	mul	x23, x25, x25
-	umulh	x24, x25, x25
+	umulh	x26, x25, x25
 	extr	x9, x5, x8, #63
 	extr	x10, x6, x5, #63
 	adcs	x9, x9, x23
-	adcs	x10, x10, x24
-	stp	x9, x10, [x29], #16
-	ldr	x25, [x1], #8
-	ldp	x7, x8, [x29]
-	mul	x23, x25, x25
-	umulh	x24, x25, x25
+	adcs	x10, x10, x26
+	stp	x9, x10, [x29, #352]
+	ldp	x7, x8, [x29, #368]
+	mul	x23, x24, x24
+	umulh	x27, x24, x24
 	extr	x9, x7, x6, #63
 	extr	x10, x8, x7, #63
 	adcs	x9, x9, x23
-	adcs	x10, x10, x24
-	stp	x9, x10, [x29], #16
-	ldr	x25, [x1], #8
-	ldp	x5, x6, [x29]
+	adcs	x10, x10, x27
+	stp	x9, x10, [x29, #368]
+	ldp	x25, x24, [x1, #192]
+	ldp	x5, x6, [x29, #384]
 	mul	x23, x25, x25
-	umulh	x24, x25, x25
+	umulh	x26, x25, x25
 	extr	x9, x5, x8, #63
 	extr	x10, x6, x5, #63
 	adcs	x9, x9, x23
-	adcs	x10, x10, x24
-	stp	x9, x10, [x29], #16
-	ldr	x25, [x1], #8
-	ldp	x7, x8, [x29]
-	mul	x23, x25, x25
-	umulh	x24, x25, x25
+	adcs	x10, x10, x26
+	stp	x9, x10, [x29, #384]
+	ldp	x7, x8, [x29, #400]
+	mul	x23, x24, x24
+	umulh	x27, x24, x24
 	extr	x9, x7, x6, #63
 	extr	x10, x8, x7, #63
 	adcs	x9, x9, x23
-	adcs	x10, x10, x24
-	stp	x9, x10, [x29], #16
-	ldr	x25, [x1], #8
-	ldp	x5, x6, [x29]
+	adcs	x10, x10, x27
+	stp	x9, x10, [x29, #400]
+	ldp	x25, x24, [x1, #208]
+	ldp	x5, x6, [x29, #416]
 	mul	x23, x25, x25
-	umulh	x24, x25, x25
+	umulh	x26, x25, x25
 	extr	x9, x5, x8, #63
 	extr	x10, x6, x5, #63
 	adcs	x9, x9, x23
-	adcs	x10, x10, x24
-	stp	x9, x10, [x29], #16
-	ldr	x25, [x1], #8
-	ldp	x7, x8, [x29]
-	mul	x23, x25, x25
-	umulh	x24, x25, x25
+	adcs	x10, x10, x26
+	stp	x9, x10, [x29, #416]
+	ldp	x7, x8, [x29, #432]
+	mul	x23, x24, x24
+	umulh	x27, x24, x24
 	extr	x9, x7, x6, #63
 	extr	x10, x8, x7, #63
 	adcs	x9, x9, x23
-	adcs	x10, x10, x24
-	stp	x9, x10, [x29], #16
-	ldr	x25, [x1], #8
-	ldp	x5, x6, [x29]
+	adcs	x10, x10, x27
+	stp	x9, x10, [x29, #432]
+	ldp	x25, x24, [x1, #224]
+	ldp	x5, x6, [x29, #448]
 	mul	x23, x25, x25
-	umulh	x24, x25, x25
+	umulh	x26, x25, x25
 	extr	x9, x5, x8, #63
 	extr	x10, x6, x5, #63
 	adcs	x9, x9, x23
-	adcs	x10, x10, x24
-	stp	x9, x10, [x29], #16
-	ldr	x25, [x1], #8
-	ldp	x7, x8, [x29]
-	mul	x23, x25, x25
-	umulh	x24, x25, x25
+	adcs	x10, x10, x26
+	stp	x9, x10, [x29, #448]
+	ldp	x7, x8, [x29, #464]
+	mul	x23, x24, x24
+	umulh	x27, x24, x24
 	extr	x9, x7, x6, #63
 	extr	x10, x8, x7, #63
 	adcs	x9, x9, x23
-	adcs	x10, x10, x24
-	stp	x9, x10, [x29], #16
-	ldr	x25, [x1], #8
-	ldp	x5, x6, [x29]
+	adcs	x10, x10, x27
+	stp	x9, x10, [x29, #464]
+	ldp	x25, x24, [x1, #240]
+	ldp	x5, x6, [x29, #480]
 	mul	x23, x25, x25
-	umulh	x24, x25, x25
+	umulh	x26, x25, x25
 	extr	x9, x5, x8, #63
 	extr	x10, x6, x5, #63
 	adcs	x9, x9, x23
-	adcs	x10, x10, x24
-	stp	x9, x10, [x29], #16
-	ldr	x25, [x1], #8
-	ldp	x7, x8, [x29]
-	mul	x23, x25, x25
-	umulh	x24, x25, x25
+	adcs	x10, x10, x26
+	stp	x9, x10, [x29, #480]
+	ldp	x7, x8, [x29, #496]
+	mul	x23, x24, x24
+	umulh	x27, x24, x24
 	extr	x9, x7, x6, #63
 	extr	x10, x8, x7, #63
 	adcs	x9, x9, x23
-	adcs	x10, x10, x24
-	stp	x9, x10, [x29], #16
-	ldr	x25, [x1], #8
+	adcs	x10, x10, x27
+	stp	x9, x10, [x29, #496]
+	add	x29, sp, #512
+	ldp	x25, x24, [x1, #256]
 	ldp	x5, x6, [x29]
 	mul	x23, x25, x25
-	umulh	x24, x25, x25
+	umulh	x26, x25, x25
 	extr	x9, x5, x8, #63
 	extr	x10, x6, x5, #63
 	adcs	x9, x9, x23
-	adcs	x10, x10, x24
-	stp	x9, x10, [x29], #16
-	ldr	x25, [x1], #8
-	ldp	x7, x8, [x29]
-	mul	x23, x25, x25
-	umulh	x24, x25, x25
+	adcs	x10, x10, x26
+	stp	x9, x10, [x29]
+	ldp	x7, x8, [x29, #16]
+	mul	x23, x24, x24
+	umulh	x27, x24, x24
 	extr	x9, x7, x6, #63
 	extr	x10, x8, x7, #63
 	adcs	x9, x9, x23
-	adcs	x10, x10, x24
-	stp	x9, x10, [x29], #16
-	ldr	x25, [x1], #8
-	ldp	x5, x6, [x29]
+	adcs	x10, x10, x27
+	stp	x9, x10, [x29, #16]
+	ldp	x25, x24, [x1, #272]
+	ldp	x5, x6, [x29, #32]
 	mul	x23, x25, x25
-	umulh	x24, x25, x25
+	umulh	x26, x25, x25
 	extr	x9, x5, x8, #63
 	extr	x10, x6, x5, #63
 	adcs	x9, x9, x23
-	adcs	x10, x10, x24
-	stp	x9, x10, [x29], #16
-	ldr	x25, [x1], #8
-	ldp	x7, x8, [x29]
-	mul	x23, x25, x25
-	umulh	x24, x25, x25
+	adcs	x10, x10, x26
+	stp	x9, x10, [x29, #32]
+	ldp	x7, x8, [x29, #48]
+	mul	x23, x24, x24
+	umulh	x27, x24, x24
 	extr	x9, x7, x6, #63
 	extr	x10, x8, x7, #63
 	adcs	x9, x9, x23
-	adcs	x10, x10, x24
-	stp	x9, x10, [x29], #16
-	ldr	x25, [x1], #8
-	ldp	x5, x6, [x29]
+	adcs	x10, x10, x27
+	stp	x9, x10, [x29, #48]
+	ldp	x25, x24, [x1, #288]
+	ldp	x5, x6, [x29, #64]
 	mul	x23, x25, x25
-	umulh	x24, x25, x25
+	umulh	x26, x25, x25
 	extr	x9, x5, x8, #63
 	extr	x10, x6, x5, #63
 	adcs	x9, x9, x23
-	adcs	x10, x10, x24
-	stp	x9, x10, [x29], #16
-	ldr	x25, [x1], #8
-	ldp	x7, x8, [x29]
-	mul	x23, x25, x25
-	umulh	x24, x25, x25
+	adcs	x10, x10, x26
+	stp	x9, x10, [x29, #64]
+	ldp	x7, x8, [x29, #80]
+	mul	x23, x24, x24
+	umulh	x27, x24, x24
 	extr	x9, x7, x6, #63
 	extr	x10, x8, x7, #63
 	adcs	x9, x9, x23
-	adcs	x10, x10, x24
-	stp	x9, x10, [x29], #16
-	ldr	x25, [x1], #8
-	ldp	x5, x6, [x29]
+	adcs	x10, x10, x27
+	stp	x9, x10, [x29, #80]
+	ldp	x25, x24, [x1, #304]
+	ldp	x5, x6, [x29, #96]
 	mul	x23, x25, x25
-	umulh	x24, x25, x25
+	umulh	x26, x25, x25
 	extr	x9, x5, x8, #63
 	extr	x10, x6, x5, #63
 	adcs	x9, x9, x23
-	adcs	x10, x10, x24
-	stp	x9, x10, [x29], #16
-	ldr	x25, [x1], #8
-	ldp	x7, x8, [x29]
-	mul	x23, x25, x25
-	umulh	x24, x25, x25
+	adcs	x10, x10, x26
+	stp	x9, x10, [x29, #96]
+	ldp	x7, x8, [x29, #112]
+	mul	x23, x24, x24
+	umulh	x27, x24, x24
 	extr	x9, x7, x6, #63
 	extr	x10, x8, x7, #63
 	adcs	x9, x9, x23
-	adcs	x10, x10, x24
-	stp	x9, x10, [x29], #16
-	ldr	x25, [x1], #8
-	ldp	x5, x6, [x29]
+	adcs	x10, x10, x27
+	stp	x9, x10, [x29, #112]
+	ldp	x25, x24, [x1, #320]
+	ldp	x5, x6, [x29, #128]
 	mul	x23, x25, x25
-	umulh	x24, x25, x25
+	umulh	x26, x25, x25
 	extr	x9, x5, x8, #63
 	extr	x10, x6, x5, #63
 	adcs	x9, x9, x23
-	adcs	x10, x10, x24
-	stp	x9, x10, [x29], #16
-	ldr	x25, [x1], #8
-	ldp	x7, x8, [x29]
-	mul	x23, x25, x25
-	umulh	x24, x25, x25
+	adcs	x10, x10, x26
+	stp	x9, x10, [x29, #128]
+	ldp	x7, x8, [x29, #144]
+	mul	x23, x24, x24
+	umulh	x27, x24, x24
 	extr	x9, x7, x6, #63
 	extr	x10, x8, x7, #63
 	adcs	x9, x9, x23
-	adcs	x10, x10, x24
-	stp	x9, x10, [x29], #16
-	ldr	x25, [x1], #8
-	ldp	x5, x6, [x29]
+	adcs	x10, x10, x27
+	stp	x9, x10, [x29, #144]
+	ldp	x25, x24, [x1, #336]
+	ldp	x5, x6, [x29, #160]
 	mul	x23, x25, x25
-	umulh	x24, x25, x25
+	umulh	x26, x25, x25
 	extr	x9, x5, x8, #63
 	extr	x10, x6, x5, #63
 	adcs	x9, x9, x23
-	adcs	x10, x10, x24
-	stp	x9, x10, [x29], #16
-	ldr	x25, [x1], #8
-	ldp	x7, x8, [x29]
-	mul	x23, x25, x25
-	umulh	x24, x25, x25
+	adcs	x10, x10, x26
+	stp	x9, x10, [x29, #160]
+	ldp	x7, x8, [x29, #176]
+	mul	x23, x24, x24
+	umulh	x27, x24, x24
 	extr	x9, x7, x6, #63
 	extr	x10, x8, x7, #63
 	adcs	x9, x9, x23
-	adcs	x10, x10, x24
-	stp	x9, x10, [x29], #16
-	ldr	x25, [x1], #8
-	ldp	x5, x6, [x29]
+	adcs	x10, x10, x27
+	stp	x9, x10, [x29, #176]
+	ldp	x25, x24, [x1, #352]
+	ldp	x5, x6, [x29, #192]
 	mul	x23, x25, x25
-	umulh	x24, x25, x25
+	umulh	x26, x25, x25
 	extr	x9, x5, x8, #63
 	extr	x10, x6, x5, #63
 	adcs	x9, x9, x23
-	adcs	x10, x10, x24
-	stp	x9, x10, [x29], #16
-	ldr	x25, [x1], #8
-	ldp	x7, x8, [x29]
-	mul	x23, x25, x25
-	umulh	x24, x25, x25
+	adcs	x10, x10, x26
+	stp	x9, x10, [x29, #192]
+	ldp	x7, x8, [x29, #208]
+	mul	x23, x24, x24
+	umulh	x27, x24, x24
 	extr	x9, x7, x6, #63
 	extr	x10, x8, x7, #63
 	adcs	x9, x9, x23
-	adcs	x10, x10, x24
-	stp	x9, x10, [x29], #16
-	ldr	x25, [x1], #8
-	ldp	x5, x6, [x29]
+	adcs	x10, x10, x27
+	stp	x9, x10, [x29, #208]
+	ldp	x25, x24, [x1, #368]
+	ldp	x5, x6, [x29, #224]
 	mul	x23, x25, x25
-	umulh	x24, x25, x25
+	umulh	x26, x25, x25
 	extr	x9, x5, x8, #63
 	extr	x10, x6, x5, #63
 	adcs	x9, x9, x23
-	adcs	x10, x10, x24
-	stp	x9, x10, [x29], #16
-	ldr	x25, [x1], #8
-	ldp	x7, x8, [x29]
-	mul	x23, x25, x25
-	umulh	x24, x25, x25
+	adcs	x10, x10, x26
+	stp	x9, x10, [x29, #224]
+	ldp	x7, x8, [x29, #240]
+	mul	x23, x24, x24
+	umulh	x27, x24, x24
 	extr	x9, x7, x6, #63
 	extr	x10, x8, x7, #63
 	adcs	x9, x9, x23
-	adcs	x10, x10, x24
-	stp	x9, x10, [x29], #16
+	adcs	x10, x10, x27
+	stp	x9, x10, [x29, #240]
 	// the reduction: 6 blocks of eight rows
 	mov	x29, sp
 	mov	x28, #6
@@ -21043,28 +21832,247 @@ numora_mont64_sqr_a64_48:
 	cbnz	x28, .Lsqr48_reduce
 	// r = u - n, or u where that borrows
 	add	x29, sp, #384
-	mov	x25, x0
-	mov	x28, #24
-	cmp	xzr, xzr
-.Lsqr48_subtract:
-	ldp	x5, x6, [x29], #16
-	ldp	x7, x8, [x3], #16
+	ldp	x5, x6, [x29]
+	ldp	x7, x8, [x3]
+	subs	x5, x5, x7
+	sbcs	x6, x6, x8
+	stp	x5, x6, [x0]
+	ldp	x5, x6, [x29, #16]
+	ldp	x7, x8, [x3, #16]
 	sbcs	x5, x5, x7
 	sbcs	x6, x6, x8
-	stp	x5, x6, [x25], #16
-	sub	x28, x28, #1
-	cbnz	x28, .Lsqr48_subtract
+	stp	x5, x6, [x0, #16]
+	ldp	x5, x6, [x29, #32]
+	ldp	x7, x8, [x3, #32]
+	sbcs	x5, x5, x7
+	sbcs	x6, x6, x8
+	stp	x5, x6, [x0, #32]
+	ldp	x5, x6, [x29, #48]
+	ldp	x7, x8, [x3, #48]
+	sbcs	x5, x5, x7
+	sbcs	x6, x6, x8
+	stp	x5, x6, [x0, #48]
+	ldp	x5, x6, [x29, #64]
+	ldp	x7, x8, [x3, #64]
+	sbcs	x5, x5, x7
+	sbcs	x6, x6, x8
+	stp	x5, x6, [x0, #64]
+	ldp	x5, x6, [x29, #80]
+	ldp	x7, x8, [x3, #80]
+	sbcs	x5, x5, x7
+	sbcs	x6, x6, x8
+	stp	x5, x6, [x0, #80]
+	ldp	x5, x6, [x29, #96]
+	ldp	x7, x8, [x3, #96]
+	sbcs	x5, x5, x7
+	sbcs	x6, x6, x8
+	stp	x5, x6, [x0, #96]
+	ldp	x5, x6, [x29, #112]
+	ldp	x7, x8, [x3, #112]
+	sbcs	x5, x5, x7
+	sbcs	x6, x6, x8
+	stp	x5, x6, [x0, #112]
+	ldp	x5, x6, [x29, #128]
+	ldp	x7, x8, [x3, #128]
+	sbcs	x5, x5, x7
+	sbcs	x6, x6, x8
+	stp	x5, x6, [x0, #128]
+	ldp	x5, x6, [x29, #144]
+	ldp	x7, x8, [x3, #144]
+	sbcs	x5, x5, x7
+	sbcs	x6, x6, x8
+	stp	x5, x6, [x0, #144]
+	ldp	x5, x6, [x29, #160]
+	ldp	x7, x8, [x3, #160]
+	sbcs	x5, x5, x7
+	sbcs	x6, x6, x8
+	stp	x5, x6, [x0, #160]
+	ldp	x5, x6, [x29, #176]
+	ldp	x7, x8, [x3, #176]
+	sbcs	x5, x5, x7
+	sbcs	x6, x6, x8
+	stp	x5, x6, [x0, #176]
+	ldp	x5, x6, [x29, #192]
+	ldp	x7, x8, [x3, #192]
+	sbcs	x5, x5, x7
+	sbcs	x6, x6, x8
+	stp	x5, x6, [x0, #192]
+	ldp	x5, x6, [x29, #208]
+	ldp	x7, x8, [x3, #208]
+	sbcs	x5, x5, x7
+	sbcs	x6, x6, x8
+	stp	x5, x6, [x0, #208]
+	ldp	x5, x6, [x29, #224]
+	ldp	x7, x8, [x3, #224]
+	sbcs	x5, x5, x7
+	sbcs	x6, x6, x8
+	stp	x5, x6, [x0, #224]
+	ldp	x5, x6, [x29, #240]
+	ldp	x7, x8, [x3, #240]
+	sbcs	x5, x5, x7
+	sbcs	x6, x6, x8
+	stp	x5, x6, [x0, #240]
+	ldp	x5, x6, [x29, #256]
+	ldp	x7, x8, [x3, #256]
+	sbcs	x5, x5, x7
+	sbcs	x6, x6, x8
+	stp	x5, x6, [x0, #256]
+	ldp	x5, x6, [x29, #272]
+	ldp	x7, x8, [x3, #272]
+	sbcs	x5, x5, x7
+	sbcs	x6, x6, x8
+	stp	x5, x6, [x0, #272]
+	ldp	x5, x6, [x29, #288]
+	ldp	x7, x8, [x3, #288]
+	sbcs	x5, x5, x7
+	sbcs	x6, x6, x8
+	stp	x5, x6, [x0, #288]
+	ldp	x5, x6, [x29, #304]
+	ldp	x7, x8, [x3, #304]
+	sbcs	x5, x5, x7
+	sbcs	x6, x6, x8
+	stp	x5, x6, [x0, #304]
+	ldp	x5, x6, [x29, #320]
+	ldp	x7, x8, [x3, #320]
+	sbcs	x5, x5, x7
+	sbcs	x6, x6, x8
+	stp	x5, x6, [x0, #320]
+	ldp	x5, x6, [x29, #336]
+	ldp	x7, x8, [x3, #336]
+	sbcs	x5, x5, x7
+	sbcs	x6, x6, x8
+	stp	x5, x6, [x0, #336]
+	ldp	x5, x6, [x29, #352]
+	ldp	x7, x8, [x3, #352]
+	sbcs	x5, x5, x7
+	sbcs	x6, x6, x8
+	stp	x5, x6, [x0, #352]
+	ldp	x5, x6, [x29, #368]
+	ldp	x7, x8, [x3, #368]
+	sbcs	x5, x5, x7
+	sbcs	x6, x6, x8
+	stp	x5, x6, [x0, #368]
 	sbcs	xzr, x27, xzr
-	add	x29, sp, #384
-	mov	x28, #24
-.Lsqr48_pick:
-	ldp	x5, x6, [x29], #16
+	ldp	x5, x6, [x29]
 	ldp	x7, x8, [x0]
 	csel	x7, x7, x5, cs
 	csel	x8, x8, x6, cs
-	stp	x7, x8, [x0], #16
-	sub	x28, x28, #1
-	cbnz	x28, .Lsqr48_pick
+	stp	x7, x8, [x0]
+	ldp	x5, x6, [x29, #16]
+	ldp	x7, x8, [x0, #16]
+	csel	x7, x7, x5, cs
+	csel	x8, x8, x6, cs
+	stp	x7, x8, [x0, #16]
+	ldp	x5, x6, [x29, #32]
+	ldp	x7, x8, [x0, #32]
+	csel	x7, x7, x5, cs
+	csel	x8, x8, x6, cs
+	stp	x7, x8, [x0, #32]
+	ldp	x5, x6, [x29, #48]
+	ldp	x7, x8, [x0, #48]
+	csel	x7, x7, x5, cs
+	csel	x8, x8, x6, cs
+	stp	x7, x8, [x0, #48]
+	ldp	x5, x6, [x29, #64]
+	ldp	x7, x8, [x0, #64]
+	csel	x7, x7, x5, cs
+	csel	x8, x8, x6, cs
+	stp	x7, x8, [x0, #64]
+	ldp	x5, x6, [x29, #80]
+	ldp	x7, x8, [x0, #80]
+	csel	x7, x7, x5, cs
+	csel	x8, x8, x6, cs
+	stp	x7, x8, [x0, #80]
+	ldp	x5, x6, [x29, #96]
+	ldp	x7, x8, [x0, #96]
+	csel	x7, x7, x5, cs
+	csel	x8, x8, x6, cs
+	stp	x7, x8, [x0, #96]
+	ldp	x5, x6, [x29, #112]
+	ldp	x7, x8, [x0, #112]
+	csel	x7, x7, x5, cs
+	csel	x8, x8, x6, cs
+	stp	x7, x8, [x0, #112]
+	ldp	x5, x6, [x29, #128]
+	ldp	x7, x8, [x0, #128]
+	csel	x7, x7, x5, cs
+	csel	x8, x8, x6, cs
+	stp	x7, x8, [x0, #128]
+	ldp	x5, x6, [x29, #144]
+	ldp	x7, x8, [x0, #144]
+	csel	x7, x7, x5, cs
+	csel	x8, x8, x6, cs
+	stp	x7, x8, [x0, #144]
+	ldp	x5, x6, [x29, #160]
+	ldp	x7, x8, [x0, #160]
+	csel	x7, x7, x5, cs
+	csel	x8, x8, x6, cs
+	stp	x7, x8, [x0, #160]
+	ldp	x5, x6, [x29, #176]
+	ldp	x7, x8, [x0, #176]
+	csel	x7, x7, x5, cs
+	csel	x8, x8, x6, cs
+	stp	x7, x8, [x0, #176]
+	ldp	x5, x6, [x29, #192]
+	ldp	x7, x8, [x0, #192]
+	csel	x7, x7, x5, cs
+	csel	x8, x8, x6, cs
+	stp	x7, x8, [x0, #192]
+	ldp	x5, x6, [x29, #208]
+	ldp	x7, x8, [x0, #208]
+	csel	x7, x7, x5, cs
+	csel	x8, x8, x6, cs
+	stp	x7, x8, [x0, #208]
+	ldp	x5, x6, [x29, #224]
+	ldp	x7, x8, [x0, #224]
+	csel	x7, x7, x5, cs
+	csel	x8, x8, x6, cs
+	stp	x7, x8, [x0, #224]
+	ldp	x5, x6, [x29, #240]
+	ldp	x7, x8, [x0, #240]
+	csel	x7, x7, x5, cs
+	csel	x8, x8, x6, cs
+	stp	x7, x8, [x0, #240]
+	ldp	x5, x6, [x29, #256]
+	ldp	x7, x8, [x0, #256]
+	csel	x7, x7, x5, cs
+	csel	x8, x8, x6, cs
+	stp	x7, x8, [x0, #256]
+	ldp	x5, x6, [x29, #272]
+	ldp	x7, x8, [x0, #272]
+	csel	x7, x7, x5, cs
+	csel	x8, x8, x6, cs
+	stp	x7, x8, [x0, #272]
+	ldp	x5, x6, [x29, #288]
+	ldp	x7, x8, [x0, #288]
+	csel	x7, x7, x5, cs
+	csel	x8, x8, x6, cs
+	stp	x7, x8, [x0, #288]
+	ldp	x5, x6, [x29, #304]
+	ldp	x7, x8, [x0, #304]
+	csel	x7, x7, x5, cs
+	csel	x8, x8, x6, cs
+	stp	x7, x8, [x0, #304]
+	ldp	x5, x6, [x29, #320]
+	ldp	x7, x8, [x0, #320]
+	csel	x7, x7, x5, cs
+	csel	x8, x8, x6, cs
+	stp	x7, x8, [x0, #320]
+	ldp	x5, x6, [x29, #336]
+	ldp	x7, x8, [x0, #336]
+	csel	x7, x7, x5, cs
+	csel	x8, x8, x6, cs
+	stp	x7, x8, [x0, #336]
+	ldp	x5, x6, [x29, #352]
+	ldp	x7, x8, [x0, #352]
+	csel	x7, x7, x5, cs
+	csel	x8, x8, x6, cs
+	stp	x7, x8, [x0, #352]
+	ldp	x5, x6, [x29, #368]
+	ldp	x7, x8, [x0, #368]
+	csel	x7, x7, x5, cs
+	csel	x8, x8, x6, cs
+	stp	x7, x8, [x0, #368]
 	add	sp, sp, #832
 	ldp	x19, x20, [sp, #16]
 	ldp	x21, x22, [sp, #32]
@@ -25946,28 +26954,327 @@ numora_mont64_mul_a64_64:
 	cbnz	x28, .Lmul64_reduce
 	// r = u - n, or u where that borrows
 	add	x29, sp, #512
-	mov	x25, x0
-	mov	x28, #32
-	cmp	xzr, xzr
-.Lmul64_subtract:
-	ldp	x5, x6, [x29], #16
-	ldp	x7, x8, [x3], #16
+	ldp	x5, x6, [x29]
+	ldp	x7, x8, [x3]
+	subs	x5, x5, x7
+	sbcs	x6, x6, x8
+	stp	x5, x6, [x0]
+	ldp	x5, x6, [x29, #16]
+	ldp	x7, x8, [x3, #16]
 	sbcs	x5, x5, x7
 	sbcs	x6, x6, x8
-	stp	x5, x6, [x25], #16
-	sub	x28, x28, #1
-	cbnz	x28, .Lmul64_subtract
+	stp	x5, x6, [x0, #16]
+	ldp	x5, x6, [x29, #32]
+	ldp	x7, x8, [x3, #32]
+	sbcs	x5, x5, x7
+	sbcs	x6, x6, x8
+	stp	x5, x6, [x0, #32]
+	ldp	x5, x6, [x29, #48]
+	ldp	x7, x8, [x3, #48]
+	sbcs	x5, x5, x7
+	sbcs	x6, x6, x8
+	stp	x5, x6, [x0, #48]
+	ldp	x5, x6, [x29, #64]
+	ldp	x7, x8, [x3, #64]
+	sbcs	x5, x5, x7
+	sbcs	x6, x6, x8
+	stp	x5, x6, [x0, #64]
+	ldp	x5, x6, [x29, #80]
+	ldp	x7, x8, [x3, #80]
+	sbcs	x5, x5, x7
+	sbcs	x6, x6, x8
+	stp	x5, x6, [x0, #80]
+	ldp	x5, x6, [x29, #96]
+	ldp	x7, x8, [x3, #96]
+	sbcs	x5, x5, x7
+	sbcs	x6, x6, x8
+	stp	x5, x6, [x0, #96]
+	ldp	x5, x6, [x29, #112]
+	ldp	x7, x8, [x3, #112]
+	sbcs	x5, x5, x7
+	sbcs	x6, x6, x8
+	stp	x5, x6, [x0, #112]
+	ldp	x5, x6, [x29, #128]
+	ldp	x7, x8, [x3, #128]
+	sbcs	x5, x5, x7
+	sbcs	x6, x6, x8
+	stp	x5, x6, [x0, #128]
+	ldp	x5, x6, [x29, #144]
+	ldp	x7, x8, [x3, #144]
+	sbcs	x5, x5, x7
+	sbcs	x6, x6, x8
+	stp	x5, x6, [x0, #144]
+	ldp	x5, x6, [x29, #160]
+	ldp	x7, x8, [x3, #160]
+	sbcs	x5, x5, x7
+	sbcs	x6, x6, x8
+	stp	x5, x6, [x0, #160]
+	ldp	x5, x6, [x29, #176]
+	ldp	x7, x8, [x3, #176]
+	sbcs	x5, x5, x7
+	sbcs	x6, x6, x8
+	stp	x5, x6, [x0, #176]
+	ldp	x5, x6, [x29, #192]
+	ldp	x7, x8, [x3, #192]
+	sbcs	x5, x5, x7
+	sbcs	x6, x6, x8
+	stp	x5, x6, [x0, #192]
+	ldp	x5, x6, [x29, #208]
+	ldp	x7, x8, [x3, #208]
+	sbcs	x5, x5, x7
+	sbcs	x6, x6, x8
+	stp	x5, x6, [x0, #208]
+	ldp	x5, x6, [x29, #224]
+	ldp	x7, x8, [x3, #224]
+	sbcs	x5, x5, x7
+	sbcs	x6, x6, x8
+	stp	x5, x6, [x0, #224]
+	ldp	x5, x6, [x29, #240]
+	ldp	x7, x8, [x3, #240]
+	sbcs	x5, x5, x7
+	sbcs	x6, x6, x8
+	stp	x5, x6, [x0, #240]
+	ldp	x5, x6, [x29, #256]
+	ldp	x7, x8, [x3, #256]
+	sbcs	x5, x5, x7
+	sbcs	x6, x6, x8
+	stp	x5, x6, [x0, #256]
+	ldp	x5, x6, [x29, #272]
+	ldp	x7, x8, [x3, #272]
+	sbcs	x5, x5, x7
+	sbcs	x6, x6, x8
+	stp	x5, x6, [x0, #272]
+	ldp	x5, x6, [x29, #288]
+	ldp	x7, x8, [x3, #288]
+	sbcs	x5, x5, x7
+	sbcs	x6, x6, x8
+	stp	x5, x6, [x0, #288]
+	ldp	x5, x6, [x29, #304]
+	ldp	x7, x8, [x3, #304]
+	sbcs	x5, x5, x7
+	sbcs	x6, x6, x8
+	stp	x5, x6, [x0, #304]
+	ldp	x5, x6, [x29, #320]
+	ldp	x7, x8, [x3, #320]
+	sbcs	x5, x5, x7
+	sbcs	x6, x6, x8
+	stp	x5, x6, [x0, #320]
+	ldp	x5, x6, [x29, #336]
+	ldp	x7, x8, [x3, #336]
+	sbcs	x5, x5, x7
+	sbcs	x6, x6, x8
+	stp	x5, x6, [x0, #336]
+	ldp	x5, x6, [x29, #352]
+	ldp	x7, x8, [x3, #352]
+	sbcs	x5, x5, x7
+	sbcs	x6, x6, x8
+	stp	x5, x6, [x0, #352]
+	ldp	x5, x6, [x29, #368]
+	ldp	x7, x8, [x3, #368]
+	sbcs	x5, x5, x7
+	sbcs	x6, x6, x8
+	stp	x5, x6, [x0, #368]
+	ldp	x5, x6, [x29, #384]
+	ldp	x7, x8, [x3, #384]
+	sbcs	x5, x5, x7
+	sbcs	x6, x6, x8
+	stp	x5, x6, [x0, #384]
+	ldp	x5, x6, [x29, #400]
+	ldp	x7, x8, [x3, #400]
+	sbcs	x5, x5, x7
+	sbcs	x6, x6, x8
+	stp	x5, x6, [x0, #400]
+	ldp	x5, x6, [x29, #416]
+	ldp	x7, x8, [x3, #416]
+	sbcs	x5, x5, x7
+	sbcs	x6, x6, x8
+	stp	x5, x6, [x0, #416]
+	ldp	x5, x6, [x29, #432]
+	ldp	x7, x8, [x3, #432]
+	sbcs	x5, x5, x7
+	sbcs	x6, x6, x8
+	stp	x5, x6, [x0, #432]
+	ldp	x5, x6, [x29, #448]
+	ldp	x7, x8, [x3, #448]
+	sbcs	x5, x5, x7
+	sbcs	x6, x6, x8
+	stp	x5, x6, [x0, #448]
+	ldp	x5, x6, [x29, #464]
+	ldp	x7, x8, [x3, #464]
+	sbcs	x5, x5, x7
+	sbcs	x6, x6, x8
+	stp	x5, x6, [x0, #464]
+	ldp	x5, x6, [x29, #480]
+	ldp	x7, x8, [x3, #480]
+	sbcs	x5, x5, x7
+	sbcs	x6, x6, x8
+	stp	x5, x6, [x0, #480]
+	ldp	x5, x6, [x29, #496]
+	ldp	x7, x8, [x3, #496]
+	sbcs	x5, x5, x7
+	sbcs	x6, x6, x8
+	stp	x5, x6, [x0, #496]
 	sbcs	xzr, x27, xzr
-	add	x29, sp, #512
-	mov	x28, #32
-.Lmul64_pick:
-	ldp	x5, x6, [x29], #16
+	ldp	x5, x6, [x29]
 	ldp	x7, x8, [x0]
 	csel	x7, x7, x5, cs
 	csel	x8, x8, x6, cs
-	stp	x7, x8, [x0], #16
-	sub	x28, x28, #1
-	cbnz	x28, .Lmul64_pick
+	stp	x7, x8, [x0]
+	ldp	x5, x6, [x29, #16]
+	ldp	x7, x8, [x0, #16]
+	csel	x7, x7, x5, cs
+	csel	x8, x8, x6, cs
+	stp	x7, x8, [x0, #16]
+	ldp	x5, x6, [x29, #32]
+	ldp	x7, x8, [x0, #32]
+	csel	x7, x7, x5, cs
+	csel	x8, x8, x6, cs
+	stp	x7, x8, [x0, #32]
+	ldp	x5, x6, [x29, #48]
+	ldp	x7, x8, [x0, #48]
+	csel	x7, x7, x5, cs
+	csel	x8, x8, x6, cs
+	stp	x7, x8, [x0, #48]
+	ldp	x5, x6, [x29, #64]
+	ldp	x7, x8, [x0, #64]
+	csel	x7, x7, x5, cs
+	csel	x8, x8, x6, cs
+	stp	x7, x8, [x0, #64]
+	ldp	x5, x6, [x29, #80]
+	ldp	x7, x8, [x0, #80]
+	csel	x7, x7, x5, cs
+	csel	x8, x8, x6, cs
+	stp	x7, x8, [x0, #80]
+	ldp	x5, x6, [x29, #96]
+	ldp	x7, x8, [x0, #96]
+	csel	x7, x7, x5, cs
+	csel	x8, x8, x6, cs
+	stp	x7, x8, [x0, #96]
+	ldp	x5, x6, [x29, #112]
+	ldp	x7, x8, [x0, #112]
+	csel	x7, x7, x5, cs
+	csel	x8, x8, x6, cs
+	stp	x7, x8, [x0, #112]
+	ldp	x5, x6, [x29, #128]
+	ldp	x7, x8, [x0, #128]
+	csel	x7, x7, x5, cs
+	csel	x8, x8, x6, cs
+	stp	x7, x8, [x0, #128]
+	ldp	x5, x6, [x29, #144]
+	ldp	x7, x8, [x0, #144]
+	csel	x7, x7, x5, cs
+	csel	x8, x8, x6, cs
+	stp	x7, x8, [x0, #144]
+	ldp	x5, x6, [x29, #160]
+	ldp	x7, x8, [x0, #160]
+	csel	x7, x7, x5, cs
+	csel	x8, x8, x6, cs
+	stp	x7, x8, [x0, #160]
+	ldp	x5, x6, [x29, #176]
+	ldp	x7, x8, [x0, #176]
+	csel	x7, x7, x5, cs
+	csel	x8, x8, x6, cs
+	stp	x7, x8, [x0, #176]
+	ldp	x5, x6, [x29, #192]
+	ldp	x7, x8, [x0, #192]
+	csel	x7, x7, x5, cs
+	csel	x8, x8, x6, cs
+	stp	x7, x8, [x0, #192]
+	ldp	x5, x6, [x29, #208]
+	ldp	x7, x8, [x0, #208]
+	csel	x7, x7, x5, cs
+	csel	x8, x8, x6, cs
+	stp	x7, x8, [x0, #208]
+	ldp	x5, x6, [x29, #224]
+	ldp	x7, x8, [x0, #224]
+	csel	x7, x7, x5, cs
+	csel	x8, x8, x6, cs
+	stp	x7, x8, [x0, #224]
+	ldp	x5, x6, [x29, #240]
+	ldp	x7, x8, [x0, #240]
+	csel	x7, x7, x5, cs
+	csel	x8, x8, x6, cs
+	stp	x7, x8, [x0, #240]
+	ldp	x5, x6, [x29, #256]
+	ldp	x7, x8, [x0, #256]
+	csel	x7, x7, x5, cs
+	csel	x8, x8, x6, cs
+	stp	x7, x8, [x0, #256]
+	ldp	x5, x6, [x29, #272]
+	ldp	x7, x8, [x0, #272]
+	csel	x7, x7, x5, cs
+	csel	x8, x8, x6, cs
+	stp	x7, x8, [x0, #272]
+	ldp	x5, x6, [x29, #288]
+	ldp	x7, x8, [x0, #288]
+	csel	x7, x7, x5, cs
+	csel	x8, x8, x6, cs
+	stp	x7, x8, [x0, #288]
+	ldp	x5, x6, [x29, #304]
+	ldp	x7, x8, [x0, #304]
+	csel	x7, x7, x5, cs
+	csel	x8, x8, x6, cs
+	stp	x7, x8, [x0, #304]
+	ldp	x5, x6, [x29, #320]
+	ldp	x7, x8, [x0, #320]
+	csel	x7, x7, x5, cs
+	csel	x8, x8, x6, cs
+	stp	x7, x8, [x0, #320]
+	ldp	x5, x6, [x29, #336]
+	ldp	x7, x8, [x0, #336]
+	csel	x7, x7, x5, cs
+	csel	x8, x8, x6, cs
+	stp	x7, x8, [x0, #336]
+	ldp	x5, x6, [x29, #352]
+	ldp	x7, x8, [x0, #352]
+	csel	x7, x7, x5, cs
+	csel	x8, x8, x6, cs
+	stp	x7, x8, [x0, #352]
+	ldp	x5, x6, [x29, #368]
+	ldp	x7, x8, [x0, #368]
+	csel	x7, x7, x5, cs
+	csel	x8, x8, x6, cs
+	stp	x7, x8, [x0, #368]
+	ldp	x5, x6, [x29, #384]
+	ldp	x7, x8, [x0, #384]
+	csel	x7, x7, x5, cs
+	csel	x8, x8, x6, cs
+	stp	x7, x8, [x0, #384]
+	ldp	x5, x6, [x29, #400]
+	ldp	x7, x8, [x0, #400]
+	csel	x7, x7, x5, cs
+	csel	x8, x8, x6, cs
+	stp	x7, x8, [x0, #400]
+	ldp	x5, x6, [x29, #416]
+	ldp	x7, x8, [x0, #416]
+	csel	x7, x7, x5, cs
+	csel	x8, x8, x6, cs
+	stp	x7, x8, [x0, #416]
+	ldp	x5, x6, [x29, #432]
+	ldp	x7, x8, [x0, #432]
+	csel	x7, x7, x5, cs
+	csel	x8, x8, x6, cs
+	stp	x7, x8, [x0, #432]
+	ldp	x5, x6, [x29, #448]
+	ldp	x7, x8, [x0, #448]
+	csel	x7, x7, x5, cs
+	csel	x8, x8, x6, cs
+	stp	x7, x8, [x0, #448]
+	ldp	x5, x6, [x29, #464]
+	ldp	x7, x8, [x0, #464]
+	csel	x7, x7, x5, cs
+	csel	x8, x8, x6, cs
+	stp	x7, x8, [x0, #464]
+	ldp	x5, x6, [x29, #480]
+	ldp	x7, x8, [x0, #480]
+	csel	x7, x7, x5, cs
+	csel	x8, x8, x6, cs
+	stp	x7, x8, [x0, #480]
+	ldp	x5, x6, [x29, #496]
+	ldp	x7, x8, [x0, #496]
+	csel	x7, x7, x5, cs
+	csel	x8, x8, x6, cs
+	stp	x7, x8, [x0, #496]
 	add	sp, sp, #1088
 	ldp	x19, x20, [sp, #16]
 	ldp	x21, x22, [sp, #32]
@@ -25998,70 +27305,71 @@ numora_mont64_sqr_a64_64:
 	stp	x27, x28, [sp, #80]
 	sub	sp, sp, #1088
 	mov	x25, sp
-	stp	xzr, xzr, [x25], #16
-	stp	xzr, xzr, [x25], #16
-	stp	xzr, xzr, [x25], #16
-	stp	xzr, xzr, [x25], #16
-	stp	xzr, xzr, [x25], #16
-	stp	xzr, xzr, [x25], #16
-	stp	xzr, xzr, [x25], #16
-	stp	xzr, xzr, [x25], #16
-	stp	xzr, xzr, [x25], #16
-	stp	xzr, xzr, [x25], #16
-	stp	xzr, xzr, [x25], #16
-	stp	xzr, xzr, [x25], #16
-	stp	xzr, xzr, [x25], #16
-	stp	xzr, xzr, [x25], #16
-	stp	xzr, xzr, [x25], #16
-	stp	xzr, xzr, [x25], #16
-	stp	xzr, xzr, [x25], #16
-	stp	xzr, xzr, [x25], #16
-	stp	xzr, xzr, [x25], #16
-	stp	xzr, xzr, [x25], #16
-	stp	xzr, xzr, [x25], #16
-	stp	xzr, xzr, [x25], #16
-	stp	xzr, xzr, [x25], #16
-	stp	xzr, xzr, [x25], #16
-	stp	xzr, xzr, [x25], #16
-	stp	xzr, xzr, [x25], #16
-	stp	xzr, xzr, [x25], #16
-	stp	xzr, xzr, [x25], #16
-	stp	xzr, xzr, [x25], #16
-	stp	xzr, xzr, [x25], #16
-	stp	xzr, xzr, [x25], #16
-	stp	xzr, xzr, [x25], #16
-	stp	xzr, xzr, [x25], #16
-	stp	xzr, xzr, [x25], #16
-	stp	xzr, xzr, [x25], #16
-	stp	xzr, xzr, [x25], #16
-	stp	xzr, xzr, [x25], #16
-	stp	xzr, xzr, [x25], #16
-	stp	xzr, xzr, [x25], #16
-	stp	xzr, xzr, [x25], #16
-	stp	xzr, xzr, [x25], #16
-	stp	xzr, xzr, [x25], #16
-	stp	xzr, xzr, [x25], #16
-	stp	xzr, xzr, [x25], #16
-	stp	xzr, xzr, [x25], #16
-	stp	xzr, xzr, [x25], #16
-	stp	xzr, xzr, [x25], #16
-	stp	xzr, xzr, [x25], #16
-	stp	xzr, xzr, [x25], #16
-	stp	xzr, xzr, [x25], #16
-	stp	xzr, xzr, [x25], #16
-	stp	xzr, xzr, [x25], #16
-	stp	xzr, xzr, [x25], #16
-	stp	xzr, xzr, [x25], #16
-	stp	xzr, xzr, [x25], #16
-	stp	xzr, xzr, [x25], #16
-	stp	xzr, xzr, [x25], #16
-	stp	xzr, xzr, [x25], #16
-	stp	xzr, xzr, [x25], #16
-	stp	xzr, xzr, [x25], #16
-	stp	xzr, xzr, [x25], #16
-	stp	xzr, xzr, [x25], #16
-	stp	xzr, xzr, [x25], #16
-	stp	xzr, xzr, [x25], #16
+	stp	xzr, xzr, [x25]
+	stp	xzr, xzr, [x25, #16]
+	stp	xzr, xzr, [x25, #32]
+	stp	xzr, xzr, [x25, #48]
+	stp	xzr, xzr, [x25, #64]
+	stp	xzr, xzr, [x25, #80]
+	stp	xzr, xzr, [x25, #96]
+	stp	xzr, xzr, [x25, #112]
+	stp	xzr, xzr, [x25, #128]
+	stp	xzr, xzr, [x25, #144]
+	stp	xzr, xzr, [x25, #160]
+	stp	xzr, xzr, [x25, #176]
+	stp	xzr, xzr, [x25, #192]
+	stp	xzr, xzr, [x25, #208]
+	stp	xzr, xzr, [x25, #224]
+	stp	xzr, xzr, [x25, #240]
+	stp	xzr, xzr, [x25, #256]
+	stp	xzr, xzr, [x25, #272]
+	stp	xzr, xzr, [x25, #288]
+	stp	xzr, xzr, [x25, #304]
+	stp	xzr, xzr, [x25, #320]
+	stp	xzr, xzr, [x25, #336]
+	stp	xzr, xzr, [x25, #352]
+	stp	xzr, xzr, [x25, #368]
+	stp	xzr, xzr, [x25, #384]
+	stp	xzr, xzr, [x25, #400]
+	stp	xzr, xzr, [x25, #416]
+	stp	xzr, xzr, [x25, #432]
+	stp	xzr, xzr, [x25, #448]
+	stp	xzr, xzr, [x25, #464]
+	stp	xzr, xzr, [x25, #480]
+	stp	xzr, xzr, [x25, #496]
+	add	x25, sp, #512
+	stp	xzr, xzr, [x25]
+	stp	xzr, xzr, [x25, #16]
+	stp	xzr, xzr, [x25, #32]
+	stp	xzr, xzr, [x25, #48]
+	stp	xzr, xzr, [x25, #64]
+	stp	xzr, xzr, [x25, #80]
+	stp	xzr, xzr, [x25, #96]
+	stp	xzr, xzr, [x25, #112]
+	stp	xzr, xzr, [x25, #128]
+	stp	xzr, xzr, [x25, #144]
+	stp	xzr, xzr, [x25, #160]
+	stp	xzr, xzr, [x25, #176]
+	stp	xzr, xzr, [x25, #192]
+	stp	xzr, xzr, [x25, #208]
+	stp	xzr, xzr, [x25, #224]
+	stp	xzr, xzr, [x25, #240]
+	stp	xzr, xzr, [x25, #256]
+	stp	xzr, xzr, [x25, #272]
+	stp	xzr, xzr, [x25, #288]
+	stp	xzr, xzr, [x25, #304]
+	stp	xzr, xzr, [x25, #320]
+	stp	xzr, xzr, [x25, #336]
+	stp	xzr, xzr, [x25, #352]
+	stp	xzr, xzr, [x25, #368]
+	stp	xzr, xzr, [x25, #384]
+	stp	xzr, xzr, [x25, #400]
+	stp	xzr, xzr, [x25, #416]
+	stp	xzr, xzr, [x25, #432]
+	stp	xzr, xzr, [x25, #448]
+	stp	xzr, xzr, [x25, #464]
+	stp	xzr, xzr, [x25, #480]
+	stp	xzr, xzr, [x25, #496]
 	// the cross products: 8 blocks of eight rows, the x pointer in x2
 	mov	x29, sp
 	mov	x2, x1
@@ -28557,582 +29865,551 @@ numora_mont64_sqr_a64_64:
 	cbnz	x28, .Lsqr64_cross
 	// t = 2 t + the squares a_i^2 at limb 2i
 	mov	x29, sp
-	ldr	x25, [x1], #8
+	ldp	x25, x24, [x1]
 	ldp	x5, x6, [x29]
 	mul	x23, x25, x25
-	umulh	x24, x25, x25
+	umulh	x26, x25, x25
 	lsl	x9, x5, #1
 	extr	x10, x6, x5, #63
 	adds	x9, x9, x23
-	adcs	x10, x10, x24
-	stp	x9, x10, [x29], #16
-	ldr	x25, [x1], #8
-	ldp	x7, x8, [x29]
-	mul	x23, x25, x25
-	umulh	x24, x25, x25
+	adcs	x10, x10, x26
+	stp	x9, x10, [x29]
+	ldp	x7, x8, [x29, #16]
+	mul	x23, x24, x24
+	umulh	x27, x24, x24
 	extr	x9, x7, x6, #63
 	extr	x10, x8, x7, #63
 	adcs	x9, x9, x23
-	adcs	x10, x10, x24
-	stp	x9, x10, [x29], #16
-	ldr	x25, [x1], #8
-	ldp	x5, x6, [x29]
+	adcs	x10, x10, x27
+	stp	x9, x10, [x29, #16]
+	ldp	x25, x24, [x1, #16]
+	ldp	x5, x6, [x29, #32]
 	mul	x23, x25, x25
-	umulh	x24, x25, x25
+	umulh	x26, x25, x25
 	extr	x9, x5, x8, #63
 	extr	x10, x6, x5, #63
 	adcs	x9, x9, x23
-	adcs	x10, x10, x24
-	stp	x9, x10, [x29], #16
-	ldr	x25, [x1], #8
-	ldp	x7, x8, [x29]
-	mul	x23, x25, x25
-	umulh	x24, x25, x25
+	adcs	x10, x10, x26
+	stp	x9, x10, [x29, #32]
+	ldp	x7, x8, [x29, #48]
+	mul	x23, x24, x24
+	umulh	x27, x24, x24
 	extr	x9, x7, x6, #63
 	extr	x10, x8, x7, #63
 	adcs	x9, x9, x23
-	adcs	x10, x10, x24
-	stp	x9, x10, [x29], #16
-	ldr	x25, [x1], #8
-	ldp	x5, x6, [x29]
+	adcs	x10, x10, x27
+	stp	x9, x10, [x29, #48]
+	ldp	x25, x24, [x1, #32]
+	ldp	x5, x6, [x29, #64]
 	mul	x23, x25, x25
-	umulh	x24, x25, x25
+	umulh	x26, x25, x25
 	extr	x9, x5, x8, #63
 	extr	x10, x6, x5, #63
 	adcs	x9, x9, x23
-	adcs	x10, x10, x24
-	stp	x9, x10, [x29], #16
-	ldr	x25, [x1], #8
-	ldp	x7, x8, [x29]
-	mul	x23, x25, x25
-	umulh	x24, x25, x25
+	adcs	x10, x10, x26
+	stp	x9, x10, [x29, #64]
+	ldp	x7, x8, [x29, #80]
+	mul	x23, x24, x24
+	umulh	x27, x24, x24
 	extr	x9, x7, x6, #63
 	extr	x10, x8, x7, #63
 	adcs	x9, x9, x23
-	adcs	x10, x10, x24
-	stp	x9, x10, [x29], #16
-	ldr	x25, [x1], #8
-	ldp	x5, x6, [x29]
+	adcs	x10, x10, x27
+	stp	x9, x10, [x29, #80]
+	ldp	x25, x24, [x1, #48]
+	ldp	x5, x6, [x29, #96]
 	mul	x23, x25, x25
-	umulh	x24, x25, x25
+	umulh	x26, x25, x25
 	extr	x9, x5, x8, #63
 	extr	x10, x6, x5, #63
 	adcs	x9, x9, x23
-	adcs	x10, x10, x24
-	stp	x9, x10, [x29], #16
-	ldr	x25, [x1], #8
-	ldp	x7, x8, [x29]
-	mul	x23, x25, x25
-	umulh	x24, x25, x25
+	adcs	x10, x10, x26
+	stp	x9, x10, [x29, #96]
+	ldp	x7, x8, [x29, #112]
+	mul	x23, x24, x24
+	umulh	x27, x24, x24
 	extr	x9, x7, x6, #63
 	extr	x10, x8, x7, #63
 	adcs	x9, x9, x23
-	adcs	x10, x10, x24
-	stp	x9, x10, [x29], #16
-	ldr	x25, [x1], #8
-	ldp	x5, x6, [x29]
+	adcs	x10, x10, x27
+	stp	x9, x10, [x29, #112]
+	ldp	x25, x24, [x1, #64]
+	ldp	x5, x6, [x29, #128]
 	mul	x23, x25, x25
-	umulh	x24, x25, x25
+	umulh	x26, x25, x25
 	extr	x9, x5, x8, #63
 	extr	x10, x6, x5, #63
 	adcs	x9, x9, x23
-	adcs	x10, x10, x24
-	stp	x9, x10, [x29], #16
-	ldr	x25, [x1], #8
-	ldp	x7, x8, [x29]
-	mul	x23, x25, x25
-	umulh	x24, x25, x25
+	adcs	x10, x10, x26
+	stp	x9, x10, [x29, #128]
+	ldp	x7, x8, [x29, #144]
+	mul	x23, x24, x24
+	umulh	x27, x24, x24
 	extr	x9, x7, x6, #63
 	extr	x10, x8, x7, #63
 	adcs	x9, x9, x23
-	adcs	x10, x10, x24
-	stp	x9, x10, [x29], #16
-	ldr	x25, [x1], #8
-	ldp	x5, x6, [x29]
+	adcs	x10, x10, x27
+	stp	x9, x10, [x29, #144]
+	ldp	x25, x24, [x1, #80]
+	ldp	x5, x6, [x29, #160]
 	mul	x23, x25, x25
-	umulh	x24, x25, x25
+	umulh	x26, x25, x25
 	extr	x9, x5, x8, #63
 	extr	x10, x6, x5, #63
 	adcs	x9, x9, x23
-	adcs	x10, x10, x24
-	stp	x9, x10, [x29], #16
-	ldr	x25, [x1], #8
-	ldp	x7, x8, [x29]
-	mul	x23, x25, x25
-	umulh	x24, x25, x25
+	adcs	x10, x10, x26
+	stp	x9, x10, [x29, #160]
+	ldp	x7, x8, [x29, #176]
+	mul	x23, x24, x24
+	umulh	x27, x24, x24
 	extr	x9, x7, x6, #63
 	extr	x10, x8, x7, #63
 	adcs	x9, x9, x23
-	adcs	x10, x10, x24
-	stp	x9, x10, [x29], #16
-	ldr	x25, [x1], #8
-	ldp	x5, x6, [x29]
+	adcs	x10, x10, x27
+	stp	x9, x10, [x29, #176]
+	ldp	x25, x24, [x1, #96]
+	ldp	x5, x6, [x29, #192]
 	mul	x23, x25, x25
-	umulh	x24, x25, x25
+	umulh	x26, x25, x25
 	extr	x9, x5, x8, #63
 	extr	x10, x6, x5, #63
 	adcs	x9, x9, x23
-	adcs	x10, x10, x24
-	stp	x9, x10, [x29], #16
-	ldr	x25, [x1], #8
-	ldp	x7, x8, [x29]
-	mul	x23, x25, x25
-	umulh	x24, x25, x25
+	adcs	x10, x10, x26
+	stp	x9, x10, [x29, #192]
+	ldp	x7, x8, [x29, #208]
+	mul	x23, x24, x24
+	umulh	x27, x24, x24
 	extr	x9, x7, x6, #63
 	extr	x10, x8, x7, #63
 	adcs	x9, x9, x23
-	adcs	x10, x10, x24
-	stp	x9, x10, [x29], #16
-	ldr	x25, [x1], #8
-	ldp	x5, x6, [x29]
+	adcs	x10, x10, x27
+	stp	x9, x10, [x29, #208]
+	ldp	x25, x24, [x1, #112]
+	ldp	x5, x6, [x29, #224]
 	mul	x23, x25, x25
-	umulh	x24, x25, x25
+	umulh	x26, x25, x25
 	extr	x9, x5, x8, #63
 	extr	x10, x6, x5, #63
 	adcs	x9, x9, x23
-	adcs	x10, x10, x24
-	stp	x9, x10, [x29], #16
-	ldr	x25, [x1], #8
-	ldp	x7, x8, [x29]
-	mul	x23, x25, x25
-	umulh	x24, x25, x25
+	adcs	x10, x10, x26
+	stp	x9, x10, [x29, #224]
+	ldp	x7, x8, [x29, #240]
+	mul	x23, x24, x24
+	umulh	x27, x24, x24
 	extr	x9, x7, x6, #63
 	extr	x10, x8, x7, #63
 	adcs	x9, x9, x23
-	adcs	x10, x10, x24
-	stp	x9, x10, [x29], #16
-	ldr	x25, [x1], #8
-	ldp	x5, x6, [x29]
+	adcs	x10, x10, x27
+	stp	x9, x10, [x29, #240]
+	ldp	x25, x24, [x1, #128]
+	ldp	x5, x6, [x29, #256]
 	mul	x23, x25, x25
-	umulh	x24, x25, x25
+	umulh	x26, x25, x25
 	extr	x9, x5, x8, #63
 	extr	x10, x6, x5, #63
 	adcs	x9, x9, x23
-	adcs	x10, x10, x24
-	stp	x9, x10, [x29], #16
-	ldr	x25, [x1], #8
-	ldp	x7, x8, [x29]
-	mul	x23, x25, x25
-	umulh	x24, x25, x25
+	adcs	x10, x10, x26
+	stp	x9, x10, [x29, #256]
+	ldp	x7, x8, [x29, #272]
+	mul	x23, x24, x24
+	umulh	x27, x24, x24
 	extr	x9, x7, x6, #63
 	extr	x10, x8, x7, #63
 	adcs	x9, x9, x23
-	adcs	x10, x10, x24
-	stp	x9, x10, [x29], #16
-	ldr	x25, [x1], #8
-	ldp	x5, x6, [x29]
+	adcs	x10, x10, x27
+	stp	x9, x10, [x29, #272]
+	ldp	x25, x24, [x1, #144]
+	ldp	x5, x6, [x29, #288]
 	mul	x23, x25, x25
-	umulh	x24, x25, x25
+	umulh	x26, x25, x25
 	extr	x9, x5, x8, #63
 	extr	x10, x6, x5, #63
 	adcs	x9, x9, x23
-	adcs	x10, x10, x24
-	stp	x9, x10, [x29], #16
-	ldr	x25, [x1], #8
-	ldp	x7, x8, [x29]
-	mul	x23, x25, x25
-	umulh	x24, x25, x25
+	adcs	x10, x10, x26
+	stp	x9, x10, [x29, #288]
+	ldp	x7, x8, [x29, #304]
+	mul	x23, x24, x24
+	umulh	x27, x24, x24
 	extr	x9, x7, x6, #63
 	extr	x10, x8, x7, #63
 	adcs	x9, x9, x23
-	adcs	x10, x10, x24
-	stp	x9, x10, [x29], #16
-	ldr	x25, [x1], #8
-	ldp	x5, x6, [x29]
+	adcs	x10, x10, x27
+	stp	x9, x10, [x29, #304]
+	ldp	x25, x24, [x1, #160]
+	ldp	x5, x6, [x29, #320]
 	mul	x23, x25, x25
-	umulh	x24, x25, x25
+	umulh	x26, x25, x25
 	extr	x9, x5, x8, #63
 	extr	x10, x6, x5, #63
 	adcs	x9, x9, x23
-	adcs	x10, x10, x24
-	stp	x9, x10, [x29], #16
-	ldr	x25, [x1], #8
-	ldp	x7, x8, [x29]
-	mul	x23, x25, x25
-	umulh	x24, x25, x25
+	adcs	x10, x10, x26
+	stp	x9, x10, [x29, #320]
+	ldp	x7, x8, [x29, #336]
+	mul	x23, x24, x24
+	umulh	x27, x24, x24
 	extr	x9, x7, x6, #63
 	extr	x10, x8, x7, #63
 	adcs	x9, x9, x23
-	adcs	x10, x10, x24
-	stp	x9, x10, [x29], #16
-	ldr	x25, [x1], #8
-	ldp	x5, x6, [x29]
+	adcs	x10, x10, x27
+	stp	x9, x10, [x29, #336]
+	ldp	x25, x24, [x1, #176]
+	ldp	x5, x6, [x29, #352]
 	mul	x23, x25, x25
-	umulh	x24, x25, x25
+	umulh	x26, x25, x25
 	extr	x9, x5, x8, #63
 	extr	x10, x6, x5, #63
 	adcs	x9, x9, x23
-	adcs	x10, x10, x24
-	stp	x9, x10, [x29], #16
-	ldr	x25, [x1], #8
-	ldp	x7, x8, [x29]
-	mul	x23, x25, x25
-	umulh	x24, x25, x25
+	adcs	x10, x10, x26
+	stp	x9, x10, [x29, #352]
+	ldp	x7, x8, [x29, #368]
+	mul	x23, x24, x24
+	umulh	x27, x24, x24
 	extr	x9, x7, x6, #63
 	extr	x10, x8, x7, #63
 	adcs	x9, x9, x23
-	adcs	x10, x10, x24
-	stp	x9, x10, [x29], #16
-	ldr	x25, [x1], #8
-	ldp	x5, x6, [x29]
+	adcs	x10, x10, x27
+	stp	x9, x10, [x29, #368]
+	ldp	x25, x24, [x1, #192]
+	ldp	x5, x6, [x29, #384]
 	mul	x23, x25, x25
-	umulh	x24, x25, x25
+	umulh	x26, x25, x25
 	extr	x9, x5, x8, #63
 	extr	x10, x6, x5, #63
 	adcs	x9, x9, x23
-	adcs	x10, x10, x24
-	stp	x9, x10, [x29], #16
-	ldr	x25, [x1], #8
-	ldp	x7, x8, [x29]
-	mul	x23, x25, x25
-	umulh	x24, x25, x25
+	adcs	x10, x10, x26
+	stp	x9, x10, [x29, #384]
+	ldp	x7, x8, [x29, #400]
+	mul	x23, x24, x24
+	umulh	x27, x24, x24
 	extr	x9, x7, x6, #63
 	extr	x10, x8, x7, #63
 	adcs	x9, x9, x23
-	adcs	x10, x10, x24
-	stp	x9, x10, [x29], #16
-	ldr	x25, [x1], #8
-	ldp	x5, x6, [x29]
+	adcs	x10, x10, x27
+	stp	x9, x10, [x29, #400]
+	ldp	x25, x24, [x1, #208]
+	ldp	x5, x6, [x29, #416]
 	mul	x23, x25, x25
-	umulh	x24, x25, x25
+	umulh	x26, x25, x25
 	extr	x9, x5, x8, #63
 	extr	x10, x6, x5, #63
 	adcs	x9, x9, x23
-	adcs	x10, x10, x24
-	stp	x9, x10, [x29], #16
-	ldr	x25, [x1], #8
-	ldp	x7, x8, [x29]
-	mul	x23, x25, x25
-	umulh	x24, x25, x25
+	adcs	x10, x10, x26
+	stp	x9, x10, [x29, #416]
+	ldp	x7, x8, [x29, #432]
+	mul	x23, x24, x24
+	umulh	x27, x24, x24
 	extr	x9, x7, x6, #63
 	extr	x10, x8, x7, #63
 	adcs	x9, x9, x23
-	adcs	x10, x10, x24
-	stp	x9, x10, [x29], #16
-	ldr	x25, [x1], #8
-	ldp	x5, x6, [x29]
+	adcs	x10, x10, x27
+	stp	x9, x10, [x29, #432]
+	ldp	x25, x24, [x1, #224]
+	ldp	x5, x6, [x29, #448]
 	mul	x23, x25, x25
-	umulh	x24, x25, x25
+	umulh	x26, x25, x25
 	extr	x9, x5, x8, #63
 	extr	x10, x6, x5, #63
 	adcs	x9, x9, x23
-	adcs	x10, x10, x24
-	stp	x9, x10, [x29], #16
-	ldr	x25, [x1], #8
-	ldp	x7, x8, [x29]
-	mul	x23, x25, x25
-	umulh	x24, x25, x25
+	adcs	x10, x10, x26
+	stp	x9, x10, [x29, #448]
+	ldp	x7, x8, [x29, #464]
+	mul	x23, x24, x24
+	umulh	x27, x24, x24
 	extr	x9, x7, x6, #63
 	extr	x10, x8, x7, #63
 	adcs	x9, x9, x23
-	adcs	x10, x10, x24
-	stp	x9, x10, [x29], #16
-	ldr	x25, [x1], #8
-	ldp	x5, x6, [x29]
+	adcs	x10, x10, x27
+	stp	x9, x10, [x29, #464]
+	ldp	x25, x24, [x1, #240]
+	ldp	x5, x6, [x29, #480]
 	mul	x23, x25, x25
-	umulh	x24, x25, x25
+	umulh	x26, x25, x25
 	extr	x9, x5, x8, #63
 	extr	x10, x6, x5, #63
 	adcs	x9, x9, x23
-	adcs	x10, x10, x24
-	stp	x9, x10, [x29], #16
-	ldr	x25, [x1], #8
-	ldp	x7, x8, [x29]
-	mul	x23, x25, x25
-	umulh	x24, x25, x25
+	adcs	x10, x10, x26
+	stp	x9, x10, [x29, #480]
+	ldp	x7, x8, [x29, #496]
+	mul	x23, x24, x24
+	umulh	x27, x24, x24
 	extr	x9, x7, x6, #63
 	extr	x10, x8, x7, #63
 	adcs	x9, x9, x23
-	adcs	x10, x10, x24
-	stp	x9, x10, [x29], #16
-	ldr	x25, [x1], #8
+	adcs	x10, x10, x27
+	stp	x9, x10, [x29, #496]
+	add	x29, sp, #512
+	ldp	x25, x24, [x1, #256]
 	ldp	x5, x6, [x29]
 	mul	x23, x25, x25
-	umulh	x24, x25, x25
+	umulh	x26, x25, x25
 	extr	x9, x5, x8, #63
 	extr	x10, x6, x5, #63
 	adcs	x9, x9, x23
-	adcs	x10, x10, x24
-	stp	x9, x10, [x29], #16
-	ldr	x25, [x1], #8
-	ldp	x7, x8, [x29]
-	mul	x23, x25, x25
-	umulh	x24, x25, x25
+	adcs	x10, x10, x26
+	stp	x9, x10, [x29]
+	ldp	x7, x8, [x29, #16]
+	mul	x23, x24, x24
+	umulh	x27, x24, x24
 	extr	x9, x7, x6, #63
 	extr	x10, x8, x7, #63
 	adcs	x9, x9, x23
-	adcs	x10, x10, x24
-	stp	x9, x10, [x29], #16
-	ldr	x25, [x1], #8
-	ldp	x5, x6, [x29]
+	adcs	x10, x10, x27
+	stp	x9, x10, [x29, #16]
+	ldp	x25, x24, [x1, #272]
+	ldp	x5, x6, [x29, #32]
 	mul	x23, x25, x25
-	umulh	x24, x25, x25
+	umulh	x26, x25, x25
 	extr	x9, x5, x8, #63
 	extr	x10, x6, x5, #63
 	adcs	x9, x9, x23
-	adcs	x10, x10, x24
-	stp	x9, x10, [x29], #16
-	ldr	x25, [x1], #8
-	ldp	x7, x8, [x29]
-	mul	x23, x25, x25
-	umulh	x24, x25, x25
+	adcs	x10, x10, x26
+	stp	x9, x10, [x29, #32]
+	ldp	x7, x8, [x29, #48]
+	mul	x23, x24, x24
+	umulh	x27, x24, x24
 	extr	x9, x7, x6, #63
 	extr	x10, x8, x7, #63
 	adcs	x9, x9, x23
-	adcs	x10, x10, x24
-	stp	x9, x10, [x29], #16
-	ldr	x25, [x1], #8
-	ldp	x5, x6, [x29]
+	adcs	x10, x10, x27
+	stp	x9, x10, [x29, #48]
+	ldp	x25, x24, [x1, #288]
+	ldp	x5, x6, [x29, #64]
 	mul	x23, x25, x25
-	umulh	x24, x25, x25
+	umulh	x26, x25, x25
 	extr	x9, x5, x8, #63
 	extr	x10, x6, x5, #63
 	adcs	x9, x9, x23
-	adcs	x10, x10, x24
-	stp	x9, x10, [x29], #16
-	ldr	x25, [x1], #8
-	ldp	x7, x8, [x29]
-	mul	x23, x25, x25
-	umulh	x24, x25, x25
+	adcs	x10, x10, x26
+	stp	x9, x10, [x29, #64]
+	ldp	x7, x8, [x29, #80]
+	mul	x23, x24, x24
+	umulh	x27, x24, x24
 	extr	x9, x7, x6, #63
 	extr	x10, x8, x7, #63
 	adcs	x9, x9, x23
-	adcs	x10, x10, x24
-	stp	x9, x10, [x29], #16
-	ldr	x25, [x1], #8
-	ldp	x5, x6, [x29]
+	adcs	x10, x10, x27
+	stp	x9, x10, [x29, #80]
+	ldp	x25, x24, [x1, #304]
+	ldp	x5, x6, [x29, #96]
 	mul	x23, x25, x25
-	umulh	x24, x25, x25
+	umulh	x26, x25, x25
 	extr	x9, x5, x8, #63
 	extr	x10, x6, x5, #63
 	adcs	x9, x9, x23
-	adcs	x10, x10, x24
-	stp	x9, x10, [x29], #16
-	ldr	x25, [x1], #8
-	ldp	x7, x8, [x29]
-	mul	x23, x25, x25
-	umulh	x24, x25, x25
+	adcs	x10, x10, x26
+	stp	x9, x10, [x29, #96]
+	ldp	x7, x8, [x29, #112]
+	mul	x23, x24, x24
+	umulh	x27, x24, x24
 	extr	x9, x7, x6, #63
 	extr	x10, x8, x7, #63
 	adcs	x9, x9, x23
-	adcs	x10, x10, x24
-	stp	x9, x10, [x29], #16
-	ldr	x25, [x1], #8
-	ldp	x5, x6, [x29]
+	adcs	x10, x10, x27
+	stp	x9, x10, [x29, #112]
+	ldp	x25, x24, [x1, #320]
+	ldp	x5, x6, [x29, #128]
 	mul	x23, x25, x25
-	umulh	x24, x25, x25
+	umulh	x26, x25, x25
 	extr	x9, x5, x8, #63
 	extr	x10, x6, x5, #63
 	adcs	x9, x9, x23
-	adcs	x10, x10, x24
-	stp	x9, x10, [x29], #16
-	ldr	x25, [x1], #8
-	ldp	x7, x8, [x29]
-	mul	x23, x25, x25
-	umulh	x24, x25, x25
+	adcs	x10, x10, x26
+	stp	x9, x10, [x29, #128]
+	ldp	x7, x8, [x29, #144]
+	mul	x23, x24, x24
+	umulh	x27, x24, x24
 	extr	x9, x7, x6, #63
 	extr	x10, x8, x7, #63
 	adcs	x9, x9, x23
-	adcs	x10, x10, x24
-	stp	x9, x10, [x29], #16
-	ldr	x25, [x1], #8
-	ldp	x5, x6, [x29]
+	adcs	x10, x10, x27
+	stp	x9, x10, [x29, #144]
+	ldp	x25, x24, [x1, #336]
+	ldp	x5, x6, [x29, #160]
 	mul	x23, x25, x25
-	umulh	x24, x25, x25
+	umulh	x26, x25, x25
 	extr	x9, x5, x8, #63
 	extr	x10, x6, x5, #63
 	adcs	x9, x9, x23
-	adcs	x10, x10, x24
-	stp	x9, x10, [x29], #16
-	ldr	x25, [x1], #8
-	ldp	x7, x8, [x29]
-	mul	x23, x25, x25
-	umulh	x24, x25, x25
+	adcs	x10, x10, x26
+	stp	x9, x10, [x29, #160]
+	ldp	x7, x8, [x29, #176]
+	mul	x23, x24, x24
+	umulh	x27, x24, x24
 	extr	x9, x7, x6, #63
 	extr	x10, x8, x7, #63
 	adcs	x9, x9, x23
-	adcs	x10, x10, x24
-	stp	x9, x10, [x29], #16
-	ldr	x25, [x1], #8
-	ldp	x5, x6, [x29]
+	adcs	x10, x10, x27
+	stp	x9, x10, [x29, #176]
+	ldp	x25, x24, [x1, #352]
+	ldp	x5, x6, [x29, #192]
 	mul	x23, x25, x25
-	umulh	x24, x25, x25
+	umulh	x26, x25, x25
 	extr	x9, x5, x8, #63
 	extr	x10, x6, x5, #63
 	adcs	x9, x9, x23
-	adcs	x10, x10, x24
-	stp	x9, x10, [x29], #16
-	ldr	x25, [x1], #8
-	ldp	x7, x8, [x29]
-	mul	x23, x25, x25
-	umulh	x24, x25, x25
+	adcs	x10, x10, x26
+	stp	x9, x10, [x29, #192]
+	ldp	x7, x8, [x29, #208]
+	mul	x23, x24, x24
+	umulh	x27, x24, x24
 	extr	x9, x7, x6, #63
 	extr	x10, x8, x7, #63
 	adcs	x9, x9, x23
-	adcs	x10, x10, x24
-	stp	x9, x10, [x29], #16
-	ldr	x25, [x1], #8
-	ldp	x5, x6, [x29]
+	adcs	x10, x10, x27
+	stp	x9, x10, [x29, #208]
+	ldp	x25, x24, [x1, #368]
+	ldp	x5, x6, [x29, #224]
 	mul	x23, x25, x25
-	umulh	x24, x25, x25
+	umulh	x26, x25, x25
 	extr	x9, x5, x8, #63
 	extr	x10, x6, x5, #63
 	adcs	x9, x9, x23
-	adcs	x10, x10, x24
-	stp	x9, x10, [x29], #16
-	ldr	x25, [x1], #8
-	ldp	x7, x8, [x29]
-	mul	x23, x25, x25
-	umulh	x24, x25, x25
+	adcs	x10, x10, x26
+	stp	x9, x10, [x29, #224]
+	ldp	x7, x8, [x29, #240]
+	mul	x23, x24, x24
+	umulh	x27, x24, x24
 	extr	x9, x7, x6, #63
 	extr	x10, x8, x7, #63
 	adcs	x9, x9, x23
-	adcs	x10, x10, x24
-	stp	x9, x10, [x29], #16
-	ldr	x25, [x1], #8
-	ldp	x5, x6, [x29]
+	adcs	x10, x10, x27
+	stp	x9, x10, [x29, #240]
+	ldp	x25, x24, [x1, #384]
+	ldp	x5, x6, [x29, #256]
 	mul	x23, x25, x25
-	umulh	x24, x25, x25
+	umulh	x26, x25, x25
 	extr	x9, x5, x8, #63
 	extr	x10, x6, x5, #63
 	adcs	x9, x9, x23
-	adcs	x10, x10, x24
-	stp	x9, x10, [x29], #16
-	ldr	x25, [x1], #8
-	ldp	x7, x8, [x29]
-	mul	x23, x25, x25
-	umulh	x24, x25, x25
+	adcs	x10, x10, x26
+	stp	x9, x10, [x29, #256]
+	ldp	x7, x8, [x29, #272]
+	mul	x23, x24, x24
+	umulh	x27, x24, x24
 	extr	x9, x7, x6, #63
 	extr	x10, x8, x7, #63
 	adcs	x9, x9, x23
-	adcs	x10, x10, x24
-	stp	x9, x10, [x29], #16
-	ldr	x25, [x1], #8
-	ldp	x5, x6, [x29]
+	adcs	x10, x10, x27
+	stp	x9, x10, [x29, #272]
+	ldp	x25, x24, [x1, #400]
+	ldp	x5, x6, [x29, #288]
 	mul	x23, x25, x25
-	umulh	x24, x25, x25
+	umulh	x26, x25, x25
 	extr	x9, x5, x8, #63
 	extr	x10, x6, x5, #63
 	adcs	x9, x9, x23
-	adcs	x10, x10, x24
-	stp	x9, x10, [x29], #16
-	ldr	x25, [x1], #8
-	ldp	x7, x8, [x29]
-	mul	x23, x25, x25
-	umulh	x24, x25, x25
+	adcs	x10, x10, x26
+	stp	x9, x10, [x29, #288]
+	ldp	x7, x8, [x29, #304]
+	mul	x23, x24, x24
+	umulh	x27, x24, x24
 	extr	x9, x7, x6, #63
 	extr	x10, x8, x7, #63
 	adcs	x9, x9, x23
-	adcs	x10, x10, x24
-	stp	x9, x10, [x29], #16
-	ldr	x25, [x1], #8
-	ldp	x5, x6, [x29]
+	adcs	x10, x10, x27
+	stp	x9, x10, [x29, #304]
+	ldp	x25, x24, [x1, #416]
+	ldp	x5, x6, [x29, #320]
 	mul	x23, x25, x25
-	umulh	x24, x25, x25
+	umulh	x26, x25, x25
 	extr	x9, x5, x8, #63
 	extr	x10, x6, x5, #63
 	adcs	x9, x9, x23
-	adcs	x10, x10, x24
-	stp	x9, x10, [x29], #16
-	ldr	x25, [x1], #8
-	ldp	x7, x8, [x29]
-	mul	x23, x25, x25
-	umulh	x24, x25, x25
+	adcs	x10, x10, x26
+	stp	x9, x10, [x29, #320]
+	ldp	x7, x8, [x29, #336]
+	mul	x23, x24, x24
+	umulh	x27, x24, x24
 	extr	x9, x7, x6, #63
 	extr	x10, x8, x7, #63
 	adcs	x9, x9, x23
-	adcs	x10, x10, x24
-	stp	x9, x10, [x29], #16
-	ldr	x25, [x1], #8
-	ldp	x5, x6, [x29]
+	adcs	x10, x10, x27
+	stp	x9, x10, [x29, #336]
+	ldp	x25, x24, [x1, #432]
+	ldp	x5, x6, [x29, #352]
 	mul	x23, x25, x25
-	umulh	x24, x25, x25
+	umulh	x26, x25, x25
 	extr	x9, x5, x8, #63
 	extr	x10, x6, x5, #63
 	adcs	x9, x9, x23
-	adcs	x10, x10, x24
-	stp	x9, x10, [x29], #16
-	ldr	x25, [x1], #8
-	ldp	x7, x8, [x29]
-	mul	x23, x25, x25
-	umulh	x24, x25, x25
+	adcs	x10, x10, x26
+	stp	x9, x10, [x29, #352]
+	ldp	x7, x8, [x29, #368]
+	mul	x23, x24, x24
+	umulh	x27, x24, x24
 	extr	x9, x7, x6, #63
 	extr	x10, x8, x7, #63
 	adcs	x9, x9, x23
-	adcs	x10, x10, x24
-	stp	x9, x10, [x29], #16
-	ldr	x25, [x1], #8
-	ldp	x5, x6, [x29]
+	adcs	x10, x10, x27
+	stp	x9, x10, [x29, #368]
+	ldp	x25, x24, [x1, #448]
+	ldp	x5, x6, [x29, #384]
 	mul	x23, x25, x25
-	umulh	x24, x25, x25
+	umulh	x26, x25, x25
 	extr	x9, x5, x8, #63
 	extr	x10, x6, x5, #63
 	adcs	x9, x9, x23
-	adcs	x10, x10, x24
-	stp	x9, x10, [x29], #16
-	ldr	x25, [x1], #8
-	ldp	x7, x8, [x29]
-	mul	x23, x25, x25
-	umulh	x24, x25, x25
+	adcs	x10, x10, x26
+	stp	x9, x10, [x29, #384]
+	ldp	x7, x8, [x29, #400]
+	mul	x23, x24, x24
+	umulh	x27, x24, x24
 	extr	x9, x7, x6, #63
 	extr	x10, x8, x7, #63
 	adcs	x9, x9, x23
-	adcs	x10, x10, x24
-	stp	x9, x10, [x29], #16
-	ldr	x25, [x1], #8
-	ldp	x5, x6, [x29]
+	adcs	x10, x10, x27
+	stp	x9, x10, [x29, #400]
+	ldp	x25, x24, [x1, #464]
+	ldp	x5, x6, [x29, #416]
 	mul	x23, x25, x25
-	umulh	x24, x25, x25
+	umulh	x26, x25, x25
 	extr	x9, x5, x8, #63
 	extr	x10, x6, x5, #63
 	adcs	x9, x9, x23
-	adcs	x10, x10, x24
-	stp	x9, x10, [x29], #16
-	ldr	x25, [x1], #8
-	ldp	x7, x8, [x29]
-	mul	x23, x25, x25
-	umulh	x24, x25, x25
+	adcs	x10, x10, x26
+	stp	x9, x10, [x29, #416]
+	ldp	x7, x8, [x29, #432]
+	mul	x23, x24, x24
+	umulh	x27, x24, x24
 	extr	x9, x7, x6, #63
 	extr	x10, x8, x7, #63
 	adcs	x9, x9, x23
-	adcs	x10, x10, x24
-	stp	x9, x10, [x29], #16
-	ldr	x25, [x1], #8
-	ldp	x5, x6, [x29]
+	adcs	x10, x10, x27
+	stp	x9, x10, [x29, #432]
+	ldp	x25, x24, [x1, #480]
+	ldp	x5, x6, [x29, #448]
 	mul	x23, x25, x25
-	umulh	x24, x25, x25
+	umulh	x26, x25, x25
 	extr	x9, x5, x8, #63
 	extr	x10, x6, x5, #63
 	adcs	x9, x9, x23
-	adcs	x10, x10, x24
-	stp	x9, x10, [x29], #16
-	ldr	x25, [x1], #8
-	ldp	x7, x8, [x29]
-	mul	x23, x25, x25
-	umulh	x24, x25, x25
+	adcs	x10, x10, x26
+	stp	x9, x10, [x29, #448]
+	ldp	x7, x8, [x29, #464]
+	mul	x23, x24, x24
+	umulh	x27, x24, x24
 	extr	x9, x7, x6, #63
 	extr	x10, x8, x7, #63
 	adcs	x9, x9, x23
-	adcs	x10, x10, x24
-	stp	x9, x10, [x29], #16
-	ldr	x25, [x1], #8
-	ldp	x5, x6, [x29]
+	adcs	x10, x10, x27
+	stp	x9, x10, [x29, #464]
+	ldp	x25, x24, [x1, #496]
+	ldp	x5, x6, [x29, #480]
 	mul	x23, x25, x25
-	umulh	x24, x25, x25
+	umulh	x26, x25, x25
 	extr	x9, x5, x8, #63
 	extr	x10, x6, x5, #63
 	adcs	x9, x9, x23
-	adcs	x10, x10, x24
-	stp	x9, x10, [x29], #16
-	ldr	x25, [x1], #8
-	ldp	x7, x8, [x29]
-	mul	x23, x25, x25
-	umulh	x24, x25, x25
+	adcs	x10, x10, x26
+	stp	x9, x10, [x29, #480]
+	ldp	x7, x8, [x29, #496]
+	mul	x23, x24, x24
+	umulh	x27, x24, x24
 	extr	x9, x7, x6, #63
 	extr	x10, x8, x7, #63
 	adcs	x9, x9, x23
-	adcs	x10, x10, x24
-	stp	x9, x10, [x29], #16
+	adcs	x10, x10, x27
+	stp	x9, x10, [x29, #496]
 	// the reduction: 8 blocks of eight rows
 	mov	x29, sp
 	mov	x28, #8
@@ -31553,28 +32830,327 @@ numora_mont64_sqr_a64_64:
 	cbnz	x28, .Lsqr64_reduce
 	// r = u - n, or u where that borrows
 	add	x29, sp, #512
-	mov	x25, x0
-	mov	x28, #32
-	cmp	xzr, xzr
-.Lsqr64_subtract:
-	ldp	x5, x6, [x29], #16
-	ldp	x7, x8, [x3], #16
+	ldp	x5, x6, [x29]
+	ldp	x7, x8, [x3]
+	subs	x5, x5, x7
+	sbcs	x6, x6, x8
+	stp	x5, x6, [x0]
+	ldp	x5, x6, [x29, #16]
+	ldp	x7, x8, [x3, #16]
 	sbcs	x5, x5, x7
 	sbcs	x6, x6, x8
-	stp	x5, x6, [x25], #16
-	sub	x28, x28, #1
-	cbnz	x28, .Lsqr64_subtract
+	stp	x5, x6, [x0, #16]
+	ldp	x5, x6, [x29, #32]
+	ldp	x7, x8, [x3, #32]
+	sbcs	x5, x5, x7
+	sbcs	x6, x6, x8
+	stp	x5, x6, [x0, #32]
+	ldp	x5, x6, [x29, #48]
+	ldp	x7, x8, [x3, #48]
+	sbcs	x5, x5, x7
+	sbcs	x6, x6, x8
+	stp	x5, x6, [x0, #48]
+	ldp	x5, x6, [x29, #64]
+	ldp	x7, x8, [x3, #64]
+	sbcs	x5, x5, x7
+	sbcs	x6, x6, x8
+	stp	x5, x6, [x0, #64]
+	ldp	x5, x6, [x29, #80]
+	ldp	x7, x8, [x3, #80]
+	sbcs	x5, x5, x7
+	sbcs	x6, x6, x8
+	stp	x5, x6, [x0, #80]
+	ldp	x5, x6, [x29, #96]
+	ldp	x7, x8, [x3, #96]
+	sbcs	x5, x5, x7
+	sbcs	x6, x6, x8
+	stp	x5, x6, [x0, #96]
+	ldp	x5, x6, [x29, #112]
+	ldp	x7, x8, [x3, #112]
+	sbcs	x5, x5, x7
+	sbcs	x6, x6, x8
+	stp	x5, x6, [x0, #112]
+	ldp	x5, x6, [x29, #128]
+	ldp	x7, x8, [x3, #128]
+	sbcs	x5, x5, x7
+	sbcs	x6, x6, x8
+	stp	x5, x6, [x0, #128]
+	ldp	x5, x6, [x29, #144]
+	ldp	x7, x8, [x3, #144]
+	sbcs	x5, x5, x7
+	sbcs	x6, x6, x8
+	stp	x5, x6, [x0, #144]
+	ldp	x5, x6, [x29, #160]
+	ldp	x7, x8, [x3, #160]
+	sbcs	x5, x5, x7
+	sbcs	x6, x6, x8
+	stp	x5, x6, [x0, #160]
+	ldp	x5, x6, [x29, #176]
+	ldp	x7, x8, [x3, #176]
+	sbcs	x5, x5, x7
+	sbcs	x6, x6, x8
+	stp	x5, x6, [x0, #176]
+	ldp	x5, x6, [x29, #192]
+	ldp	x7, x8, [x3, #192]
+	sbcs	x5, x5, x7
+	sbcs	x6, x6, x8
+	stp	x5, x6, [x0, #192]
+	ldp	x5, x6, [x29, #208]
+	ldp	x7, x8, [x3, #208]
+	sbcs	x5, x5, x7
+	sbcs	x6, x6, x8
+	stp	x5, x6, [x0, #208]
+	ldp	x5, x6, [x29, #224]
+	ldp	x7, x8, [x3, #224]
+	sbcs	x5, x5, x7
+	sbcs	x6, x6, x8
+	stp	x5, x6, [x0, #224]
+	ldp	x5, x6, [x29, #240]
+	ldp	x7, x8, [x3, #240]
+	sbcs	x5, x5, x7
+	sbcs	x6, x6, x8
+	stp	x5, x6, [x0, #240]
+	ldp	x5, x6, [x29, #256]
+	ldp	x7, x8, [x3, #256]
+	sbcs	x5, x5, x7
+	sbcs	x6, x6, x8
+	stp	x5, x6, [x0, #256]
+	ldp	x5, x6, [x29, #272]
+	ldp	x7, x8, [x3, #272]
+	sbcs	x5, x5, x7
+	sbcs	x6, x6, x8
+	stp	x5, x6, [x0, #272]
+	ldp	x5, x6, [x29, #288]
+	ldp	x7, x8, [x3, #288]
+	sbcs	x5, x5, x7
+	sbcs	x6, x6, x8
+	stp	x5, x6, [x0, #288]
+	ldp	x5, x6, [x29, #304]
+	ldp	x7, x8, [x3, #304]
+	sbcs	x5, x5, x7
+	sbcs	x6, x6, x8
+	stp	x5, x6, [x0, #304]
+	ldp	x5, x6, [x29, #320]
+	ldp	x7, x8, [x3, #320]
+	sbcs	x5, x5, x7
+	sbcs	x6, x6, x8
+	stp	x5, x6, [x0, #320]
+	ldp	x5, x6, [x29, #336]
+	ldp	x7, x8, [x3, #336]
+	sbcs	x5, x5, x7
+	sbcs	x6, x6, x8
+	stp	x5, x6, [x0, #336]
+	ldp	x5, x6, [x29, #352]
+	ldp	x7, x8, [x3, #352]
+	sbcs	x5, x5, x7
+	sbcs	x6, x6, x8
+	stp	x5, x6, [x0, #352]
+	ldp	x5, x6, [x29, #368]
+	ldp	x7, x8, [x3, #368]
+	sbcs	x5, x5, x7
+	sbcs	x6, x6, x8
+	stp	x5, x6, [x0, #368]
+	ldp	x5, x6, [x29, #384]
+	ldp	x7, x8, [x3, #384]
+	sbcs	x5, x5, x7
+	sbcs	x6, x6, x8
+	stp	x5, x6, [x0, #384]
+	ldp	x5, x6, [x29, #400]
+	ldp	x7, x8, [x3, #400]
+	sbcs	x5, x5, x7
+	sbcs	x6, x6, x8
+	stp	x5, x6, [x0, #400]
+	ldp	x5, x6, [x29, #416]
+	ldp	x7, x8, [x3, #416]
+	sbcs	x5, x5, x7
+	sbcs	x6, x6, x8
+	stp	x5, x6, [x0, #416]
+	ldp	x5, x6, [x29, #432]
+	ldp	x7, x8, [x3, #432]
+	sbcs	x5, x5, x7
+	sbcs	x6, x6, x8
+	stp	x5, x6, [x0, #432]
+	ldp	x5, x6, [x29, #448]
+	ldp	x7, x8, [x3, #448]
+	sbcs	x5, x5, x7
+	sbcs	x6, x6, x8
+	stp	x5, x6, [x0, #448]
+	ldp	x5, x6, [x29, #464]
+	ldp	x7, x8, [x3, #464]
+	sbcs	x5, x5, x7
+	sbcs	x6, x6, x8
+	stp	x5, x6, [x0, #464]
+	ldp	x5, x6, [x29, #480]
+	ldp	x7, x8, [x3, #480]
+	sbcs	x5, x5, x7
+	sbcs	x6, x6, x8
+	stp	x5, x6, [x0, #480]
+	ldp	x5, x6, [x29, #496]
+	ldp	x7, x8, [x3, #496]
+	sbcs	x5, x5, x7
+	sbcs	x6, x6, x8
+	stp	x5, x6, [x0, #496]
 	sbcs	xzr, x27, xzr
-	add	x29, sp, #512
-	mov	x28, #32
-.Lsqr64_pick:
-	ldp	x5, x6, [x29], #16
+	ldp	x5, x6, [x29]
 	ldp	x7, x8, [x0]
 	csel	x7, x7, x5, cs
 	csel	x8, x8, x6, cs
-	stp	x7, x8, [x0], #16
-	sub	x28, x28, #1
-	cbnz	x28, .Lsqr64_pick
+	stp	x7, x8, [x0]
+	ldp	x5, x6, [x29, #16]
+	ldp	x7, x8, [x0, #16]
+	csel	x7, x7, x5, cs
+	csel	x8, x8, x6, cs
+	stp	x7, x8, [x0, #16]
+	ldp	x5, x6, [x29, #32]
+	ldp	x7, x8, [x0, #32]
+	csel	x7, x7, x5, cs
+	csel	x8, x8, x6, cs
+	stp	x7, x8, [x0, #32]
+	ldp	x5, x6, [x29, #48]
+	ldp	x7, x8, [x0, #48]
+	csel	x7, x7, x5, cs
+	csel	x8, x8, x6, cs
+	stp	x7, x8, [x0, #48]
+	ldp	x5, x6, [x29, #64]
+	ldp	x7, x8, [x0, #64]
+	csel	x7, x7, x5, cs
+	csel	x8, x8, x6, cs
+	stp	x7, x8, [x0, #64]
+	ldp	x5, x6, [x29, #80]
+	ldp	x7, x8, [x0, #80]
+	csel	x7, x7, x5, cs
+	csel	x8, x8, x6, cs
+	stp	x7, x8, [x0, #80]
+	ldp	x5, x6, [x29, #96]
+	ldp	x7, x8, [x0, #96]
+	csel	x7, x7, x5, cs
+	csel	x8, x8, x6, cs
+	stp	x7, x8, [x0, #96]
+	ldp	x5, x6, [x29, #112]
+	ldp	x7, x8, [x0, #112]
+	csel	x7, x7, x5, cs
+	csel	x8, x8, x6, cs
+	stp	x7, x8, [x0, #112]
+	ldp	x5, x6, [x29, #128]
+	ldp	x7, x8, [x0, #128]
+	csel	x7, x7, x5, cs
+	csel	x8, x8, x6, cs
+	stp	x7, x8, [x0, #128]
+	ldp	x5, x6, [x29, #144]
+	ldp	x7, x8, [x0, #144]
+	csel	x7, x7, x5, cs
+	csel	x8, x8, x6, cs
+	stp	x7, x8, [x0, #144]
+	ldp	x5, x6, [x29, #160]
+	ldp	x7, x8, [x0, #160]
+	csel	x7, x7, x5, cs
+	csel	x8, x8, x6, cs
+	stp	x7, x8, [x0, #160]
+	ldp	x5, x6, [x29, #176]
+	ldp	x7, x8, [x0, #176]
+	csel	x7, x7, x5, cs
+	csel	x8, x8, x6, cs
+	stp	x7, x8, [x0, #176]
+	ldp	x5, x6, [x29, #192]
+	ldp	x7, x8, [x0, #192]
+	csel	x7, x7, x5, cs
+	csel	x8, x8, x6, cs
+	stp	x7, x8, [x0, #192]
+	ldp	x5, x6, [x29, #208]
+	ldp	x7, x8, [x0, #208]
+	csel	x7, x7, x5, cs
+	csel	x8, x8, x6, cs
+	stp	x7, x8, [x0, #208]
+	ldp	x5, x6, [x29, #224]
+	ldp	x7, x8, [x0, #224]
+	csel	x7, x7, x5, cs
+	csel	x8, x8, x6, cs
+	stp	x7, x8, [x0, #224]
+	ldp	x5, x6, [x29, #240]
+	ldp	x7, x8, [x0, #240]
+	csel	x7, x7, x5, cs
+	csel	x8, x8, x6, cs
+	stp	x7, x8, [x0, #240]
+	ldp	x5, x6, [x29, #256]
+	ldp	x7, x8, [x0, #256]
+	csel	x7, x7, x5, cs
+	csel	x8, x8, x6, cs
+	stp	x7, x8, [x0, #256]
+	ldp	x5, x6, [x29, #272]
+	ldp	x7, x8, [x0, #272]
+	csel	x7, x7, x5, cs
+	csel	x8, x8, x6, cs
+	stp	x7, x8, [x0, #272]
+	ldp	x5, x6, [x29, #288]
+	ldp	x7, x8, [x0, #288]
+	csel	x7, x7, x5, cs
+	csel	x8, x8, x6, cs
+	stp	x7, x8, [x0, #288]
+	ldp	x5, x6, [x29, #304]
+	ldp	x7, x8, [x0, #304]
+	csel	x7, x7, x5, cs
+	csel	x8, x8, x6, cs
+	stp	x7, x8, [x0, #304]
+	ldp	x5, x6, [x29, #320]
+	ldp	x7, x8, [x0, #320]
+	csel	x7, x7, x5, cs
+	csel	x8, x8, x6, cs
+	stp	x7, x8, [x0, #320]
+	ldp	x5, x6, [x29, #336]
+	ldp	x7, x8, [x0, #336]
+	csel	x7, x7, x5, cs
+	csel	x8, x8, x6, cs
+	stp	x7, x8, [x0, #336]
+	ldp	x5, x6, [x29, #352]
+	ldp	x7, x8, [x0, #352]
+	csel	x7, x7, x5, cs
+	csel	x8, x8, x6, cs
+	stp	x7, x8, [x0, #352]
+	ldp	x5, x6, [x29, #368]
+	ldp	x7, x8, [x0, #368]
+	csel	x7, x7, x5, cs
+	csel	x8, x8, x6, cs
+	stp	x7, x8, [x0, #368]
+	ldp	x5, x6, [x29, #384]
+	ldp	x7, x8, [x0, #384]
+	csel	x7, x7, x5, cs
+	csel	x8, x8, x6, cs
+	stp	x7, x8, [x0, #384]
+	ldp	x5, x6, [x29, #400]
+	ldp	x7, x8, [x0, #400]
+	csel	x7, x7, x5, cs
+	csel	x8, x8, x6, cs
+	stp	x7, x8, [x0, #400]
+	ldp	x5, x6, [x29, #416]
+	ldp	x7, x8, [x0, #416]
+	csel	x7, x7, x5, cs
+	csel	x8, x8, x6, cs
+	stp	x7, x8, [x0, #416]
+	ldp	x5, x6, [x29, #432]
+	ldp	x7, x8, [x0, #432]
+	csel	x7, x7, x5, cs
+	csel	x8, x8, x6, cs
+	stp	x7, x8, [x0, #432]
+	ldp	x5, x6, [x29, #448]
+	ldp	x7, x8, [x0, #448]
+	csel	x7, x7, x5, cs
+	csel	x8, x8, x6, cs
+	stp	x7, x8, [x0, #448]
+	ldp	x5, x6, [x29, #464]
+	ldp	x7, x8, [x0, #464]
+	csel	x7, x7, x5, cs
+	csel	x8, x8, x6, cs
+	stp	x7, x8, [x0, #464]
+	ldp	x5, x6, [x29, #480]
+	ldp	x7, x8, [x0, #480]
+	csel	x7, x7, x5, cs
+	csel	x8, x8, x6, cs
+	stp	x7, x8, [x0, #480]
+	ldp	x5, x6, [x29, #496]
+	ldp	x7, x8, [x0, #496]
+	csel	x7, x7, x5, cs
+	csel	x8, x8, x6, cs
+	stp	x7, x8, [x0, #496]
 	add	sp, sp, #1088
 	ldp	x19, x20, [sp, #16]
 	ldp	x21, x22, [sp, #32]

@@ -235,32 +235,21 @@ def blocks_loop(out, L, reduction, stem):
 def finish(out, L, stem):
     """u = t[L .. 2L) + c 2^(64 L) < 2n: r = u - n where that does not
     borrow, else u; then the registers back and return."""
-    sub_loop = ".L%s%d_subtract" % (stem, L)
-    pick_loop = ".L%s%d_pick" % (stem, L)
     out("\t// r = u - n, or u where that borrows")
     out.op("add", TP, "sp", imm(8 * L))
-    out.op("mov", Y, "x0")
-    out.op("mov", COUNT, imm(L // 2))
-    out.op("cmp", "xzr", "xzr")
-    out("%s:" % sub_loop)
-    out.op("ldp", TILE[0], TILE[1], "[%s], #16" % TP)
-    out.op("ldp", TILE[2], TILE[3], "[x3], #16")
-    out.op("sbcs", TILE[0], TILE[0], TILE[2])
-    out.op("sbcs", TILE[1], TILE[1], TILE[3])
-    out.op("stp", TILE[0], TILE[1], "[%s], #16" % Y)
-    out.op("sub", COUNT, COUNT, "#1")
-    out.op("cbnz", COUNT, sub_loop)
+    for i in range(0, L, 2):
+        out.op("ldp", TILE[0], TILE[1], mem(TP, 8 * i))
+        out.op("ldp", TILE[2], TILE[3], mem("x3", 8 * i))
+        out.op("subs" if i == 0 else "sbcs", TILE[0], TILE[0], TILE[2])
+        out.op("sbcs", TILE[1], TILE[1], TILE[3])
+        out.op("stp", TILE[0], TILE[1], mem("x0", 8 * i))
     out.op("sbcs", "xzr", CPREV, "xzr")
-    out.op("add", TP, "sp", imm(8 * L))
-    out.op("mov", COUNT, imm(L // 2))
-    out("%s:" % pick_loop)
-    out.op("ldp", TILE[0], TILE[1], "[%s], #16" % TP)
-    out.op("ldp", TILE[2], TILE[3], mem("x0", 0))
-    out.op("csel", TILE[2], TILE[2], TILE[0], "cs")
-    out.op("csel", TILE[3], TILE[3], TILE[1], "cs")
-    out.op("stp", TILE[2], TILE[3], "[x0], #16")
-    out.op("sub", COUNT, COUNT, "#1")
-    out.op("cbnz", COUNT, pick_loop)
+    for i in range(0, L, 2):
+        out.op("ldp", TILE[0], TILE[1], mem(TP, 8 * i))
+        out.op("ldp", TILE[2], TILE[3], mem("x0", 8 * i))
+        out.op("csel", TILE[2], TILE[2], TILE[0], "cs")
+        out.op("csel", TILE[3], TILE[3], TILE[1], "cs")
+        out.op("stp", TILE[2], TILE[3], mem("x0", 8 * i))
     out.op("add", "sp", "sp", imm(16 * L + 64))
     for i in range(0, len(SAVED), 2):
         out.op("ldp", SAVED[i], SAVED[i + 1], mem("sp", 16 + 8 * i))
@@ -336,26 +325,35 @@ def square_blocks(out, L):
 
 def double_and_add_squares(out, L):
     """t = 2 t + the sum of a_i^2 2^(128 i): one adds/adcs chain over t's
-    2L limbs (a^2 < 2^(128 L), so nothing carries out)."""
+    2L limbs (a^2 < 2^(128 L), so nothing carries out). Addresses are
+    offsets from bases that stay put (t in halves of 32 limbs from TP),
+    so no load waits for another's base update."""
     out("\t// t = 2 t + the squares a_i^2 at limb 2i")
-    out.op("mov", TP, "sp")
     pairs = ((TILE[0], TILE[1]), (TILE[2], TILE[3]))
     d0, d1 = TILE[4], TILE[5]
     prev = None
     for i in range(L):
+        if i % 32 == 0:
+            out.op("add", TP, "sp", imm(16 * i)) if i else out.op("mov", TP, "sp")
         t0, t1 = pairs[i % 2]
-        out.op("ldr", Y, "[x1], #8")
-        out.op("ldp", t0, t1, mem(TP, 0))
-        out.op("mul", LO, Y, Y)
-        out.op("umulh", HI, Y, Y)
+        if i % 2 == 0:
+            out.op("ldp", Y, HI, mem("x1", 8 * i))
+            ai = Y
+        else:
+            ai = HI
+        # the odd limb's a_i waits in HI until its turn
+        sq_lo, sq_hi = (LO, CT) if i % 2 == 0 else (LO, CPREV)
+        out.op("ldp", t0, t1, mem(TP, 16 * (i % 32)))
+        out.op("mul", sq_lo, ai, ai)
+        out.op("umulh", sq_hi, ai, ai)
         if prev is None:
             out.op("lsl", d0, t0, "#1")
         else:
             out.op("extr", d0, t0, prev, "#63")
         out.op("extr", d1, t1, t0, "#63")
-        out.op("adds" if i == 0 else "adcs", d0, d0, LO)
-        out.op("adcs", d1, d1, HI)
-        out.op("stp", d0, d1, "[%s], #16" % TP)
+        out.op("adds" if i == 0 else "adcs", d0, d0, sq_lo)
+        out.op("adcs", d1, d1, sq_hi)
+        out.op("stp", d0, d1, mem(TP, 16 * (i % 32)))
         prev = t1
 
 
@@ -371,9 +369,10 @@ product.""" % L)
     out.op("mov", "x3", "x2")
     prologue(out, L)
     # t starts at zero: every block adds its tiles and its last limbs in.
-    out.op("mov", Y, "sp")
     for i in range(L):
-        out.op("stp", "xzr", "xzr", "[%s], #16" % Y)
+        if i % 32 == 0:
+            out.op("add", Y, "sp", imm(16 * i)) if i else out.op("mov", Y, "sp")
+        out.op("stp", "xzr", "xzr", mem(Y, 16 * (i % 32)))
     square_blocks(out, L)
     double_and_add_squares(out, L)
     blocks_loop(out, L, True, "sqr")
