@@ -713,7 +713,55 @@ TEST(RsaParameters, BuffersAndLengths) {
     EXPECT_EQ(digest_verify(mine.get(), numora_only, SigRow{"pkcs1", "SHA256", nullptr, nullptr}, digest, Bytes(255)),
               0);
     ERR_clear_error();
+    // A message longer than the buffer given for it.
+    const Bytes msg(40, 7);
+    const Bytes ct = crypt(true, default_key(2048), default_only, oaep, msg);
+    PkeyCtx d(EVP_PKEY_CTX_new_from_pkey(ctx.lib, mine.get(), numora_only));
+    ASSERT_EQ(EVP_PKEY_decrypt_init(d.get()), 1);
+    ASSERT_EQ(EVP_PKEY_CTX_set_rsa_padding(d.get(), RSA_PKCS1_OAEP_PADDING), 1);
+    Bytes out(39);
+    size_t out_length = out.size();
+    EXPECT_NE(EVP_PKEY_decrypt(d.get(), out.data(), &out_length, ct.data(), ct.size()), 1);
+    EXPECT_NE(errors().find("output buffer too small"), std::string::npos);
+    out.resize(40);
+    out_length = out.size();
+    EXPECT_EQ(EVP_PKEY_decrypt(d.get(), out.data(), &out_length, ct.data(), ct.size()), 1) << errors();
+    EXPECT_EQ(out, msg);
     EVP_MD_free(sha256);
+}
+
+// The cipher's parameters read back: OpenSSL's defaults (SHA-1 for both
+// OAEP digests, no label), then what was set.
+TEST(RsaParameters, OaepReadBack) {
+    Pkey mine = numora_key(2048);
+    PkeyCtx c(EVP_PKEY_CTX_new_from_pkey(ctx.lib, mine.get(), numora_only));
+    ASSERT_EQ(EVP_PKEY_decrypt_init(c.get()), 1);
+    ASSERT_EQ(EVP_PKEY_CTX_set_rsa_padding(c.get(), RSA_PKCS1_OAEP_PADDING), 1);
+    char md[64] = "", mgf1[64] = "";
+    ASSERT_EQ(EVP_PKEY_CTX_get_rsa_oaep_md_name(c.get(), md, sizeof md), 1) << errors();
+    ASSERT_EQ(EVP_PKEY_CTX_get_rsa_mgf1_md_name(c.get(), mgf1, sizeof mgf1), 1) << errors();
+    EXPECT_STREQ(md, "SHA1");
+    EXPECT_STREQ(mgf1, "SHA1");
+    for (auto [name, value] : {std::pair{"rsa_oaep_md", "SHA512"}, std::pair{"rsa_mgf1_md", "SHA256"},
+                               std::pair{"rsa_oaep_label", "0a0b0c"}})
+        EXPECT_GT(EVP_PKEY_CTX_ctrl_str(c.get(), name, value), 0) << name << " " << errors();
+    ASSERT_EQ(EVP_PKEY_CTX_get_rsa_oaep_md_name(c.get(), md, sizeof md), 1);
+    ASSERT_EQ(EVP_PKEY_CTX_get_rsa_mgf1_md_name(c.get(), mgf1, sizeof mgf1), 1);
+    EXPECT_STREQ(md, "SHA2-512");
+    EXPECT_STREQ(mgf1, "SHA2-256");
+    unsigned char *label = nullptr;
+    ASSERT_EQ(EVP_PKEY_CTX_get0_rsa_oaep_label(c.get(), &label), 3);
+    EXPECT_EQ(Bytes(label, label + 3), (Bytes{0x0a, 0x0b, 0x0c}));
+    int padding = 0;
+    EXPECT_GT(EVP_PKEY_CTX_get_rsa_padding(c.get(), &padding), 0);
+    EXPECT_EQ(padding, RSA_PKCS1_OAEP_PADDING);
+    // A copy of the key (EVP_PKEY_dup) decrypts as the key does.
+    Pkey copy(EVP_PKEY_dup(mine.get()));
+    ASSERT_NE(copy, nullptr) << errors();
+    const EncRow row{"oaep", "SHA512", "SHA256", "\x0a\x0b\x0c"};
+    const Bytes msg = bytes_of("copied");
+    EXPECT_EQ(crypt(false, copy.get(), numora_only, row, crypt(true, default_key(2048), default_only, row, msg)), msg)
+        << errors();
 }
 
 // ----------------------------------------------------------------------- DSA
