@@ -168,6 +168,15 @@ TEST(DsaKeys, GeneratedParametersAndEachFaultNamed) {
         if (row.field == &pk::DsaKeyNumbers::q && problem == "q does not divide p - 1") continue;
         EXPECT_EQ(problem, row.problem);
     }
+    // FIPS 186-4's other sizes.
+    for (auto [l, n] : {std::pair{2048, 224}, std::pair{2048, 256}, std::pair{3072, 256}}) {
+        pk::DsaKeyNumbers other;
+        ASSERT_EQ(pk::dsa_generate_parameters(l, n, other), pk::Status::ok);
+        ASSERT_EQ(pk::dsa_generate_key(other), pk::Status::ok);
+        EXPECT_EQ(bit_length(other.p), l);
+        EXPECT_EQ(bit_length(other.q), n);
+        EXPECT_EQ(pk::dsa_key_problem({other.p, other.q, other.g, other.y, other.x}, true), "") << l << ", " << n;
+    }
     pk::DsaKeyNumbers none;
     for (auto [l, n] : {std::pair{1024, 224}, std::pair{2048, 160}, std::pair{3072, 224}, std::pair{4096, 256}})
         EXPECT_EQ(pk::dsa_generate_parameters(l, n, none), pk::Status::bad_argument) << l << ", " << n;
