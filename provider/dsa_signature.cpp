@@ -25,8 +25,7 @@ struct DsaSignature {
     Operation operation = Operation::none;
     Hash md;
     bool md_fixed = false;
-    EVP_MD_CTX *stream = nullptr;
-    ~DsaSignature() { EVP_MD_CTX_free(stream); }
+    DigestStream stream;               // digest-sign's running digest
 };
 
 DsaSignature *context(void *ctx) { return static_cast<DsaSignature *>(ctx); }
@@ -59,12 +58,9 @@ void *dsa_sig_dupctx(void *ctx) {
     copy->operation = from->operation;
     copy->md = from->md;
     copy->md_fixed = from->md_fixed;
-    if (from->stream) {
-        copy->stream = EVP_MD_CTX_new();
-        if (!copy->stream || !EVP_MD_CTX_copy_ex(copy->stream, from->stream)) {
-            delete copy;
-            return nullptr;
-        }
+    if (!copy->stream.copy_from(from->stream)) {
+        delete copy;
+        return nullptr;
     }
     return copy;
 }
@@ -104,8 +100,7 @@ bool init(DsaSignature *c, void *provkey, Operation operation, const OSSL_PARAM 
     c->operation = operation;
     c->md.reset();
     c->md_fixed = false;
-    EVP_MD_CTX_free(c->stream);
-    c->stream = nullptr;
+    c->stream.reset();
     return set_params(c, params) == 1;
 }
 
@@ -192,8 +187,7 @@ bool digest_init(DsaSignature *c, const char *mdname, void *provkey, Operation o
         return false;
     }
     c->md_fixed = true;
-    c->stream = EVP_MD_CTX_new();
-    return c->stream && EVP_DigestInit_ex(c->stream, c->md->md(), nullptr) == 1;
+    return c->stream.start(*c->md);
 }
 
 int dsa_digest_sign_init(void *ctx, const char *mdname, void *provkey, const OSSL_PARAM params[]) {
@@ -205,27 +199,19 @@ int dsa_digest_verify_init(void *ctx, const char *mdname, void *provkey, const O
                    [&] { return digest_init(context(ctx), mdname, provkey, Operation::verify, params); });
 }
 
+constexpr const char *streamed = "DSA digest-sign or digest-verify";
+
 int dsa_digest_update(void *ctx, const unsigned char *data, size_t datalen) {
-    DsaSignature *c = context(ctx);
-    if (!c->stream) {
-        raise(c->prov, reason_operation_not_initialised, "DSA digest-sign or digest-verify");
-        return 0;
-    }
-    return EVP_DigestUpdate(c->stream, data, datalen);
+    return context(ctx)->stream.update(context(ctx)->prov, data, datalen, streamed);
 }
 
+// The message's digest; the stream ends with it.
 bool finish_digest(DsaSignature *c, Bytes &digest) {
-    if (!c->stream) {
-        raise(c->prov, reason_operation_not_initialised, "DSA digest-sign or digest-verify");
+    if (!c->md) {   // no digest-sign or digest-verify began
+        raise(c->prov, reason_operation_not_initialised, "%s", streamed);
         return false;
     }
-    digest.assign(c->md->length(), 0);
-    unsigned int length = 0;
-    const bool ok = EVP_DigestFinal_ex(c->stream, digest.data(), &length) == 1 && length == digest.size();
-    EVP_MD_CTX_free(c->stream);
-    c->stream = nullptr;
-    if (!ok) raise_status(c->prov, pk::Status::hash_failed, c->md->openssl_name());
-    return ok;
+    return c->stream.finish(c->prov, *c->md, digest, streamed);
 }
 
 int dsa_digest_sign_final(void *ctx, unsigned char *sig, size_t *siglen, size_t sigsize) {

@@ -82,4 +82,43 @@ std::unique_ptr<pk::HashContext> EvpHash::start() const {
     return context;
 }
 
+bool DigestStream::start(const EvpHash &md) {
+    reset();
+    ctx_ = EVP_MD_CTX_new();
+    return ctx_ && EVP_DigestInit_ex(ctx_, md.md(), nullptr) == 1;
+}
+
+void DigestStream::reset() {
+    EVP_MD_CTX_free(ctx_);
+    ctx_ = nullptr;
+}
+
+bool DigestStream::copy_from(const DigestStream &other) {
+    reset();
+    if (!other.ctx_) return true;
+    ctx_ = EVP_MD_CTX_new();
+    return ctx_ && EVP_MD_CTX_copy_ex(ctx_, other.ctx_) == 1;
+}
+
+int DigestStream::update(const ProviderContext *prov, const unsigned char *data, size_t length, const char *what) {
+    if (!ctx_) {
+        raise(prov, reason_operation_not_initialised, "%s", what);
+        return 0;
+    }
+    return EVP_DigestUpdate(ctx_, data, length);
+}
+
+bool DigestStream::finish(const ProviderContext *prov, const EvpHash &md, Bytes &digest, const char *what) {
+    if (!ctx_) {
+        raise(prov, reason_operation_not_initialised, "%s", what);
+        return false;
+    }
+    digest.assign(md.length(), 0);
+    unsigned int length = 0;
+    const bool ok = EVP_DigestFinal_ex(ctx_, digest.data(), &length) == 1 && length == digest.size();
+    reset();
+    if (!ok) raise_status(prov, pk::Status::hash_failed, md.openssl_name());
+    return ok;
+}
+
 }  // namespace numora::provider

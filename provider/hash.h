@@ -36,6 +36,27 @@ private:
 
 using Hash = std::shared_ptr<const EvpHash>;
 
+// The running digest of digest-sign and digest-verify: started at init,
+// fed by update, ended by the final call, copied with its context (OpenSSL
+// finishes a copy when the caller may go on).
+class DigestStream {
+public:
+    DigestStream() = default;
+    DigestStream(const DigestStream &) = delete;
+    DigestStream &operator=(const DigestStream &) = delete;
+    ~DigestStream() { EVP_MD_CTX_free(ctx_); }
+    bool start(const EvpHash &md);
+    void reset();
+    bool copy_from(const DigestStream &other);
+    // Both raise "operation not initialised" (naming `what`) when no stream runs.
+    int update(const ProviderContext *prov, const unsigned char *data, size_t length, const char *what);
+    // The message's digest; the stream ends with it.
+    bool finish(const ProviderContext *prov, const EvpHash &md, Bytes &digest, const char *what);
+
+private:
+    EVP_MD_CTX *ctx_ = nullptr;
+};
+
 }  // namespace numora::provider
 
 #endif

@@ -29,8 +29,7 @@ struct RsaSignature {
     Hash md, mgf1;                     // mgf1 null: md's
     int salt = RSA_PSS_SALTLEN_AUTO;   // signing: max; verifying: what the signature carries
     bool md_fixed = false;             // digest-sign: the digest stays the one init named
-    EVP_MD_CTX *stream = nullptr;      // digest-sign's running digest
-    ~RsaSignature() { EVP_MD_CTX_free(stream); }
+    DigestStream stream;               // digest-sign's running digest
 };
 
 RsaSignature *context(void *ctx) { return static_cast<RsaSignature *>(ctx); }
@@ -66,12 +65,9 @@ void *rsa_sig_dupctx(void *ctx) {
     copy->mgf1 = from->mgf1;
     copy->salt = from->salt;
     copy->md_fixed = from->md_fixed;
-    if (from->stream) {
-        copy->stream = EVP_MD_CTX_new();
-        if (!copy->stream || !EVP_MD_CTX_copy_ex(copy->stream, from->stream)) {
-            delete copy;
-            return nullptr;
-        }
+    if (!copy->stream.copy_from(from->stream)) {
+        delete copy;
+        return nullptr;
     }
     return copy;
 }
@@ -102,8 +98,7 @@ bool init(RsaSignature *c, void *provkey, Operation operation, const OSSL_PARAM 
     c->mgf1.reset();
     c->salt = RSA_PSS_SALTLEN_AUTO;
     c->md_fixed = false;
-    EVP_MD_CTX_free(c->stream);
-    c->stream = nullptr;
+    c->stream.reset();
     return rsa_sig_set_ctx_params(c, params) == 1;
 }
 
@@ -327,8 +322,7 @@ bool digest_init(RsaSignature *c, const char *mdname, void *provkey, Operation o
         return false;
     }
     c->md_fixed = true;
-    c->stream = EVP_MD_CTX_new();
-    return c->stream && EVP_DigestInit_ex(c->stream, c->md->md(), nullptr) == 1;
+    return c->stream.start(*c->md);
 }
 
 int rsa_digest_sign_init(void *ctx, const char *mdname, void *provkey, const OSSL_PARAM params[]) {
@@ -340,28 +334,19 @@ int rsa_digest_verify_init(void *ctx, const char *mdname, void *provkey, const O
                    [&] { return digest_init(context(ctx), mdname, provkey, Operation::verify, params); });
 }
 
+constexpr const char *streamed = "RSA digest-sign or digest-verify";
+
 int rsa_digest_update(void *ctx, const unsigned char *data, size_t datalen) {
-    RsaSignature *c = context(ctx);
-    if (!c->stream) {
-        raise(c->prov, reason_operation_not_initialised, "RSA digest-sign or digest-verify");
-        return 0;
-    }
-    return EVP_DigestUpdate(c->stream, data, datalen);
+    return context(ctx)->stream.update(context(ctx)->prov, data, datalen, streamed);
 }
 
 // The message's digest; the stream ends with it.
 bool finish_digest(RsaSignature *c, Bytes &digest) {
-    if (!c->stream) {
-        raise(c->prov, reason_operation_not_initialised, "RSA digest-sign or digest-verify");
+    if (!c->md) {   // no digest-sign or digest-verify began
+        raise(c->prov, reason_operation_not_initialised, "%s", streamed);
         return false;
     }
-    digest.assign(c->md->length(), 0);
-    unsigned int length = 0;
-    const bool ok = EVP_DigestFinal_ex(c->stream, digest.data(), &length) == 1 && length == digest.size();
-    EVP_MD_CTX_free(c->stream);
-    c->stream = nullptr;
-    if (!ok) raise_status(c->prov, pk::Status::hash_failed, c->md->openssl_name());
-    return ok;
+    return c->stream.finish(c->prov, *c->md, digest, streamed);
 }
 
 int rsa_digest_sign_final(void *ctx, unsigned char *sig, size_t *siglen, size_t sigsize) {
