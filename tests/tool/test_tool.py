@@ -1264,6 +1264,8 @@ def test_writes(tool, oracle):
          "old.pem exists; give --force to replace it"),
         ("existing file, refused before the work", ["rsa", "pub", "missing.pem", "--out"], "old.pem", plain, None, 1,
          "old.pem exists; give --force to replace it"),
+        ("symbolic link, refused before the work", ["rsa", "decrypt", "missing.pem", "00", "--force", "--out"],
+         "link.pem", symlink, None, 1, "link.pem is a symbolic link; numora never writes a private key through one"),
         ("existing file through /dev/fd", ["rsa", "pub", "k.pem", "--out"], "/proc/self/cwd/old.pem", plain, None, 1,
          "old.pem exists; give --force to replace it"),
     ]

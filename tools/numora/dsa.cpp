@@ -350,7 +350,7 @@ void add_dsa_commands(CLI::App &app, Action &action) {
                         "traditional (DSA PRIVATE KEY, the default, as openssl dsa writes it) or pkcs8 (PRIVATE KEY, "
                         "as openssl genpkey)");
         cmd->add_flag("--der", a->der, "write DER, not PEM (binary: give --out FILE)");
-        a->out.add_options(cmd, "the key (mode 0600)");
+        a->out.add_options(cmd, "the key", true);
         cmd->add_flag("--quiet", a->quiet, "no progress line on a terminal (shown for 3072 bits)");
         cmd->callback([a, &action] {
             action = [a](Output &out) {

@@ -231,6 +231,10 @@ int descriptor_named(const std::string &path) {
 
 bool written_in_place(mode_t mode) { return S_ISCHR(mode) || S_ISFIFO(mode) || S_ISSOCK(mode); }
 
+[[noreturn]] void private_link_failure(const std::string &path) {
+    fail(path + " is a symbolic link; numora never writes a private key through one");
+}
+
 // A terminal, /dev/null, a pipe or a socket: nothing to replace, so the data
 // is written into it as it stands.
 void write_in_place(const std::string &path, mode_t type, std::string_view data) {
@@ -255,11 +259,13 @@ void write_in_place(const std::string &path, mode_t type, std::string_view data)
 
 }  // namespace
 
-void check_output(const std::string &path, bool force, const char *option) {
+void check_output(const std::string &path, bool force, const char *option, bool is_private) {
     if (path.empty()) usage(std::string("empty argument for ") + option + " (give '-' for standard output)");
     if (path == "-" || descriptor_named(path) >= 0) return;
     struct stat st;
     if (stat(path.c_str(), &st) != 0) return;   // nothing there yet, or a dangling link: told when written
+    if (is_private && !written_in_place(st.st_mode) && lstat(path.c_str(), &st) == 0 && S_ISLNK(st.st_mode))
+        private_link_failure(path);
     if (S_ISDIR(st.st_mode)) fail(path + ": " + error_text(EISDIR));
     if (S_ISREG(st.st_mode) && !force) Temporary::exists_failure(path);
 }
@@ -290,8 +296,7 @@ void write_file(const std::string &path, std::string_view data, WriteMode mode, 
         }
         // A link to a file may point anywhere, including into another
         // user's hands.
-        if (mode.is_private)
-            fail(path + " is a symbolic link; numora never writes a private key through one");
+        if (mode.is_private) private_link_failure(path);
         char resolved[PATH_MAX];
         if (realpath(path.c_str(), resolved) == nullptr)
             fail(path + ": a symbolic link to nothing usable: " + error_text(errno));

@@ -56,9 +56,10 @@ void write_file(const std::string &path, std::string_view data, WriteMode mode, 
                 const char *option = "--out");
 
 // The refusals write_file would give for the name as things stand (an empty
-// name, a directory, an existing regular file without `force`), given before
-// a command starts its work.
-void check_output(const std::string &path, bool force, const char *option = "--out");
+// name, a directory, an existing regular file without `force`, a private
+// file through a link to a regular file), given before a command starts its
+// work.
+void check_output(const std::string &path, bool force, const char *option = "--out", bool is_private = false);
 
 // Flushes standard output and fails when anything written to it was lost
 // (a full disk, a closed pipe).

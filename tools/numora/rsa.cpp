@@ -305,7 +305,7 @@ void add_rsa_commands(CLI::App &app, Action &action) {
                         "pkcs1 (RSA PRIVATE KEY, the default, as openssl genrsa -traditional) or pkcs8 (PRIVATE KEY, "
                         "as openssl genpkey)");
         cmd->add_flag("--der", a->der, "write DER, not PEM (binary: give --out FILE)");
-        a->out.add_options(cmd, "the key (mode 0600)");
+        a->out.add_options(cmd, "the key", true);
         cmd->add_flag("--quiet", a->quiet, "no progress line on a terminal (shown from 4096 bits)");
         cmd->callback([a, &action] {
             action = [a](Output &out) {
@@ -510,7 +510,7 @@ void add_rsa_commands(CLI::App &app, Action &action) {
                                        "the ciphertext ('-': standard input), in binary as --out and openssl write it, "
                                        "or in hex as rsa encrypt prints it (told apart by their length)");
         a->scheme.add_encryption_options(cmd);
-        a->out.add_options(cmd, "the message (mode 0600)");
+        a->out.add_options(cmd, "the message", true);
         cmd->callback([a, &action] {
             action = [a](Output &out) {
                 const PaddingChoice c =

@@ -25,8 +25,13 @@ using Action = std::function<int(Output &)>;
 struct OutputFile {
     std::string path = "-";
     bool force = false;
-    void add_options(CLI::App *cmd, const std::string &what) {
-        cmd->add_option("--out", path, "write " + what + " to FILE instead of standard output ('-')");
+    // A private file (a key, a decrypted message) gets mode 0600; that it
+    // would be written through a link to a regular file is refused as soon
+    // as the command line is read, before any work.
+    void add_options(CLI::App *cmd, const std::string &what, bool is_private = false) {
+        cmd->add_option("--out", path, "write " + what + (is_private ? " (mode 0600)" : "") +
+                                           " to FILE instead of standard output ('-')");
+        if (is_private) cmd->parse_complete_callback([this] { check_output(path, force, "--out", true); });
         cmd->add_flag("--force", force, "replace FILE if it exists (devices, FIFOs, sockets, /dev/stdout and /dev/fd/N are written in place)");
     }
     void write(std::string_view data, bool is_private, Output &out) const {
