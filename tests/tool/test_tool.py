@@ -1170,6 +1170,9 @@ def test_demo(tool, oracle):
              f"{sorted(counts)[-2:]}")
     if out != f"{prime}\n" or tool.ok("prime", "--next", str(start)) != out:
         fail(f"numora prime --next {start}: {out!r} on a terminal, another prime without")
+    rc, out, progress = on_terminal(["prime", "--next", str(-start)])
+    if (rc, out) != (0, "2\n"):
+        fail(f"numora prime --next -{start} on a terminal: exit {rc}, {out!r}")
     # The manual page and the bash completion are installed with the tool.
     prefix = os.path.dirname(os.path.dirname(tool.exe))
     man = os.path.join(prefix, "share", "man", "man1", "numora.1")

@@ -67,7 +67,7 @@ Num next_prime(const Num &n) {
 }
 
 Num next_prime(const Num &n, const std::function<void(long)> &candidate) {
-    if (n.bits() <= 32) return next_prime(n);
+    if (n.bits() <= 32 || n.is_negative()) return next_prime(n);
     // The odd numbers from n up, one by one: those with a factor below 2000
     // or failing a base-2 Fermat test are composite (the library's strong
     // base-2 test fails wherever Fermat's does), and the library's search
