@@ -98,7 +98,7 @@ def nist_file(name):
     return keys
 
 
-def public_der(ossl, private_der_path, write):
+def public_der(ossl, private_der_path):
     pub = ossl.temp(".pub.pem")
     r = ossl.default("pkey", "-inform", "DER", "-in", private_der_path, "-pubout", "-out", pub)
     if r.rc != 0:
@@ -128,14 +128,14 @@ def run(ossl, ok, refused, fail, parallel, write):
         n, e, d = key["n"], key["e"], key["d"]
         p, q = der.factor(n, e, d)
         path = write(ossl.temp(".der"), der.rsa_private_key_from(n, e, d, p, q))
-        pub = public_der(ossl, path, write)
+        pub = public_der(ossl, path)
         for i, c in enumerate(key["cases"]):
             jobs.append(("siggenpss", (path, pub), n.bit_length(), i, c))
 
     for name in ("pss-vect.txt", "oaep-vect.txt", "oaep-sha256-sha256.txt", "pkcs1v15crypt-vectors.txt"):
         for k, key in enumerate(labs_file(name)):
             path = write(ossl.temp(".der"), labs_key_der(key["numbers"]))
-            pub = public_der(ossl, path, write) if name == "pss-vect.txt" else None
+            pub = public_der(ossl, path) if name == "pss-vect.txt" else None
             for i, example in enumerate(key["examples"]):
                 jobs.append((name, (path, pub), k + 1, i + 1, example))
 
