@@ -267,9 +267,11 @@ public:
 };
 
 // The scheme library's RSA signature of a SHA-256 digest: the encoding and
-// the private-key operation the provider calls, without the provider.
+// the private-key operation the provider calls, with a blinding pair kept
+// for the key as the provider keeps them, without the provider.
 struct SchemeSigner {
     std::unique_ptr<const numora::pk::RsaPrivateKey> key;
+    numora::pk::RsaBlinding blinding;
     Sha256 hash;
     std::vector<unsigned char> digest = std::vector<unsigned char>(32, 0x5a), sig;
 
@@ -296,7 +298,7 @@ struct SchemeSigner {
     bool sign() {
         numora::pk::Bytes block;
         return numora::pk::pkcs1_signature_encode(hash, digest, key->bits(), block) == numora::pk::Status::ok &&
-               key->apply(block, sig) == numora::pk::Status::ok;
+               key->apply(block, sig, numora::pk::library_random(), &blinding) == numora::pk::Status::ok;
     }
 };
 
@@ -516,8 +518,8 @@ int main(int argc, char **argv) {
         }
         if (glue.ok)
             std::fprintf(f, "\nThe provider's RSA-2048 PKCS#1 v1.5 signature takes %.3f of the time of the same "
-                            "encoding and blinded, checked `big_modexp_crt` called from the scheme library directly "
-                            "(%.1f µs against %.1f µs).\n",
+                            "encoding and blinded, checked `big_modexp_crt` (a blinding pair kept for the key) "
+                            "called from the scheme library directly (%.1f µs against %.1f µs).\n",
                          glue.ratio, glue.numora * 1e6, glue.other * 1e6);
         if (bare_glue.ok)
             std::fprintf(f, "Against the same encoding and `big_modexp_crt` alone (R² given; no blinding, no "
