@@ -899,32 +899,35 @@ TEST(DsaKeys, GeneratedParametersAndRefusals) {
 // ------------------------------------------------------------------- threads
 
 // A server's workers share one key object: each signs with contexts of its
-// own, all at once, and every signature verifies.
-TEST(RsaThreads, ThreadsSignWithOneKeyAtOnce) {
-    Pkey mine = numora_key(2048);
-    EVP_PKEY *theirs = default_key(2048);
+// own, all at once, alternating between two rows, and every signature
+// verifies with the default provider.
+void sign_in_threads(EVP_PKEY *mine, EVP_PKEY *theirs, const SigRow (&rows)[2], const char *count) {
     constexpr int threads = 8, each = 12;
     std::vector<std::vector<Bytes>> sigs(threads);
-    const uint64_t before = counter();
+    auto message = [](int t, int i) { return Bytes(1, static_cast<uint8_t>(t * each + i)); };
+    const uint64_t before = counter(count);
     std::vector<std::thread> pool;
     for (int t = 0; t < threads; ++t)
         pool.emplace_back([&, t] {
-            for (int i = 0; i < each; ++i) {
-                const SigRow r = (i % 2) ? SigRow{"pss", "SHA256", "digest", nullptr}
-                                         : SigRow{"pkcs1", "SHA256", nullptr, nullptr};
-                sigs[t].push_back(digest_sign(mine.get(), numora_only, r, Bytes(1, static_cast<uint8_t>(t * each + i))));
-            }
+            for (int i = 0; i < each; ++i) sigs[t].push_back(digest_sign(mine, numora_only, rows[i % 2], message(t, i)));
         });
     for (std::thread &t : pool) t.join();
-    EXPECT_EQ(counter(), before + threads * each);
+    EXPECT_EQ(counter(count), before + threads * each);
     for (int t = 0; t < threads; ++t)
-        for (int i = 0; i < each; ++i) {
-            const SigRow r = (i % 2) ? SigRow{"pss", "SHA256", "digest", nullptr}
-                                     : SigRow{"pkcs1", "SHA256", nullptr, nullptr};
-            EXPECT_EQ(digest_verify(theirs, default_only, r, Bytes(1, static_cast<uint8_t>(t * each + i)), sigs[t][i]),
-                      1)
+        for (int i = 0; i < each; ++i)
+            EXPECT_EQ(digest_verify(theirs, default_only, rows[i % 2], message(t, i), sigs[t][i]), 1)
                 << "thread " << t << ", signature " << i;
-        }
+}
+
+TEST(RsaThreads, ThreadsSignWithOneKeyAtOnce) {
+    const SigRow rows[2] = {{"pkcs1", "SHA256", nullptr, nullptr}, {"pss", "SHA256", "digest", nullptr}};
+    sign_in_threads(numora_key(2048).get(), default_key(2048), rows, "numora-rsa-private-operations");
+}
+
+TEST(DsaThreads, ThreadsSignWithOneKeyAtOnce) {
+    const SigRow rows[2] = {{nullptr, "SHA256", nullptr, nullptr}, {nullptr, "SHA1", nullptr, nullptr}};
+    EVP_PKEY *theirs = default_dsa_key();
+    sign_in_threads(numora_dsa_key(theirs).get(), theirs, rows, "numora-dsa-signatures");
 }
 
 }  // namespace
