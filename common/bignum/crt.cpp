@@ -4,16 +4,6 @@
 
 using namespace numora;
 
-namespace {
-
-int32_t significant_len(const bignum *x) {
-    int32_t n = x->len;
-    while (n > 0 && x->words[n - 1] == 0) --n;
-    return n;
-}
-
-}  // namespace
-
 int big_modexp_crt(bignum *result, bignum *base, bignum *exp_p, bignum *exp_q, bignum *p,
                    bignum *q, bignum *coefficient, bignum *rr_p, bignum *rr_q) {
     // Zero factors divide nothing and even ones have no Montgomery constant:
@@ -30,7 +20,7 @@ int big_modexp_crt(bignum *result, bignum *base, bignum *exp_p, bignum *exp_q, b
     // and lifts a negative base of smaller magnitude to a non-negative one.
     // Any other negative residue is brought into range by big_modexp.
     bignum *x = base;
-    if (significant_len(base) < lp + lq) {
+    if (significant_words(base) < lp + lq) {
         if (int s = big_mul(scratch.get(), p, q); s != BIG_SUCCESS) return s;
         if (int s = big_add(scratch.get(), scratch.get(), base); s != BIG_SUCCESS) return s;
         x = scratch.get();

@@ -3,6 +3,7 @@
 #include <cstring>
 
 #include "bignumimpl.h"
+#include "mont_limbs.h"
 
 namespace numora {
 
@@ -66,44 +67,13 @@ struct MontLadder {
             }
         }
     }
-    // x = 2x mod n for x < n.
-    void double_mod(uint64_t *x) const {
-        uint64_t top = 0;
-        for (int32_t i = 0; i < limbs; ++i) {
-            uint64_t next = x[i] >> 63;
-            x[i] = x[i] << 1 | top;
-            top = next;
-        }
-        bool below = top == 0;
-        if (below) {
-            for (int32_t i = limbs - 1; i >= 0; --i) {
-                if (x[i] != n[i]) {
-                    below = x[i] < n[i];
-                    break;
-                }
-                if (i == 0) below = false;  // equal to n
-            }
-        }
-        if (!below) {
-            limb64::u128 borrow = 0;
-            for (int32_t i = 0; i < limbs; ++i) {
-                limb64::u128 d = limb64::u128(x[i]) - n[i] - borrow;
-                x[i] = uint64_t(d);
-                borrow = (d >> 64) & 1;
-            }
-        }
-    }
     void mul(uint64_t *r, const uint64_t *a, const uint64_t *b) {
         kernel.mul(r, a, b, n, n0, limbs, scratch);
     }
     void sqr(uint64_t *r, const uint64_t *a) { kernel.sqr(r, a, n, n0, limbs, scratch); }
 
     // Limbs of a number below n.
-    void load(uint64_t *x, const bignum *a) const {
-        uint32_t w[2 * kMontLimbs] = {};
-        std::memcpy(w, a->words, sizeof(uint32_t) * size_t(a->len));
-        std::memcpy(x, w, sizeof(w));
-    }
+    void load(uint64_t *x, const bignum *a) const { to_limbs(x, a, limbs); }
     // out := x out of Montgomery form, through a record of its words (trimmed,
     // as the division's remainder is), with big_copy.
     int store(bignum *out, const uint64_t *x) {
@@ -123,11 +93,7 @@ int lucas_montgomery(bignum *v_prev, bignum *v_k, bignum *P, bignum *n, bignum *
     mont.words = n->len;
     mont.limbs = (n->len + 1) / 2;
     mont.load(mont.n, n);
-    // -n^-1 mod 2^64: an odd n is its own inverse to 3 bits, and each
-    // Newton step doubles the bits.
-    uint64_t inverse = mont.n[0];
-    for (int i = 0; i < 5; ++i) inverse *= 2 - mont.n[0] * inverse;
-    mont.n0 = 0 - inverse;
+    mont.n0 = n0_of(mont.n[0]);
 
     // R'^2 mod n, R' = 2^r: doublings from 2^(b-1) < n (b the bit length
     // of n, r - 64 < b <= r) up to 2^(r + limbs), then six Montgomery
@@ -136,7 +102,7 @@ int lucas_montgomery(bignum *v_prev, bignum *v_k, bignum *P, bignum *n, bignum *
     uint64_t rr[kMontLimbs] = {}, p_form[kMontLimbs], two_form[kMontLimbs];
     int32_t bits = big_numbits(n);
     rr[(bits - 1) / 64] = uint64_t(1) << ((bits - 1) % 64);
-    for (int32_t e = bits - 1; e < 64 * mont.limbs + mont.limbs; ++e) mont.double_mod(rr);
+    double_mod(rr, mont.n, mont.limbs, 64 * mont.limbs + mont.limbs - (bits - 1), mont.scratch);
     for (int i = 0; i < 6; ++i) mont.sqr(rr, rr);
     uint64_t x[kMontLimbs] = {};
     if (big_cmp_abs(P, n) != 0) mont.load(x, P);  // P = n is 0 mod n

@@ -9,6 +9,7 @@
 #include <cstdint>
 
 #include "bignumimpl.h"
+#include "mont_limbs.h"
 
 namespace numora {
 
@@ -121,36 +122,6 @@ private:
     int32_t L_;
     double n0_low16_;
 };
-
-using digit52::u128;
-
-// out[0 .. limbs) := from, zero-extended: limb i is words 2i and 2i + 1.
-void to_limbs(uint64_t *out, const bignum *from, int32_t limbs) {
-    auto word = [from](int32_t j) -> uint64_t { return j < from->len ? from->words[j] : 0; };
-    for (int32_t i = 0; i < limbs; ++i) out[i] = word(2 * i) | word(2 * i + 1) << 32;
-}
-
-// x := x 2^bits mod n over limbs (x < n), by doublings. doubled has room
-// for limbs.
-void double_mod(uint64_t *x, const uint64_t *n, int32_t limbs, int32_t bits, uint64_t *doubled) {
-    for (int32_t step = 0; step < bits; ++step) {
-        uint64_t carry = 0;
-        for (int32_t i = 0; i < limbs; ++i) {
-            doubled[i] = x[i] << 1 | carry;
-            carry = x[i] >> 63;
-        }
-        // 2x < 2n: subtract n unless that borrows from a doubled value that
-        // stayed within the limbs.
-        uint64_t borrow = 0;
-        for (int32_t i = 0; i < limbs; ++i) {
-            u128 d = u128(doubled[i]) - n[i] - borrow;
-            x[i] = uint64_t(d);
-            borrow = uint64_t(d >> 64) & 1;
-        }
-        const uint64_t keep = uint64_t(0) - (borrow & ~carry);
-        for (int32_t i = 0; i < limbs; ++i) x[i] = (doubled[i] & keep) | (x[i] & ~keep);
-    }
-}
 
 // The radix-2^52 kernel (AVX-512 IFMA, or its model), for the sizes it has
 // (even L, 1024 bits and up). The kernel's radix R52 = 2^(52 D) is R 2^e,

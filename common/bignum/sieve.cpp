@@ -16,8 +16,7 @@
 
 namespace {
 
-// __extension__: GCC's and clang's 128-bit integer, quiet under -Wpedantic.
-__extension__ typedef unsigned __int128 u128;
+using numora::u128;
 
 // Every odd prime below 100, and 51 and 91, which strike out nothing that
 // their factors 3, 17, 7 and 13 do not.

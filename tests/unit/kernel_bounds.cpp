@@ -1,7 +1,7 @@
-// How large the floating-point kernel's values get. A copy of the kernel is
-// built here with its trace hook recording every value an accumulator
-// element, t or x takes; it runs on the largest digits and on random operands
-// at every length. A second test carries upper bounds, valid for all inputs,
+// How large the floating-point kernel's values get. The kernel's product,
+// instantiated here with a trace, records every value an accumulator
+// element, t or x takes; it runs on the largest digits and on random
+// operands at every length. A second test carries upper bounds, valid for all inputs,
 // through the kernel's schedule.
 #include <gtest/gtest.h>
 
@@ -14,6 +14,7 @@
 #include <vector>
 
 #include "bignumimpl.h"
+#include "mont_mulf_product.h"
 #include "numtest.h"
 
 namespace {
@@ -21,23 +22,15 @@ namespace {
 double largest_seen = 0.0;
 double smallest_seen = 0.0;
 
-void record(double value) {
-    largest_seen = std::max(largest_seen, value);
-    smallest_seen = std::min(smallest_seen, value);
-}
+// The kernel's trace: every value an accumulator element, t or x takes.
+struct Record {
+    void operator()(double value) const {
+        largest_seen = std::max(largest_seen, value);
+        smallest_seen = std::min(smallest_seen, value);
+    }
+};
 
 }  // namespace
-
-// The library's kernel source, traced, in a namespace of its own (no clash
-// with the static archive's copy, which the comparison below also links).
-// The kernel's own headers must not have been included before this point, so
-// that their declarations land in the same namespace; the standard headers
-// and bignumimpl.h must have been.
-#define NUMORA_KERNEL_TRACE(value) record(value)
-namespace traced {
-#include "mont_mulf.cpp"
-}
-#undef NUMORA_KERNEL_TRACE
 
 namespace {
 
@@ -57,7 +50,7 @@ std::string hex(const Words &w) {
     return s;
 }
 
-// Largest traced value of one product; the traced copy must give what the
+// Largest traced value of one product; the traced product must give what the
 // library gives.
 double traced_largest(const Words &a, const Words &b, const Words &n) {
     const int32_t L = int32_t(n.size());
@@ -71,13 +64,18 @@ double traced_largest(const Words &a, const Words &b, const Words &n) {
 
     largest_seen = 0.0;
     smallest_seen = 0.0;
-    traced::numora::kernel::montgomery_product(traced_result.data(), a32.data(), b16.data(),
-                                               work.data(), mod32.data(), n.data(), L, n0_low16);
+    // The library's choice of path, with the trace.
+    if (L == 16)
+        numora::kernel::product<16>(traced_result.data(), a32.data(), b16.data(), work.data(),
+                                    mod32.data(), n.data(), L, n0_low16, Record{});
+    else
+        numora::kernel::product<0>(traced_result.data(), a32.data(), b16.data(), work.data(),
+                                   mod32.data(), n.data(), L, n0_low16, Record{});
     const double largest = largest_seen;
     EXPECT_EQ(smallest_seen, 0.0) << "a negative value, L=" << L;
     mont_mulf_noconv(library_result.data(), a32.data(), b16.data(), work.data(), mod32.data(),
                      n.data(), L, n0_low16);
-    EXPECT_EQ(hex(traced_result), hex(library_result)) << "traced copy differs, L=" << L;
+    EXPECT_EQ(hex(traced_result), hex(library_result)) << "traced product differs, L=" << L;
     return largest;
 }
 
@@ -152,7 +150,7 @@ TEST(KernelBounds, RandomOperandsStayBelowTwoTo53AtEveryLength) {
 // 2^32 + 2^21. Largest bound of the kernel's schedule (the period and the
 // first renormalised element are the kernel's own definitions) when it
 // renormalises every `period` steps (0: never).
-namespace schedule = traced::numora::kernel;
+namespace schedule = numora::kernel;
 
 uint64_t schedule_bound(int32_t L, int32_t period) {
     constexpr uint64_t P = uint64_t(0xFFFFFFFF) * 0xFFFF;

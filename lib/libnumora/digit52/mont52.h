@@ -11,6 +11,8 @@
 #include <cstdint>
 #include <iterator>
 
+#include "u128.h"
+
 namespace numora::digit52 {
 
 constexpr int kDigitBits = 52;
@@ -82,7 +84,7 @@ inline const MontKernel *mont_kernel_model(int32_t digits) {
 // system lacks AVX-512 IFMA (or the build is not for x86-64).
 const MontKernel *mont_kernel_ifma(int32_t digits);
 
-__extension__ typedef unsigned __int128 u128;
+using numora::u128;
 
 // Conversions between 64-bit limbs and digits. to_digits writes all lanes(D)
 // lanes from limbs[0 .. count), whose value must fit in D digits;

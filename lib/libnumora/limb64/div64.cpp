@@ -79,17 +79,6 @@ inline uint64_t div_3by2(uint64_t u2, uint64_t u1, uint64_t u0, uint64_t d1, uin
     return q1;
 }
 
-// r = r + v over n limbs; the carry out is dropped (it cancels the wrap of
-// a quotient limb that was one too large).
-void add_back(uint32_t *r, const uint32_t *v, int32_t n) {
-    uint64_t c = 0;
-    for (int32_t i = 0; i < n; ++i) {
-        u128 s = u128(load(r + 2 * i)) + load(v + 2 * i) + c;
-        store(r + 2 * i, uint64_t(s));
-        c = uint64_t(s >> 64);
-    }
-}
-
 }  // namespace
 
 void limbs_divide(const LimbRows &rows, uint32_t *q, int32_t q_words, uint32_t *u, int32_t ul,
@@ -142,7 +131,7 @@ void limbs_divide(const LimbRows &rows, uint32_t *q, int32_t q_words, uint32_t *
             u1 = r0;
             if (negative) {
                 --digit;
-                add_back(uj, v, n);
+                add_n(uj, uj, v, n);  // its carry cancels the digit's wrap
                 top = load(uj + 2 * (n - 1));
                 u1 = load(uj + 2 * (n - 2));
             }

@@ -12,12 +12,14 @@
 #include <cstdint>
 #include <cstring>
 
+#include "u128.h"
+
 namespace numora::limb64 {
 
 static_assert(std::endian::native == std::endian::little,
               "a word array is read as limbs in place: low word first");
 
-__extension__ typedef unsigned __int128 u128;
+using numora::u128;
 
 // Limb k of a word array: words 2k and 2k + 1.
 inline uint64_t load(const uint32_t *p) {

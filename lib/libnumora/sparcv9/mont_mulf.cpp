@@ -23,15 +23,7 @@
 
 #include "bignumimpl.h"
 #include "conv_v9.h"
-
-// NUMORA_KERNEL_TRACE(value) sees every value the accumulator, t and x take.
-// The library leaves it empty. A test build defines it and includes this file
-// into a namespace of its own; the exported entry point is then left out and
-// the test calls that namespace's montgomery_product.
-#ifndef NUMORA_KERNEL_TRACE
-#define NUMORA_KERNEL_TRACE(value) static_cast<void>(0)
-#define NUMORA_KERNEL_EXPORTED 1
-#endif
+#include "mont_mulf_product.h"
 
 namespace numora::kernel {
 
@@ -49,22 +41,7 @@ void conv_d16_to_i32(uint32_t *out, const double *in, int32_t len) {
     out[len - 1] = uint32_t(carry + (a & 0xFFFFFFFF) + ((b & 0xFFFF) << 16));
 }
 
-void cleanup(double *acc, int32_t from, int32_t to) {
-    // 2^32 is two 16-bit places: even elements carry into even ones, odd
-    // into odd ones.
-    double even = Zero;
-    double odd = Zero;
-    for (int32_t i = 2 * from; i < 2 * to; i += 2) {
-        const int64_t x0 = int64_t(acc[i]);
-        const int64_t x1 = int64_t(acc[i + 1]);
-        acc[i] = double(x0 & 0xFFFFFFFF) + even;
-        acc[i + 1] = double(x1 & 0xFFFFFFFF) + odd;
-        NUMORA_KERNEL_TRACE(acc[i]);
-        NUMORA_KERNEL_TRACE(acc[i + 1]);
-        even = double(int32_t(x0 >> 32));
-        odd = double(int32_t(x1 >> 32));
-    }
-}
+void cleanup(double *acc, int32_t from, int32_t to) { traced_cleanup(acc, from, to, NoTrace{}); }
 
 void adjust_montf_result(uint32_t *r, const uint32_t *m, int32_t len) {
     if (r[len] == 0) {
@@ -83,86 +60,25 @@ void adjust_montf_result(uint32_t *r, const uint32_t *m, int32_t len) {
     }
 }
 
-namespace {
-
-// (low 32 bits of x) n0 mod 2^16: x + digit n is then a multiple of 2^16.
-inline double montgomery_digit(double x, double n0_low16) {
-    const double p = low32(x) * n0_low16;  // below 2^48
-    const double q = truncated(p * TwoToMinus16);
-    return p - q * TwoTo16;
-}
-
-// One Montgomery product. Fixed = 0 runs nwords words and renormalises every
-// 30 digit steps; Fixed = 16 is the 16-word path, its inner loop of constant
-// length and no renormalisation.
-template <int32_t Fixed>
-void product(uint32_t *result, const double *a32, double *b16, double *work,
-             const double *mod32, const uint32_t *modwords, int32_t nwords, double n0_low16) {
-    const int32_t n = Fixed != 0 ? Fixed : nwords;
-    const int32_t digits = 2 * n;
-
-    b16[digits] = Zero;  // the digit above b's top one, read by the last step
-    for (int32_t i = 0; i < 2 * digits + 2; ++i) work[i] = Zero;
-    work[0] = a32[0] * b16[0];
-    NUMORA_KERNEL_TRACE(work[0]);
-    double m = montgomery_digit(work[0], n0_low16);
-
-    int32_t until_cleanup = kRenormalisePeriod;
-    for (int32_t j = 0; j < digits; ++j) {
-        // Element j has all its terms: t is a multiple of 2^16, carried whole
-        // into element j + 1 together with that element's own a-term.
-        const double t = work[j] + mod32[0] * m;
-        const double x = (work[j + 1] + a32[0] * b16[j + 1]) + t * TwoToMinus16;
-        work[j + 1] = x;
-        NUMORA_KERNEL_TRACE(t);
-        NUMORA_KERNEL_TRACE(x);
-
-        const double digit = b16[j];
-        double *column = work + j;
-        for (int32_t k = 1; k < n; ++k) {
-            column[2 * k] = column[2 * k] + (a32[k] * digit + mod32[k] * m);
-            NUMORA_KERNEL_TRACE(column[2 * k]);
-        }
-
-        if constexpr (Fixed == 0) {
-            if (j > 0 && --until_cleanup == 0) {
-                // Element j + 1 is x, read just below.
-                cleanup(work, renormalise_from(j), digits + 1);
-                until_cleanup = kRenormalisePeriod;
-            }
-        }
-        m = montgomery_digit(x, n0_low16);
-    }
-
-    // work[digits ..] = (a b + M n) / R < 2n, where M holds the Montgomery
-    // digits: nwords + 1 words with a top word of 0 or 1.
-    conv_d16_to_i32(result, work + digits, n + 1);
-    adjust_montf_result(result, modwords, n);
-}
-
-}  // namespace
-
 void general_product(uint32_t *result, const double *a32, double *b16, double *work,
                      const double *mod32, const uint32_t *modwords, int32_t nwords,
                      double n0_low16) {
-    product<0>(result, a32, b16, work, mod32, modwords, nwords, n0_low16);
+    product<0>(result, a32, b16, work, mod32, modwords, nwords, n0_low16, NoTrace{});
 }
 
 void montgomery_product(uint32_t *result, const double *a32, double *b16, double *work,
                         const double *mod32, const uint32_t *modwords, int32_t nwords,
                         double n0_low16) {
     if (nwords == 16)
-        product<16>(result, a32, b16, work, mod32, modwords, nwords, n0_low16);
+        product<16>(result, a32, b16, work, mod32, modwords, nwords, n0_low16, NoTrace{});
     else
-        product<0>(result, a32, b16, work, mod32, modwords, nwords, n0_low16);
+        product<0>(result, a32, b16, work, mod32, modwords, nwords, n0_low16, NoTrace{});
 }
 
 }  // namespace numora::kernel
 
-#ifdef NUMORA_KERNEL_EXPORTED
 extern "C" void mont_mulf_noconv(uint32_t *result, const double *a32, double *b16, double *work,
                                  const double *mod32, const uint32_t *modwords, int32_t nwords,
                                  double n0_low16) {
     numora::kernel::montgomery_product(result, a32, b16, work, mod32, modwords, nwords, n0_low16);
 }
-#endif
