@@ -540,6 +540,42 @@ TEST(RsaKeys, RefusedWithAReason) {
     for (BIGNUM *b : {n, q, e, q2, n_even, one, small}) BN_free(b);
 }
 
+// Parameters of the wrong type and random numbers: refused with a reason
+// or taken as the public key they make, never a crash (the ASan build runs
+// this too).
+TEST(RsaKeys, GarbageIsRefused) {
+    char text[] = "12345";
+    unsigned char octets[] = {1, 2, 3};
+    const OSSL_PARAM wrong_types[][3] = {
+        {OSSL_PARAM_construct_utf8_string(OSSL_PKEY_PARAM_RSA_N, text, 0),
+         OSSL_PARAM_construct_utf8_string(OSSL_PKEY_PARAM_RSA_E, text, 0), OSSL_PARAM_construct_end()},
+        {OSSL_PARAM_construct_octet_string(OSSL_PKEY_PARAM_RSA_N, octets, sizeof octets),
+         OSSL_PARAM_construct_octet_string(OSSL_PKEY_PARAM_RSA_E, octets, sizeof octets), OSSL_PARAM_construct_end()},
+    };
+    for (const auto &params : wrong_types) {
+        EXPECT_EQ(key_from(params, numora_only, EVP_PKEY_PUBLIC_KEY), nullptr);
+        EXPECT_NE(errors().find("is not an unsigned integer"), std::string::npos);
+    }
+    // Random numbers of every size in place of a private key: p q is not n.
+    for (int i = 0; i < 40; ++i) {
+        OSSL_PARAM_BLD *bld = OSSL_PARAM_BLD_new();
+        std::vector<BIGNUM *> kept;
+        for (const char *name : {OSSL_PKEY_PARAM_RSA_N, OSSL_PKEY_PARAM_RSA_E, OSSL_PKEY_PARAM_RSA_D,
+                                 OSSL_PKEY_PARAM_RSA_FACTOR1, OSSL_PKEY_PARAM_RSA_FACTOR2, OSSL_PKEY_PARAM_RSA_EXPONENT1,
+                                 OSSL_PKEY_PARAM_RSA_EXPONENT2, OSSL_PKEY_PARAM_RSA_COEFFICIENT1}) {
+            BIGNUM *v = BN_new();
+            BN_rand(v, 1 + (i * 37 + static_cast<int>(kept.size()) * 101) % 1100, BN_RAND_TOP_ANY, BN_RAND_BOTTOM_ODD);
+            kept.push_back(v);
+            OSSL_PARAM_BLD_push_BN(bld, name, v);
+        }
+        Params params(OSSL_PARAM_BLD_to_param(bld));
+        OSSL_PARAM_BLD_free(bld);
+        for (BIGNUM *v : kept) BN_free(v);
+        EXPECT_EQ(key_from(params.get(), numora_only), nullptr) << i;
+        EXPECT_FALSE(errors().empty());
+    }
+}
+
 // Numbers that agree with each other but not with RSA: a factor that is
 // not prime. Import takes them (it checks consistency, not primality); the
 // full check names the fault, and a signature fails its check with e
