@@ -422,6 +422,42 @@ TEST(RsaCipher, EveryBadPaddingGivesTheSameError) {
     EXPECT_EQ(errors(), first);
 }
 
+// TLS's RSA key exchange: the premaster secret when the block is good and
+// carries the client's version; 48 random bytes, and no error, for a bad
+// block or another version, so that the server's answer tells nothing.
+TEST(RsaCipher, TlsPremasterSecret) {
+    Pkey mine = numora_key(2048);
+    EVP_PKEY *theirs = default_key(2048);
+    Bytes premaster(48, 0x5c);
+    premaster[0] = 0x03;
+    premaster[1] = 0x03;
+    auto decrypt = [&](const Bytes &ct) {
+        PkeyCtx c(EVP_PKEY_CTX_new_from_pkey(ctx.lib, mine.get(), numora_only));
+        unsigned int version = 0x0303;
+        OSSL_PARAM params[] = {OSSL_PARAM_construct_uint(OSSL_ASYM_CIPHER_PARAM_TLS_CLIENT_VERSION, &version),
+                               OSSL_PARAM_END};
+        EXPECT_EQ(EVP_PKEY_decrypt_init(c.get()), 1);
+        EXPECT_EQ(EVP_PKEY_CTX_set_rsa_padding(c.get(), RSA_PKCS1_WITH_TLS_PADDING), 1) << errors();
+        EXPECT_EQ(EVP_PKEY_CTX_set_params(c.get(), params), 1) << errors();
+        Bytes out(48);
+        size_t length = out.size();
+        EXPECT_EQ(EVP_PKEY_decrypt(c.get(), out.data(), &length, ct.data(), ct.size()), 1) << errors();
+        EXPECT_EQ(length, 48u);
+        return out;
+    };
+    const EncRow pkcs1{"pkcs1", nullptr, nullptr, nullptr};
+    EXPECT_EQ(decrypt(crypt(true, theirs, default_only, pkcs1, premaster)), premaster);
+    Bytes old_version = premaster;
+    old_version[1] = 0x01;
+    Bytes short_secret(premaster.begin(), premaster.end() - 1);
+    for (const Bytes *m : {&old_version, &short_secret}) {
+        const Bytes got = decrypt(crypt(true, theirs, default_only, pkcs1, *m));
+        EXPECT_NE(Bytes(got.begin() + 2, got.end()), Bytes(premaster.begin() + 2, premaster.end()));
+        EXPECT_NE(got, decrypt(crypt(true, theirs, default_only, pkcs1, *m)));   // fresh random bytes each time
+    }
+    EXPECT_EQ(errors(), "");
+}
+
 // ------------------------------------------------------------ key management
 
 bool same_number(EVP_PKEY *a, EVP_PKEY *b, const char *name) {
