@@ -5,14 +5,29 @@
 // quotients live in each function's own frame (at most 1184 bytes), so the
 // scratch stays untouched.
 
-// Branch Target Identification: a landing pad where the build asks
-// for one (-mbranch-protection), and the property note below.
+// Branch protection where the build asks for it (-mbranch-protection):
+// a landing pad at each entry (BTI), the return address signed around
+// its stay in the frame (PAC, with the key the compiler uses), and the
+// property note below that marks the object as both.
 #if defined(__ARM_FEATURE_BTI_DEFAULT) && __ARM_FEATURE_BTI_DEFAULT
 #define BTI_C hint 34
 #define NUMORA_BTI 1
 #else
 #define BTI_C
 #define NUMORA_BTI 0
+#endif
+#if defined(__ARM_FEATURE_PAC_DEFAULT) && (__ARM_FEATURE_PAC_DEFAULT & 2)
+#define SIGN_LR hint 27
+#define AUTH_LR hint 31
+#define NUMORA_PAC 2
+#elif defined(__ARM_FEATURE_PAC_DEFAULT) && (__ARM_FEATURE_PAC_DEFAULT & 1)
+#define SIGN_LR hint 25
+#define AUTH_LR hint 29
+#define NUMORA_PAC 2
+#else
+#define SIGN_LR
+#define AUTH_LR
+#define NUMORA_PAC 0
 #endif
 
 	.text
@@ -26,6 +41,7 @@ numora_mont64_mul_a64_8:
 // r = a b R'^-1 mod n for 8 limbs: x0 r, x1 a, x2 b, x3 n, x4 n0 (the
 // limb count and the scratch are not read). t (16 limbs) at sp, the block's
 // quotients at sp + 128.
+	SIGN_LR
 	stp	x29, x30, [sp, #-96]!
 	stp	x19, x20, [sp, #16]
 	stp	x21, x22, [sp, #32]
@@ -716,6 +732,7 @@ numora_mont64_mul_a64_8:
 	ldp	x25, x26, [sp, #64]
 	ldp	x27, x28, [sp, #80]
 	ldp	x29, x30, [sp], #96
+	AUTH_LR
 	ret
 	.size numora_mont64_mul_a64_8, .-numora_mont64_mul_a64_8
 
@@ -731,6 +748,7 @@ numora_mont64_sqr_a64_8:
 // product.
 	mov	x4, x3
 	mov	x3, x2
+	SIGN_LR
 	stp	x29, x30, [sp, #-96]!
 	stp	x19, x20, [sp, #16]
 	stp	x21, x22, [sp, #32]
@@ -1370,6 +1388,7 @@ numora_mont64_sqr_a64_8:
 	ldp	x25, x26, [sp, #64]
 	ldp	x27, x28, [sp, #80]
 	ldp	x29, x30, [sp], #96
+	AUTH_LR
 	ret
 	.size numora_mont64_sqr_a64_8, .-numora_mont64_sqr_a64_8
 
@@ -1382,6 +1401,7 @@ numora_mont64_mul_a64_16:
 // r = a b R'^-1 mod n for 16 limbs: x0 r, x1 a, x2 b, x3 n, x4 n0 (the
 // limb count and the scratch are not read). t (32 limbs) at sp, the block's
 // quotients at sp + 256.
+	SIGN_LR
 	stp	x29, x30, [sp, #-96]!
 	stp	x19, x20, [sp, #16]
 	stp	x21, x22, [sp, #32]
@@ -2720,6 +2740,7 @@ numora_mont64_mul_a64_16:
 	ldp	x25, x26, [sp, #64]
 	ldp	x27, x28, [sp, #80]
 	ldp	x29, x30, [sp], #96
+	AUTH_LR
 	ret
 	.size numora_mont64_mul_a64_16, .-numora_mont64_mul_a64_16
 
@@ -2735,6 +2756,7 @@ numora_mont64_sqr_a64_16:
 // product.
 	mov	x4, x3
 	mov	x3, x2
+	SIGN_LR
 	stp	x29, x30, [sp, #-96]!
 	stp	x19, x20, [sp, #16]
 	stp	x21, x22, [sp, #32]
@@ -4118,6 +4140,7 @@ numora_mont64_sqr_a64_16:
 	ldp	x25, x26, [sp, #64]
 	ldp	x27, x28, [sp, #80]
 	ldp	x29, x30, [sp], #96
+	AUTH_LR
 	ret
 	.size numora_mont64_sqr_a64_16, .-numora_mont64_sqr_a64_16
 
@@ -4130,6 +4153,7 @@ numora_mont64_mul_a64_24:
 // r = a b R'^-1 mod n for 24 limbs: x0 r, x1 a, x2 b, x3 n, x4 n0 (the
 // limb count and the scratch are not read). t (48 limbs) at sp, the block's
 // quotients at sp + 384.
+	SIGN_LR
 	stp	x29, x30, [sp, #-96]!
 	stp	x19, x20, [sp, #16]
 	stp	x21, x22, [sp, #32]
@@ -6110,6 +6134,7 @@ numora_mont64_mul_a64_24:
 	ldp	x25, x26, [sp, #64]
 	ldp	x27, x28, [sp, #80]
 	ldp	x29, x30, [sp], #96
+	AUTH_LR
 	ret
 	.size numora_mont64_mul_a64_24, .-numora_mont64_mul_a64_24
 
@@ -6125,6 +6150,7 @@ numora_mont64_sqr_a64_24:
 // product.
 	mov	x4, x3
 	mov	x3, x2
+	SIGN_LR
 	stp	x29, x30, [sp, #-96]!
 	stp	x19, x20, [sp, #16]
 	stp	x21, x22, [sp, #32]
@@ -8254,6 +8280,7 @@ numora_mont64_sqr_a64_24:
 	ldp	x25, x26, [sp, #64]
 	ldp	x27, x28, [sp, #80]
 	ldp	x29, x30, [sp], #96
+	AUTH_LR
 	ret
 	.size numora_mont64_sqr_a64_24, .-numora_mont64_sqr_a64_24
 
@@ -8266,6 +8293,7 @@ numora_mont64_mul_a64_32:
 // r = a b R'^-1 mod n for 32 limbs: x0 r, x1 a, x2 b, x3 n, x4 n0 (the
 // limb count and the scratch are not read). t (64 limbs) at sp, the block's
 // quotients at sp + 512.
+	SIGN_LR
 	stp	x29, x30, [sp, #-96]!
 	stp	x19, x20, [sp, #16]
 	stp	x21, x22, [sp, #32]
@@ -10888,6 +10916,7 @@ numora_mont64_mul_a64_32:
 	ldp	x25, x26, [sp, #64]
 	ldp	x27, x28, [sp, #80]
 	ldp	x29, x30, [sp], #96
+	AUTH_LR
 	ret
 	.size numora_mont64_mul_a64_32, .-numora_mont64_mul_a64_32
 
@@ -10903,6 +10932,7 @@ numora_mont64_sqr_a64_32:
 // product.
 	mov	x4, x3
 	mov	x3, x2
+	SIGN_LR
 	stp	x29, x30, [sp, #-96]!
 	stp	x19, x20, [sp, #16]
 	stp	x21, x22, [sp, #32]
@@ -13778,6 +13808,7 @@ numora_mont64_sqr_a64_32:
 	ldp	x25, x26, [sp, #64]
 	ldp	x27, x28, [sp, #80]
 	ldp	x29, x30, [sp], #96
+	AUTH_LR
 	ret
 	.size numora_mont64_sqr_a64_32, .-numora_mont64_sqr_a64_32
 
@@ -13790,6 +13821,7 @@ numora_mont64_mul_a64_48:
 // r = a b R'^-1 mod n for 48 limbs: x0 r, x1 a, x2 b, x3 n, x4 n0 (the
 // limb count and the scratch are not read). t (96 limbs) at sp, the block's
 // quotients at sp + 768.
+	SIGN_LR
 	stp	x29, x30, [sp, #-96]!
 	stp	x19, x20, [sp, #16]
 	stp	x21, x22, [sp, #32]
@@ -17696,6 +17728,7 @@ numora_mont64_mul_a64_48:
 	ldp	x25, x26, [sp, #64]
 	ldp	x27, x28, [sp, #80]
 	ldp	x29, x30, [sp], #96
+	AUTH_LR
 	ret
 	.size numora_mont64_mul_a64_48, .-numora_mont64_mul_a64_48
 
@@ -17711,6 +17744,7 @@ numora_mont64_sqr_a64_48:
 // product.
 	mov	x4, x3
 	mov	x3, x2
+	SIGN_LR
 	stp	x29, x30, [sp, #-96]!
 	stp	x19, x20, [sp, #16]
 	stp	x21, x22, [sp, #32]
@@ -22080,6 +22114,7 @@ numora_mont64_sqr_a64_48:
 	ldp	x25, x26, [sp, #64]
 	ldp	x27, x28, [sp, #80]
 	ldp	x29, x30, [sp], #96
+	AUTH_LR
 	ret
 	.size numora_mont64_sqr_a64_48, .-numora_mont64_sqr_a64_48
 
@@ -22092,6 +22127,7 @@ numora_mont64_mul_a64_64:
 // r = a b R'^-1 mod n for 64 limbs: x0 r, x1 a, x2 b, x3 n, x4 n0 (the
 // limb count and the scratch are not read). t (128 limbs) at sp, the block's
 // quotients at sp + 1024.
+	SIGN_LR
 	stp	x29, x30, [sp, #-96]!
 	stp	x19, x20, [sp, #16]
 	stp	x21, x22, [sp, #32]
@@ -27282,6 +27318,7 @@ numora_mont64_mul_a64_64:
 	ldp	x25, x26, [sp, #64]
 	ldp	x27, x28, [sp, #80]
 	ldp	x29, x30, [sp], #96
+	AUTH_LR
 	ret
 	.size numora_mont64_mul_a64_64, .-numora_mont64_mul_a64_64
 
@@ -27297,6 +27334,7 @@ numora_mont64_sqr_a64_64:
 // product.
 	mov	x4, x3
 	mov	x3, x2
+	SIGN_LR
 	stp	x29, x30, [sp, #-96]!
 	stp	x19, x20, [sp, #16]
 	stp	x21, x22, [sp, #32]
@@ -33158,11 +33196,12 @@ numora_mont64_sqr_a64_64:
 	ldp	x25, x26, [sp, #64]
 	ldp	x27, x28, [sp, #80]
 	ldp	x29, x30, [sp], #96
+	AUTH_LR
 	ret
 	.size numora_mont64_sqr_a64_64, .-numora_mont64_sqr_a64_64
 
 	.section .note.GNU-stack,"",%progbits
-#if NUMORA_BTI
+#if NUMORA_BTI || NUMORA_PAC
 	.section .note.gnu.property,"a"
 	.p2align 3
 	.long 4
@@ -33171,6 +33210,6 @@ numora_mont64_sqr_a64_64:
 	.asciz "GNU"
 	.long 0xc0000000
 	.long 4
-	.long 1
+	.long NUMORA_BTI | NUMORA_PAC
 	.long 0
 #endif
