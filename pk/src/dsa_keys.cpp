@@ -7,44 +7,6 @@ namespace numora::pk {
 
 namespace {
 
-// n mod d for a one-word divisor.
-uint32_t mod_word(const Big &n, uint32_t d) {
-    const bignum *r = n.raw();
-    uint64_t rest = 0;
-    for (int32_t i = r->len - 1; i >= 0; --i) rest = ((rest << 32) | r->words[i]) % d;
-    return static_cast<uint32_t>(rest);
-}
-
-// The odd primes below 2000.
-const std::vector<uint32_t> &small_primes() {
-    static const std::vector<uint32_t> primes = [] {
-        std::vector<uint32_t> out;
-        for (uint32_t c = 3; c < 2000; c += 2) {
-            bool prime = true;
-            for (uint32_t p : out) {
-                if (p * p > c) break;
-                if (c % p == 0) prime = false;
-            }
-            if (prime) out.push_back(c);
-        }
-        return out;
-    }();
-    return primes;
-}
-
-// A probable prime by the library's test (the next prime from n is n),
-// after trial division and a base-2 Fermat test, which prove most
-// composites at a fraction of the cost.
-bool is_prime(const Big &n) {
-    if (!n.is_odd() || n.bits() < 2) return false;
-    for (uint32_t d : small_primes())
-        if (mod_word(n, d) == 0) return n.bits() <= 11 && n == Big(d);
-    if (!(modexp(Big(2), minus_one(n), n) == Big(1))) return false;
-    Big start = n, next;
-    check(big_nextprime_pos(next.raw(), start.raw()));
-    return next == n;
-}
-
 // g^x mod p with the exponent blinded (x + j q for a random 64-bit j).
 Big blinded_power(const Big &g, const Big &x, const Big &q, const Big &p, Random &random) {
     return modexp(g, blinded_exponent(x, q, random), p);
@@ -72,7 +34,7 @@ Status dsa_generate_parameters(int32_t l, int32_t n, DsaKeyNumbers &key, Random 
             Big c = mod(x, two_q), candidate;
             check(big_sub(candidate.raw(), x.raw(), c.raw()));
             p = add(candidate, Big(1));
-            if (p.bits() == l && is_prime(p)) break;
+            if (p.bits() == l && is_probable_prime(p)) break;
         }
         Big e;
         Big p1 = minus_one(p), qq = q;
@@ -109,7 +71,7 @@ std::string dsa_key_problem(const DsaNumbers &k, bool primes) {
             problem = "q has " + std::to_string(q.bits()) + " bits; numora takes 160 to 512";
         else if (!p.is_odd())
             problem = "p is even";
-        else if (!is_prime(q))
+        else if (!is_probable_prime(q))
             problem = "q is not prime";
         else if (!mod(minus_one(p), q).is_zero())
             problem = "q does not divide p - 1";
@@ -117,7 +79,7 @@ std::string dsa_key_problem(const DsaNumbers &k, bool primes) {
             problem = "g is not in [2, p - 1]";
         else if (!(modexp(g, q, p) == Big(1)))
             problem = "g^q is not 1 mod p";
-        else if (primes && !is_prime(p))
+        else if (primes && !is_probable_prime(p))
             problem = "p is not prime";
         else if (!k.x.empty() && (x.is_zero() || compare(x, q) >= 0))
             problem = "x is not in [1, q - 1]";

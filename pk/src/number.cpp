@@ -190,6 +190,51 @@ Big random_below(const Big &bound, Random &random) {
     raise(Status::random_failed);
 }
 
+Big gcd(const Big &a, const Big &b) {
+    Big g, x = a, y = b;
+    check(big_ext_gcd_pos(g.raw(), nullptr, nullptr, x.raw(), y.raw()));
+    return g;
+}
+
+namespace {
+
+// n mod d for a one-word divisor.
+uint32_t mod_word(const Big &n, uint32_t d) {
+    const bignum *r = n.raw();
+    uint64_t rest = 0;
+    for (int32_t i = r->len - 1; i >= 0; --i) rest = ((rest << 32) | r->words[i]) % d;
+    return static_cast<uint32_t>(rest);
+}
+
+// The odd primes below 2000.
+const std::vector<uint32_t> &small_primes() {
+    static const std::vector<uint32_t> primes = [] {
+        std::vector<uint32_t> out;
+        for (uint32_t c = 3; c < 2000; c += 2) {
+            bool prime = true;
+            for (uint32_t p : out) {
+                if (p * p > c) break;
+                if (c % p == 0) prime = false;
+            }
+            if (prime) out.push_back(c);
+        }
+        return out;
+    }();
+    return primes;
+}
+
+}  // namespace
+
+bool is_probable_prime(const Big &n) {
+    if (!n.is_odd() || n.bits() < 2) return n == Big(2);
+    for (uint32_t d : small_primes())
+        if (mod_word(n, d) == 0) return n == Big(d);
+    if (!(modexp(Big(2), minus_one(n), n) == Big(1))) return false;
+    Big start = n, next;
+    check(big_nextprime_pos(next.raw(), start.raw()));
+    return next == n;
+}
+
 Big blinded_exponent(const Big &exponent, const Big &order, Random &random) {
     return add(exponent, mul(random_bits(64, random), order));
 }

@@ -79,6 +79,12 @@ Big modexp(const Big &base, const Big &e, const Big &m, const Big *rr = nullptr)
 Big mont_rr(const Big &m);
 // The inverse of a modulo m (m >= 2), or false when gcd(a, m) != 1.
 bool inverse(const Big &a, const Big &m, Big *inv);
+// gcd(a, b) for a, b >= 0.
+Big gcd(const Big &a, const Big &b);
+// A probable prime by the library's test (the next prime from n is n),
+// after trial division by the odd primes below 2000 and a base-2 Fermat
+// test, which prove most composites at a fraction of the cost.
+bool is_probable_prime(const Big &n);
 
 // `bits` random bits with the top one set; uniform in [1, bound - 1].
 Big random_bits(int32_t bits, Random &random);

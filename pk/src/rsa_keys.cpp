@@ -9,25 +9,11 @@ namespace {
 
 constexpr int32_t min_modulus_bits = 512, max_modulus_bits = 16384;
 
-Big gcd(const Big &a, const Big &b) {
-    Big g, x = a, y = b;
-    check(big_ext_gcd_pos(g.raw(), nullptr, nullptr, x.raw(), y.raw()));
-    return g;
-}
-
 Big carmichael_lambda(const Big &p, const Big &q) {
     const Big p1 = minus_one(p), q1 = minus_one(q), product = mul(p1, q1), divisor = gcd(p1, q1);
     Big quotient, p1q1 = product, g = divisor;
     check(big_div_pos(quotient.raw(), nullptr, p1q1.raw(), g.raw()));
     return quotient;
-}
-
-// A probable prime by the library's test: the next prime from n is n.
-bool is_prime(const Big &n) {
-    if (!n.is_odd()) return n == Big(2);
-    Big start = n, next;
-    check(big_nextprime_pos(next.raw(), start.raw()));
-    return next == n;
 }
 
 // A prime of exactly `bits` bits with its top two bits set and p - 1 prime
@@ -105,9 +91,9 @@ std::string rsa_key_problem(const RsaPrivateNumbers &k, bool primes) {
             problem = "e has no inverse mod lcm(p - 1, q - 1)";
         else if (!(mulmod(d, e, lambda) == Big(1)))
             problem = "d*e is not 1 mod lcm(p - 1, q - 1)";
-        else if (primes && !is_prime(p))
+        else if (primes && !is_probable_prime(p))
             problem = "p is not prime";
-        else if (primes && !is_prime(q))
+        else if (primes && !is_probable_prime(q))
             problem = "q is not prime";
         return Status::ok;
     });
