@@ -12,7 +12,7 @@
 #include <span>
 
 #include "kernels.h"
-#include "sparcv9/mont_mulf.h"
+#include "float/mont_mulf.h"
 
 namespace numora {
 
@@ -39,7 +39,7 @@ enum class Forced : uint8_t {
 #endif
 inline constexpr Forced kForced = Forced::NUMORA_FORCED_KERNEL;
 
-// The floating-point kernel (sparcv9/mont_mulf.h): the product behind the
+// The floating-point kernel (float/mont_mulf.h): the product behind the
 // exported mont_mulf_noconv, at every word count with code of its own for
 // fixed_words, and its general path alone; it needs nothing but IEEE
 // doubles.

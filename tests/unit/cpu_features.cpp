@@ -20,30 +20,30 @@ constexpr uint32_t kIfmaSet = kAvx512f | kIfma | kAvx512vl | kBmi2;
 
 struct Case {
     const char *what;
-    CpuidWords words;  // leaf1_ecx, leaf7_ebx, leaf7_ecx, leaf7_edx, xcr0
+    CpuidWords words;  // leaf1_ecx, leaf7_ebx, xcr0
     bool adx, ifma;
 };
 
 const Case kCases[] = {
-    {"nothing", {0, 0, 0, 0, 0}, false, false},
-    {"BMI2 and ADX", {0, kBmi2 | kAdx, 0, 0, 0}, true, false},
-    {"ADX without BMI2", {0, kAdx, 0, 0, 0}, false, false},
-    {"BMI2 without ADX", {0, kBmi2, 0, 0, 0}, false, false},
-    {"ADX bits in the wrong words", {kBmi2 | kAdx, 0, kBmi2 | kAdx, kBmi2 | kAdx, 0}, false, false},
-    {"IFMA with the zmm state", {kOsxsave, kIfmaSet, 0, 0, kZmmState}, false, true},
-    {"everything", {~0u, ~0u, ~0u, ~0u, ~uint64_t(0)}, true, true},
-    {"IFMA without OSXSAVE", {0, kIfmaSet, 0, 0, kZmmState}, false, false},
-    {"IFMA, the OS saving AVX but not zmm", {kOsxsave, kIfmaSet, 0, 0, 0x07}, false, false},
-    {"IFMA, the OS saving no Hi16_ZMM", {kOsxsave, kIfmaSet, 0, 0, 0x67}, false, false},
-    {"IFMA, the OS saving no ZMM_Hi256", {kOsxsave, kIfmaSet, 0, 0, 0xA7}, false, false},
-    {"IFMA, the OS saving no opmask", {kOsxsave, kIfmaSet, 0, 0, 0xC7}, false, false},
-    {"IFMA, the OS saving no AVX", {kOsxsave, kIfmaSet, 0, 0, 0xE3}, false, false},
-    {"IFMA, the OS saving no SSE", {kOsxsave, kIfmaSet, 0, 0, 0xE5}, false, false},
-    {"IFMA, the OS saving all but x87", {kOsxsave, kIfmaSet, 0, 0, 0xE6}, false, true},
-    {"IFMA without AVX512VL", {kOsxsave, kBmi2 | kAvx512f | kIfma, 0, 0, kZmmState}, false, false},
-    {"IFMA without AVX512F", {kOsxsave, kBmi2 | kIfma | kAvx512vl, 0, 0, kZmmState}, false, false},
-    {"AVX512F and VL without IFMA", {kOsxsave, kBmi2 | kAvx512f | kAvx512vl, 0, 0, kZmmState}, false, false},
-    {"IFMA without BMI2", {kOsxsave, kAvx512f | kIfma | kAvx512vl, 0, 0, kZmmState}, false, false},
+    {"nothing", {0, 0, 0}, false, false},
+    {"BMI2 and ADX", {0, kBmi2 | kAdx, 0}, true, false},
+    {"ADX without BMI2", {0, kAdx, 0}, false, false},
+    {"BMI2 without ADX", {0, kBmi2, 0}, false, false},
+    {"ADX bits in the wrong word", {kBmi2 | kAdx, 0, 0}, false, false},
+    {"IFMA with the zmm state", {kOsxsave, kIfmaSet, kZmmState}, false, true},
+    {"everything", {~0u, ~0u, ~uint64_t(0)}, true, true},
+    {"IFMA without OSXSAVE", {0, kIfmaSet, kZmmState}, false, false},
+    {"IFMA, the OS saving AVX but not zmm", {kOsxsave, kIfmaSet, 0x07}, false, false},
+    {"IFMA, the OS saving no Hi16_ZMM", {kOsxsave, kIfmaSet, 0x67}, false, false},
+    {"IFMA, the OS saving no ZMM_Hi256", {kOsxsave, kIfmaSet, 0xA7}, false, false},
+    {"IFMA, the OS saving no opmask", {kOsxsave, kIfmaSet, 0xC7}, false, false},
+    {"IFMA, the OS saving no AVX", {kOsxsave, kIfmaSet, 0xE3}, false, false},
+    {"IFMA, the OS saving no SSE", {kOsxsave, kIfmaSet, 0xE5}, false, false},
+    {"IFMA, the OS saving all but x87", {kOsxsave, kIfmaSet, 0xE6}, false, true},
+    {"IFMA without AVX512VL", {kOsxsave, kBmi2 | kAvx512f | kIfma, kZmmState}, false, false},
+    {"IFMA without AVX512F", {kOsxsave, kBmi2 | kIfma | kAvx512vl, kZmmState}, false, false},
+    {"AVX512F and VL without IFMA", {kOsxsave, kBmi2 | kAvx512f | kAvx512vl, kZmmState}, false, false},
+    {"IFMA without BMI2", {kOsxsave, kAvx512f | kIfma | kAvx512vl, kZmmState}, false, false},
 };
 
 TEST(CpuFeatures, EachFeatureDecides) {

@@ -9,9 +9,9 @@
 namespace numora::amd64 {
 
 struct CpuidWords {
-    uint32_t leaf1_ecx;                        // leaf 1
-    uint32_t leaf7_ebx, leaf7_ecx, leaf7_edx;  // leaf 7, sub-leaf 0 (0 where absent)
-    uint64_t xcr0;                             // xgetbv(0), 0 when OSXSAVE is clear
+    uint32_t leaf1_ecx;  // leaf 1
+    uint32_t leaf7_ebx;  // leaf 7, sub-leaf 0 (0 where absent)
+    uint64_t xcr0;       // xgetbv(0), 0 when OSXSAVE is clear
 };
 
 // The kernels the processor and its operating system allow.

@@ -60,11 +60,7 @@ CpuidWords read_cpuid() {
     CpuidWords w{};
     unsigned eax = 0, ebx = 0, ecx = 0, edx = 0;
     if (__get_cpuid(1, &eax, &ebx, &ecx, &edx)) w.leaf1_ecx = ecx;
-    if (__get_cpuid_count(7, 0, &eax, &ebx, &ecx, &edx)) {
-        w.leaf7_ebx = ebx;
-        w.leaf7_ecx = ecx;
-        w.leaf7_edx = edx;
-    }
+    if (__get_cpuid_count(7, 0, &eax, &ebx, &ecx, &edx)) w.leaf7_ebx = ebx;
     if ((w.leaf1_ecx & (1u << 27)) != 0) w.xcr0 = read_xcr0();
     return w;
 }
