@@ -20,9 +20,10 @@
 // of eight limbs at a time; step k of a chunk adds q_k v[chunk] at the
 // window's bottom with mulx and two carry chains (adcx for the low halves,
 // adox for the high halves), which completes the bottom limb (stored, and
-// its register takes the high half of the last product, the limb above the
-// window). The window stays below 2^512, so q_k v[chunk] + window < 2^576
-// and the new limb cannot overflow. Every step starts with a xor that clears
+// its register, cleared by a move, takes the high half of the last product
+// and both chains' carries: the limb above the window). The window stays
+// below 2^512, so q_k v[chunk] + window < 2^576 and the new limb cannot
+// overflow. Every step starts with a xor that clears
 // both flags, so no flag dependency runs from one step to the next.
 // The value t held already joins the window a chunk at a time, eight adds
 // with one carry, which belongs to the window's bottom limb when the next
@@ -114,9 +115,10 @@ numora_mont64_mul_adx_8:
 	mulx	48(%rsi), %rax, %rbx
 	adcx	%rax, %r14
 	adox	%rbx, %r15
-	mulx	56(%rsi), %rax, %r8
+	mov	%rbp, %r8
+	mulx	56(%rsi), %rax, %rbx
 	adcx	%rax, %r15
-	adox	%rbp, %r8
+	adox	%rbx, %r8
 	adcx	%rbp, %r8
 	mov	96(%rsp), %rdx
 	xor	%ebp, %ebp
@@ -142,9 +144,10 @@ numora_mont64_mul_adx_8:
 	mulx	48(%rsi), %rax, %rbx
 	adcx	%rax, %r15
 	adox	%rbx, %r8
-	mulx	56(%rsi), %rax, %r9
+	mov	%rbp, %r9
+	mulx	56(%rsi), %rax, %rbx
 	adcx	%rax, %r8
-	adox	%rbp, %r9
+	adox	%rbx, %r9
 	adcx	%rbp, %r9
 	mov	104(%rsp), %rdx
 	xor	%ebp, %ebp
@@ -170,9 +173,10 @@ numora_mont64_mul_adx_8:
 	mulx	48(%rsi), %rax, %rbx
 	adcx	%rax, %r8
 	adox	%rbx, %r9
-	mulx	56(%rsi), %rax, %r10
+	mov	%rbp, %r10
+	mulx	56(%rsi), %rax, %rbx
 	adcx	%rax, %r9
-	adox	%rbp, %r10
+	adox	%rbx, %r10
 	adcx	%rbp, %r10
 	mov	112(%rsp), %rdx
 	xor	%ebp, %ebp
@@ -198,9 +202,10 @@ numora_mont64_mul_adx_8:
 	mulx	48(%rsi), %rax, %rbx
 	adcx	%rax, %r9
 	adox	%rbx, %r10
-	mulx	56(%rsi), %rax, %r11
+	mov	%rbp, %r11
+	mulx	56(%rsi), %rax, %rbx
 	adcx	%rax, %r10
-	adox	%rbp, %r11
+	adox	%rbx, %r11
 	adcx	%rbp, %r11
 	mov	120(%rsp), %rdx
 	xor	%ebp, %ebp
@@ -226,9 +231,10 @@ numora_mont64_mul_adx_8:
 	mulx	48(%rsi), %rax, %rbx
 	adcx	%rax, %r10
 	adox	%rbx, %r11
-	mulx	56(%rsi), %rax, %r12
+	mov	%rbp, %r12
+	mulx	56(%rsi), %rax, %rbx
 	adcx	%rax, %r11
-	adox	%rbp, %r12
+	adox	%rbx, %r12
 	adcx	%rbp, %r12
 	mov	128(%rsp), %rdx
 	xor	%ebp, %ebp
@@ -254,9 +260,10 @@ numora_mont64_mul_adx_8:
 	mulx	48(%rsi), %rax, %rbx
 	adcx	%rax, %r11
 	adox	%rbx, %r12
-	mulx	56(%rsi), %rax, %r13
+	mov	%rbp, %r13
+	mulx	56(%rsi), %rax, %rbx
 	adcx	%rax, %r12
-	adox	%rbp, %r13
+	adox	%rbx, %r13
 	adcx	%rbp, %r13
 	mov	136(%rsp), %rdx
 	xor	%ebp, %ebp
@@ -282,9 +289,10 @@ numora_mont64_mul_adx_8:
 	mulx	48(%rsi), %rax, %rbx
 	adcx	%rax, %r12
 	adox	%rbx, %r13
-	mulx	56(%rsi), %rax, %r14
+	mov	%rbp, %r14
+	mulx	56(%rsi), %rax, %rbx
 	adcx	%rax, %r13
-	adox	%rbp, %r14
+	adox	%rbx, %r14
 	adcx	%rbp, %r14
 	mov	144(%rsp), %rdx
 	xor	%ebp, %ebp
@@ -310,9 +318,10 @@ numora_mont64_mul_adx_8:
 	mulx	48(%rsi), %rax, %rbx
 	adcx	%rax, %r13
 	adox	%rbx, %r14
-	mulx	56(%rsi), %rax, %r15
+	mov	%rbp, %r15
+	mulx	56(%rsi), %rax, %rbx
 	adcx	%rax, %r14
-	adox	%rbp, %r15
+	adox	%rbx, %r15
 	adcx	%rbp, %r15
 	lea	64(%rsi), %rsi
 	lea	64(%rdi), %rdi
@@ -390,9 +399,10 @@ numora_mont64_mul_adx_8:
 	mulx	48(%rsi), %rax, %rbx
 	adcx	%rax, %r14
 	adox	%rbx, %r15
-	mulx	56(%rsi), %rax, %r8
+	mov	%rbp, %r8
+	mulx	56(%rsi), %rax, %rbx
 	adcx	%rax, %r15
-	adox	%rbp, %r8
+	adox	%rbx, %r8
 	adcx	%rbp, %r8
 	mov	%rcx, %rdx
 	xor	%ebp, %ebp
@@ -417,9 +427,10 @@ numora_mont64_mul_adx_8:
 	mulx	48(%rsi), %rax, %rbx
 	adcx	%rax, %r15
 	adox	%rbx, %r8
-	mulx	56(%rsi), %rax, %r9
+	mov	%rbp, %r9
+	mulx	56(%rsi), %rax, %rbx
 	adcx	%rax, %r8
-	adox	%rbp, %r9
+	adox	%rbx, %r9
 	adcx	%rbp, %r9
 	mov	%r10, %rdx
 	mulx	16(%rsp), %rax, %rcx
@@ -453,9 +464,10 @@ numora_mont64_mul_adx_8:
 	mulx	48(%rsi), %rax, %rbx
 	adcx	%rax, %r8
 	adox	%rbx, %r9
-	mulx	56(%rsi), %rax, %r10
+	mov	%rbp, %r10
+	mulx	56(%rsi), %rax, %rbx
 	adcx	%rax, %r9
-	adox	%rbp, %r10
+	adox	%rbx, %r10
 	adcx	%rbp, %r10
 	mov	%rcx, %rdx
 	xor	%ebp, %ebp
@@ -480,9 +492,10 @@ numora_mont64_mul_adx_8:
 	mulx	48(%rsi), %rax, %rbx
 	adcx	%rax, %r9
 	adox	%rbx, %r10
-	mulx	56(%rsi), %rax, %r11
+	mov	%rbp, %r11
+	mulx	56(%rsi), %rax, %rbx
 	adcx	%rax, %r10
-	adox	%rbp, %r11
+	adox	%rbx, %r11
 	adcx	%rbp, %r11
 	mov	%r12, %rdx
 	mulx	16(%rsp), %rax, %rcx
@@ -516,9 +529,10 @@ numora_mont64_mul_adx_8:
 	mulx	48(%rsi), %rax, %rbx
 	adcx	%rax, %r10
 	adox	%rbx, %r11
-	mulx	56(%rsi), %rax, %r12
+	mov	%rbp, %r12
+	mulx	56(%rsi), %rax, %rbx
 	adcx	%rax, %r11
-	adox	%rbp, %r12
+	adox	%rbx, %r12
 	adcx	%rbp, %r12
 	mov	%rcx, %rdx
 	xor	%ebp, %ebp
@@ -543,9 +557,10 @@ numora_mont64_mul_adx_8:
 	mulx	48(%rsi), %rax, %rbx
 	adcx	%rax, %r11
 	adox	%rbx, %r12
-	mulx	56(%rsi), %rax, %r13
+	mov	%rbp, %r13
+	mulx	56(%rsi), %rax, %rbx
 	adcx	%rax, %r12
-	adox	%rbp, %r13
+	adox	%rbx, %r13
 	adcx	%rbp, %r13
 	mov	%r14, %rdx
 	mulx	16(%rsp), %rax, %rcx
@@ -579,9 +594,10 @@ numora_mont64_mul_adx_8:
 	mulx	48(%rsi), %rax, %rbx
 	adcx	%rax, %r12
 	adox	%rbx, %r13
-	mulx	56(%rsi), %rax, %r14
+	mov	%rbp, %r14
+	mulx	56(%rsi), %rax, %rbx
 	adcx	%rax, %r13
-	adox	%rbp, %r14
+	adox	%rbx, %r14
 	adcx	%rbp, %r14
 	mov	%rcx, %rdx
 	xor	%ecx, %ecx
@@ -607,9 +623,10 @@ numora_mont64_mul_adx_8:
 	mulx	48(%rsi), %rax, %rbx
 	adcx	%rax, %r13
 	adox	%rbx, %r14
-	mulx	56(%rsi), %rax, %r15
+	mov	%rbp, %r15
+	mulx	56(%rsi), %rax, %rbx
 	adcx	%rax, %r14
-	adox	%rbp, %r15
+	adox	%rbx, %r15
 	adcx	%rbp, %r15
 	lea	64(%rsi), %rsi
 	lea	64(%rdi), %rdi
@@ -754,9 +771,10 @@ numora_mont64_sqr_adx_8:
 	mulx	48(%rsi), %rax, %rbx
 	adcx	%rax, %r14
 	adox	%rbx, %r15
-	mulx	56(%rsi), %rax, %r8
+	mov	%rbp, %r8
+	mulx	56(%rsi), %rax, %rbx
 	adcx	%rax, %r15
-	adox	%rbp, %r8
+	adox	%rbx, %r8
 	adcx	%rbp, %r8
 	mov	%r9, 8(%rdi)
 	mov	96(%rsp), %rdx
@@ -776,9 +794,10 @@ numora_mont64_sqr_adx_8:
 	mulx	48(%rsi), %rax, %rbx
 	adcx	%rax, %r15
 	adox	%rbx, %r8
-	mulx	56(%rsi), %rax, %r9
+	mov	%rbp, %r9
+	mulx	56(%rsi), %rax, %rbx
 	adcx	%rax, %r8
-	adox	%rbp, %r9
+	adox	%rbx, %r9
 	adcx	%rbp, %r9
 	mov	%r10, 16(%rdi)
 	mov	104(%rsp), %rdx
@@ -795,9 +814,10 @@ numora_mont64_sqr_adx_8:
 	mulx	48(%rsi), %rax, %rbx
 	adcx	%rax, %r8
 	adox	%rbx, %r9
-	mulx	56(%rsi), %rax, %r10
+	mov	%rbp, %r10
+	mulx	56(%rsi), %rax, %rbx
 	adcx	%rax, %r9
-	adox	%rbp, %r10
+	adox	%rbx, %r10
 	adcx	%rbp, %r10
 	mov	%r11, 24(%rdi)
 	mov	112(%rsp), %rdx
@@ -811,9 +831,10 @@ numora_mont64_sqr_adx_8:
 	mulx	48(%rsi), %rax, %rbx
 	adcx	%rax, %r9
 	adox	%rbx, %r10
-	mulx	56(%rsi), %rax, %r11
+	mov	%rbp, %r11
+	mulx	56(%rsi), %rax, %rbx
 	adcx	%rax, %r10
-	adox	%rbp, %r11
+	adox	%rbx, %r11
 	adcx	%rbp, %r11
 	mov	%r12, 32(%rdi)
 	mov	120(%rsp), %rdx
@@ -824,9 +845,10 @@ numora_mont64_sqr_adx_8:
 	mulx	48(%rsi), %rax, %rbx
 	adcx	%rax, %r10
 	adox	%rbx, %r11
-	mulx	56(%rsi), %rax, %r12
+	mov	%rbp, %r12
+	mulx	56(%rsi), %rax, %rbx
 	adcx	%rax, %r11
-	adox	%rbp, %r12
+	adox	%rbx, %r12
 	adcx	%rbp, %r12
 	mov	%r13, 40(%rdi)
 	mov	128(%rsp), %rdx
@@ -834,16 +856,18 @@ numora_mont64_sqr_adx_8:
 	mulx	48(%rsi), %rax, %rbx
 	adcx	%rax, %r11
 	adox	%rbx, %r12
-	mulx	56(%rsi), %rax, %r13
+	mov	%rbp, %r13
+	mulx	56(%rsi), %rax, %rbx
 	adcx	%rax, %r12
-	adox	%rbp, %r13
+	adox	%rbx, %r13
 	adcx	%rbp, %r13
 	mov	%r14, 48(%rdi)
 	mov	136(%rsp), %rdx
 	xor	%ebp, %ebp
-	mulx	56(%rsi), %rax, %r14
+	mov	%rbp, %r14
+	mulx	56(%rsi), %rax, %rbx
 	adcx	%rax, %r13
-	adox	%rbp, %r14
+	adox	%rbx, %r14
 	adcx	%rbp, %r14
 	mov	%r15, 56(%rdi)
 	xor	%r15d, %r15d
@@ -1004,9 +1028,10 @@ numora_mont64_sqr_adx_8:
 	mulx	48(%rsi), %rax, %rbx
 	adcx	%rax, %r14
 	adox	%rbx, %r15
-	mulx	56(%rsi), %rax, %r8
+	mov	%rbp, %r8
+	mulx	56(%rsi), %rax, %rbx
 	adcx	%rax, %r15
-	adox	%rbp, %r8
+	adox	%rbx, %r8
 	adcx	%rbp, %r8
 	mov	%rcx, %rdx
 	xor	%ebp, %ebp
@@ -1031,9 +1056,10 @@ numora_mont64_sqr_adx_8:
 	mulx	48(%rsi), %rax, %rbx
 	adcx	%rax, %r15
 	adox	%rbx, %r8
-	mulx	56(%rsi), %rax, %r9
+	mov	%rbp, %r9
+	mulx	56(%rsi), %rax, %rbx
 	adcx	%rax, %r8
-	adox	%rbp, %r9
+	adox	%rbx, %r9
 	adcx	%rbp, %r9
 	mov	%r10, %rdx
 	mulx	16(%rsp), %rax, %rcx
@@ -1067,9 +1093,10 @@ numora_mont64_sqr_adx_8:
 	mulx	48(%rsi), %rax, %rbx
 	adcx	%rax, %r8
 	adox	%rbx, %r9
-	mulx	56(%rsi), %rax, %r10
+	mov	%rbp, %r10
+	mulx	56(%rsi), %rax, %rbx
 	adcx	%rax, %r9
-	adox	%rbp, %r10
+	adox	%rbx, %r10
 	adcx	%rbp, %r10
 	mov	%rcx, %rdx
 	xor	%ebp, %ebp
@@ -1094,9 +1121,10 @@ numora_mont64_sqr_adx_8:
 	mulx	48(%rsi), %rax, %rbx
 	adcx	%rax, %r9
 	adox	%rbx, %r10
-	mulx	56(%rsi), %rax, %r11
+	mov	%rbp, %r11
+	mulx	56(%rsi), %rax, %rbx
 	adcx	%rax, %r10
-	adox	%rbp, %r11
+	adox	%rbx, %r11
 	adcx	%rbp, %r11
 	mov	%r12, %rdx
 	mulx	16(%rsp), %rax, %rcx
@@ -1130,9 +1158,10 @@ numora_mont64_sqr_adx_8:
 	mulx	48(%rsi), %rax, %rbx
 	adcx	%rax, %r10
 	adox	%rbx, %r11
-	mulx	56(%rsi), %rax, %r12
+	mov	%rbp, %r12
+	mulx	56(%rsi), %rax, %rbx
 	adcx	%rax, %r11
-	adox	%rbp, %r12
+	adox	%rbx, %r12
 	adcx	%rbp, %r12
 	mov	%rcx, %rdx
 	xor	%ebp, %ebp
@@ -1157,9 +1186,10 @@ numora_mont64_sqr_adx_8:
 	mulx	48(%rsi), %rax, %rbx
 	adcx	%rax, %r11
 	adox	%rbx, %r12
-	mulx	56(%rsi), %rax, %r13
+	mov	%rbp, %r13
+	mulx	56(%rsi), %rax, %rbx
 	adcx	%rax, %r12
-	adox	%rbp, %r13
+	adox	%rbx, %r13
 	adcx	%rbp, %r13
 	mov	%r14, %rdx
 	mulx	16(%rsp), %rax, %rcx
@@ -1193,9 +1223,10 @@ numora_mont64_sqr_adx_8:
 	mulx	48(%rsi), %rax, %rbx
 	adcx	%rax, %r12
 	adox	%rbx, %r13
-	mulx	56(%rsi), %rax, %r14
+	mov	%rbp, %r14
+	mulx	56(%rsi), %rax, %rbx
 	adcx	%rax, %r13
-	adox	%rbp, %r14
+	adox	%rbx, %r14
 	adcx	%rbp, %r14
 	mov	%rcx, %rdx
 	xor	%ecx, %ecx
@@ -1221,9 +1252,10 @@ numora_mont64_sqr_adx_8:
 	mulx	48(%rsi), %rax, %rbx
 	adcx	%rax, %r13
 	adox	%rbx, %r14
-	mulx	56(%rsi), %rax, %r15
+	mov	%rbp, %r15
+	mulx	56(%rsi), %rax, %rbx
 	adcx	%rax, %r14
-	adox	%rbp, %r15
+	adox	%rbx, %r15
 	adcx	%rbp, %r15
 	lea	64(%rsi), %rsi
 	lea	64(%rdi), %rdi
@@ -1372,9 +1404,10 @@ numora_mont64_mul_adx_16:
 	mulx	48(%rsi), %rax, %rbx
 	adcx	%rax, %r14
 	adox	%rbx, %r15
-	mulx	56(%rsi), %rax, %r8
+	mov	%rbp, %r8
+	mulx	56(%rsi), %rax, %rbx
 	adcx	%rax, %r15
-	adox	%rbp, %r8
+	adox	%rbx, %r8
 	adcx	%rbp, %r8
 	mov	96(%rsp), %rdx
 	xor	%ebp, %ebp
@@ -1400,9 +1433,10 @@ numora_mont64_mul_adx_16:
 	mulx	48(%rsi), %rax, %rbx
 	adcx	%rax, %r15
 	adox	%rbx, %r8
-	mulx	56(%rsi), %rax, %r9
+	mov	%rbp, %r9
+	mulx	56(%rsi), %rax, %rbx
 	adcx	%rax, %r8
-	adox	%rbp, %r9
+	adox	%rbx, %r9
 	adcx	%rbp, %r9
 	mov	104(%rsp), %rdx
 	xor	%ebp, %ebp
@@ -1428,9 +1462,10 @@ numora_mont64_mul_adx_16:
 	mulx	48(%rsi), %rax, %rbx
 	adcx	%rax, %r8
 	adox	%rbx, %r9
-	mulx	56(%rsi), %rax, %r10
+	mov	%rbp, %r10
+	mulx	56(%rsi), %rax, %rbx
 	adcx	%rax, %r9
-	adox	%rbp, %r10
+	adox	%rbx, %r10
 	adcx	%rbp, %r10
 	mov	112(%rsp), %rdx
 	xor	%ebp, %ebp
@@ -1456,9 +1491,10 @@ numora_mont64_mul_adx_16:
 	mulx	48(%rsi), %rax, %rbx
 	adcx	%rax, %r9
 	adox	%rbx, %r10
-	mulx	56(%rsi), %rax, %r11
+	mov	%rbp, %r11
+	mulx	56(%rsi), %rax, %rbx
 	adcx	%rax, %r10
-	adox	%rbp, %r11
+	adox	%rbx, %r11
 	adcx	%rbp, %r11
 	mov	120(%rsp), %rdx
 	xor	%ebp, %ebp
@@ -1484,9 +1520,10 @@ numora_mont64_mul_adx_16:
 	mulx	48(%rsi), %rax, %rbx
 	adcx	%rax, %r10
 	adox	%rbx, %r11
-	mulx	56(%rsi), %rax, %r12
+	mov	%rbp, %r12
+	mulx	56(%rsi), %rax, %rbx
 	adcx	%rax, %r11
-	adox	%rbp, %r12
+	adox	%rbx, %r12
 	adcx	%rbp, %r12
 	mov	128(%rsp), %rdx
 	xor	%ebp, %ebp
@@ -1512,9 +1549,10 @@ numora_mont64_mul_adx_16:
 	mulx	48(%rsi), %rax, %rbx
 	adcx	%rax, %r11
 	adox	%rbx, %r12
-	mulx	56(%rsi), %rax, %r13
+	mov	%rbp, %r13
+	mulx	56(%rsi), %rax, %rbx
 	adcx	%rax, %r12
-	adox	%rbp, %r13
+	adox	%rbx, %r13
 	adcx	%rbp, %r13
 	mov	136(%rsp), %rdx
 	xor	%ebp, %ebp
@@ -1540,9 +1578,10 @@ numora_mont64_mul_adx_16:
 	mulx	48(%rsi), %rax, %rbx
 	adcx	%rax, %r12
 	adox	%rbx, %r13
-	mulx	56(%rsi), %rax, %r14
+	mov	%rbp, %r14
+	mulx	56(%rsi), %rax, %rbx
 	adcx	%rax, %r13
-	adox	%rbp, %r14
+	adox	%rbx, %r14
 	adcx	%rbp, %r14
 	mov	144(%rsp), %rdx
 	xor	%ebp, %ebp
@@ -1568,9 +1607,10 @@ numora_mont64_mul_adx_16:
 	mulx	48(%rsi), %rax, %rbx
 	adcx	%rax, %r13
 	adox	%rbx, %r14
-	mulx	56(%rsi), %rax, %r15
+	mov	%rbp, %r15
+	mulx	56(%rsi), %rax, %rbx
 	adcx	%rax, %r14
-	adox	%rbp, %r15
+	adox	%rbx, %r15
 	adcx	%rbp, %r15
 	lea	64(%rsi), %rsi
 	lea	64(%rdi), %rdi
@@ -1598,9 +1638,10 @@ numora_mont64_mul_adx_16:
 	mulx	48(%rsi), %rax, %rbx
 	adcx	%rax, %r14
 	adox	%rbx, %r15
-	mulx	56(%rsi), %rax, %r8
+	mov	%rbp, %r8
+	mulx	56(%rsi), %rax, %rbx
 	adcx	%rax, %r15
-	adox	%rbp, %r8
+	adox	%rbx, %r8
 	adcx	%rbp, %r8
 	mov	96(%rsp), %rdx
 	xor	%ebp, %ebp
@@ -1626,9 +1667,10 @@ numora_mont64_mul_adx_16:
 	mulx	48(%rsi), %rax, %rbx
 	adcx	%rax, %r15
 	adox	%rbx, %r8
-	mulx	56(%rsi), %rax, %r9
+	mov	%rbp, %r9
+	mulx	56(%rsi), %rax, %rbx
 	adcx	%rax, %r8
-	adox	%rbp, %r9
+	adox	%rbx, %r9
 	adcx	%rbp, %r9
 	mov	104(%rsp), %rdx
 	xor	%ebp, %ebp
@@ -1654,9 +1696,10 @@ numora_mont64_mul_adx_16:
 	mulx	48(%rsi), %rax, %rbx
 	adcx	%rax, %r8
 	adox	%rbx, %r9
-	mulx	56(%rsi), %rax, %r10
+	mov	%rbp, %r10
+	mulx	56(%rsi), %rax, %rbx
 	adcx	%rax, %r9
-	adox	%rbp, %r10
+	adox	%rbx, %r10
 	adcx	%rbp, %r10
 	mov	112(%rsp), %rdx
 	xor	%ebp, %ebp
@@ -1682,9 +1725,10 @@ numora_mont64_mul_adx_16:
 	mulx	48(%rsi), %rax, %rbx
 	adcx	%rax, %r9
 	adox	%rbx, %r10
-	mulx	56(%rsi), %rax, %r11
+	mov	%rbp, %r11
+	mulx	56(%rsi), %rax, %rbx
 	adcx	%rax, %r10
-	adox	%rbp, %r11
+	adox	%rbx, %r11
 	adcx	%rbp, %r11
 	mov	120(%rsp), %rdx
 	xor	%ebp, %ebp
@@ -1710,9 +1754,10 @@ numora_mont64_mul_adx_16:
 	mulx	48(%rsi), %rax, %rbx
 	adcx	%rax, %r10
 	adox	%rbx, %r11
-	mulx	56(%rsi), %rax, %r12
+	mov	%rbp, %r12
+	mulx	56(%rsi), %rax, %rbx
 	adcx	%rax, %r11
-	adox	%rbp, %r12
+	adox	%rbx, %r12
 	adcx	%rbp, %r12
 	mov	128(%rsp), %rdx
 	xor	%ebp, %ebp
@@ -1738,9 +1783,10 @@ numora_mont64_mul_adx_16:
 	mulx	48(%rsi), %rax, %rbx
 	adcx	%rax, %r11
 	adox	%rbx, %r12
-	mulx	56(%rsi), %rax, %r13
+	mov	%rbp, %r13
+	mulx	56(%rsi), %rax, %rbx
 	adcx	%rax, %r12
-	adox	%rbp, %r13
+	adox	%rbx, %r13
 	adcx	%rbp, %r13
 	mov	136(%rsp), %rdx
 	xor	%ebp, %ebp
@@ -1766,9 +1812,10 @@ numora_mont64_mul_adx_16:
 	mulx	48(%rsi), %rax, %rbx
 	adcx	%rax, %r12
 	adox	%rbx, %r13
-	mulx	56(%rsi), %rax, %r14
+	mov	%rbp, %r14
+	mulx	56(%rsi), %rax, %rbx
 	adcx	%rax, %r13
-	adox	%rbp, %r14
+	adox	%rbx, %r14
 	adcx	%rbp, %r14
 	mov	144(%rsp), %rdx
 	xor	%ebp, %ebp
@@ -1794,9 +1841,10 @@ numora_mont64_mul_adx_16:
 	mulx	48(%rsi), %rax, %rbx
 	adcx	%rax, %r13
 	adox	%rbx, %r14
-	mulx	56(%rsi), %rax, %r15
+	mov	%rbp, %r15
+	mulx	56(%rsi), %rax, %rbx
 	adcx	%rax, %r14
-	adox	%rbp, %r15
+	adox	%rbx, %r15
 	adcx	%rbp, %r15
 	lea	64(%rsi), %rsi
 	lea	64(%rdi), %rdi
@@ -1870,9 +1918,10 @@ numora_mont64_mul_adx_16:
 	mulx	48(%rsi), %rax, %rbx
 	adcx	%rax, %r14
 	adox	%rbx, %r15
-	mulx	56(%rsi), %rax, %r8
+	mov	%rbp, %r8
+	mulx	56(%rsi), %rax, %rbx
 	adcx	%rax, %r15
-	adox	%rbp, %r8
+	adox	%rbx, %r8
 	adcx	%rbp, %r8
 	mov	96(%rsp), %rdx
 	xor	%ebp, %ebp
@@ -1898,9 +1947,10 @@ numora_mont64_mul_adx_16:
 	mulx	48(%rsi), %rax, %rbx
 	adcx	%rax, %r15
 	adox	%rbx, %r8
-	mulx	56(%rsi), %rax, %r9
+	mov	%rbp, %r9
+	mulx	56(%rsi), %rax, %rbx
 	adcx	%rax, %r8
-	adox	%rbp, %r9
+	adox	%rbx, %r9
 	adcx	%rbp, %r9
 	mov	104(%rsp), %rdx
 	xor	%ebp, %ebp
@@ -1926,9 +1976,10 @@ numora_mont64_mul_adx_16:
 	mulx	48(%rsi), %rax, %rbx
 	adcx	%rax, %r8
 	adox	%rbx, %r9
-	mulx	56(%rsi), %rax, %r10
+	mov	%rbp, %r10
+	mulx	56(%rsi), %rax, %rbx
 	adcx	%rax, %r9
-	adox	%rbp, %r10
+	adox	%rbx, %r10
 	adcx	%rbp, %r10
 	mov	112(%rsp), %rdx
 	xor	%ebp, %ebp
@@ -1954,9 +2005,10 @@ numora_mont64_mul_adx_16:
 	mulx	48(%rsi), %rax, %rbx
 	adcx	%rax, %r9
 	adox	%rbx, %r10
-	mulx	56(%rsi), %rax, %r11
+	mov	%rbp, %r11
+	mulx	56(%rsi), %rax, %rbx
 	adcx	%rax, %r10
-	adox	%rbp, %r11
+	adox	%rbx, %r11
 	adcx	%rbp, %r11
 	mov	120(%rsp), %rdx
 	xor	%ebp, %ebp
@@ -1982,9 +2034,10 @@ numora_mont64_mul_adx_16:
 	mulx	48(%rsi), %rax, %rbx
 	adcx	%rax, %r10
 	adox	%rbx, %r11
-	mulx	56(%rsi), %rax, %r12
+	mov	%rbp, %r12
+	mulx	56(%rsi), %rax, %rbx
 	adcx	%rax, %r11
-	adox	%rbp, %r12
+	adox	%rbx, %r12
 	adcx	%rbp, %r12
 	mov	128(%rsp), %rdx
 	xor	%ebp, %ebp
@@ -2010,9 +2063,10 @@ numora_mont64_mul_adx_16:
 	mulx	48(%rsi), %rax, %rbx
 	adcx	%rax, %r11
 	adox	%rbx, %r12
-	mulx	56(%rsi), %rax, %r13
+	mov	%rbp, %r13
+	mulx	56(%rsi), %rax, %rbx
 	adcx	%rax, %r12
-	adox	%rbp, %r13
+	adox	%rbx, %r13
 	adcx	%rbp, %r13
 	mov	136(%rsp), %rdx
 	xor	%ebp, %ebp
@@ -2038,9 +2092,10 @@ numora_mont64_mul_adx_16:
 	mulx	48(%rsi), %rax, %rbx
 	adcx	%rax, %r12
 	adox	%rbx, %r13
-	mulx	56(%rsi), %rax, %r14
+	mov	%rbp, %r14
+	mulx	56(%rsi), %rax, %rbx
 	adcx	%rax, %r13
-	adox	%rbp, %r14
+	adox	%rbx, %r14
 	adcx	%rbp, %r14
 	mov	144(%rsp), %rdx
 	xor	%ebp, %ebp
@@ -2066,9 +2121,10 @@ numora_mont64_mul_adx_16:
 	mulx	48(%rsi), %rax, %rbx
 	adcx	%rax, %r13
 	adox	%rbx, %r14
-	mulx	56(%rsi), %rax, %r15
+	mov	%rbp, %r15
+	mulx	56(%rsi), %rax, %rbx
 	adcx	%rax, %r14
-	adox	%rbp, %r15
+	adox	%rbx, %r15
 	adcx	%rbp, %r15
 	lea	64(%rsi), %rsi
 	lea	64(%rdi), %rdi
@@ -2107,9 +2163,10 @@ numora_mont64_mul_adx_16:
 	mulx	48(%rsi), %rax, %rbx
 	adcx	%rax, %r14
 	adox	%rbx, %r15
-	mulx	56(%rsi), %rax, %r8
+	mov	%rbp, %r8
+	mulx	56(%rsi), %rax, %rbx
 	adcx	%rax, %r15
-	adox	%rbp, %r8
+	adox	%rbx, %r8
 	adcx	%rbp, %r8
 	mov	96(%rsp), %rdx
 	xor	%ebp, %ebp
@@ -2135,9 +2192,10 @@ numora_mont64_mul_adx_16:
 	mulx	48(%rsi), %rax, %rbx
 	adcx	%rax, %r15
 	adox	%rbx, %r8
-	mulx	56(%rsi), %rax, %r9
+	mov	%rbp, %r9
+	mulx	56(%rsi), %rax, %rbx
 	adcx	%rax, %r8
-	adox	%rbp, %r9
+	adox	%rbx, %r9
 	adcx	%rbp, %r9
 	mov	104(%rsp), %rdx
 	xor	%ebp, %ebp
@@ -2163,9 +2221,10 @@ numora_mont64_mul_adx_16:
 	mulx	48(%rsi), %rax, %rbx
 	adcx	%rax, %r8
 	adox	%rbx, %r9
-	mulx	56(%rsi), %rax, %r10
+	mov	%rbp, %r10
+	mulx	56(%rsi), %rax, %rbx
 	adcx	%rax, %r9
-	adox	%rbp, %r10
+	adox	%rbx, %r10
 	adcx	%rbp, %r10
 	mov	112(%rsp), %rdx
 	xor	%ebp, %ebp
@@ -2191,9 +2250,10 @@ numora_mont64_mul_adx_16:
 	mulx	48(%rsi), %rax, %rbx
 	adcx	%rax, %r9
 	adox	%rbx, %r10
-	mulx	56(%rsi), %rax, %r11
+	mov	%rbp, %r11
+	mulx	56(%rsi), %rax, %rbx
 	adcx	%rax, %r10
-	adox	%rbp, %r11
+	adox	%rbx, %r11
 	adcx	%rbp, %r11
 	mov	120(%rsp), %rdx
 	xor	%ebp, %ebp
@@ -2219,9 +2279,10 @@ numora_mont64_mul_adx_16:
 	mulx	48(%rsi), %rax, %rbx
 	adcx	%rax, %r10
 	adox	%rbx, %r11
-	mulx	56(%rsi), %rax, %r12
+	mov	%rbp, %r12
+	mulx	56(%rsi), %rax, %rbx
 	adcx	%rax, %r11
-	adox	%rbp, %r12
+	adox	%rbx, %r12
 	adcx	%rbp, %r12
 	mov	128(%rsp), %rdx
 	xor	%ebp, %ebp
@@ -2247,9 +2308,10 @@ numora_mont64_mul_adx_16:
 	mulx	48(%rsi), %rax, %rbx
 	adcx	%rax, %r11
 	adox	%rbx, %r12
-	mulx	56(%rsi), %rax, %r13
+	mov	%rbp, %r13
+	mulx	56(%rsi), %rax, %rbx
 	adcx	%rax, %r12
-	adox	%rbp, %r13
+	adox	%rbx, %r13
 	adcx	%rbp, %r13
 	mov	136(%rsp), %rdx
 	xor	%ebp, %ebp
@@ -2275,9 +2337,10 @@ numora_mont64_mul_adx_16:
 	mulx	48(%rsi), %rax, %rbx
 	adcx	%rax, %r12
 	adox	%rbx, %r13
-	mulx	56(%rsi), %rax, %r14
+	mov	%rbp, %r14
+	mulx	56(%rsi), %rax, %rbx
 	adcx	%rax, %r13
-	adox	%rbp, %r14
+	adox	%rbx, %r14
 	adcx	%rbp, %r14
 	mov	144(%rsp), %rdx
 	xor	%ebp, %ebp
@@ -2303,9 +2366,10 @@ numora_mont64_mul_adx_16:
 	mulx	48(%rsi), %rax, %rbx
 	adcx	%rax, %r13
 	adox	%rbx, %r14
-	mulx	56(%rsi), %rax, %r15
+	mov	%rbp, %r15
+	mulx	56(%rsi), %rax, %rbx
 	adcx	%rax, %r14
-	adox	%rbp, %r15
+	adox	%rbx, %r15
 	adcx	%rbp, %r15
 	lea	64(%rsi), %rsi
 	lea	64(%rdi), %rdi
@@ -2383,9 +2447,10 @@ numora_mont64_mul_adx_16:
 	mulx	48(%rsi), %rax, %rbx
 	adcx	%rax, %r14
 	adox	%rbx, %r15
-	mulx	56(%rsi), %rax, %r8
+	mov	%rbp, %r8
+	mulx	56(%rsi), %rax, %rbx
 	adcx	%rax, %r15
-	adox	%rbp, %r8
+	adox	%rbx, %r8
 	adcx	%rbp, %r8
 	mov	%rcx, %rdx
 	xor	%ebp, %ebp
@@ -2410,9 +2475,10 @@ numora_mont64_mul_adx_16:
 	mulx	48(%rsi), %rax, %rbx
 	adcx	%rax, %r15
 	adox	%rbx, %r8
-	mulx	56(%rsi), %rax, %r9
+	mov	%rbp, %r9
+	mulx	56(%rsi), %rax, %rbx
 	adcx	%rax, %r8
-	adox	%rbp, %r9
+	adox	%rbx, %r9
 	adcx	%rbp, %r9
 	mov	%r10, %rdx
 	mulx	16(%rsp), %rax, %rcx
@@ -2446,9 +2512,10 @@ numora_mont64_mul_adx_16:
 	mulx	48(%rsi), %rax, %rbx
 	adcx	%rax, %r8
 	adox	%rbx, %r9
-	mulx	56(%rsi), %rax, %r10
+	mov	%rbp, %r10
+	mulx	56(%rsi), %rax, %rbx
 	adcx	%rax, %r9
-	adox	%rbp, %r10
+	adox	%rbx, %r10
 	adcx	%rbp, %r10
 	mov	%rcx, %rdx
 	xor	%ebp, %ebp
@@ -2473,9 +2540,10 @@ numora_mont64_mul_adx_16:
 	mulx	48(%rsi), %rax, %rbx
 	adcx	%rax, %r9
 	adox	%rbx, %r10
-	mulx	56(%rsi), %rax, %r11
+	mov	%rbp, %r11
+	mulx	56(%rsi), %rax, %rbx
 	adcx	%rax, %r10
-	adox	%rbp, %r11
+	adox	%rbx, %r11
 	adcx	%rbp, %r11
 	mov	%r12, %rdx
 	mulx	16(%rsp), %rax, %rcx
@@ -2509,9 +2577,10 @@ numora_mont64_mul_adx_16:
 	mulx	48(%rsi), %rax, %rbx
 	adcx	%rax, %r10
 	adox	%rbx, %r11
-	mulx	56(%rsi), %rax, %r12
+	mov	%rbp, %r12
+	mulx	56(%rsi), %rax, %rbx
 	adcx	%rax, %r11
-	adox	%rbp, %r12
+	adox	%rbx, %r12
 	adcx	%rbp, %r12
 	mov	%rcx, %rdx
 	xor	%ebp, %ebp
@@ -2536,9 +2605,10 @@ numora_mont64_mul_adx_16:
 	mulx	48(%rsi), %rax, %rbx
 	adcx	%rax, %r11
 	adox	%rbx, %r12
-	mulx	56(%rsi), %rax, %r13
+	mov	%rbp, %r13
+	mulx	56(%rsi), %rax, %rbx
 	adcx	%rax, %r12
-	adox	%rbp, %r13
+	adox	%rbx, %r13
 	adcx	%rbp, %r13
 	mov	%r14, %rdx
 	mulx	16(%rsp), %rax, %rcx
@@ -2572,9 +2642,10 @@ numora_mont64_mul_adx_16:
 	mulx	48(%rsi), %rax, %rbx
 	adcx	%rax, %r12
 	adox	%rbx, %r13
-	mulx	56(%rsi), %rax, %r14
+	mov	%rbp, %r14
+	mulx	56(%rsi), %rax, %rbx
 	adcx	%rax, %r13
-	adox	%rbp, %r14
+	adox	%rbx, %r14
 	adcx	%rbp, %r14
 	mov	%rcx, %rdx
 	xor	%ecx, %ecx
@@ -2600,9 +2671,10 @@ numora_mont64_mul_adx_16:
 	mulx	48(%rsi), %rax, %rbx
 	adcx	%rax, %r13
 	adox	%rbx, %r14
-	mulx	56(%rsi), %rax, %r15
+	mov	%rbp, %r15
+	mulx	56(%rsi), %rax, %rbx
 	adcx	%rax, %r14
-	adox	%rbp, %r15
+	adox	%rbx, %r15
 	adcx	%rbp, %r15
 	lea	64(%rsi), %rsi
 	lea	64(%rdi), %rdi
@@ -2641,9 +2713,10 @@ numora_mont64_mul_adx_16:
 	mulx	48(%rsi), %rax, %rbx
 	adcx	%rax, %r14
 	adox	%rbx, %r15
-	mulx	56(%rsi), %rax, %r8
+	mov	%rbp, %r8
+	mulx	56(%rsi), %rax, %rbx
 	adcx	%rax, %r15
-	adox	%rbp, %r8
+	adox	%rbx, %r8
 	adcx	%rbp, %r8
 	mov	96(%rsp), %rdx
 	xor	%ebp, %ebp
@@ -2669,9 +2742,10 @@ numora_mont64_mul_adx_16:
 	mulx	48(%rsi), %rax, %rbx
 	adcx	%rax, %r15
 	adox	%rbx, %r8
-	mulx	56(%rsi), %rax, %r9
+	mov	%rbp, %r9
+	mulx	56(%rsi), %rax, %rbx
 	adcx	%rax, %r8
-	adox	%rbp, %r9
+	adox	%rbx, %r9
 	adcx	%rbp, %r9
 	mov	104(%rsp), %rdx
 	xor	%ebp, %ebp
@@ -2697,9 +2771,10 @@ numora_mont64_mul_adx_16:
 	mulx	48(%rsi), %rax, %rbx
 	adcx	%rax, %r8
 	adox	%rbx, %r9
-	mulx	56(%rsi), %rax, %r10
+	mov	%rbp, %r10
+	mulx	56(%rsi), %rax, %rbx
 	adcx	%rax, %r9
-	adox	%rbp, %r10
+	adox	%rbx, %r10
 	adcx	%rbp, %r10
 	mov	112(%rsp), %rdx
 	xor	%ebp, %ebp
@@ -2725,9 +2800,10 @@ numora_mont64_mul_adx_16:
 	mulx	48(%rsi), %rax, %rbx
 	adcx	%rax, %r9
 	adox	%rbx, %r10
-	mulx	56(%rsi), %rax, %r11
+	mov	%rbp, %r11
+	mulx	56(%rsi), %rax, %rbx
 	adcx	%rax, %r10
-	adox	%rbp, %r11
+	adox	%rbx, %r11
 	adcx	%rbp, %r11
 	mov	120(%rsp), %rdx
 	xor	%ebp, %ebp
@@ -2753,9 +2829,10 @@ numora_mont64_mul_adx_16:
 	mulx	48(%rsi), %rax, %rbx
 	adcx	%rax, %r10
 	adox	%rbx, %r11
-	mulx	56(%rsi), %rax, %r12
+	mov	%rbp, %r12
+	mulx	56(%rsi), %rax, %rbx
 	adcx	%rax, %r11
-	adox	%rbp, %r12
+	adox	%rbx, %r12
 	adcx	%rbp, %r12
 	mov	128(%rsp), %rdx
 	xor	%ebp, %ebp
@@ -2781,9 +2858,10 @@ numora_mont64_mul_adx_16:
 	mulx	48(%rsi), %rax, %rbx
 	adcx	%rax, %r11
 	adox	%rbx, %r12
-	mulx	56(%rsi), %rax, %r13
+	mov	%rbp, %r13
+	mulx	56(%rsi), %rax, %rbx
 	adcx	%rax, %r12
-	adox	%rbp, %r13
+	adox	%rbx, %r13
 	adcx	%rbp, %r13
 	mov	136(%rsp), %rdx
 	xor	%ebp, %ebp
@@ -2809,9 +2887,10 @@ numora_mont64_mul_adx_16:
 	mulx	48(%rsi), %rax, %rbx
 	adcx	%rax, %r12
 	adox	%rbx, %r13
-	mulx	56(%rsi), %rax, %r14
+	mov	%rbp, %r14
+	mulx	56(%rsi), %rax, %rbx
 	adcx	%rax, %r13
-	adox	%rbp, %r14
+	adox	%rbx, %r14
 	adcx	%rbp, %r14
 	mov	144(%rsp), %rdx
 	xor	%ebp, %ebp
@@ -2837,9 +2916,10 @@ numora_mont64_mul_adx_16:
 	mulx	48(%rsi), %rax, %rbx
 	adcx	%rax, %r13
 	adox	%rbx, %r14
-	mulx	56(%rsi), %rax, %r15
+	mov	%rbp, %r15
+	mulx	56(%rsi), %rax, %rbx
 	adcx	%rax, %r14
-	adox	%rbp, %r15
+	adox	%rbx, %r15
 	adcx	%rbp, %r15
 	lea	64(%rsi), %rsi
 	lea	64(%rdi), %rdi
@@ -2917,9 +2997,10 @@ numora_mont64_mul_adx_16:
 	mulx	48(%rsi), %rax, %rbx
 	adcx	%rax, %r14
 	adox	%rbx, %r15
-	mulx	56(%rsi), %rax, %r8
+	mov	%rbp, %r8
+	mulx	56(%rsi), %rax, %rbx
 	adcx	%rax, %r15
-	adox	%rbp, %r8
+	adox	%rbx, %r8
 	adcx	%rbp, %r8
 	mov	%rcx, %rdx
 	xor	%ebp, %ebp
@@ -2944,9 +3025,10 @@ numora_mont64_mul_adx_16:
 	mulx	48(%rsi), %rax, %rbx
 	adcx	%rax, %r15
 	adox	%rbx, %r8
-	mulx	56(%rsi), %rax, %r9
+	mov	%rbp, %r9
+	mulx	56(%rsi), %rax, %rbx
 	adcx	%rax, %r8
-	adox	%rbp, %r9
+	adox	%rbx, %r9
 	adcx	%rbp, %r9
 	mov	%r10, %rdx
 	mulx	16(%rsp), %rax, %rcx
@@ -2980,9 +3062,10 @@ numora_mont64_mul_adx_16:
 	mulx	48(%rsi), %rax, %rbx
 	adcx	%rax, %r8
 	adox	%rbx, %r9
-	mulx	56(%rsi), %rax, %r10
+	mov	%rbp, %r10
+	mulx	56(%rsi), %rax, %rbx
 	adcx	%rax, %r9
-	adox	%rbp, %r10
+	adox	%rbx, %r10
 	adcx	%rbp, %r10
 	mov	%rcx, %rdx
 	xor	%ebp, %ebp
@@ -3007,9 +3090,10 @@ numora_mont64_mul_adx_16:
 	mulx	48(%rsi), %rax, %rbx
 	adcx	%rax, %r9
 	adox	%rbx, %r10
-	mulx	56(%rsi), %rax, %r11
+	mov	%rbp, %r11
+	mulx	56(%rsi), %rax, %rbx
 	adcx	%rax, %r10
-	adox	%rbp, %r11
+	adox	%rbx, %r11
 	adcx	%rbp, %r11
 	mov	%r12, %rdx
 	mulx	16(%rsp), %rax, %rcx
@@ -3043,9 +3127,10 @@ numora_mont64_mul_adx_16:
 	mulx	48(%rsi), %rax, %rbx
 	adcx	%rax, %r10
 	adox	%rbx, %r11
-	mulx	56(%rsi), %rax, %r12
+	mov	%rbp, %r12
+	mulx	56(%rsi), %rax, %rbx
 	adcx	%rax, %r11
-	adox	%rbp, %r12
+	adox	%rbx, %r12
 	adcx	%rbp, %r12
 	mov	%rcx, %rdx
 	xor	%ebp, %ebp
@@ -3070,9 +3155,10 @@ numora_mont64_mul_adx_16:
 	mulx	48(%rsi), %rax, %rbx
 	adcx	%rax, %r11
 	adox	%rbx, %r12
-	mulx	56(%rsi), %rax, %r13
+	mov	%rbp, %r13
+	mulx	56(%rsi), %rax, %rbx
 	adcx	%rax, %r12
-	adox	%rbp, %r13
+	adox	%rbx, %r13
 	adcx	%rbp, %r13
 	mov	%r14, %rdx
 	mulx	16(%rsp), %rax, %rcx
@@ -3106,9 +3192,10 @@ numora_mont64_mul_adx_16:
 	mulx	48(%rsi), %rax, %rbx
 	adcx	%rax, %r12
 	adox	%rbx, %r13
-	mulx	56(%rsi), %rax, %r14
+	mov	%rbp, %r14
+	mulx	56(%rsi), %rax, %rbx
 	adcx	%rax, %r13
-	adox	%rbp, %r14
+	adox	%rbx, %r14
 	adcx	%rbp, %r14
 	mov	%rcx, %rdx
 	xor	%ecx, %ecx
@@ -3134,9 +3221,10 @@ numora_mont64_mul_adx_16:
 	mulx	48(%rsi), %rax, %rbx
 	adcx	%rax, %r13
 	adox	%rbx, %r14
-	mulx	56(%rsi), %rax, %r15
+	mov	%rbp, %r15
+	mulx	56(%rsi), %rax, %rbx
 	adcx	%rax, %r14
-	adox	%rbp, %r15
+	adox	%rbx, %r15
 	adcx	%rbp, %r15
 	lea	64(%rsi), %rsi
 	lea	64(%rdi), %rdi
@@ -3175,9 +3263,10 @@ numora_mont64_mul_adx_16:
 	mulx	48(%rsi), %rax, %rbx
 	adcx	%rax, %r14
 	adox	%rbx, %r15
-	mulx	56(%rsi), %rax, %r8
+	mov	%rbp, %r8
+	mulx	56(%rsi), %rax, %rbx
 	adcx	%rax, %r15
-	adox	%rbp, %r8
+	adox	%rbx, %r8
 	adcx	%rbp, %r8
 	mov	96(%rsp), %rdx
 	xor	%ebp, %ebp
@@ -3203,9 +3292,10 @@ numora_mont64_mul_adx_16:
 	mulx	48(%rsi), %rax, %rbx
 	adcx	%rax, %r15
 	adox	%rbx, %r8
-	mulx	56(%rsi), %rax, %r9
+	mov	%rbp, %r9
+	mulx	56(%rsi), %rax, %rbx
 	adcx	%rax, %r8
-	adox	%rbp, %r9
+	adox	%rbx, %r9
 	adcx	%rbp, %r9
 	mov	104(%rsp), %rdx
 	xor	%ebp, %ebp
@@ -3231,9 +3321,10 @@ numora_mont64_mul_adx_16:
 	mulx	48(%rsi), %rax, %rbx
 	adcx	%rax, %r8
 	adox	%rbx, %r9
-	mulx	56(%rsi), %rax, %r10
+	mov	%rbp, %r10
+	mulx	56(%rsi), %rax, %rbx
 	adcx	%rax, %r9
-	adox	%rbp, %r10
+	adox	%rbx, %r10
 	adcx	%rbp, %r10
 	mov	112(%rsp), %rdx
 	xor	%ebp, %ebp
@@ -3259,9 +3350,10 @@ numora_mont64_mul_adx_16:
 	mulx	48(%rsi), %rax, %rbx
 	adcx	%rax, %r9
 	adox	%rbx, %r10
-	mulx	56(%rsi), %rax, %r11
+	mov	%rbp, %r11
+	mulx	56(%rsi), %rax, %rbx
 	adcx	%rax, %r10
-	adox	%rbp, %r11
+	adox	%rbx, %r11
 	adcx	%rbp, %r11
 	mov	120(%rsp), %rdx
 	xor	%ebp, %ebp
@@ -3287,9 +3379,10 @@ numora_mont64_mul_adx_16:
 	mulx	48(%rsi), %rax, %rbx
 	adcx	%rax, %r10
 	adox	%rbx, %r11
-	mulx	56(%rsi), %rax, %r12
+	mov	%rbp, %r12
+	mulx	56(%rsi), %rax, %rbx
 	adcx	%rax, %r11
-	adox	%rbp, %r12
+	adox	%rbx, %r12
 	adcx	%rbp, %r12
 	mov	128(%rsp), %rdx
 	xor	%ebp, %ebp
@@ -3315,9 +3408,10 @@ numora_mont64_mul_adx_16:
 	mulx	48(%rsi), %rax, %rbx
 	adcx	%rax, %r11
 	adox	%rbx, %r12
-	mulx	56(%rsi), %rax, %r13
+	mov	%rbp, %r13
+	mulx	56(%rsi), %rax, %rbx
 	adcx	%rax, %r12
-	adox	%rbp, %r13
+	adox	%rbx, %r13
 	adcx	%rbp, %r13
 	mov	136(%rsp), %rdx
 	xor	%ebp, %ebp
@@ -3343,9 +3437,10 @@ numora_mont64_mul_adx_16:
 	mulx	48(%rsi), %rax, %rbx
 	adcx	%rax, %r12
 	adox	%rbx, %r13
-	mulx	56(%rsi), %rax, %r14
+	mov	%rbp, %r14
+	mulx	56(%rsi), %rax, %rbx
 	adcx	%rax, %r13
-	adox	%rbp, %r14
+	adox	%rbx, %r14
 	adcx	%rbp, %r14
 	mov	144(%rsp), %rdx
 	xor	%ebp, %ebp
@@ -3371,9 +3466,10 @@ numora_mont64_mul_adx_16:
 	mulx	48(%rsi), %rax, %rbx
 	adcx	%rax, %r13
 	adox	%rbx, %r14
-	mulx	56(%rsi), %rax, %r15
+	mov	%rbp, %r15
+	mulx	56(%rsi), %rax, %rbx
 	adcx	%rax, %r14
-	adox	%rbp, %r15
+	adox	%rbx, %r15
 	adcx	%rbp, %r15
 	lea	64(%rsi), %rsi
 	lea	64(%rdi), %rdi
@@ -4252,9 +4348,10 @@ numora_mont64_sqr_adx_16:
 	mulx	48(%rsi), %rax, %rbx
 	adcx	%rax, %r14
 	adox	%rbx, %r15
-	mulx	56(%rsi), %rax, %r8
+	mov	%rbp, %r8
+	mulx	56(%rsi), %rax, %rbx
 	adcx	%rax, %r15
-	adox	%rbp, %r8
+	adox	%rbx, %r8
 	adcx	%rbp, %r8
 	mov	%rcx, %rdx
 	xor	%ebp, %ebp
@@ -4279,9 +4376,10 @@ numora_mont64_sqr_adx_16:
 	mulx	48(%rsi), %rax, %rbx
 	adcx	%rax, %r15
 	adox	%rbx, %r8
-	mulx	56(%rsi), %rax, %r9
+	mov	%rbp, %r9
+	mulx	56(%rsi), %rax, %rbx
 	adcx	%rax, %r8
-	adox	%rbp, %r9
+	adox	%rbx, %r9
 	adcx	%rbp, %r9
 	mov	%r10, %rdx
 	mulx	16(%rsp), %rax, %rcx
@@ -4315,9 +4413,10 @@ numora_mont64_sqr_adx_16:
 	mulx	48(%rsi), %rax, %rbx
 	adcx	%rax, %r8
 	adox	%rbx, %r9
-	mulx	56(%rsi), %rax, %r10
+	mov	%rbp, %r10
+	mulx	56(%rsi), %rax, %rbx
 	adcx	%rax, %r9
-	adox	%rbp, %r10
+	adox	%rbx, %r10
 	adcx	%rbp, %r10
 	mov	%rcx, %rdx
 	xor	%ebp, %ebp
@@ -4342,9 +4441,10 @@ numora_mont64_sqr_adx_16:
 	mulx	48(%rsi), %rax, %rbx
 	adcx	%rax, %r9
 	adox	%rbx, %r10
-	mulx	56(%rsi), %rax, %r11
+	mov	%rbp, %r11
+	mulx	56(%rsi), %rax, %rbx
 	adcx	%rax, %r10
-	adox	%rbp, %r11
+	adox	%rbx, %r11
 	adcx	%rbp, %r11
 	mov	%r12, %rdx
 	mulx	16(%rsp), %rax, %rcx
@@ -4378,9 +4478,10 @@ numora_mont64_sqr_adx_16:
 	mulx	48(%rsi), %rax, %rbx
 	adcx	%rax, %r10
 	adox	%rbx, %r11
-	mulx	56(%rsi), %rax, %r12
+	mov	%rbp, %r12
+	mulx	56(%rsi), %rax, %rbx
 	adcx	%rax, %r11
-	adox	%rbp, %r12
+	adox	%rbx, %r12
 	adcx	%rbp, %r12
 	mov	%rcx, %rdx
 	xor	%ebp, %ebp
@@ -4405,9 +4506,10 @@ numora_mont64_sqr_adx_16:
 	mulx	48(%rsi), %rax, %rbx
 	adcx	%rax, %r11
 	adox	%rbx, %r12
-	mulx	56(%rsi), %rax, %r13
+	mov	%rbp, %r13
+	mulx	56(%rsi), %rax, %rbx
 	adcx	%rax, %r12
-	adox	%rbp, %r13
+	adox	%rbx, %r13
 	adcx	%rbp, %r13
 	mov	%r14, %rdx
 	mulx	16(%rsp), %rax, %rcx
@@ -4441,9 +4543,10 @@ numora_mont64_sqr_adx_16:
 	mulx	48(%rsi), %rax, %rbx
 	adcx	%rax, %r12
 	adox	%rbx, %r13
-	mulx	56(%rsi), %rax, %r14
+	mov	%rbp, %r14
+	mulx	56(%rsi), %rax, %rbx
 	adcx	%rax, %r13
-	adox	%rbp, %r14
+	adox	%rbx, %r14
 	adcx	%rbp, %r14
 	mov	%rcx, %rdx
 	xor	%ecx, %ecx
@@ -4469,9 +4572,10 @@ numora_mont64_sqr_adx_16:
 	mulx	48(%rsi), %rax, %rbx
 	adcx	%rax, %r13
 	adox	%rbx, %r14
-	mulx	56(%rsi), %rax, %r15
+	mov	%rbp, %r15
+	mulx	56(%rsi), %rax, %rbx
 	adcx	%rax, %r14
-	adox	%rbp, %r15
+	adox	%rbx, %r15
 	adcx	%rbp, %r15
 	lea	64(%rsi), %rsi
 	lea	64(%rdi), %rdi
@@ -4510,9 +4614,10 @@ numora_mont64_sqr_adx_16:
 	mulx	48(%rsi), %rax, %rbx
 	adcx	%rax, %r14
 	adox	%rbx, %r15
-	mulx	56(%rsi), %rax, %r8
+	mov	%rbp, %r8
+	mulx	56(%rsi), %rax, %rbx
 	adcx	%rax, %r15
-	adox	%rbp, %r8
+	adox	%rbx, %r8
 	adcx	%rbp, %r8
 	mov	96(%rsp), %rdx
 	xor	%ebp, %ebp
@@ -4538,9 +4643,10 @@ numora_mont64_sqr_adx_16:
 	mulx	48(%rsi), %rax, %rbx
 	adcx	%rax, %r15
 	adox	%rbx, %r8
-	mulx	56(%rsi), %rax, %r9
+	mov	%rbp, %r9
+	mulx	56(%rsi), %rax, %rbx
 	adcx	%rax, %r8
-	adox	%rbp, %r9
+	adox	%rbx, %r9
 	adcx	%rbp, %r9
 	mov	104(%rsp), %rdx
 	xor	%ebp, %ebp
@@ -4566,9 +4672,10 @@ numora_mont64_sqr_adx_16:
 	mulx	48(%rsi), %rax, %rbx
 	adcx	%rax, %r8
 	adox	%rbx, %r9
-	mulx	56(%rsi), %rax, %r10
+	mov	%rbp, %r10
+	mulx	56(%rsi), %rax, %rbx
 	adcx	%rax, %r9
-	adox	%rbp, %r10
+	adox	%rbx, %r10
 	adcx	%rbp, %r10
 	mov	112(%rsp), %rdx
 	xor	%ebp, %ebp
@@ -4594,9 +4701,10 @@ numora_mont64_sqr_adx_16:
 	mulx	48(%rsi), %rax, %rbx
 	adcx	%rax, %r9
 	adox	%rbx, %r10
-	mulx	56(%rsi), %rax, %r11
+	mov	%rbp, %r11
+	mulx	56(%rsi), %rax, %rbx
 	adcx	%rax, %r10
-	adox	%rbp, %r11
+	adox	%rbx, %r11
 	adcx	%rbp, %r11
 	mov	120(%rsp), %rdx
 	xor	%ebp, %ebp
@@ -4622,9 +4730,10 @@ numora_mont64_sqr_adx_16:
 	mulx	48(%rsi), %rax, %rbx
 	adcx	%rax, %r10
 	adox	%rbx, %r11
-	mulx	56(%rsi), %rax, %r12
+	mov	%rbp, %r12
+	mulx	56(%rsi), %rax, %rbx
 	adcx	%rax, %r11
-	adox	%rbp, %r12
+	adox	%rbx, %r12
 	adcx	%rbp, %r12
 	mov	128(%rsp), %rdx
 	xor	%ebp, %ebp
@@ -4650,9 +4759,10 @@ numora_mont64_sqr_adx_16:
 	mulx	48(%rsi), %rax, %rbx
 	adcx	%rax, %r11
 	adox	%rbx, %r12
-	mulx	56(%rsi), %rax, %r13
+	mov	%rbp, %r13
+	mulx	56(%rsi), %rax, %rbx
 	adcx	%rax, %r12
-	adox	%rbp, %r13
+	adox	%rbx, %r13
 	adcx	%rbp, %r13
 	mov	136(%rsp), %rdx
 	xor	%ebp, %ebp
@@ -4678,9 +4788,10 @@ numora_mont64_sqr_adx_16:
 	mulx	48(%rsi), %rax, %rbx
 	adcx	%rax, %r12
 	adox	%rbx, %r13
-	mulx	56(%rsi), %rax, %r14
+	mov	%rbp, %r14
+	mulx	56(%rsi), %rax, %rbx
 	adcx	%rax, %r13
-	adox	%rbp, %r14
+	adox	%rbx, %r14
 	adcx	%rbp, %r14
 	mov	144(%rsp), %rdx
 	xor	%ebp, %ebp
@@ -4706,9 +4817,10 @@ numora_mont64_sqr_adx_16:
 	mulx	48(%rsi), %rax, %rbx
 	adcx	%rax, %r13
 	adox	%rbx, %r14
-	mulx	56(%rsi), %rax, %r15
+	mov	%rbp, %r15
+	mulx	56(%rsi), %rax, %rbx
 	adcx	%rax, %r14
-	adox	%rbp, %r15
+	adox	%rbx, %r15
 	adcx	%rbp, %r15
 	lea	64(%rsi), %rsi
 	lea	64(%rdi), %rdi
@@ -4786,9 +4898,10 @@ numora_mont64_sqr_adx_16:
 	mulx	48(%rsi), %rax, %rbx
 	adcx	%rax, %r14
 	adox	%rbx, %r15
-	mulx	56(%rsi), %rax, %r8
+	mov	%rbp, %r8
+	mulx	56(%rsi), %rax, %rbx
 	adcx	%rax, %r15
-	adox	%rbp, %r8
+	adox	%rbx, %r8
 	adcx	%rbp, %r8
 	mov	%rcx, %rdx
 	xor	%ebp, %ebp
@@ -4813,9 +4926,10 @@ numora_mont64_sqr_adx_16:
 	mulx	48(%rsi), %rax, %rbx
 	adcx	%rax, %r15
 	adox	%rbx, %r8
-	mulx	56(%rsi), %rax, %r9
+	mov	%rbp, %r9
+	mulx	56(%rsi), %rax, %rbx
 	adcx	%rax, %r8
-	adox	%rbp, %r9
+	adox	%rbx, %r9
 	adcx	%rbp, %r9
 	mov	%r10, %rdx
 	mulx	16(%rsp), %rax, %rcx
@@ -4849,9 +4963,10 @@ numora_mont64_sqr_adx_16:
 	mulx	48(%rsi), %rax, %rbx
 	adcx	%rax, %r8
 	adox	%rbx, %r9
-	mulx	56(%rsi), %rax, %r10
+	mov	%rbp, %r10
+	mulx	56(%rsi), %rax, %rbx
 	adcx	%rax, %r9
-	adox	%rbp, %r10
+	adox	%rbx, %r10
 	adcx	%rbp, %r10
 	mov	%rcx, %rdx
 	xor	%ebp, %ebp
@@ -4876,9 +4991,10 @@ numora_mont64_sqr_adx_16:
 	mulx	48(%rsi), %rax, %rbx
 	adcx	%rax, %r9
 	adox	%rbx, %r10
-	mulx	56(%rsi), %rax, %r11
+	mov	%rbp, %r11
+	mulx	56(%rsi), %rax, %rbx
 	adcx	%rax, %r10
-	adox	%rbp, %r11
+	adox	%rbx, %r11
 	adcx	%rbp, %r11
 	mov	%r12, %rdx
 	mulx	16(%rsp), %rax, %rcx
@@ -4912,9 +5028,10 @@ numora_mont64_sqr_adx_16:
 	mulx	48(%rsi), %rax, %rbx
 	adcx	%rax, %r10
 	adox	%rbx, %r11
-	mulx	56(%rsi), %rax, %r12
+	mov	%rbp, %r12
+	mulx	56(%rsi), %rax, %rbx
 	adcx	%rax, %r11
-	adox	%rbp, %r12
+	adox	%rbx, %r12
 	adcx	%rbp, %r12
 	mov	%rcx, %rdx
 	xor	%ebp, %ebp
@@ -4939,9 +5056,10 @@ numora_mont64_sqr_adx_16:
 	mulx	48(%rsi), %rax, %rbx
 	adcx	%rax, %r11
 	adox	%rbx, %r12
-	mulx	56(%rsi), %rax, %r13
+	mov	%rbp, %r13
+	mulx	56(%rsi), %rax, %rbx
 	adcx	%rax, %r12
-	adox	%rbp, %r13
+	adox	%rbx, %r13
 	adcx	%rbp, %r13
 	mov	%r14, %rdx
 	mulx	16(%rsp), %rax, %rcx
@@ -4975,9 +5093,10 @@ numora_mont64_sqr_adx_16:
 	mulx	48(%rsi), %rax, %rbx
 	adcx	%rax, %r12
 	adox	%rbx, %r13
-	mulx	56(%rsi), %rax, %r14
+	mov	%rbp, %r14
+	mulx	56(%rsi), %rax, %rbx
 	adcx	%rax, %r13
-	adox	%rbp, %r14
+	adox	%rbx, %r14
 	adcx	%rbp, %r14
 	mov	%rcx, %rdx
 	xor	%ecx, %ecx
@@ -5003,9 +5122,10 @@ numora_mont64_sqr_adx_16:
 	mulx	48(%rsi), %rax, %rbx
 	adcx	%rax, %r13
 	adox	%rbx, %r14
-	mulx	56(%rsi), %rax, %r15
+	mov	%rbp, %r15
+	mulx	56(%rsi), %rax, %rbx
 	adcx	%rax, %r14
-	adox	%rbp, %r15
+	adox	%rbx, %r15
 	adcx	%rbp, %r15
 	lea	64(%rsi), %rsi
 	lea	64(%rdi), %rdi
@@ -5044,9 +5164,10 @@ numora_mont64_sqr_adx_16:
 	mulx	48(%rsi), %rax, %rbx
 	adcx	%rax, %r14
 	adox	%rbx, %r15
-	mulx	56(%rsi), %rax, %r8
+	mov	%rbp, %r8
+	mulx	56(%rsi), %rax, %rbx
 	adcx	%rax, %r15
-	adox	%rbp, %r8
+	adox	%rbx, %r8
 	adcx	%rbp, %r8
 	mov	96(%rsp), %rdx
 	xor	%ebp, %ebp
@@ -5072,9 +5193,10 @@ numora_mont64_sqr_adx_16:
 	mulx	48(%rsi), %rax, %rbx
 	adcx	%rax, %r15
 	adox	%rbx, %r8
-	mulx	56(%rsi), %rax, %r9
+	mov	%rbp, %r9
+	mulx	56(%rsi), %rax, %rbx
 	adcx	%rax, %r8
-	adox	%rbp, %r9
+	adox	%rbx, %r9
 	adcx	%rbp, %r9
 	mov	104(%rsp), %rdx
 	xor	%ebp, %ebp
@@ -5100,9 +5222,10 @@ numora_mont64_sqr_adx_16:
 	mulx	48(%rsi), %rax, %rbx
 	adcx	%rax, %r8
 	adox	%rbx, %r9
-	mulx	56(%rsi), %rax, %r10
+	mov	%rbp, %r10
+	mulx	56(%rsi), %rax, %rbx
 	adcx	%rax, %r9
-	adox	%rbp, %r10
+	adox	%rbx, %r10
 	adcx	%rbp, %r10
 	mov	112(%rsp), %rdx
 	xor	%ebp, %ebp
@@ -5128,9 +5251,10 @@ numora_mont64_sqr_adx_16:
 	mulx	48(%rsi), %rax, %rbx
 	adcx	%rax, %r9
 	adox	%rbx, %r10
-	mulx	56(%rsi), %rax, %r11
+	mov	%rbp, %r11
+	mulx	56(%rsi), %rax, %rbx
 	adcx	%rax, %r10
-	adox	%rbp, %r11
+	adox	%rbx, %r11
 	adcx	%rbp, %r11
 	mov	120(%rsp), %rdx
 	xor	%ebp, %ebp
@@ -5156,9 +5280,10 @@ numora_mont64_sqr_adx_16:
 	mulx	48(%rsi), %rax, %rbx
 	adcx	%rax, %r10
 	adox	%rbx, %r11
-	mulx	56(%rsi), %rax, %r12
+	mov	%rbp, %r12
+	mulx	56(%rsi), %rax, %rbx
 	adcx	%rax, %r11
-	adox	%rbp, %r12
+	adox	%rbx, %r12
 	adcx	%rbp, %r12
 	mov	128(%rsp), %rdx
 	xor	%ebp, %ebp
@@ -5184,9 +5309,10 @@ numora_mont64_sqr_adx_16:
 	mulx	48(%rsi), %rax, %rbx
 	adcx	%rax, %r11
 	adox	%rbx, %r12
-	mulx	56(%rsi), %rax, %r13
+	mov	%rbp, %r13
+	mulx	56(%rsi), %rax, %rbx
 	adcx	%rax, %r12
-	adox	%rbp, %r13
+	adox	%rbx, %r13
 	adcx	%rbp, %r13
 	mov	136(%rsp), %rdx
 	xor	%ebp, %ebp
@@ -5212,9 +5338,10 @@ numora_mont64_sqr_adx_16:
 	mulx	48(%rsi), %rax, %rbx
 	adcx	%rax, %r12
 	adox	%rbx, %r13
-	mulx	56(%rsi), %rax, %r14
+	mov	%rbp, %r14
+	mulx	56(%rsi), %rax, %rbx
 	adcx	%rax, %r13
-	adox	%rbp, %r14
+	adox	%rbx, %r14
 	adcx	%rbp, %r14
 	mov	144(%rsp), %rdx
 	xor	%ebp, %ebp
@@ -5240,9 +5367,10 @@ numora_mont64_sqr_adx_16:
 	mulx	48(%rsi), %rax, %rbx
 	adcx	%rax, %r13
 	adox	%rbx, %r14
-	mulx	56(%rsi), %rax, %r15
+	mov	%rbp, %r15
+	mulx	56(%rsi), %rax, %rbx
 	adcx	%rax, %r14
-	adox	%rbp, %r15
+	adox	%rbx, %r15
 	adcx	%rbp, %r15
 	lea	64(%rsi), %rsi
 	lea	64(%rdi), %rdi
@@ -5439,9 +5567,10 @@ numora_mont64_mul_adx_24:
 	mulx	48(%rsi), %rax, %rbx
 	adcx	%rax, %r14
 	adox	%rbx, %r15
-	mulx	56(%rsi), %rax, %r8
+	mov	%rbp, %r8
+	mulx	56(%rsi), %rax, %rbx
 	adcx	%rax, %r15
-	adox	%rbp, %r8
+	adox	%rbx, %r8
 	adcx	%rbp, %r8
 	mov	96(%rsp), %rdx
 	xor	%ebp, %ebp
@@ -5467,9 +5596,10 @@ numora_mont64_mul_adx_24:
 	mulx	48(%rsi), %rax, %rbx
 	adcx	%rax, %r15
 	adox	%rbx, %r8
-	mulx	56(%rsi), %rax, %r9
+	mov	%rbp, %r9
+	mulx	56(%rsi), %rax, %rbx
 	adcx	%rax, %r8
-	adox	%rbp, %r9
+	adox	%rbx, %r9
 	adcx	%rbp, %r9
 	mov	104(%rsp), %rdx
 	xor	%ebp, %ebp
@@ -5495,9 +5625,10 @@ numora_mont64_mul_adx_24:
 	mulx	48(%rsi), %rax, %rbx
 	adcx	%rax, %r8
 	adox	%rbx, %r9
-	mulx	56(%rsi), %rax, %r10
+	mov	%rbp, %r10
+	mulx	56(%rsi), %rax, %rbx
 	adcx	%rax, %r9
-	adox	%rbp, %r10
+	adox	%rbx, %r10
 	adcx	%rbp, %r10
 	mov	112(%rsp), %rdx
 	xor	%ebp, %ebp
@@ -5523,9 +5654,10 @@ numora_mont64_mul_adx_24:
 	mulx	48(%rsi), %rax, %rbx
 	adcx	%rax, %r9
 	adox	%rbx, %r10
-	mulx	56(%rsi), %rax, %r11
+	mov	%rbp, %r11
+	mulx	56(%rsi), %rax, %rbx
 	adcx	%rax, %r10
-	adox	%rbp, %r11
+	adox	%rbx, %r11
 	adcx	%rbp, %r11
 	mov	120(%rsp), %rdx
 	xor	%ebp, %ebp
@@ -5551,9 +5683,10 @@ numora_mont64_mul_adx_24:
 	mulx	48(%rsi), %rax, %rbx
 	adcx	%rax, %r10
 	adox	%rbx, %r11
-	mulx	56(%rsi), %rax, %r12
+	mov	%rbp, %r12
+	mulx	56(%rsi), %rax, %rbx
 	adcx	%rax, %r11
-	adox	%rbp, %r12
+	adox	%rbx, %r12
 	adcx	%rbp, %r12
 	mov	128(%rsp), %rdx
 	xor	%ebp, %ebp
@@ -5579,9 +5712,10 @@ numora_mont64_mul_adx_24:
 	mulx	48(%rsi), %rax, %rbx
 	adcx	%rax, %r11
 	adox	%rbx, %r12
-	mulx	56(%rsi), %rax, %r13
+	mov	%rbp, %r13
+	mulx	56(%rsi), %rax, %rbx
 	adcx	%rax, %r12
-	adox	%rbp, %r13
+	adox	%rbx, %r13
 	adcx	%rbp, %r13
 	mov	136(%rsp), %rdx
 	xor	%ebp, %ebp
@@ -5607,9 +5741,10 @@ numora_mont64_mul_adx_24:
 	mulx	48(%rsi), %rax, %rbx
 	adcx	%rax, %r12
 	adox	%rbx, %r13
-	mulx	56(%rsi), %rax, %r14
+	mov	%rbp, %r14
+	mulx	56(%rsi), %rax, %rbx
 	adcx	%rax, %r13
-	adox	%rbp, %r14
+	adox	%rbx, %r14
 	adcx	%rbp, %r14
 	mov	144(%rsp), %rdx
 	xor	%ebp, %ebp
@@ -5635,9 +5770,10 @@ numora_mont64_mul_adx_24:
 	mulx	48(%rsi), %rax, %rbx
 	adcx	%rax, %r13
 	adox	%rbx, %r14
-	mulx	56(%rsi), %rax, %r15
+	mov	%rbp, %r15
+	mulx	56(%rsi), %rax, %rbx
 	adcx	%rax, %r14
-	adox	%rbp, %r15
+	adox	%rbx, %r15
 	adcx	%rbp, %r15
 	movq	$2, 72(%rsp)
 	.p2align 4
@@ -5670,9 +5806,10 @@ numora_mont64_mul_adx_24:
 	mulx	48(%rsi), %rax, %rbx
 	adcx	%rax, %r14
 	adox	%rbx, %r15
-	mulx	56(%rsi), %rax, %r8
+	mov	%rbp, %r8
+	mulx	56(%rsi), %rax, %rbx
 	adcx	%rax, %r15
-	adox	%rbp, %r8
+	adox	%rbx, %r8
 	adcx	%rbp, %r8
 	mov	96(%rsp), %rdx
 	xor	%ebp, %ebp
@@ -5698,9 +5835,10 @@ numora_mont64_mul_adx_24:
 	mulx	48(%rsi), %rax, %rbx
 	adcx	%rax, %r15
 	adox	%rbx, %r8
-	mulx	56(%rsi), %rax, %r9
+	mov	%rbp, %r9
+	mulx	56(%rsi), %rax, %rbx
 	adcx	%rax, %r8
-	adox	%rbp, %r9
+	adox	%rbx, %r9
 	adcx	%rbp, %r9
 	mov	104(%rsp), %rdx
 	xor	%ebp, %ebp
@@ -5726,9 +5864,10 @@ numora_mont64_mul_adx_24:
 	mulx	48(%rsi), %rax, %rbx
 	adcx	%rax, %r8
 	adox	%rbx, %r9
-	mulx	56(%rsi), %rax, %r10
+	mov	%rbp, %r10
+	mulx	56(%rsi), %rax, %rbx
 	adcx	%rax, %r9
-	adox	%rbp, %r10
+	adox	%rbx, %r10
 	adcx	%rbp, %r10
 	mov	112(%rsp), %rdx
 	xor	%ebp, %ebp
@@ -5754,9 +5893,10 @@ numora_mont64_mul_adx_24:
 	mulx	48(%rsi), %rax, %rbx
 	adcx	%rax, %r9
 	adox	%rbx, %r10
-	mulx	56(%rsi), %rax, %r11
+	mov	%rbp, %r11
+	mulx	56(%rsi), %rax, %rbx
 	adcx	%rax, %r10
-	adox	%rbp, %r11
+	adox	%rbx, %r11
 	adcx	%rbp, %r11
 	mov	120(%rsp), %rdx
 	xor	%ebp, %ebp
@@ -5782,9 +5922,10 @@ numora_mont64_mul_adx_24:
 	mulx	48(%rsi), %rax, %rbx
 	adcx	%rax, %r10
 	adox	%rbx, %r11
-	mulx	56(%rsi), %rax, %r12
+	mov	%rbp, %r12
+	mulx	56(%rsi), %rax, %rbx
 	adcx	%rax, %r11
-	adox	%rbp, %r12
+	adox	%rbx, %r12
 	adcx	%rbp, %r12
 	mov	128(%rsp), %rdx
 	xor	%ebp, %ebp
@@ -5810,9 +5951,10 @@ numora_mont64_mul_adx_24:
 	mulx	48(%rsi), %rax, %rbx
 	adcx	%rax, %r11
 	adox	%rbx, %r12
-	mulx	56(%rsi), %rax, %r13
+	mov	%rbp, %r13
+	mulx	56(%rsi), %rax, %rbx
 	adcx	%rax, %r12
-	adox	%rbp, %r13
+	adox	%rbx, %r13
 	adcx	%rbp, %r13
 	mov	136(%rsp), %rdx
 	xor	%ebp, %ebp
@@ -5838,9 +5980,10 @@ numora_mont64_mul_adx_24:
 	mulx	48(%rsi), %rax, %rbx
 	adcx	%rax, %r12
 	adox	%rbx, %r13
-	mulx	56(%rsi), %rax, %r14
+	mov	%rbp, %r14
+	mulx	56(%rsi), %rax, %rbx
 	adcx	%rax, %r13
-	adox	%rbp, %r14
+	adox	%rbx, %r14
 	adcx	%rbp, %r14
 	mov	144(%rsp), %rdx
 	xor	%ebp, %ebp
@@ -5866,9 +6009,10 @@ numora_mont64_mul_adx_24:
 	mulx	48(%rsi), %rax, %rbx
 	adcx	%rax, %r13
 	adox	%rbx, %r14
-	mulx	56(%rsi), %rax, %r15
+	mov	%rbp, %r15
+	mulx	56(%rsi), %rax, %rbx
 	adcx	%rax, %r14
-	adox	%rbp, %r15
+	adox	%rbx, %r15
 	adcx	%rbp, %r15
 	decq	72(%rsp)
 	jmp	.Lchunk_1
@@ -5948,9 +6092,10 @@ numora_mont64_mul_adx_24:
 	mulx	48(%rsi), %rax, %rbx
 	adcx	%rax, %r14
 	adox	%rbx, %r15
-	mulx	56(%rsi), %rax, %r8
+	mov	%rbp, %r8
+	mulx	56(%rsi), %rax, %rbx
 	adcx	%rax, %r15
-	adox	%rbp, %r8
+	adox	%rbx, %r8
 	adcx	%rbp, %r8
 	mov	96(%rsp), %rdx
 	xor	%ebp, %ebp
@@ -5976,9 +6121,10 @@ numora_mont64_mul_adx_24:
 	mulx	48(%rsi), %rax, %rbx
 	adcx	%rax, %r15
 	adox	%rbx, %r8
-	mulx	56(%rsi), %rax, %r9
+	mov	%rbp, %r9
+	mulx	56(%rsi), %rax, %rbx
 	adcx	%rax, %r8
-	adox	%rbp, %r9
+	adox	%rbx, %r9
 	adcx	%rbp, %r9
 	mov	104(%rsp), %rdx
 	xor	%ebp, %ebp
@@ -6004,9 +6150,10 @@ numora_mont64_mul_adx_24:
 	mulx	48(%rsi), %rax, %rbx
 	adcx	%rax, %r8
 	adox	%rbx, %r9
-	mulx	56(%rsi), %rax, %r10
+	mov	%rbp, %r10
+	mulx	56(%rsi), %rax, %rbx
 	adcx	%rax, %r9
-	adox	%rbp, %r10
+	adox	%rbx, %r10
 	adcx	%rbp, %r10
 	mov	112(%rsp), %rdx
 	xor	%ebp, %ebp
@@ -6032,9 +6179,10 @@ numora_mont64_mul_adx_24:
 	mulx	48(%rsi), %rax, %rbx
 	adcx	%rax, %r9
 	adox	%rbx, %r10
-	mulx	56(%rsi), %rax, %r11
+	mov	%rbp, %r11
+	mulx	56(%rsi), %rax, %rbx
 	adcx	%rax, %r10
-	adox	%rbp, %r11
+	adox	%rbx, %r11
 	adcx	%rbp, %r11
 	mov	120(%rsp), %rdx
 	xor	%ebp, %ebp
@@ -6060,9 +6208,10 @@ numora_mont64_mul_adx_24:
 	mulx	48(%rsi), %rax, %rbx
 	adcx	%rax, %r10
 	adox	%rbx, %r11
-	mulx	56(%rsi), %rax, %r12
+	mov	%rbp, %r12
+	mulx	56(%rsi), %rax, %rbx
 	adcx	%rax, %r11
-	adox	%rbp, %r12
+	adox	%rbx, %r12
 	adcx	%rbp, %r12
 	mov	128(%rsp), %rdx
 	xor	%ebp, %ebp
@@ -6088,9 +6237,10 @@ numora_mont64_mul_adx_24:
 	mulx	48(%rsi), %rax, %rbx
 	adcx	%rax, %r11
 	adox	%rbx, %r12
-	mulx	56(%rsi), %rax, %r13
+	mov	%rbp, %r13
+	mulx	56(%rsi), %rax, %rbx
 	adcx	%rax, %r12
-	adox	%rbp, %r13
+	adox	%rbx, %r13
 	adcx	%rbp, %r13
 	mov	136(%rsp), %rdx
 	xor	%ebp, %ebp
@@ -6116,9 +6266,10 @@ numora_mont64_mul_adx_24:
 	mulx	48(%rsi), %rax, %rbx
 	adcx	%rax, %r12
 	adox	%rbx, %r13
-	mulx	56(%rsi), %rax, %r14
+	mov	%rbp, %r14
+	mulx	56(%rsi), %rax, %rbx
 	adcx	%rax, %r13
-	adox	%rbp, %r14
+	adox	%rbx, %r14
 	adcx	%rbp, %r14
 	mov	144(%rsp), %rdx
 	xor	%ebp, %ebp
@@ -6144,9 +6295,10 @@ numora_mont64_mul_adx_24:
 	mulx	48(%rsi), %rax, %rbx
 	adcx	%rax, %r13
 	adox	%rbx, %r14
-	mulx	56(%rsi), %rax, %r15
+	mov	%rbp, %r15
+	mulx	56(%rsi), %rax, %rbx
 	adcx	%rax, %r14
-	adox	%rbp, %r15
+	adox	%rbx, %r15
 	adcx	%rbp, %r15
 	movq	$2, 72(%rsp)
 	.p2align 4
@@ -6190,9 +6342,10 @@ numora_mont64_mul_adx_24:
 	mulx	48(%rsi), %rax, %rbx
 	adcx	%rax, %r14
 	adox	%rbx, %r15
-	mulx	56(%rsi), %rax, %r8
+	mov	%rbp, %r8
+	mulx	56(%rsi), %rax, %rbx
 	adcx	%rax, %r15
-	adox	%rbp, %r8
+	adox	%rbx, %r8
 	adcx	%rbp, %r8
 	mov	96(%rsp), %rdx
 	xor	%ebp, %ebp
@@ -6218,9 +6371,10 @@ numora_mont64_mul_adx_24:
 	mulx	48(%rsi), %rax, %rbx
 	adcx	%rax, %r15
 	adox	%rbx, %r8
-	mulx	56(%rsi), %rax, %r9
+	mov	%rbp, %r9
+	mulx	56(%rsi), %rax, %rbx
 	adcx	%rax, %r8
-	adox	%rbp, %r9
+	adox	%rbx, %r9
 	adcx	%rbp, %r9
 	mov	104(%rsp), %rdx
 	xor	%ebp, %ebp
@@ -6246,9 +6400,10 @@ numora_mont64_mul_adx_24:
 	mulx	48(%rsi), %rax, %rbx
 	adcx	%rax, %r8
 	adox	%rbx, %r9
-	mulx	56(%rsi), %rax, %r10
+	mov	%rbp, %r10
+	mulx	56(%rsi), %rax, %rbx
 	adcx	%rax, %r9
-	adox	%rbp, %r10
+	adox	%rbx, %r10
 	adcx	%rbp, %r10
 	mov	112(%rsp), %rdx
 	xor	%ebp, %ebp
@@ -6274,9 +6429,10 @@ numora_mont64_mul_adx_24:
 	mulx	48(%rsi), %rax, %rbx
 	adcx	%rax, %r9
 	adox	%rbx, %r10
-	mulx	56(%rsi), %rax, %r11
+	mov	%rbp, %r11
+	mulx	56(%rsi), %rax, %rbx
 	adcx	%rax, %r10
-	adox	%rbp, %r11
+	adox	%rbx, %r11
 	adcx	%rbp, %r11
 	mov	120(%rsp), %rdx
 	xor	%ebp, %ebp
@@ -6302,9 +6458,10 @@ numora_mont64_mul_adx_24:
 	mulx	48(%rsi), %rax, %rbx
 	adcx	%rax, %r10
 	adox	%rbx, %r11
-	mulx	56(%rsi), %rax, %r12
+	mov	%rbp, %r12
+	mulx	56(%rsi), %rax, %rbx
 	adcx	%rax, %r11
-	adox	%rbp, %r12
+	adox	%rbx, %r12
 	adcx	%rbp, %r12
 	mov	128(%rsp), %rdx
 	xor	%ebp, %ebp
@@ -6330,9 +6487,10 @@ numora_mont64_mul_adx_24:
 	mulx	48(%rsi), %rax, %rbx
 	adcx	%rax, %r11
 	adox	%rbx, %r12
-	mulx	56(%rsi), %rax, %r13
+	mov	%rbp, %r13
+	mulx	56(%rsi), %rax, %rbx
 	adcx	%rax, %r12
-	adox	%rbp, %r13
+	adox	%rbx, %r13
 	adcx	%rbp, %r13
 	mov	136(%rsp), %rdx
 	xor	%ebp, %ebp
@@ -6358,9 +6516,10 @@ numora_mont64_mul_adx_24:
 	mulx	48(%rsi), %rax, %rbx
 	adcx	%rax, %r12
 	adox	%rbx, %r13
-	mulx	56(%rsi), %rax, %r14
+	mov	%rbp, %r14
+	mulx	56(%rsi), %rax, %rbx
 	adcx	%rax, %r13
-	adox	%rbp, %r14
+	adox	%rbx, %r14
 	adcx	%rbp, %r14
 	mov	144(%rsp), %rdx
 	xor	%ebp, %ebp
@@ -6386,9 +6545,10 @@ numora_mont64_mul_adx_24:
 	mulx	48(%rsi), %rax, %rbx
 	adcx	%rax, %r13
 	adox	%rbx, %r14
-	mulx	56(%rsi), %rax, %r15
+	mov	%rbp, %r15
+	mulx	56(%rsi), %rax, %rbx
 	adcx	%rax, %r14
-	adox	%rbp, %r15
+	adox	%rbx, %r15
 	adcx	%rbp, %r15
 	decq	72(%rsp)
 	jmp	.Lchunk_4
@@ -6474,9 +6634,10 @@ numora_mont64_mul_adx_24:
 	mulx	48(%rsi), %rax, %rbx
 	adcx	%rax, %r14
 	adox	%rbx, %r15
-	mulx	56(%rsi), %rax, %r8
+	mov	%rbp, %r8
+	mulx	56(%rsi), %rax, %rbx
 	adcx	%rax, %r15
-	adox	%rbp, %r8
+	adox	%rbx, %r8
 	adcx	%rbp, %r8
 	mov	%rcx, %rdx
 	xor	%ebp, %ebp
@@ -6501,9 +6662,10 @@ numora_mont64_mul_adx_24:
 	mulx	48(%rsi), %rax, %rbx
 	adcx	%rax, %r15
 	adox	%rbx, %r8
-	mulx	56(%rsi), %rax, %r9
+	mov	%rbp, %r9
+	mulx	56(%rsi), %rax, %rbx
 	adcx	%rax, %r8
-	adox	%rbp, %r9
+	adox	%rbx, %r9
 	adcx	%rbp, %r9
 	mov	%r10, %rdx
 	mulx	16(%rsp), %rax, %rcx
@@ -6537,9 +6699,10 @@ numora_mont64_mul_adx_24:
 	mulx	48(%rsi), %rax, %rbx
 	adcx	%rax, %r8
 	adox	%rbx, %r9
-	mulx	56(%rsi), %rax, %r10
+	mov	%rbp, %r10
+	mulx	56(%rsi), %rax, %rbx
 	adcx	%rax, %r9
-	adox	%rbp, %r10
+	adox	%rbx, %r10
 	adcx	%rbp, %r10
 	mov	%rcx, %rdx
 	xor	%ebp, %ebp
@@ -6564,9 +6727,10 @@ numora_mont64_mul_adx_24:
 	mulx	48(%rsi), %rax, %rbx
 	adcx	%rax, %r9
 	adox	%rbx, %r10
-	mulx	56(%rsi), %rax, %r11
+	mov	%rbp, %r11
+	mulx	56(%rsi), %rax, %rbx
 	adcx	%rax, %r10
-	adox	%rbp, %r11
+	adox	%rbx, %r11
 	adcx	%rbp, %r11
 	mov	%r12, %rdx
 	mulx	16(%rsp), %rax, %rcx
@@ -6600,9 +6764,10 @@ numora_mont64_mul_adx_24:
 	mulx	48(%rsi), %rax, %rbx
 	adcx	%rax, %r10
 	adox	%rbx, %r11
-	mulx	56(%rsi), %rax, %r12
+	mov	%rbp, %r12
+	mulx	56(%rsi), %rax, %rbx
 	adcx	%rax, %r11
-	adox	%rbp, %r12
+	adox	%rbx, %r12
 	adcx	%rbp, %r12
 	mov	%rcx, %rdx
 	xor	%ebp, %ebp
@@ -6627,9 +6792,10 @@ numora_mont64_mul_adx_24:
 	mulx	48(%rsi), %rax, %rbx
 	adcx	%rax, %r11
 	adox	%rbx, %r12
-	mulx	56(%rsi), %rax, %r13
+	mov	%rbp, %r13
+	mulx	56(%rsi), %rax, %rbx
 	adcx	%rax, %r12
-	adox	%rbp, %r13
+	adox	%rbx, %r13
 	adcx	%rbp, %r13
 	mov	%r14, %rdx
 	mulx	16(%rsp), %rax, %rcx
@@ -6663,9 +6829,10 @@ numora_mont64_mul_adx_24:
 	mulx	48(%rsi), %rax, %rbx
 	adcx	%rax, %r12
 	adox	%rbx, %r13
-	mulx	56(%rsi), %rax, %r14
+	mov	%rbp, %r14
+	mulx	56(%rsi), %rax, %rbx
 	adcx	%rax, %r13
-	adox	%rbp, %r14
+	adox	%rbx, %r14
 	adcx	%rbp, %r14
 	mov	%rcx, %rdx
 	xor	%ecx, %ecx
@@ -6691,9 +6858,10 @@ numora_mont64_mul_adx_24:
 	mulx	48(%rsi), %rax, %rbx
 	adcx	%rax, %r13
 	adox	%rbx, %r14
-	mulx	56(%rsi), %rax, %r15
+	mov	%rbp, %r15
+	mulx	56(%rsi), %rax, %rbx
 	adcx	%rax, %r14
-	adox	%rbp, %r15
+	adox	%rbx, %r15
 	adcx	%rbp, %r15
 	movq	$2, 72(%rsp)
 	.p2align 4
@@ -6737,9 +6905,10 @@ numora_mont64_mul_adx_24:
 	mulx	48(%rsi), %rax, %rbx
 	adcx	%rax, %r14
 	adox	%rbx, %r15
-	mulx	56(%rsi), %rax, %r8
+	mov	%rbp, %r8
+	mulx	56(%rsi), %rax, %rbx
 	adcx	%rax, %r15
-	adox	%rbp, %r8
+	adox	%rbx, %r8
 	adcx	%rbp, %r8
 	mov	96(%rsp), %rdx
 	xor	%ebp, %ebp
@@ -6765,9 +6934,10 @@ numora_mont64_mul_adx_24:
 	mulx	48(%rsi), %rax, %rbx
 	adcx	%rax, %r15
 	adox	%rbx, %r8
-	mulx	56(%rsi), %rax, %r9
+	mov	%rbp, %r9
+	mulx	56(%rsi), %rax, %rbx
 	adcx	%rax, %r8
-	adox	%rbp, %r9
+	adox	%rbx, %r9
 	adcx	%rbp, %r9
 	mov	104(%rsp), %rdx
 	xor	%ebp, %ebp
@@ -6793,9 +6963,10 @@ numora_mont64_mul_adx_24:
 	mulx	48(%rsi), %rax, %rbx
 	adcx	%rax, %r8
 	adox	%rbx, %r9
-	mulx	56(%rsi), %rax, %r10
+	mov	%rbp, %r10
+	mulx	56(%rsi), %rax, %rbx
 	adcx	%rax, %r9
-	adox	%rbp, %r10
+	adox	%rbx, %r10
 	adcx	%rbp, %r10
 	mov	112(%rsp), %rdx
 	xor	%ebp, %ebp
@@ -6821,9 +6992,10 @@ numora_mont64_mul_adx_24:
 	mulx	48(%rsi), %rax, %rbx
 	adcx	%rax, %r9
 	adox	%rbx, %r10
-	mulx	56(%rsi), %rax, %r11
+	mov	%rbp, %r11
+	mulx	56(%rsi), %rax, %rbx
 	adcx	%rax, %r10
-	adox	%rbp, %r11
+	adox	%rbx, %r11
 	adcx	%rbp, %r11
 	mov	120(%rsp), %rdx
 	xor	%ebp, %ebp
@@ -6849,9 +7021,10 @@ numora_mont64_mul_adx_24:
 	mulx	48(%rsi), %rax, %rbx
 	adcx	%rax, %r10
 	adox	%rbx, %r11
-	mulx	56(%rsi), %rax, %r12
+	mov	%rbp, %r12
+	mulx	56(%rsi), %rax, %rbx
 	adcx	%rax, %r11
-	adox	%rbp, %r12
+	adox	%rbx, %r12
 	adcx	%rbp, %r12
 	mov	128(%rsp), %rdx
 	xor	%ebp, %ebp
@@ -6877,9 +7050,10 @@ numora_mont64_mul_adx_24:
 	mulx	48(%rsi), %rax, %rbx
 	adcx	%rax, %r11
 	adox	%rbx, %r12
-	mulx	56(%rsi), %rax, %r13
+	mov	%rbp, %r13
+	mulx	56(%rsi), %rax, %rbx
 	adcx	%rax, %r12
-	adox	%rbp, %r13
+	adox	%rbx, %r13
 	adcx	%rbp, %r13
 	mov	136(%rsp), %rdx
 	xor	%ebp, %ebp
@@ -6905,9 +7079,10 @@ numora_mont64_mul_adx_24:
 	mulx	48(%rsi), %rax, %rbx
 	adcx	%rax, %r12
 	adox	%rbx, %r13
-	mulx	56(%rsi), %rax, %r14
+	mov	%rbp, %r14
+	mulx	56(%rsi), %rax, %rbx
 	adcx	%rax, %r13
-	adox	%rbp, %r14
+	adox	%rbx, %r14
 	adcx	%rbp, %r14
 	mov	144(%rsp), %rdx
 	xor	%ebp, %ebp
@@ -6933,9 +7108,10 @@ numora_mont64_mul_adx_24:
 	mulx	48(%rsi), %rax, %rbx
 	adcx	%rax, %r13
 	adox	%rbx, %r14
-	mulx	56(%rsi), %rax, %r15
+	mov	%rbp, %r15
+	mulx	56(%rsi), %rax, %rbx
 	adcx	%rax, %r14
-	adox	%rbp, %r15
+	adox	%rbx, %r15
 	adcx	%rbp, %r15
 	decq	72(%rsp)
 	jmp	.Lchunk_7
@@ -7181,9 +7357,10 @@ numora_mont64_sqr_adx_24:
 	mulx	48(%rsi), %rax, %rbx
 	adcx	%rax, %r14
 	adox	%rbx, %r15
-	mulx	56(%rsi), %rax, %r8
+	mov	%rbp, %r8
+	mulx	56(%rsi), %rax, %rbx
 	adcx	%rax, %r15
-	adox	%rbp, %r8
+	adox	%rbx, %r8
 	adcx	%rbp, %r8
 	mov	%r9, 8(%rdi)
 	mov	96(%rsp), %rdx
@@ -7203,9 +7380,10 @@ numora_mont64_sqr_adx_24:
 	mulx	48(%rsi), %rax, %rbx
 	adcx	%rax, %r15
 	adox	%rbx, %r8
-	mulx	56(%rsi), %rax, %r9
+	mov	%rbp, %r9
+	mulx	56(%rsi), %rax, %rbx
 	adcx	%rax, %r8
-	adox	%rbp, %r9
+	adox	%rbx, %r9
 	adcx	%rbp, %r9
 	mov	%r10, 16(%rdi)
 	mov	104(%rsp), %rdx
@@ -7222,9 +7400,10 @@ numora_mont64_sqr_adx_24:
 	mulx	48(%rsi), %rax, %rbx
 	adcx	%rax, %r8
 	adox	%rbx, %r9
-	mulx	56(%rsi), %rax, %r10
+	mov	%rbp, %r10
+	mulx	56(%rsi), %rax, %rbx
 	adcx	%rax, %r9
-	adox	%rbp, %r10
+	adox	%rbx, %r10
 	adcx	%rbp, %r10
 	mov	%r11, 24(%rdi)
 	mov	112(%rsp), %rdx
@@ -7238,9 +7417,10 @@ numora_mont64_sqr_adx_24:
 	mulx	48(%rsi), %rax, %rbx
 	adcx	%rax, %r9
 	adox	%rbx, %r10
-	mulx	56(%rsi), %rax, %r11
+	mov	%rbp, %r11
+	mulx	56(%rsi), %rax, %rbx
 	adcx	%rax, %r10
-	adox	%rbp, %r11
+	adox	%rbx, %r11
 	adcx	%rbp, %r11
 	mov	%r12, 32(%rdi)
 	mov	120(%rsp), %rdx
@@ -7251,9 +7431,10 @@ numora_mont64_sqr_adx_24:
 	mulx	48(%rsi), %rax, %rbx
 	adcx	%rax, %r10
 	adox	%rbx, %r11
-	mulx	56(%rsi), %rax, %r12
+	mov	%rbp, %r12
+	mulx	56(%rsi), %rax, %rbx
 	adcx	%rax, %r11
-	adox	%rbp, %r12
+	adox	%rbx, %r12
 	adcx	%rbp, %r12
 	mov	%r13, 40(%rdi)
 	mov	128(%rsp), %rdx
@@ -7261,16 +7442,18 @@ numora_mont64_sqr_adx_24:
 	mulx	48(%rsi), %rax, %rbx
 	adcx	%rax, %r11
 	adox	%rbx, %r12
-	mulx	56(%rsi), %rax, %r13
+	mov	%rbp, %r13
+	mulx	56(%rsi), %rax, %rbx
 	adcx	%rax, %r12
-	adox	%rbp, %r13
+	adox	%rbx, %r13
 	adcx	%rbp, %r13
 	mov	%r14, 48(%rdi)
 	mov	136(%rsp), %rdx
 	xor	%ebp, %ebp
-	mulx	56(%rsi), %rax, %r14
+	mov	%rbp, %r14
+	mulx	56(%rsi), %rax, %rbx
 	adcx	%rax, %r13
-	adox	%rbp, %r14
+	adox	%rbx, %r14
 	adcx	%rbp, %r14
 	mov	%r15, 56(%rdi)
 	xor	%r15d, %r15d
@@ -7306,9 +7489,10 @@ numora_mont64_sqr_adx_24:
 	mulx	48(%rsi), %rax, %rbx
 	adcx	%rax, %r14
 	adox	%rbx, %r15
-	mulx	56(%rsi), %rax, %r8
+	mov	%rbp, %r8
+	mulx	56(%rsi), %rax, %rbx
 	adcx	%rax, %r15
-	adox	%rbp, %r8
+	adox	%rbx, %r8
 	adcx	%rbp, %r8
 	mov	96(%rsp), %rdx
 	xor	%ebp, %ebp
@@ -7334,9 +7518,10 @@ numora_mont64_sqr_adx_24:
 	mulx	48(%rsi), %rax, %rbx
 	adcx	%rax, %r15
 	adox	%rbx, %r8
-	mulx	56(%rsi), %rax, %r9
+	mov	%rbp, %r9
+	mulx	56(%rsi), %rax, %rbx
 	adcx	%rax, %r8
-	adox	%rbp, %r9
+	adox	%rbx, %r9
 	adcx	%rbp, %r9
 	mov	104(%rsp), %rdx
 	xor	%ebp, %ebp
@@ -7362,9 +7547,10 @@ numora_mont64_sqr_adx_24:
 	mulx	48(%rsi), %rax, %rbx
 	adcx	%rax, %r8
 	adox	%rbx, %r9
-	mulx	56(%rsi), %rax, %r10
+	mov	%rbp, %r10
+	mulx	56(%rsi), %rax, %rbx
 	adcx	%rax, %r9
-	adox	%rbp, %r10
+	adox	%rbx, %r10
 	adcx	%rbp, %r10
 	mov	112(%rsp), %rdx
 	xor	%ebp, %ebp
@@ -7390,9 +7576,10 @@ numora_mont64_sqr_adx_24:
 	mulx	48(%rsi), %rax, %rbx
 	adcx	%rax, %r9
 	adox	%rbx, %r10
-	mulx	56(%rsi), %rax, %r11
+	mov	%rbp, %r11
+	mulx	56(%rsi), %rax, %rbx
 	adcx	%rax, %r10
-	adox	%rbp, %r11
+	adox	%rbx, %r11
 	adcx	%rbp, %r11
 	mov	120(%rsp), %rdx
 	xor	%ebp, %ebp
@@ -7418,9 +7605,10 @@ numora_mont64_sqr_adx_24:
 	mulx	48(%rsi), %rax, %rbx
 	adcx	%rax, %r10
 	adox	%rbx, %r11
-	mulx	56(%rsi), %rax, %r12
+	mov	%rbp, %r12
+	mulx	56(%rsi), %rax, %rbx
 	adcx	%rax, %r11
-	adox	%rbp, %r12
+	adox	%rbx, %r12
 	adcx	%rbp, %r12
 	mov	128(%rsp), %rdx
 	xor	%ebp, %ebp
@@ -7446,9 +7634,10 @@ numora_mont64_sqr_adx_24:
 	mulx	48(%rsi), %rax, %rbx
 	adcx	%rax, %r11
 	adox	%rbx, %r12
-	mulx	56(%rsi), %rax, %r13
+	mov	%rbp, %r13
+	mulx	56(%rsi), %rax, %rbx
 	adcx	%rax, %r12
-	adox	%rbp, %r13
+	adox	%rbx, %r13
 	adcx	%rbp, %r13
 	mov	136(%rsp), %rdx
 	xor	%ebp, %ebp
@@ -7474,9 +7663,10 @@ numora_mont64_sqr_adx_24:
 	mulx	48(%rsi), %rax, %rbx
 	adcx	%rax, %r12
 	adox	%rbx, %r13
-	mulx	56(%rsi), %rax, %r14
+	mov	%rbp, %r14
+	mulx	56(%rsi), %rax, %rbx
 	adcx	%rax, %r13
-	adox	%rbp, %r14
+	adox	%rbx, %r14
 	adcx	%rbp, %r14
 	mov	144(%rsp), %rdx
 	xor	%ebp, %ebp
@@ -7502,9 +7692,10 @@ numora_mont64_sqr_adx_24:
 	mulx	48(%rsi), %rax, %rbx
 	adcx	%rax, %r13
 	adox	%rbx, %r14
-	mulx	56(%rsi), %rax, %r15
+	mov	%rbp, %r15
+	mulx	56(%rsi), %rax, %rbx
 	adcx	%rax, %r14
-	adox	%rbp, %r15
+	adox	%rbx, %r15
 	adcx	%rbp, %r15
 	decq	72(%rsp)
 	jmp	.Lchunk_9
@@ -7581,9 +7772,10 @@ numora_mont64_sqr_adx_24:
 	mulx	48(%rsi), %rax, %rbx
 	adcx	%rax, %r14
 	adox	%rbx, %r15
-	mulx	56(%rsi), %rax, %r8
+	mov	%rbp, %r8
+	mulx	56(%rsi), %rax, %rbx
 	adcx	%rax, %r15
-	adox	%rbp, %r8
+	adox	%rbx, %r8
 	adcx	%rbp, %r8
 	mov	%r9, 8(%rdi)
 	mov	96(%rsp), %rdx
@@ -7603,9 +7795,10 @@ numora_mont64_sqr_adx_24:
 	mulx	48(%rsi), %rax, %rbx
 	adcx	%rax, %r15
 	adox	%rbx, %r8
-	mulx	56(%rsi), %rax, %r9
+	mov	%rbp, %r9
+	mulx	56(%rsi), %rax, %rbx
 	adcx	%rax, %r8
-	adox	%rbp, %r9
+	adox	%rbx, %r9
 	adcx	%rbp, %r9
 	mov	%r10, 16(%rdi)
 	mov	104(%rsp), %rdx
@@ -7622,9 +7815,10 @@ numora_mont64_sqr_adx_24:
 	mulx	48(%rsi), %rax, %rbx
 	adcx	%rax, %r8
 	adox	%rbx, %r9
-	mulx	56(%rsi), %rax, %r10
+	mov	%rbp, %r10
+	mulx	56(%rsi), %rax, %rbx
 	adcx	%rax, %r9
-	adox	%rbp, %r10
+	adox	%rbx, %r10
 	adcx	%rbp, %r10
 	mov	%r11, 24(%rdi)
 	mov	112(%rsp), %rdx
@@ -7638,9 +7832,10 @@ numora_mont64_sqr_adx_24:
 	mulx	48(%rsi), %rax, %rbx
 	adcx	%rax, %r9
 	adox	%rbx, %r10
-	mulx	56(%rsi), %rax, %r11
+	mov	%rbp, %r11
+	mulx	56(%rsi), %rax, %rbx
 	adcx	%rax, %r10
-	adox	%rbp, %r11
+	adox	%rbx, %r11
 	adcx	%rbp, %r11
 	mov	%r12, 32(%rdi)
 	mov	120(%rsp), %rdx
@@ -7651,9 +7846,10 @@ numora_mont64_sqr_adx_24:
 	mulx	48(%rsi), %rax, %rbx
 	adcx	%rax, %r10
 	adox	%rbx, %r11
-	mulx	56(%rsi), %rax, %r12
+	mov	%rbp, %r12
+	mulx	56(%rsi), %rax, %rbx
 	adcx	%rax, %r11
-	adox	%rbp, %r12
+	adox	%rbx, %r12
 	adcx	%rbp, %r12
 	mov	%r13, 40(%rdi)
 	mov	128(%rsp), %rdx
@@ -7661,16 +7857,18 @@ numora_mont64_sqr_adx_24:
 	mulx	48(%rsi), %rax, %rbx
 	adcx	%rax, %r11
 	adox	%rbx, %r12
-	mulx	56(%rsi), %rax, %r13
+	mov	%rbp, %r13
+	mulx	56(%rsi), %rax, %rbx
 	adcx	%rax, %r12
-	adox	%rbp, %r13
+	adox	%rbx, %r13
 	adcx	%rbp, %r13
 	mov	%r14, 48(%rdi)
 	mov	136(%rsp), %rdx
 	xor	%ebp, %ebp
-	mulx	56(%rsi), %rax, %r14
+	mov	%rbp, %r14
+	mulx	56(%rsi), %rax, %rbx
 	adcx	%rax, %r13
-	adox	%rbp, %r14
+	adox	%rbx, %r14
 	adcx	%rbp, %r14
 	mov	%r15, 56(%rdi)
 	xor	%r15d, %r15d
@@ -7717,9 +7915,10 @@ numora_mont64_sqr_adx_24:
 	mulx	48(%rsi), %rax, %rbx
 	adcx	%rax, %r14
 	adox	%rbx, %r15
-	mulx	56(%rsi), %rax, %r8
+	mov	%rbp, %r8
+	mulx	56(%rsi), %rax, %rbx
 	adcx	%rax, %r15
-	adox	%rbp, %r8
+	adox	%rbx, %r8
 	adcx	%rbp, %r8
 	mov	96(%rsp), %rdx
 	xor	%ebp, %ebp
@@ -7745,9 +7944,10 @@ numora_mont64_sqr_adx_24:
 	mulx	48(%rsi), %rax, %rbx
 	adcx	%rax, %r15
 	adox	%rbx, %r8
-	mulx	56(%rsi), %rax, %r9
+	mov	%rbp, %r9
+	mulx	56(%rsi), %rax, %rbx
 	adcx	%rax, %r8
-	adox	%rbp, %r9
+	adox	%rbx, %r9
 	adcx	%rbp, %r9
 	mov	104(%rsp), %rdx
 	xor	%ebp, %ebp
@@ -7773,9 +7973,10 @@ numora_mont64_sqr_adx_24:
 	mulx	48(%rsi), %rax, %rbx
 	adcx	%rax, %r8
 	adox	%rbx, %r9
-	mulx	56(%rsi), %rax, %r10
+	mov	%rbp, %r10
+	mulx	56(%rsi), %rax, %rbx
 	adcx	%rax, %r9
-	adox	%rbp, %r10
+	adox	%rbx, %r10
 	adcx	%rbp, %r10
 	mov	112(%rsp), %rdx
 	xor	%ebp, %ebp
@@ -7801,9 +8002,10 @@ numora_mont64_sqr_adx_24:
 	mulx	48(%rsi), %rax, %rbx
 	adcx	%rax, %r9
 	adox	%rbx, %r10
-	mulx	56(%rsi), %rax, %r11
+	mov	%rbp, %r11
+	mulx	56(%rsi), %rax, %rbx
 	adcx	%rax, %r10
-	adox	%rbp, %r11
+	adox	%rbx, %r11
 	adcx	%rbp, %r11
 	mov	120(%rsp), %rdx
 	xor	%ebp, %ebp
@@ -7829,9 +8031,10 @@ numora_mont64_sqr_adx_24:
 	mulx	48(%rsi), %rax, %rbx
 	adcx	%rax, %r10
 	adox	%rbx, %r11
-	mulx	56(%rsi), %rax, %r12
+	mov	%rbp, %r12
+	mulx	56(%rsi), %rax, %rbx
 	adcx	%rax, %r11
-	adox	%rbp, %r12
+	adox	%rbx, %r12
 	adcx	%rbp, %r12
 	mov	128(%rsp), %rdx
 	xor	%ebp, %ebp
@@ -7857,9 +8060,10 @@ numora_mont64_sqr_adx_24:
 	mulx	48(%rsi), %rax, %rbx
 	adcx	%rax, %r11
 	adox	%rbx, %r12
-	mulx	56(%rsi), %rax, %r13
+	mov	%rbp, %r13
+	mulx	56(%rsi), %rax, %rbx
 	adcx	%rax, %r12
-	adox	%rbp, %r13
+	adox	%rbx, %r13
 	adcx	%rbp, %r13
 	mov	136(%rsp), %rdx
 	xor	%ebp, %ebp
@@ -7885,9 +8089,10 @@ numora_mont64_sqr_adx_24:
 	mulx	48(%rsi), %rax, %rbx
 	adcx	%rax, %r12
 	adox	%rbx, %r13
-	mulx	56(%rsi), %rax, %r14
+	mov	%rbp, %r14
+	mulx	56(%rsi), %rax, %rbx
 	adcx	%rax, %r13
-	adox	%rbp, %r14
+	adox	%rbx, %r14
 	adcx	%rbp, %r14
 	mov	144(%rsp), %rdx
 	xor	%ebp, %ebp
@@ -7913,9 +8118,10 @@ numora_mont64_sqr_adx_24:
 	mulx	48(%rsi), %rax, %rbx
 	adcx	%rax, %r13
 	adox	%rbx, %r14
-	mulx	56(%rsi), %rax, %r15
+	mov	%rbp, %r15
+	mulx	56(%rsi), %rax, %rbx
 	adcx	%rax, %r14
-	adox	%rbp, %r15
+	adox	%rbx, %r15
 	adcx	%rbp, %r15
 	decq	72(%rsp)
 	jmp	.Lchunk_12
@@ -8242,9 +8448,10 @@ numora_mont64_sqr_adx_24:
 	mulx	48(%rsi), %rax, %rbx
 	adcx	%rax, %r14
 	adox	%rbx, %r15
-	mulx	56(%rsi), %rax, %r8
+	mov	%rbp, %r8
+	mulx	56(%rsi), %rax, %rbx
 	adcx	%rax, %r15
-	adox	%rbp, %r8
+	adox	%rbx, %r8
 	adcx	%rbp, %r8
 	mov	%rcx, %rdx
 	xor	%ebp, %ebp
@@ -8269,9 +8476,10 @@ numora_mont64_sqr_adx_24:
 	mulx	48(%rsi), %rax, %rbx
 	adcx	%rax, %r15
 	adox	%rbx, %r8
-	mulx	56(%rsi), %rax, %r9
+	mov	%rbp, %r9
+	mulx	56(%rsi), %rax, %rbx
 	adcx	%rax, %r8
-	adox	%rbp, %r9
+	adox	%rbx, %r9
 	adcx	%rbp, %r9
 	mov	%r10, %rdx
 	mulx	16(%rsp), %rax, %rcx
@@ -8305,9 +8513,10 @@ numora_mont64_sqr_adx_24:
 	mulx	48(%rsi), %rax, %rbx
 	adcx	%rax, %r8
 	adox	%rbx, %r9
-	mulx	56(%rsi), %rax, %r10
+	mov	%rbp, %r10
+	mulx	56(%rsi), %rax, %rbx
 	adcx	%rax, %r9
-	adox	%rbp, %r10
+	adox	%rbx, %r10
 	adcx	%rbp, %r10
 	mov	%rcx, %rdx
 	xor	%ebp, %ebp
@@ -8332,9 +8541,10 @@ numora_mont64_sqr_adx_24:
 	mulx	48(%rsi), %rax, %rbx
 	adcx	%rax, %r9
 	adox	%rbx, %r10
-	mulx	56(%rsi), %rax, %r11
+	mov	%rbp, %r11
+	mulx	56(%rsi), %rax, %rbx
 	adcx	%rax, %r10
-	adox	%rbp, %r11
+	adox	%rbx, %r11
 	adcx	%rbp, %r11
 	mov	%r12, %rdx
 	mulx	16(%rsp), %rax, %rcx
@@ -8368,9 +8578,10 @@ numora_mont64_sqr_adx_24:
 	mulx	48(%rsi), %rax, %rbx
 	adcx	%rax, %r10
 	adox	%rbx, %r11
-	mulx	56(%rsi), %rax, %r12
+	mov	%rbp, %r12
+	mulx	56(%rsi), %rax, %rbx
 	adcx	%rax, %r11
-	adox	%rbp, %r12
+	adox	%rbx, %r12
 	adcx	%rbp, %r12
 	mov	%rcx, %rdx
 	xor	%ebp, %ebp
@@ -8395,9 +8606,10 @@ numora_mont64_sqr_adx_24:
 	mulx	48(%rsi), %rax, %rbx
 	adcx	%rax, %r11
 	adox	%rbx, %r12
-	mulx	56(%rsi), %rax, %r13
+	mov	%rbp, %r13
+	mulx	56(%rsi), %rax, %rbx
 	adcx	%rax, %r12
-	adox	%rbp, %r13
+	adox	%rbx, %r13
 	adcx	%rbp, %r13
 	mov	%r14, %rdx
 	mulx	16(%rsp), %rax, %rcx
@@ -8431,9 +8643,10 @@ numora_mont64_sqr_adx_24:
 	mulx	48(%rsi), %rax, %rbx
 	adcx	%rax, %r12
 	adox	%rbx, %r13
-	mulx	56(%rsi), %rax, %r14
+	mov	%rbp, %r14
+	mulx	56(%rsi), %rax, %rbx
 	adcx	%rax, %r13
-	adox	%rbp, %r14
+	adox	%rbx, %r14
 	adcx	%rbp, %r14
 	mov	%rcx, %rdx
 	xor	%ecx, %ecx
@@ -8459,9 +8672,10 @@ numora_mont64_sqr_adx_24:
 	mulx	48(%rsi), %rax, %rbx
 	adcx	%rax, %r13
 	adox	%rbx, %r14
-	mulx	56(%rsi), %rax, %r15
+	mov	%rbp, %r15
+	mulx	56(%rsi), %rax, %rbx
 	adcx	%rax, %r14
-	adox	%rbp, %r15
+	adox	%rbx, %r15
 	adcx	%rbp, %r15
 	movq	$2, 72(%rsp)
 	.p2align 4
@@ -8505,9 +8719,10 @@ numora_mont64_sqr_adx_24:
 	mulx	48(%rsi), %rax, %rbx
 	adcx	%rax, %r14
 	adox	%rbx, %r15
-	mulx	56(%rsi), %rax, %r8
+	mov	%rbp, %r8
+	mulx	56(%rsi), %rax, %rbx
 	adcx	%rax, %r15
-	adox	%rbp, %r8
+	adox	%rbx, %r8
 	adcx	%rbp, %r8
 	mov	96(%rsp), %rdx
 	xor	%ebp, %ebp
@@ -8533,9 +8748,10 @@ numora_mont64_sqr_adx_24:
 	mulx	48(%rsi), %rax, %rbx
 	adcx	%rax, %r15
 	adox	%rbx, %r8
-	mulx	56(%rsi), %rax, %r9
+	mov	%rbp, %r9
+	mulx	56(%rsi), %rax, %rbx
 	adcx	%rax, %r8
-	adox	%rbp, %r9
+	adox	%rbx, %r9
 	adcx	%rbp, %r9
 	mov	104(%rsp), %rdx
 	xor	%ebp, %ebp
@@ -8561,9 +8777,10 @@ numora_mont64_sqr_adx_24:
 	mulx	48(%rsi), %rax, %rbx
 	adcx	%rax, %r8
 	adox	%rbx, %r9
-	mulx	56(%rsi), %rax, %r10
+	mov	%rbp, %r10
+	mulx	56(%rsi), %rax, %rbx
 	adcx	%rax, %r9
-	adox	%rbp, %r10
+	adox	%rbx, %r10
 	adcx	%rbp, %r10
 	mov	112(%rsp), %rdx
 	xor	%ebp, %ebp
@@ -8589,9 +8806,10 @@ numora_mont64_sqr_adx_24:
 	mulx	48(%rsi), %rax, %rbx
 	adcx	%rax, %r9
 	adox	%rbx, %r10
-	mulx	56(%rsi), %rax, %r11
+	mov	%rbp, %r11
+	mulx	56(%rsi), %rax, %rbx
 	adcx	%rax, %r10
-	adox	%rbp, %r11
+	adox	%rbx, %r11
 	adcx	%rbp, %r11
 	mov	120(%rsp), %rdx
 	xor	%ebp, %ebp
@@ -8617,9 +8835,10 @@ numora_mont64_sqr_adx_24:
 	mulx	48(%rsi), %rax, %rbx
 	adcx	%rax, %r10
 	adox	%rbx, %r11
-	mulx	56(%rsi), %rax, %r12
+	mov	%rbp, %r12
+	mulx	56(%rsi), %rax, %rbx
 	adcx	%rax, %r11
-	adox	%rbp, %r12
+	adox	%rbx, %r12
 	adcx	%rbp, %r12
 	mov	128(%rsp), %rdx
 	xor	%ebp, %ebp
@@ -8645,9 +8864,10 @@ numora_mont64_sqr_adx_24:
 	mulx	48(%rsi), %rax, %rbx
 	adcx	%rax, %r11
 	adox	%rbx, %r12
-	mulx	56(%rsi), %rax, %r13
+	mov	%rbp, %r13
+	mulx	56(%rsi), %rax, %rbx
 	adcx	%rax, %r12
-	adox	%rbp, %r13
+	adox	%rbx, %r13
 	adcx	%rbp, %r13
 	mov	136(%rsp), %rdx
 	xor	%ebp, %ebp
@@ -8673,9 +8893,10 @@ numora_mont64_sqr_adx_24:
 	mulx	48(%rsi), %rax, %rbx
 	adcx	%rax, %r12
 	adox	%rbx, %r13
-	mulx	56(%rsi), %rax, %r14
+	mov	%rbp, %r14
+	mulx	56(%rsi), %rax, %rbx
 	adcx	%rax, %r13
-	adox	%rbp, %r14
+	adox	%rbx, %r14
 	adcx	%rbp, %r14
 	mov	144(%rsp), %rdx
 	xor	%ebp, %ebp
@@ -8701,9 +8922,10 @@ numora_mont64_sqr_adx_24:
 	mulx	48(%rsi), %rax, %rbx
 	adcx	%rax, %r13
 	adox	%rbx, %r14
-	mulx	56(%rsi), %rax, %r15
+	mov	%rbp, %r15
+	mulx	56(%rsi), %rax, %rbx
 	adcx	%rax, %r14
-	adox	%rbp, %r15
+	adox	%rbx, %r15
 	adcx	%rbp, %r15
 	decq	72(%rsp)
 	jmp	.Lchunk_15
@@ -8953,9 +9175,10 @@ numora_mont64_mul_adx_32:
 	mulx	48(%rsi), %rax, %rbx
 	adcx	%rax, %r14
 	adox	%rbx, %r15
-	mulx	56(%rsi), %rax, %r8
+	mov	%rbp, %r8
+	mulx	56(%rsi), %rax, %rbx
 	adcx	%rax, %r15
-	adox	%rbp, %r8
+	adox	%rbx, %r8
 	adcx	%rbp, %r8
 	mov	96(%rsp), %rdx
 	xor	%ebp, %ebp
@@ -8981,9 +9204,10 @@ numora_mont64_mul_adx_32:
 	mulx	48(%rsi), %rax, %rbx
 	adcx	%rax, %r15
 	adox	%rbx, %r8
-	mulx	56(%rsi), %rax, %r9
+	mov	%rbp, %r9
+	mulx	56(%rsi), %rax, %rbx
 	adcx	%rax, %r8
-	adox	%rbp, %r9
+	adox	%rbx, %r9
 	adcx	%rbp, %r9
 	mov	104(%rsp), %rdx
 	xor	%ebp, %ebp
@@ -9009,9 +9233,10 @@ numora_mont64_mul_adx_32:
 	mulx	48(%rsi), %rax, %rbx
 	adcx	%rax, %r8
 	adox	%rbx, %r9
-	mulx	56(%rsi), %rax, %r10
+	mov	%rbp, %r10
+	mulx	56(%rsi), %rax, %rbx
 	adcx	%rax, %r9
-	adox	%rbp, %r10
+	adox	%rbx, %r10
 	adcx	%rbp, %r10
 	mov	112(%rsp), %rdx
 	xor	%ebp, %ebp
@@ -9037,9 +9262,10 @@ numora_mont64_mul_adx_32:
 	mulx	48(%rsi), %rax, %rbx
 	adcx	%rax, %r9
 	adox	%rbx, %r10
-	mulx	56(%rsi), %rax, %r11
+	mov	%rbp, %r11
+	mulx	56(%rsi), %rax, %rbx
 	adcx	%rax, %r10
-	adox	%rbp, %r11
+	adox	%rbx, %r11
 	adcx	%rbp, %r11
 	mov	120(%rsp), %rdx
 	xor	%ebp, %ebp
@@ -9065,9 +9291,10 @@ numora_mont64_mul_adx_32:
 	mulx	48(%rsi), %rax, %rbx
 	adcx	%rax, %r10
 	adox	%rbx, %r11
-	mulx	56(%rsi), %rax, %r12
+	mov	%rbp, %r12
+	mulx	56(%rsi), %rax, %rbx
 	adcx	%rax, %r11
-	adox	%rbp, %r12
+	adox	%rbx, %r12
 	adcx	%rbp, %r12
 	mov	128(%rsp), %rdx
 	xor	%ebp, %ebp
@@ -9093,9 +9320,10 @@ numora_mont64_mul_adx_32:
 	mulx	48(%rsi), %rax, %rbx
 	adcx	%rax, %r11
 	adox	%rbx, %r12
-	mulx	56(%rsi), %rax, %r13
+	mov	%rbp, %r13
+	mulx	56(%rsi), %rax, %rbx
 	adcx	%rax, %r12
-	adox	%rbp, %r13
+	adox	%rbx, %r13
 	adcx	%rbp, %r13
 	mov	136(%rsp), %rdx
 	xor	%ebp, %ebp
@@ -9121,9 +9349,10 @@ numora_mont64_mul_adx_32:
 	mulx	48(%rsi), %rax, %rbx
 	adcx	%rax, %r12
 	adox	%rbx, %r13
-	mulx	56(%rsi), %rax, %r14
+	mov	%rbp, %r14
+	mulx	56(%rsi), %rax, %rbx
 	adcx	%rax, %r13
-	adox	%rbp, %r14
+	adox	%rbx, %r14
 	adcx	%rbp, %r14
 	mov	144(%rsp), %rdx
 	xor	%ebp, %ebp
@@ -9149,9 +9378,10 @@ numora_mont64_mul_adx_32:
 	mulx	48(%rsi), %rax, %rbx
 	adcx	%rax, %r13
 	adox	%rbx, %r14
-	mulx	56(%rsi), %rax, %r15
+	mov	%rbp, %r15
+	mulx	56(%rsi), %rax, %rbx
 	adcx	%rax, %r14
-	adox	%rbp, %r15
+	adox	%rbx, %r15
 	adcx	%rbp, %r15
 	movq	$3, 72(%rsp)
 	.p2align 4
@@ -9184,9 +9414,10 @@ numora_mont64_mul_adx_32:
 	mulx	48(%rsi), %rax, %rbx
 	adcx	%rax, %r14
 	adox	%rbx, %r15
-	mulx	56(%rsi), %rax, %r8
+	mov	%rbp, %r8
+	mulx	56(%rsi), %rax, %rbx
 	adcx	%rax, %r15
-	adox	%rbp, %r8
+	adox	%rbx, %r8
 	adcx	%rbp, %r8
 	mov	96(%rsp), %rdx
 	xor	%ebp, %ebp
@@ -9212,9 +9443,10 @@ numora_mont64_mul_adx_32:
 	mulx	48(%rsi), %rax, %rbx
 	adcx	%rax, %r15
 	adox	%rbx, %r8
-	mulx	56(%rsi), %rax, %r9
+	mov	%rbp, %r9
+	mulx	56(%rsi), %rax, %rbx
 	adcx	%rax, %r8
-	adox	%rbp, %r9
+	adox	%rbx, %r9
 	adcx	%rbp, %r9
 	mov	104(%rsp), %rdx
 	xor	%ebp, %ebp
@@ -9240,9 +9472,10 @@ numora_mont64_mul_adx_32:
 	mulx	48(%rsi), %rax, %rbx
 	adcx	%rax, %r8
 	adox	%rbx, %r9
-	mulx	56(%rsi), %rax, %r10
+	mov	%rbp, %r10
+	mulx	56(%rsi), %rax, %rbx
 	adcx	%rax, %r9
-	adox	%rbp, %r10
+	adox	%rbx, %r10
 	adcx	%rbp, %r10
 	mov	112(%rsp), %rdx
 	xor	%ebp, %ebp
@@ -9268,9 +9501,10 @@ numora_mont64_mul_adx_32:
 	mulx	48(%rsi), %rax, %rbx
 	adcx	%rax, %r9
 	adox	%rbx, %r10
-	mulx	56(%rsi), %rax, %r11
+	mov	%rbp, %r11
+	mulx	56(%rsi), %rax, %rbx
 	adcx	%rax, %r10
-	adox	%rbp, %r11
+	adox	%rbx, %r11
 	adcx	%rbp, %r11
 	mov	120(%rsp), %rdx
 	xor	%ebp, %ebp
@@ -9296,9 +9530,10 @@ numora_mont64_mul_adx_32:
 	mulx	48(%rsi), %rax, %rbx
 	adcx	%rax, %r10
 	adox	%rbx, %r11
-	mulx	56(%rsi), %rax, %r12
+	mov	%rbp, %r12
+	mulx	56(%rsi), %rax, %rbx
 	adcx	%rax, %r11
-	adox	%rbp, %r12
+	adox	%rbx, %r12
 	adcx	%rbp, %r12
 	mov	128(%rsp), %rdx
 	xor	%ebp, %ebp
@@ -9324,9 +9559,10 @@ numora_mont64_mul_adx_32:
 	mulx	48(%rsi), %rax, %rbx
 	adcx	%rax, %r11
 	adox	%rbx, %r12
-	mulx	56(%rsi), %rax, %r13
+	mov	%rbp, %r13
+	mulx	56(%rsi), %rax, %rbx
 	adcx	%rax, %r12
-	adox	%rbp, %r13
+	adox	%rbx, %r13
 	adcx	%rbp, %r13
 	mov	136(%rsp), %rdx
 	xor	%ebp, %ebp
@@ -9352,9 +9588,10 @@ numora_mont64_mul_adx_32:
 	mulx	48(%rsi), %rax, %rbx
 	adcx	%rax, %r12
 	adox	%rbx, %r13
-	mulx	56(%rsi), %rax, %r14
+	mov	%rbp, %r14
+	mulx	56(%rsi), %rax, %rbx
 	adcx	%rax, %r13
-	adox	%rbp, %r14
+	adox	%rbx, %r14
 	adcx	%rbp, %r14
 	mov	144(%rsp), %rdx
 	xor	%ebp, %ebp
@@ -9380,9 +9617,10 @@ numora_mont64_mul_adx_32:
 	mulx	48(%rsi), %rax, %rbx
 	adcx	%rax, %r13
 	adox	%rbx, %r14
-	mulx	56(%rsi), %rax, %r15
+	mov	%rbp, %r15
+	mulx	56(%rsi), %rax, %rbx
 	adcx	%rax, %r14
-	adox	%rbp, %r15
+	adox	%rbx, %r15
 	adcx	%rbp, %r15
 	decq	72(%rsp)
 	jmp	.Lchunk_17
@@ -9462,9 +9700,10 @@ numora_mont64_mul_adx_32:
 	mulx	48(%rsi), %rax, %rbx
 	adcx	%rax, %r14
 	adox	%rbx, %r15
-	mulx	56(%rsi), %rax, %r8
+	mov	%rbp, %r8
+	mulx	56(%rsi), %rax, %rbx
 	adcx	%rax, %r15
-	adox	%rbp, %r8
+	adox	%rbx, %r8
 	adcx	%rbp, %r8
 	mov	96(%rsp), %rdx
 	xor	%ebp, %ebp
@@ -9490,9 +9729,10 @@ numora_mont64_mul_adx_32:
 	mulx	48(%rsi), %rax, %rbx
 	adcx	%rax, %r15
 	adox	%rbx, %r8
-	mulx	56(%rsi), %rax, %r9
+	mov	%rbp, %r9
+	mulx	56(%rsi), %rax, %rbx
 	adcx	%rax, %r8
-	adox	%rbp, %r9
+	adox	%rbx, %r9
 	adcx	%rbp, %r9
 	mov	104(%rsp), %rdx
 	xor	%ebp, %ebp
@@ -9518,9 +9758,10 @@ numora_mont64_mul_adx_32:
 	mulx	48(%rsi), %rax, %rbx
 	adcx	%rax, %r8
 	adox	%rbx, %r9
-	mulx	56(%rsi), %rax, %r10
+	mov	%rbp, %r10
+	mulx	56(%rsi), %rax, %rbx
 	adcx	%rax, %r9
-	adox	%rbp, %r10
+	adox	%rbx, %r10
 	adcx	%rbp, %r10
 	mov	112(%rsp), %rdx
 	xor	%ebp, %ebp
@@ -9546,9 +9787,10 @@ numora_mont64_mul_adx_32:
 	mulx	48(%rsi), %rax, %rbx
 	adcx	%rax, %r9
 	adox	%rbx, %r10
-	mulx	56(%rsi), %rax, %r11
+	mov	%rbp, %r11
+	mulx	56(%rsi), %rax, %rbx
 	adcx	%rax, %r10
-	adox	%rbp, %r11
+	adox	%rbx, %r11
 	adcx	%rbp, %r11
 	mov	120(%rsp), %rdx
 	xor	%ebp, %ebp
@@ -9574,9 +9816,10 @@ numora_mont64_mul_adx_32:
 	mulx	48(%rsi), %rax, %rbx
 	adcx	%rax, %r10
 	adox	%rbx, %r11
-	mulx	56(%rsi), %rax, %r12
+	mov	%rbp, %r12
+	mulx	56(%rsi), %rax, %rbx
 	adcx	%rax, %r11
-	adox	%rbp, %r12
+	adox	%rbx, %r12
 	adcx	%rbp, %r12
 	mov	128(%rsp), %rdx
 	xor	%ebp, %ebp
@@ -9602,9 +9845,10 @@ numora_mont64_mul_adx_32:
 	mulx	48(%rsi), %rax, %rbx
 	adcx	%rax, %r11
 	adox	%rbx, %r12
-	mulx	56(%rsi), %rax, %r13
+	mov	%rbp, %r13
+	mulx	56(%rsi), %rax, %rbx
 	adcx	%rax, %r12
-	adox	%rbp, %r13
+	adox	%rbx, %r13
 	adcx	%rbp, %r13
 	mov	136(%rsp), %rdx
 	xor	%ebp, %ebp
@@ -9630,9 +9874,10 @@ numora_mont64_mul_adx_32:
 	mulx	48(%rsi), %rax, %rbx
 	adcx	%rax, %r12
 	adox	%rbx, %r13
-	mulx	56(%rsi), %rax, %r14
+	mov	%rbp, %r14
+	mulx	56(%rsi), %rax, %rbx
 	adcx	%rax, %r13
-	adox	%rbp, %r14
+	adox	%rbx, %r14
 	adcx	%rbp, %r14
 	mov	144(%rsp), %rdx
 	xor	%ebp, %ebp
@@ -9658,9 +9903,10 @@ numora_mont64_mul_adx_32:
 	mulx	48(%rsi), %rax, %rbx
 	adcx	%rax, %r13
 	adox	%rbx, %r14
-	mulx	56(%rsi), %rax, %r15
+	mov	%rbp, %r15
+	mulx	56(%rsi), %rax, %rbx
 	adcx	%rax, %r14
-	adox	%rbp, %r15
+	adox	%rbx, %r15
 	adcx	%rbp, %r15
 	movq	$3, 72(%rsp)
 	.p2align 4
@@ -9704,9 +9950,10 @@ numora_mont64_mul_adx_32:
 	mulx	48(%rsi), %rax, %rbx
 	adcx	%rax, %r14
 	adox	%rbx, %r15
-	mulx	56(%rsi), %rax, %r8
+	mov	%rbp, %r8
+	mulx	56(%rsi), %rax, %rbx
 	adcx	%rax, %r15
-	adox	%rbp, %r8
+	adox	%rbx, %r8
 	adcx	%rbp, %r8
 	mov	96(%rsp), %rdx
 	xor	%ebp, %ebp
@@ -9732,9 +9979,10 @@ numora_mont64_mul_adx_32:
 	mulx	48(%rsi), %rax, %rbx
 	adcx	%rax, %r15
 	adox	%rbx, %r8
-	mulx	56(%rsi), %rax, %r9
+	mov	%rbp, %r9
+	mulx	56(%rsi), %rax, %rbx
 	adcx	%rax, %r8
-	adox	%rbp, %r9
+	adox	%rbx, %r9
 	adcx	%rbp, %r9
 	mov	104(%rsp), %rdx
 	xor	%ebp, %ebp
@@ -9760,9 +10008,10 @@ numora_mont64_mul_adx_32:
 	mulx	48(%rsi), %rax, %rbx
 	adcx	%rax, %r8
 	adox	%rbx, %r9
-	mulx	56(%rsi), %rax, %r10
+	mov	%rbp, %r10
+	mulx	56(%rsi), %rax, %rbx
 	adcx	%rax, %r9
-	adox	%rbp, %r10
+	adox	%rbx, %r10
 	adcx	%rbp, %r10
 	mov	112(%rsp), %rdx
 	xor	%ebp, %ebp
@@ -9788,9 +10037,10 @@ numora_mont64_mul_adx_32:
 	mulx	48(%rsi), %rax, %rbx
 	adcx	%rax, %r9
 	adox	%rbx, %r10
-	mulx	56(%rsi), %rax, %r11
+	mov	%rbp, %r11
+	mulx	56(%rsi), %rax, %rbx
 	adcx	%rax, %r10
-	adox	%rbp, %r11
+	adox	%rbx, %r11
 	adcx	%rbp, %r11
 	mov	120(%rsp), %rdx
 	xor	%ebp, %ebp
@@ -9816,9 +10066,10 @@ numora_mont64_mul_adx_32:
 	mulx	48(%rsi), %rax, %rbx
 	adcx	%rax, %r10
 	adox	%rbx, %r11
-	mulx	56(%rsi), %rax, %r12
+	mov	%rbp, %r12
+	mulx	56(%rsi), %rax, %rbx
 	adcx	%rax, %r11
-	adox	%rbp, %r12
+	adox	%rbx, %r12
 	adcx	%rbp, %r12
 	mov	128(%rsp), %rdx
 	xor	%ebp, %ebp
@@ -9844,9 +10095,10 @@ numora_mont64_mul_adx_32:
 	mulx	48(%rsi), %rax, %rbx
 	adcx	%rax, %r11
 	adox	%rbx, %r12
-	mulx	56(%rsi), %rax, %r13
+	mov	%rbp, %r13
+	mulx	56(%rsi), %rax, %rbx
 	adcx	%rax, %r12
-	adox	%rbp, %r13
+	adox	%rbx, %r13
 	adcx	%rbp, %r13
 	mov	136(%rsp), %rdx
 	xor	%ebp, %ebp
@@ -9872,9 +10124,10 @@ numora_mont64_mul_adx_32:
 	mulx	48(%rsi), %rax, %rbx
 	adcx	%rax, %r12
 	adox	%rbx, %r13
-	mulx	56(%rsi), %rax, %r14
+	mov	%rbp, %r14
+	mulx	56(%rsi), %rax, %rbx
 	adcx	%rax, %r13
-	adox	%rbp, %r14
+	adox	%rbx, %r14
 	adcx	%rbp, %r14
 	mov	144(%rsp), %rdx
 	xor	%ebp, %ebp
@@ -9900,9 +10153,10 @@ numora_mont64_mul_adx_32:
 	mulx	48(%rsi), %rax, %rbx
 	adcx	%rax, %r13
 	adox	%rbx, %r14
-	mulx	56(%rsi), %rax, %r15
+	mov	%rbp, %r15
+	mulx	56(%rsi), %rax, %rbx
 	adcx	%rax, %r14
-	adox	%rbp, %r15
+	adox	%rbx, %r15
 	adcx	%rbp, %r15
 	decq	72(%rsp)
 	jmp	.Lchunk_20
@@ -9988,9 +10242,10 @@ numora_mont64_mul_adx_32:
 	mulx	48(%rsi), %rax, %rbx
 	adcx	%rax, %r14
 	adox	%rbx, %r15
-	mulx	56(%rsi), %rax, %r8
+	mov	%rbp, %r8
+	mulx	56(%rsi), %rax, %rbx
 	adcx	%rax, %r15
-	adox	%rbp, %r8
+	adox	%rbx, %r8
 	adcx	%rbp, %r8
 	mov	%rcx, %rdx
 	xor	%ebp, %ebp
@@ -10015,9 +10270,10 @@ numora_mont64_mul_adx_32:
 	mulx	48(%rsi), %rax, %rbx
 	adcx	%rax, %r15
 	adox	%rbx, %r8
-	mulx	56(%rsi), %rax, %r9
+	mov	%rbp, %r9
+	mulx	56(%rsi), %rax, %rbx
 	adcx	%rax, %r8
-	adox	%rbp, %r9
+	adox	%rbx, %r9
 	adcx	%rbp, %r9
 	mov	%r10, %rdx
 	mulx	16(%rsp), %rax, %rcx
@@ -10051,9 +10307,10 @@ numora_mont64_mul_adx_32:
 	mulx	48(%rsi), %rax, %rbx
 	adcx	%rax, %r8
 	adox	%rbx, %r9
-	mulx	56(%rsi), %rax, %r10
+	mov	%rbp, %r10
+	mulx	56(%rsi), %rax, %rbx
 	adcx	%rax, %r9
-	adox	%rbp, %r10
+	adox	%rbx, %r10
 	adcx	%rbp, %r10
 	mov	%rcx, %rdx
 	xor	%ebp, %ebp
@@ -10078,9 +10335,10 @@ numora_mont64_mul_adx_32:
 	mulx	48(%rsi), %rax, %rbx
 	adcx	%rax, %r9
 	adox	%rbx, %r10
-	mulx	56(%rsi), %rax, %r11
+	mov	%rbp, %r11
+	mulx	56(%rsi), %rax, %rbx
 	adcx	%rax, %r10
-	adox	%rbp, %r11
+	adox	%rbx, %r11
 	adcx	%rbp, %r11
 	mov	%r12, %rdx
 	mulx	16(%rsp), %rax, %rcx
@@ -10114,9 +10372,10 @@ numora_mont64_mul_adx_32:
 	mulx	48(%rsi), %rax, %rbx
 	adcx	%rax, %r10
 	adox	%rbx, %r11
-	mulx	56(%rsi), %rax, %r12
+	mov	%rbp, %r12
+	mulx	56(%rsi), %rax, %rbx
 	adcx	%rax, %r11
-	adox	%rbp, %r12
+	adox	%rbx, %r12
 	adcx	%rbp, %r12
 	mov	%rcx, %rdx
 	xor	%ebp, %ebp
@@ -10141,9 +10400,10 @@ numora_mont64_mul_adx_32:
 	mulx	48(%rsi), %rax, %rbx
 	adcx	%rax, %r11
 	adox	%rbx, %r12
-	mulx	56(%rsi), %rax, %r13
+	mov	%rbp, %r13
+	mulx	56(%rsi), %rax, %rbx
 	adcx	%rax, %r12
-	adox	%rbp, %r13
+	adox	%rbx, %r13
 	adcx	%rbp, %r13
 	mov	%r14, %rdx
 	mulx	16(%rsp), %rax, %rcx
@@ -10177,9 +10437,10 @@ numora_mont64_mul_adx_32:
 	mulx	48(%rsi), %rax, %rbx
 	adcx	%rax, %r12
 	adox	%rbx, %r13
-	mulx	56(%rsi), %rax, %r14
+	mov	%rbp, %r14
+	mulx	56(%rsi), %rax, %rbx
 	adcx	%rax, %r13
-	adox	%rbp, %r14
+	adox	%rbx, %r14
 	adcx	%rbp, %r14
 	mov	%rcx, %rdx
 	xor	%ecx, %ecx
@@ -10205,9 +10466,10 @@ numora_mont64_mul_adx_32:
 	mulx	48(%rsi), %rax, %rbx
 	adcx	%rax, %r13
 	adox	%rbx, %r14
-	mulx	56(%rsi), %rax, %r15
+	mov	%rbp, %r15
+	mulx	56(%rsi), %rax, %rbx
 	adcx	%rax, %r14
-	adox	%rbp, %r15
+	adox	%rbx, %r15
 	adcx	%rbp, %r15
 	movq	$3, 72(%rsp)
 	.p2align 4
@@ -10251,9 +10513,10 @@ numora_mont64_mul_adx_32:
 	mulx	48(%rsi), %rax, %rbx
 	adcx	%rax, %r14
 	adox	%rbx, %r15
-	mulx	56(%rsi), %rax, %r8
+	mov	%rbp, %r8
+	mulx	56(%rsi), %rax, %rbx
 	adcx	%rax, %r15
-	adox	%rbp, %r8
+	adox	%rbx, %r8
 	adcx	%rbp, %r8
 	mov	96(%rsp), %rdx
 	xor	%ebp, %ebp
@@ -10279,9 +10542,10 @@ numora_mont64_mul_adx_32:
 	mulx	48(%rsi), %rax, %rbx
 	adcx	%rax, %r15
 	adox	%rbx, %r8
-	mulx	56(%rsi), %rax, %r9
+	mov	%rbp, %r9
+	mulx	56(%rsi), %rax, %rbx
 	adcx	%rax, %r8
-	adox	%rbp, %r9
+	adox	%rbx, %r9
 	adcx	%rbp, %r9
 	mov	104(%rsp), %rdx
 	xor	%ebp, %ebp
@@ -10307,9 +10571,10 @@ numora_mont64_mul_adx_32:
 	mulx	48(%rsi), %rax, %rbx
 	adcx	%rax, %r8
 	adox	%rbx, %r9
-	mulx	56(%rsi), %rax, %r10
+	mov	%rbp, %r10
+	mulx	56(%rsi), %rax, %rbx
 	adcx	%rax, %r9
-	adox	%rbp, %r10
+	adox	%rbx, %r10
 	adcx	%rbp, %r10
 	mov	112(%rsp), %rdx
 	xor	%ebp, %ebp
@@ -10335,9 +10600,10 @@ numora_mont64_mul_adx_32:
 	mulx	48(%rsi), %rax, %rbx
 	adcx	%rax, %r9
 	adox	%rbx, %r10
-	mulx	56(%rsi), %rax, %r11
+	mov	%rbp, %r11
+	mulx	56(%rsi), %rax, %rbx
 	adcx	%rax, %r10
-	adox	%rbp, %r11
+	adox	%rbx, %r11
 	adcx	%rbp, %r11
 	mov	120(%rsp), %rdx
 	xor	%ebp, %ebp
@@ -10363,9 +10629,10 @@ numora_mont64_mul_adx_32:
 	mulx	48(%rsi), %rax, %rbx
 	adcx	%rax, %r10
 	adox	%rbx, %r11
-	mulx	56(%rsi), %rax, %r12
+	mov	%rbp, %r12
+	mulx	56(%rsi), %rax, %rbx
 	adcx	%rax, %r11
-	adox	%rbp, %r12
+	adox	%rbx, %r12
 	adcx	%rbp, %r12
 	mov	128(%rsp), %rdx
 	xor	%ebp, %ebp
@@ -10391,9 +10658,10 @@ numora_mont64_mul_adx_32:
 	mulx	48(%rsi), %rax, %rbx
 	adcx	%rax, %r11
 	adox	%rbx, %r12
-	mulx	56(%rsi), %rax, %r13
+	mov	%rbp, %r13
+	mulx	56(%rsi), %rax, %rbx
 	adcx	%rax, %r12
-	adox	%rbp, %r13
+	adox	%rbx, %r13
 	adcx	%rbp, %r13
 	mov	136(%rsp), %rdx
 	xor	%ebp, %ebp
@@ -10419,9 +10687,10 @@ numora_mont64_mul_adx_32:
 	mulx	48(%rsi), %rax, %rbx
 	adcx	%rax, %r12
 	adox	%rbx, %r13
-	mulx	56(%rsi), %rax, %r14
+	mov	%rbp, %r14
+	mulx	56(%rsi), %rax, %rbx
 	adcx	%rax, %r13
-	adox	%rbp, %r14
+	adox	%rbx, %r14
 	adcx	%rbp, %r14
 	mov	144(%rsp), %rdx
 	xor	%ebp, %ebp
@@ -10447,9 +10716,10 @@ numora_mont64_mul_adx_32:
 	mulx	48(%rsi), %rax, %rbx
 	adcx	%rax, %r13
 	adox	%rbx, %r14
-	mulx	56(%rsi), %rax, %r15
+	mov	%rbp, %r15
+	mulx	56(%rsi), %rax, %rbx
 	adcx	%rax, %r14
-	adox	%rbp, %r15
+	adox	%rbx, %r15
 	adcx	%rbp, %r15
 	decq	72(%rsp)
 	jmp	.Lchunk_23
@@ -10743,9 +11013,10 @@ numora_mont64_sqr_adx_32:
 	mulx	48(%rsi), %rax, %rbx
 	adcx	%rax, %r14
 	adox	%rbx, %r15
-	mulx	56(%rsi), %rax, %r8
+	mov	%rbp, %r8
+	mulx	56(%rsi), %rax, %rbx
 	adcx	%rax, %r15
-	adox	%rbp, %r8
+	adox	%rbx, %r8
 	adcx	%rbp, %r8
 	mov	%r9, 8(%rdi)
 	mov	96(%rsp), %rdx
@@ -10765,9 +11036,10 @@ numora_mont64_sqr_adx_32:
 	mulx	48(%rsi), %rax, %rbx
 	adcx	%rax, %r15
 	adox	%rbx, %r8
-	mulx	56(%rsi), %rax, %r9
+	mov	%rbp, %r9
+	mulx	56(%rsi), %rax, %rbx
 	adcx	%rax, %r8
-	adox	%rbp, %r9
+	adox	%rbx, %r9
 	adcx	%rbp, %r9
 	mov	%r10, 16(%rdi)
 	mov	104(%rsp), %rdx
@@ -10784,9 +11056,10 @@ numora_mont64_sqr_adx_32:
 	mulx	48(%rsi), %rax, %rbx
 	adcx	%rax, %r8
 	adox	%rbx, %r9
-	mulx	56(%rsi), %rax, %r10
+	mov	%rbp, %r10
+	mulx	56(%rsi), %rax, %rbx
 	adcx	%rax, %r9
-	adox	%rbp, %r10
+	adox	%rbx, %r10
 	adcx	%rbp, %r10
 	mov	%r11, 24(%rdi)
 	mov	112(%rsp), %rdx
@@ -10800,9 +11073,10 @@ numora_mont64_sqr_adx_32:
 	mulx	48(%rsi), %rax, %rbx
 	adcx	%rax, %r9
 	adox	%rbx, %r10
-	mulx	56(%rsi), %rax, %r11
+	mov	%rbp, %r11
+	mulx	56(%rsi), %rax, %rbx
 	adcx	%rax, %r10
-	adox	%rbp, %r11
+	adox	%rbx, %r11
 	adcx	%rbp, %r11
 	mov	%r12, 32(%rdi)
 	mov	120(%rsp), %rdx
@@ -10813,9 +11087,10 @@ numora_mont64_sqr_adx_32:
 	mulx	48(%rsi), %rax, %rbx
 	adcx	%rax, %r10
 	adox	%rbx, %r11
-	mulx	56(%rsi), %rax, %r12
+	mov	%rbp, %r12
+	mulx	56(%rsi), %rax, %rbx
 	adcx	%rax, %r11
-	adox	%rbp, %r12
+	adox	%rbx, %r12
 	adcx	%rbp, %r12
 	mov	%r13, 40(%rdi)
 	mov	128(%rsp), %rdx
@@ -10823,16 +11098,18 @@ numora_mont64_sqr_adx_32:
 	mulx	48(%rsi), %rax, %rbx
 	adcx	%rax, %r11
 	adox	%rbx, %r12
-	mulx	56(%rsi), %rax, %r13
+	mov	%rbp, %r13
+	mulx	56(%rsi), %rax, %rbx
 	adcx	%rax, %r12
-	adox	%rbp, %r13
+	adox	%rbx, %r13
 	adcx	%rbp, %r13
 	mov	%r14, 48(%rdi)
 	mov	136(%rsp), %rdx
 	xor	%ebp, %ebp
-	mulx	56(%rsi), %rax, %r14
+	mov	%rbp, %r14
+	mulx	56(%rsi), %rax, %rbx
 	adcx	%rax, %r13
-	adox	%rbp, %r14
+	adox	%rbx, %r14
 	adcx	%rbp, %r14
 	mov	%r15, 56(%rdi)
 	xor	%r15d, %r15d
@@ -10868,9 +11145,10 @@ numora_mont64_sqr_adx_32:
 	mulx	48(%rsi), %rax, %rbx
 	adcx	%rax, %r14
 	adox	%rbx, %r15
-	mulx	56(%rsi), %rax, %r8
+	mov	%rbp, %r8
+	mulx	56(%rsi), %rax, %rbx
 	adcx	%rax, %r15
-	adox	%rbp, %r8
+	adox	%rbx, %r8
 	adcx	%rbp, %r8
 	mov	96(%rsp), %rdx
 	xor	%ebp, %ebp
@@ -10896,9 +11174,10 @@ numora_mont64_sqr_adx_32:
 	mulx	48(%rsi), %rax, %rbx
 	adcx	%rax, %r15
 	adox	%rbx, %r8
-	mulx	56(%rsi), %rax, %r9
+	mov	%rbp, %r9
+	mulx	56(%rsi), %rax, %rbx
 	adcx	%rax, %r8
-	adox	%rbp, %r9
+	adox	%rbx, %r9
 	adcx	%rbp, %r9
 	mov	104(%rsp), %rdx
 	xor	%ebp, %ebp
@@ -10924,9 +11203,10 @@ numora_mont64_sqr_adx_32:
 	mulx	48(%rsi), %rax, %rbx
 	adcx	%rax, %r8
 	adox	%rbx, %r9
-	mulx	56(%rsi), %rax, %r10
+	mov	%rbp, %r10
+	mulx	56(%rsi), %rax, %rbx
 	adcx	%rax, %r9
-	adox	%rbp, %r10
+	adox	%rbx, %r10
 	adcx	%rbp, %r10
 	mov	112(%rsp), %rdx
 	xor	%ebp, %ebp
@@ -10952,9 +11232,10 @@ numora_mont64_sqr_adx_32:
 	mulx	48(%rsi), %rax, %rbx
 	adcx	%rax, %r9
 	adox	%rbx, %r10
-	mulx	56(%rsi), %rax, %r11
+	mov	%rbp, %r11
+	mulx	56(%rsi), %rax, %rbx
 	adcx	%rax, %r10
-	adox	%rbp, %r11
+	adox	%rbx, %r11
 	adcx	%rbp, %r11
 	mov	120(%rsp), %rdx
 	xor	%ebp, %ebp
@@ -10980,9 +11261,10 @@ numora_mont64_sqr_adx_32:
 	mulx	48(%rsi), %rax, %rbx
 	adcx	%rax, %r10
 	adox	%rbx, %r11
-	mulx	56(%rsi), %rax, %r12
+	mov	%rbp, %r12
+	mulx	56(%rsi), %rax, %rbx
 	adcx	%rax, %r11
-	adox	%rbp, %r12
+	adox	%rbx, %r12
 	adcx	%rbp, %r12
 	mov	128(%rsp), %rdx
 	xor	%ebp, %ebp
@@ -11008,9 +11290,10 @@ numora_mont64_sqr_adx_32:
 	mulx	48(%rsi), %rax, %rbx
 	adcx	%rax, %r11
 	adox	%rbx, %r12
-	mulx	56(%rsi), %rax, %r13
+	mov	%rbp, %r13
+	mulx	56(%rsi), %rax, %rbx
 	adcx	%rax, %r12
-	adox	%rbp, %r13
+	adox	%rbx, %r13
 	adcx	%rbp, %r13
 	mov	136(%rsp), %rdx
 	xor	%ebp, %ebp
@@ -11036,9 +11319,10 @@ numora_mont64_sqr_adx_32:
 	mulx	48(%rsi), %rax, %rbx
 	adcx	%rax, %r12
 	adox	%rbx, %r13
-	mulx	56(%rsi), %rax, %r14
+	mov	%rbp, %r14
+	mulx	56(%rsi), %rax, %rbx
 	adcx	%rax, %r13
-	adox	%rbp, %r14
+	adox	%rbx, %r14
 	adcx	%rbp, %r14
 	mov	144(%rsp), %rdx
 	xor	%ebp, %ebp
@@ -11064,9 +11348,10 @@ numora_mont64_sqr_adx_32:
 	mulx	48(%rsi), %rax, %rbx
 	adcx	%rax, %r13
 	adox	%rbx, %r14
-	mulx	56(%rsi), %rax, %r15
+	mov	%rbp, %r15
+	mulx	56(%rsi), %rax, %rbx
 	adcx	%rax, %r14
-	adox	%rbp, %r15
+	adox	%rbx, %r15
 	adcx	%rbp, %r15
 	decq	72(%rsp)
 	jmp	.Lchunk_25
@@ -11143,9 +11428,10 @@ numora_mont64_sqr_adx_32:
 	mulx	48(%rsi), %rax, %rbx
 	adcx	%rax, %r14
 	adox	%rbx, %r15
-	mulx	56(%rsi), %rax, %r8
+	mov	%rbp, %r8
+	mulx	56(%rsi), %rax, %rbx
 	adcx	%rax, %r15
-	adox	%rbp, %r8
+	adox	%rbx, %r8
 	adcx	%rbp, %r8
 	mov	%r9, 8(%rdi)
 	mov	96(%rsp), %rdx
@@ -11165,9 +11451,10 @@ numora_mont64_sqr_adx_32:
 	mulx	48(%rsi), %rax, %rbx
 	adcx	%rax, %r15
 	adox	%rbx, %r8
-	mulx	56(%rsi), %rax, %r9
+	mov	%rbp, %r9
+	mulx	56(%rsi), %rax, %rbx
 	adcx	%rax, %r8
-	adox	%rbp, %r9
+	adox	%rbx, %r9
 	adcx	%rbp, %r9
 	mov	%r10, 16(%rdi)
 	mov	104(%rsp), %rdx
@@ -11184,9 +11471,10 @@ numora_mont64_sqr_adx_32:
 	mulx	48(%rsi), %rax, %rbx
 	adcx	%rax, %r8
 	adox	%rbx, %r9
-	mulx	56(%rsi), %rax, %r10
+	mov	%rbp, %r10
+	mulx	56(%rsi), %rax, %rbx
 	adcx	%rax, %r9
-	adox	%rbp, %r10
+	adox	%rbx, %r10
 	adcx	%rbp, %r10
 	mov	%r11, 24(%rdi)
 	mov	112(%rsp), %rdx
@@ -11200,9 +11488,10 @@ numora_mont64_sqr_adx_32:
 	mulx	48(%rsi), %rax, %rbx
 	adcx	%rax, %r9
 	adox	%rbx, %r10
-	mulx	56(%rsi), %rax, %r11
+	mov	%rbp, %r11
+	mulx	56(%rsi), %rax, %rbx
 	adcx	%rax, %r10
-	adox	%rbp, %r11
+	adox	%rbx, %r11
 	adcx	%rbp, %r11
 	mov	%r12, 32(%rdi)
 	mov	120(%rsp), %rdx
@@ -11213,9 +11502,10 @@ numora_mont64_sqr_adx_32:
 	mulx	48(%rsi), %rax, %rbx
 	adcx	%rax, %r10
 	adox	%rbx, %r11
-	mulx	56(%rsi), %rax, %r12
+	mov	%rbp, %r12
+	mulx	56(%rsi), %rax, %rbx
 	adcx	%rax, %r11
-	adox	%rbp, %r12
+	adox	%rbx, %r12
 	adcx	%rbp, %r12
 	mov	%r13, 40(%rdi)
 	mov	128(%rsp), %rdx
@@ -11223,16 +11513,18 @@ numora_mont64_sqr_adx_32:
 	mulx	48(%rsi), %rax, %rbx
 	adcx	%rax, %r11
 	adox	%rbx, %r12
-	mulx	56(%rsi), %rax, %r13
+	mov	%rbp, %r13
+	mulx	56(%rsi), %rax, %rbx
 	adcx	%rax, %r12
-	adox	%rbp, %r13
+	adox	%rbx, %r13
 	adcx	%rbp, %r13
 	mov	%r14, 48(%rdi)
 	mov	136(%rsp), %rdx
 	xor	%ebp, %ebp
-	mulx	56(%rsi), %rax, %r14
+	mov	%rbp, %r14
+	mulx	56(%rsi), %rax, %rbx
 	adcx	%rax, %r13
-	adox	%rbp, %r14
+	adox	%rbx, %r14
 	adcx	%rbp, %r14
 	mov	%r15, 56(%rdi)
 	xor	%r15d, %r15d
@@ -11279,9 +11571,10 @@ numora_mont64_sqr_adx_32:
 	mulx	48(%rsi), %rax, %rbx
 	adcx	%rax, %r14
 	adox	%rbx, %r15
-	mulx	56(%rsi), %rax, %r8
+	mov	%rbp, %r8
+	mulx	56(%rsi), %rax, %rbx
 	adcx	%rax, %r15
-	adox	%rbp, %r8
+	adox	%rbx, %r8
 	adcx	%rbp, %r8
 	mov	96(%rsp), %rdx
 	xor	%ebp, %ebp
@@ -11307,9 +11600,10 @@ numora_mont64_sqr_adx_32:
 	mulx	48(%rsi), %rax, %rbx
 	adcx	%rax, %r15
 	adox	%rbx, %r8
-	mulx	56(%rsi), %rax, %r9
+	mov	%rbp, %r9
+	mulx	56(%rsi), %rax, %rbx
 	adcx	%rax, %r8
-	adox	%rbp, %r9
+	adox	%rbx, %r9
 	adcx	%rbp, %r9
 	mov	104(%rsp), %rdx
 	xor	%ebp, %ebp
@@ -11335,9 +11629,10 @@ numora_mont64_sqr_adx_32:
 	mulx	48(%rsi), %rax, %rbx
 	adcx	%rax, %r8
 	adox	%rbx, %r9
-	mulx	56(%rsi), %rax, %r10
+	mov	%rbp, %r10
+	mulx	56(%rsi), %rax, %rbx
 	adcx	%rax, %r9
-	adox	%rbp, %r10
+	adox	%rbx, %r10
 	adcx	%rbp, %r10
 	mov	112(%rsp), %rdx
 	xor	%ebp, %ebp
@@ -11363,9 +11658,10 @@ numora_mont64_sqr_adx_32:
 	mulx	48(%rsi), %rax, %rbx
 	adcx	%rax, %r9
 	adox	%rbx, %r10
-	mulx	56(%rsi), %rax, %r11
+	mov	%rbp, %r11
+	mulx	56(%rsi), %rax, %rbx
 	adcx	%rax, %r10
-	adox	%rbp, %r11
+	adox	%rbx, %r11
 	adcx	%rbp, %r11
 	mov	120(%rsp), %rdx
 	xor	%ebp, %ebp
@@ -11391,9 +11687,10 @@ numora_mont64_sqr_adx_32:
 	mulx	48(%rsi), %rax, %rbx
 	adcx	%rax, %r10
 	adox	%rbx, %r11
-	mulx	56(%rsi), %rax, %r12
+	mov	%rbp, %r12
+	mulx	56(%rsi), %rax, %rbx
 	adcx	%rax, %r11
-	adox	%rbp, %r12
+	adox	%rbx, %r12
 	adcx	%rbp, %r12
 	mov	128(%rsp), %rdx
 	xor	%ebp, %ebp
@@ -11419,9 +11716,10 @@ numora_mont64_sqr_adx_32:
 	mulx	48(%rsi), %rax, %rbx
 	adcx	%rax, %r11
 	adox	%rbx, %r12
-	mulx	56(%rsi), %rax, %r13
+	mov	%rbp, %r13
+	mulx	56(%rsi), %rax, %rbx
 	adcx	%rax, %r12
-	adox	%rbp, %r13
+	adox	%rbx, %r13
 	adcx	%rbp, %r13
 	mov	136(%rsp), %rdx
 	xor	%ebp, %ebp
@@ -11447,9 +11745,10 @@ numora_mont64_sqr_adx_32:
 	mulx	48(%rsi), %rax, %rbx
 	adcx	%rax, %r12
 	adox	%rbx, %r13
-	mulx	56(%rsi), %rax, %r14
+	mov	%rbp, %r14
+	mulx	56(%rsi), %rax, %rbx
 	adcx	%rax, %r13
-	adox	%rbp, %r14
+	adox	%rbx, %r14
 	adcx	%rbp, %r14
 	mov	144(%rsp), %rdx
 	xor	%ebp, %ebp
@@ -11475,9 +11774,10 @@ numora_mont64_sqr_adx_32:
 	mulx	48(%rsi), %rax, %rbx
 	adcx	%rax, %r13
 	adox	%rbx, %r14
-	mulx	56(%rsi), %rax, %r15
+	mov	%rbp, %r15
+	mulx	56(%rsi), %rax, %rbx
 	adcx	%rax, %r14
-	adox	%rbp, %r15
+	adox	%rbx, %r15
 	adcx	%rbp, %r15
 	decq	72(%rsp)
 	jmp	.Lchunk_28
@@ -11884,9 +12184,10 @@ numora_mont64_sqr_adx_32:
 	mulx	48(%rsi), %rax, %rbx
 	adcx	%rax, %r14
 	adox	%rbx, %r15
-	mulx	56(%rsi), %rax, %r8
+	mov	%rbp, %r8
+	mulx	56(%rsi), %rax, %rbx
 	adcx	%rax, %r15
-	adox	%rbp, %r8
+	adox	%rbx, %r8
 	adcx	%rbp, %r8
 	mov	%rcx, %rdx
 	xor	%ebp, %ebp
@@ -11911,9 +12212,10 @@ numora_mont64_sqr_adx_32:
 	mulx	48(%rsi), %rax, %rbx
 	adcx	%rax, %r15
 	adox	%rbx, %r8
-	mulx	56(%rsi), %rax, %r9
+	mov	%rbp, %r9
+	mulx	56(%rsi), %rax, %rbx
 	adcx	%rax, %r8
-	adox	%rbp, %r9
+	adox	%rbx, %r9
 	adcx	%rbp, %r9
 	mov	%r10, %rdx
 	mulx	16(%rsp), %rax, %rcx
@@ -11947,9 +12249,10 @@ numora_mont64_sqr_adx_32:
 	mulx	48(%rsi), %rax, %rbx
 	adcx	%rax, %r8
 	adox	%rbx, %r9
-	mulx	56(%rsi), %rax, %r10
+	mov	%rbp, %r10
+	mulx	56(%rsi), %rax, %rbx
 	adcx	%rax, %r9
-	adox	%rbp, %r10
+	adox	%rbx, %r10
 	adcx	%rbp, %r10
 	mov	%rcx, %rdx
 	xor	%ebp, %ebp
@@ -11974,9 +12277,10 @@ numora_mont64_sqr_adx_32:
 	mulx	48(%rsi), %rax, %rbx
 	adcx	%rax, %r9
 	adox	%rbx, %r10
-	mulx	56(%rsi), %rax, %r11
+	mov	%rbp, %r11
+	mulx	56(%rsi), %rax, %rbx
 	adcx	%rax, %r10
-	adox	%rbp, %r11
+	adox	%rbx, %r11
 	adcx	%rbp, %r11
 	mov	%r12, %rdx
 	mulx	16(%rsp), %rax, %rcx
@@ -12010,9 +12314,10 @@ numora_mont64_sqr_adx_32:
 	mulx	48(%rsi), %rax, %rbx
 	adcx	%rax, %r10
 	adox	%rbx, %r11
-	mulx	56(%rsi), %rax, %r12
+	mov	%rbp, %r12
+	mulx	56(%rsi), %rax, %rbx
 	adcx	%rax, %r11
-	adox	%rbp, %r12
+	adox	%rbx, %r12
 	adcx	%rbp, %r12
 	mov	%rcx, %rdx
 	xor	%ebp, %ebp
@@ -12037,9 +12342,10 @@ numora_mont64_sqr_adx_32:
 	mulx	48(%rsi), %rax, %rbx
 	adcx	%rax, %r11
 	adox	%rbx, %r12
-	mulx	56(%rsi), %rax, %r13
+	mov	%rbp, %r13
+	mulx	56(%rsi), %rax, %rbx
 	adcx	%rax, %r12
-	adox	%rbp, %r13
+	adox	%rbx, %r13
 	adcx	%rbp, %r13
 	mov	%r14, %rdx
 	mulx	16(%rsp), %rax, %rcx
@@ -12073,9 +12379,10 @@ numora_mont64_sqr_adx_32:
 	mulx	48(%rsi), %rax, %rbx
 	adcx	%rax, %r12
 	adox	%rbx, %r13
-	mulx	56(%rsi), %rax, %r14
+	mov	%rbp, %r14
+	mulx	56(%rsi), %rax, %rbx
 	adcx	%rax, %r13
-	adox	%rbp, %r14
+	adox	%rbx, %r14
 	adcx	%rbp, %r14
 	mov	%rcx, %rdx
 	xor	%ecx, %ecx
@@ -12101,9 +12408,10 @@ numora_mont64_sqr_adx_32:
 	mulx	48(%rsi), %rax, %rbx
 	adcx	%rax, %r13
 	adox	%rbx, %r14
-	mulx	56(%rsi), %rax, %r15
+	mov	%rbp, %r15
+	mulx	56(%rsi), %rax, %rbx
 	adcx	%rax, %r14
-	adox	%rbp, %r15
+	adox	%rbx, %r15
 	adcx	%rbp, %r15
 	movq	$3, 72(%rsp)
 	.p2align 4
@@ -12147,9 +12455,10 @@ numora_mont64_sqr_adx_32:
 	mulx	48(%rsi), %rax, %rbx
 	adcx	%rax, %r14
 	adox	%rbx, %r15
-	mulx	56(%rsi), %rax, %r8
+	mov	%rbp, %r8
+	mulx	56(%rsi), %rax, %rbx
 	adcx	%rax, %r15
-	adox	%rbp, %r8
+	adox	%rbx, %r8
 	adcx	%rbp, %r8
 	mov	96(%rsp), %rdx
 	xor	%ebp, %ebp
@@ -12175,9 +12484,10 @@ numora_mont64_sqr_adx_32:
 	mulx	48(%rsi), %rax, %rbx
 	adcx	%rax, %r15
 	adox	%rbx, %r8
-	mulx	56(%rsi), %rax, %r9
+	mov	%rbp, %r9
+	mulx	56(%rsi), %rax, %rbx
 	adcx	%rax, %r8
-	adox	%rbp, %r9
+	adox	%rbx, %r9
 	adcx	%rbp, %r9
 	mov	104(%rsp), %rdx
 	xor	%ebp, %ebp
@@ -12203,9 +12513,10 @@ numora_mont64_sqr_adx_32:
 	mulx	48(%rsi), %rax, %rbx
 	adcx	%rax, %r8
 	adox	%rbx, %r9
-	mulx	56(%rsi), %rax, %r10
+	mov	%rbp, %r10
+	mulx	56(%rsi), %rax, %rbx
 	adcx	%rax, %r9
-	adox	%rbp, %r10
+	adox	%rbx, %r10
 	adcx	%rbp, %r10
 	mov	112(%rsp), %rdx
 	xor	%ebp, %ebp
@@ -12231,9 +12542,10 @@ numora_mont64_sqr_adx_32:
 	mulx	48(%rsi), %rax, %rbx
 	adcx	%rax, %r9
 	adox	%rbx, %r10
-	mulx	56(%rsi), %rax, %r11
+	mov	%rbp, %r11
+	mulx	56(%rsi), %rax, %rbx
 	adcx	%rax, %r10
-	adox	%rbp, %r11
+	adox	%rbx, %r11
 	adcx	%rbp, %r11
 	mov	120(%rsp), %rdx
 	xor	%ebp, %ebp
@@ -12259,9 +12571,10 @@ numora_mont64_sqr_adx_32:
 	mulx	48(%rsi), %rax, %rbx
 	adcx	%rax, %r10
 	adox	%rbx, %r11
-	mulx	56(%rsi), %rax, %r12
+	mov	%rbp, %r12
+	mulx	56(%rsi), %rax, %rbx
 	adcx	%rax, %r11
-	adox	%rbp, %r12
+	adox	%rbx, %r12
 	adcx	%rbp, %r12
 	mov	128(%rsp), %rdx
 	xor	%ebp, %ebp
@@ -12287,9 +12600,10 @@ numora_mont64_sqr_adx_32:
 	mulx	48(%rsi), %rax, %rbx
 	adcx	%rax, %r11
 	adox	%rbx, %r12
-	mulx	56(%rsi), %rax, %r13
+	mov	%rbp, %r13
+	mulx	56(%rsi), %rax, %rbx
 	adcx	%rax, %r12
-	adox	%rbp, %r13
+	adox	%rbx, %r13
 	adcx	%rbp, %r13
 	mov	136(%rsp), %rdx
 	xor	%ebp, %ebp
@@ -12315,9 +12629,10 @@ numora_mont64_sqr_adx_32:
 	mulx	48(%rsi), %rax, %rbx
 	adcx	%rax, %r12
 	adox	%rbx, %r13
-	mulx	56(%rsi), %rax, %r14
+	mov	%rbp, %r14
+	mulx	56(%rsi), %rax, %rbx
 	adcx	%rax, %r13
-	adox	%rbp, %r14
+	adox	%rbx, %r14
 	adcx	%rbp, %r14
 	mov	144(%rsp), %rdx
 	xor	%ebp, %ebp
@@ -12343,9 +12658,10 @@ numora_mont64_sqr_adx_32:
 	mulx	48(%rsi), %rax, %rbx
 	adcx	%rax, %r13
 	adox	%rbx, %r14
-	mulx	56(%rsi), %rax, %r15
+	mov	%rbp, %r15
+	mulx	56(%rsi), %rax, %rbx
 	adcx	%rax, %r14
-	adox	%rbp, %r15
+	adox	%rbx, %r15
 	adcx	%rbp, %r15
 	decq	72(%rsp)
 	jmp	.Lchunk_31
@@ -12643,9 +12959,10 @@ numora_mont64_mul_adx_48:
 	mulx	48(%rsi), %rax, %rbx
 	adcx	%rax, %r14
 	adox	%rbx, %r15
-	mulx	56(%rsi), %rax, %r8
+	mov	%rbp, %r8
+	mulx	56(%rsi), %rax, %rbx
 	adcx	%rax, %r15
-	adox	%rbp, %r8
+	adox	%rbx, %r8
 	adcx	%rbp, %r8
 	mov	96(%rsp), %rdx
 	xor	%ebp, %ebp
@@ -12671,9 +12988,10 @@ numora_mont64_mul_adx_48:
 	mulx	48(%rsi), %rax, %rbx
 	adcx	%rax, %r15
 	adox	%rbx, %r8
-	mulx	56(%rsi), %rax, %r9
+	mov	%rbp, %r9
+	mulx	56(%rsi), %rax, %rbx
 	adcx	%rax, %r8
-	adox	%rbp, %r9
+	adox	%rbx, %r9
 	adcx	%rbp, %r9
 	mov	104(%rsp), %rdx
 	xor	%ebp, %ebp
@@ -12699,9 +13017,10 @@ numora_mont64_mul_adx_48:
 	mulx	48(%rsi), %rax, %rbx
 	adcx	%rax, %r8
 	adox	%rbx, %r9
-	mulx	56(%rsi), %rax, %r10
+	mov	%rbp, %r10
+	mulx	56(%rsi), %rax, %rbx
 	adcx	%rax, %r9
-	adox	%rbp, %r10
+	adox	%rbx, %r10
 	adcx	%rbp, %r10
 	mov	112(%rsp), %rdx
 	xor	%ebp, %ebp
@@ -12727,9 +13046,10 @@ numora_mont64_mul_adx_48:
 	mulx	48(%rsi), %rax, %rbx
 	adcx	%rax, %r9
 	adox	%rbx, %r10
-	mulx	56(%rsi), %rax, %r11
+	mov	%rbp, %r11
+	mulx	56(%rsi), %rax, %rbx
 	adcx	%rax, %r10
-	adox	%rbp, %r11
+	adox	%rbx, %r11
 	adcx	%rbp, %r11
 	mov	120(%rsp), %rdx
 	xor	%ebp, %ebp
@@ -12755,9 +13075,10 @@ numora_mont64_mul_adx_48:
 	mulx	48(%rsi), %rax, %rbx
 	adcx	%rax, %r10
 	adox	%rbx, %r11
-	mulx	56(%rsi), %rax, %r12
+	mov	%rbp, %r12
+	mulx	56(%rsi), %rax, %rbx
 	adcx	%rax, %r11
-	adox	%rbp, %r12
+	adox	%rbx, %r12
 	adcx	%rbp, %r12
 	mov	128(%rsp), %rdx
 	xor	%ebp, %ebp
@@ -12783,9 +13104,10 @@ numora_mont64_mul_adx_48:
 	mulx	48(%rsi), %rax, %rbx
 	adcx	%rax, %r11
 	adox	%rbx, %r12
-	mulx	56(%rsi), %rax, %r13
+	mov	%rbp, %r13
+	mulx	56(%rsi), %rax, %rbx
 	adcx	%rax, %r12
-	adox	%rbp, %r13
+	adox	%rbx, %r13
 	adcx	%rbp, %r13
 	mov	136(%rsp), %rdx
 	xor	%ebp, %ebp
@@ -12811,9 +13133,10 @@ numora_mont64_mul_adx_48:
 	mulx	48(%rsi), %rax, %rbx
 	adcx	%rax, %r12
 	adox	%rbx, %r13
-	mulx	56(%rsi), %rax, %r14
+	mov	%rbp, %r14
+	mulx	56(%rsi), %rax, %rbx
 	adcx	%rax, %r13
-	adox	%rbp, %r14
+	adox	%rbx, %r14
 	adcx	%rbp, %r14
 	mov	144(%rsp), %rdx
 	xor	%ebp, %ebp
@@ -12839,9 +13162,10 @@ numora_mont64_mul_adx_48:
 	mulx	48(%rsi), %rax, %rbx
 	adcx	%rax, %r13
 	adox	%rbx, %r14
-	mulx	56(%rsi), %rax, %r15
+	mov	%rbp, %r15
+	mulx	56(%rsi), %rax, %rbx
 	adcx	%rax, %r14
-	adox	%rbp, %r15
+	adox	%rbx, %r15
 	adcx	%rbp, %r15
 	movq	$5, 72(%rsp)
 	.p2align 4
@@ -12874,9 +13198,10 @@ numora_mont64_mul_adx_48:
 	mulx	48(%rsi), %rax, %rbx
 	adcx	%rax, %r14
 	adox	%rbx, %r15
-	mulx	56(%rsi), %rax, %r8
+	mov	%rbp, %r8
+	mulx	56(%rsi), %rax, %rbx
 	adcx	%rax, %r15
-	adox	%rbp, %r8
+	adox	%rbx, %r8
 	adcx	%rbp, %r8
 	mov	96(%rsp), %rdx
 	xor	%ebp, %ebp
@@ -12902,9 +13227,10 @@ numora_mont64_mul_adx_48:
 	mulx	48(%rsi), %rax, %rbx
 	adcx	%rax, %r15
 	adox	%rbx, %r8
-	mulx	56(%rsi), %rax, %r9
+	mov	%rbp, %r9
+	mulx	56(%rsi), %rax, %rbx
 	adcx	%rax, %r8
-	adox	%rbp, %r9
+	adox	%rbx, %r9
 	adcx	%rbp, %r9
 	mov	104(%rsp), %rdx
 	xor	%ebp, %ebp
@@ -12930,9 +13256,10 @@ numora_mont64_mul_adx_48:
 	mulx	48(%rsi), %rax, %rbx
 	adcx	%rax, %r8
 	adox	%rbx, %r9
-	mulx	56(%rsi), %rax, %r10
+	mov	%rbp, %r10
+	mulx	56(%rsi), %rax, %rbx
 	adcx	%rax, %r9
-	adox	%rbp, %r10
+	adox	%rbx, %r10
 	adcx	%rbp, %r10
 	mov	112(%rsp), %rdx
 	xor	%ebp, %ebp
@@ -12958,9 +13285,10 @@ numora_mont64_mul_adx_48:
 	mulx	48(%rsi), %rax, %rbx
 	adcx	%rax, %r9
 	adox	%rbx, %r10
-	mulx	56(%rsi), %rax, %r11
+	mov	%rbp, %r11
+	mulx	56(%rsi), %rax, %rbx
 	adcx	%rax, %r10
-	adox	%rbp, %r11
+	adox	%rbx, %r11
 	adcx	%rbp, %r11
 	mov	120(%rsp), %rdx
 	xor	%ebp, %ebp
@@ -12986,9 +13314,10 @@ numora_mont64_mul_adx_48:
 	mulx	48(%rsi), %rax, %rbx
 	adcx	%rax, %r10
 	adox	%rbx, %r11
-	mulx	56(%rsi), %rax, %r12
+	mov	%rbp, %r12
+	mulx	56(%rsi), %rax, %rbx
 	adcx	%rax, %r11
-	adox	%rbp, %r12
+	adox	%rbx, %r12
 	adcx	%rbp, %r12
 	mov	128(%rsp), %rdx
 	xor	%ebp, %ebp
@@ -13014,9 +13343,10 @@ numora_mont64_mul_adx_48:
 	mulx	48(%rsi), %rax, %rbx
 	adcx	%rax, %r11
 	adox	%rbx, %r12
-	mulx	56(%rsi), %rax, %r13
+	mov	%rbp, %r13
+	mulx	56(%rsi), %rax, %rbx
 	adcx	%rax, %r12
-	adox	%rbp, %r13
+	adox	%rbx, %r13
 	adcx	%rbp, %r13
 	mov	136(%rsp), %rdx
 	xor	%ebp, %ebp
@@ -13042,9 +13372,10 @@ numora_mont64_mul_adx_48:
 	mulx	48(%rsi), %rax, %rbx
 	adcx	%rax, %r12
 	adox	%rbx, %r13
-	mulx	56(%rsi), %rax, %r14
+	mov	%rbp, %r14
+	mulx	56(%rsi), %rax, %rbx
 	adcx	%rax, %r13
-	adox	%rbp, %r14
+	adox	%rbx, %r14
 	adcx	%rbp, %r14
 	mov	144(%rsp), %rdx
 	xor	%ebp, %ebp
@@ -13070,9 +13401,10 @@ numora_mont64_mul_adx_48:
 	mulx	48(%rsi), %rax, %rbx
 	adcx	%rax, %r13
 	adox	%rbx, %r14
-	mulx	56(%rsi), %rax, %r15
+	mov	%rbp, %r15
+	mulx	56(%rsi), %rax, %rbx
 	adcx	%rax, %r14
-	adox	%rbp, %r15
+	adox	%rbx, %r15
 	adcx	%rbp, %r15
 	decq	72(%rsp)
 	jmp	.Lchunk_33
@@ -13152,9 +13484,10 @@ numora_mont64_mul_adx_48:
 	mulx	48(%rsi), %rax, %rbx
 	adcx	%rax, %r14
 	adox	%rbx, %r15
-	mulx	56(%rsi), %rax, %r8
+	mov	%rbp, %r8
+	mulx	56(%rsi), %rax, %rbx
 	adcx	%rax, %r15
-	adox	%rbp, %r8
+	adox	%rbx, %r8
 	adcx	%rbp, %r8
 	mov	96(%rsp), %rdx
 	xor	%ebp, %ebp
@@ -13180,9 +13513,10 @@ numora_mont64_mul_adx_48:
 	mulx	48(%rsi), %rax, %rbx
 	adcx	%rax, %r15
 	adox	%rbx, %r8
-	mulx	56(%rsi), %rax, %r9
+	mov	%rbp, %r9
+	mulx	56(%rsi), %rax, %rbx
 	adcx	%rax, %r8
-	adox	%rbp, %r9
+	adox	%rbx, %r9
 	adcx	%rbp, %r9
 	mov	104(%rsp), %rdx
 	xor	%ebp, %ebp
@@ -13208,9 +13542,10 @@ numora_mont64_mul_adx_48:
 	mulx	48(%rsi), %rax, %rbx
 	adcx	%rax, %r8
 	adox	%rbx, %r9
-	mulx	56(%rsi), %rax, %r10
+	mov	%rbp, %r10
+	mulx	56(%rsi), %rax, %rbx
 	adcx	%rax, %r9
-	adox	%rbp, %r10
+	adox	%rbx, %r10
 	adcx	%rbp, %r10
 	mov	112(%rsp), %rdx
 	xor	%ebp, %ebp
@@ -13236,9 +13571,10 @@ numora_mont64_mul_adx_48:
 	mulx	48(%rsi), %rax, %rbx
 	adcx	%rax, %r9
 	adox	%rbx, %r10
-	mulx	56(%rsi), %rax, %r11
+	mov	%rbp, %r11
+	mulx	56(%rsi), %rax, %rbx
 	adcx	%rax, %r10
-	adox	%rbp, %r11
+	adox	%rbx, %r11
 	adcx	%rbp, %r11
 	mov	120(%rsp), %rdx
 	xor	%ebp, %ebp
@@ -13264,9 +13600,10 @@ numora_mont64_mul_adx_48:
 	mulx	48(%rsi), %rax, %rbx
 	adcx	%rax, %r10
 	adox	%rbx, %r11
-	mulx	56(%rsi), %rax, %r12
+	mov	%rbp, %r12
+	mulx	56(%rsi), %rax, %rbx
 	adcx	%rax, %r11
-	adox	%rbp, %r12
+	adox	%rbx, %r12
 	adcx	%rbp, %r12
 	mov	128(%rsp), %rdx
 	xor	%ebp, %ebp
@@ -13292,9 +13629,10 @@ numora_mont64_mul_adx_48:
 	mulx	48(%rsi), %rax, %rbx
 	adcx	%rax, %r11
 	adox	%rbx, %r12
-	mulx	56(%rsi), %rax, %r13
+	mov	%rbp, %r13
+	mulx	56(%rsi), %rax, %rbx
 	adcx	%rax, %r12
-	adox	%rbp, %r13
+	adox	%rbx, %r13
 	adcx	%rbp, %r13
 	mov	136(%rsp), %rdx
 	xor	%ebp, %ebp
@@ -13320,9 +13658,10 @@ numora_mont64_mul_adx_48:
 	mulx	48(%rsi), %rax, %rbx
 	adcx	%rax, %r12
 	adox	%rbx, %r13
-	mulx	56(%rsi), %rax, %r14
+	mov	%rbp, %r14
+	mulx	56(%rsi), %rax, %rbx
 	adcx	%rax, %r13
-	adox	%rbp, %r14
+	adox	%rbx, %r14
 	adcx	%rbp, %r14
 	mov	144(%rsp), %rdx
 	xor	%ebp, %ebp
@@ -13348,9 +13687,10 @@ numora_mont64_mul_adx_48:
 	mulx	48(%rsi), %rax, %rbx
 	adcx	%rax, %r13
 	adox	%rbx, %r14
-	mulx	56(%rsi), %rax, %r15
+	mov	%rbp, %r15
+	mulx	56(%rsi), %rax, %rbx
 	adcx	%rax, %r14
-	adox	%rbp, %r15
+	adox	%rbx, %r15
 	adcx	%rbp, %r15
 	movq	$5, 72(%rsp)
 	.p2align 4
@@ -13394,9 +13734,10 @@ numora_mont64_mul_adx_48:
 	mulx	48(%rsi), %rax, %rbx
 	adcx	%rax, %r14
 	adox	%rbx, %r15
-	mulx	56(%rsi), %rax, %r8
+	mov	%rbp, %r8
+	mulx	56(%rsi), %rax, %rbx
 	adcx	%rax, %r15
-	adox	%rbp, %r8
+	adox	%rbx, %r8
 	adcx	%rbp, %r8
 	mov	96(%rsp), %rdx
 	xor	%ebp, %ebp
@@ -13422,9 +13763,10 @@ numora_mont64_mul_adx_48:
 	mulx	48(%rsi), %rax, %rbx
 	adcx	%rax, %r15
 	adox	%rbx, %r8
-	mulx	56(%rsi), %rax, %r9
+	mov	%rbp, %r9
+	mulx	56(%rsi), %rax, %rbx
 	adcx	%rax, %r8
-	adox	%rbp, %r9
+	adox	%rbx, %r9
 	adcx	%rbp, %r9
 	mov	104(%rsp), %rdx
 	xor	%ebp, %ebp
@@ -13450,9 +13792,10 @@ numora_mont64_mul_adx_48:
 	mulx	48(%rsi), %rax, %rbx
 	adcx	%rax, %r8
 	adox	%rbx, %r9
-	mulx	56(%rsi), %rax, %r10
+	mov	%rbp, %r10
+	mulx	56(%rsi), %rax, %rbx
 	adcx	%rax, %r9
-	adox	%rbp, %r10
+	adox	%rbx, %r10
 	adcx	%rbp, %r10
 	mov	112(%rsp), %rdx
 	xor	%ebp, %ebp
@@ -13478,9 +13821,10 @@ numora_mont64_mul_adx_48:
 	mulx	48(%rsi), %rax, %rbx
 	adcx	%rax, %r9
 	adox	%rbx, %r10
-	mulx	56(%rsi), %rax, %r11
+	mov	%rbp, %r11
+	mulx	56(%rsi), %rax, %rbx
 	adcx	%rax, %r10
-	adox	%rbp, %r11
+	adox	%rbx, %r11
 	adcx	%rbp, %r11
 	mov	120(%rsp), %rdx
 	xor	%ebp, %ebp
@@ -13506,9 +13850,10 @@ numora_mont64_mul_adx_48:
 	mulx	48(%rsi), %rax, %rbx
 	adcx	%rax, %r10
 	adox	%rbx, %r11
-	mulx	56(%rsi), %rax, %r12
+	mov	%rbp, %r12
+	mulx	56(%rsi), %rax, %rbx
 	adcx	%rax, %r11
-	adox	%rbp, %r12
+	adox	%rbx, %r12
 	adcx	%rbp, %r12
 	mov	128(%rsp), %rdx
 	xor	%ebp, %ebp
@@ -13534,9 +13879,10 @@ numora_mont64_mul_adx_48:
 	mulx	48(%rsi), %rax, %rbx
 	adcx	%rax, %r11
 	adox	%rbx, %r12
-	mulx	56(%rsi), %rax, %r13
+	mov	%rbp, %r13
+	mulx	56(%rsi), %rax, %rbx
 	adcx	%rax, %r12
-	adox	%rbp, %r13
+	adox	%rbx, %r13
 	adcx	%rbp, %r13
 	mov	136(%rsp), %rdx
 	xor	%ebp, %ebp
@@ -13562,9 +13908,10 @@ numora_mont64_mul_adx_48:
 	mulx	48(%rsi), %rax, %rbx
 	adcx	%rax, %r12
 	adox	%rbx, %r13
-	mulx	56(%rsi), %rax, %r14
+	mov	%rbp, %r14
+	mulx	56(%rsi), %rax, %rbx
 	adcx	%rax, %r13
-	adox	%rbp, %r14
+	adox	%rbx, %r14
 	adcx	%rbp, %r14
 	mov	144(%rsp), %rdx
 	xor	%ebp, %ebp
@@ -13590,9 +13937,10 @@ numora_mont64_mul_adx_48:
 	mulx	48(%rsi), %rax, %rbx
 	adcx	%rax, %r13
 	adox	%rbx, %r14
-	mulx	56(%rsi), %rax, %r15
+	mov	%rbp, %r15
+	mulx	56(%rsi), %rax, %rbx
 	adcx	%rax, %r14
-	adox	%rbp, %r15
+	adox	%rbx, %r15
 	adcx	%rbp, %r15
 	decq	72(%rsp)
 	jmp	.Lchunk_36
@@ -13678,9 +14026,10 @@ numora_mont64_mul_adx_48:
 	mulx	48(%rsi), %rax, %rbx
 	adcx	%rax, %r14
 	adox	%rbx, %r15
-	mulx	56(%rsi), %rax, %r8
+	mov	%rbp, %r8
+	mulx	56(%rsi), %rax, %rbx
 	adcx	%rax, %r15
-	adox	%rbp, %r8
+	adox	%rbx, %r8
 	adcx	%rbp, %r8
 	mov	%rcx, %rdx
 	xor	%ebp, %ebp
@@ -13705,9 +14054,10 @@ numora_mont64_mul_adx_48:
 	mulx	48(%rsi), %rax, %rbx
 	adcx	%rax, %r15
 	adox	%rbx, %r8
-	mulx	56(%rsi), %rax, %r9
+	mov	%rbp, %r9
+	mulx	56(%rsi), %rax, %rbx
 	adcx	%rax, %r8
-	adox	%rbp, %r9
+	adox	%rbx, %r9
 	adcx	%rbp, %r9
 	mov	%r10, %rdx
 	mulx	16(%rsp), %rax, %rcx
@@ -13741,9 +14091,10 @@ numora_mont64_mul_adx_48:
 	mulx	48(%rsi), %rax, %rbx
 	adcx	%rax, %r8
 	adox	%rbx, %r9
-	mulx	56(%rsi), %rax, %r10
+	mov	%rbp, %r10
+	mulx	56(%rsi), %rax, %rbx
 	adcx	%rax, %r9
-	adox	%rbp, %r10
+	adox	%rbx, %r10
 	adcx	%rbp, %r10
 	mov	%rcx, %rdx
 	xor	%ebp, %ebp
@@ -13768,9 +14119,10 @@ numora_mont64_mul_adx_48:
 	mulx	48(%rsi), %rax, %rbx
 	adcx	%rax, %r9
 	adox	%rbx, %r10
-	mulx	56(%rsi), %rax, %r11
+	mov	%rbp, %r11
+	mulx	56(%rsi), %rax, %rbx
 	adcx	%rax, %r10
-	adox	%rbp, %r11
+	adox	%rbx, %r11
 	adcx	%rbp, %r11
 	mov	%r12, %rdx
 	mulx	16(%rsp), %rax, %rcx
@@ -13804,9 +14156,10 @@ numora_mont64_mul_adx_48:
 	mulx	48(%rsi), %rax, %rbx
 	adcx	%rax, %r10
 	adox	%rbx, %r11
-	mulx	56(%rsi), %rax, %r12
+	mov	%rbp, %r12
+	mulx	56(%rsi), %rax, %rbx
 	adcx	%rax, %r11
-	adox	%rbp, %r12
+	adox	%rbx, %r12
 	adcx	%rbp, %r12
 	mov	%rcx, %rdx
 	xor	%ebp, %ebp
@@ -13831,9 +14184,10 @@ numora_mont64_mul_adx_48:
 	mulx	48(%rsi), %rax, %rbx
 	adcx	%rax, %r11
 	adox	%rbx, %r12
-	mulx	56(%rsi), %rax, %r13
+	mov	%rbp, %r13
+	mulx	56(%rsi), %rax, %rbx
 	adcx	%rax, %r12
-	adox	%rbp, %r13
+	adox	%rbx, %r13
 	adcx	%rbp, %r13
 	mov	%r14, %rdx
 	mulx	16(%rsp), %rax, %rcx
@@ -13867,9 +14221,10 @@ numora_mont64_mul_adx_48:
 	mulx	48(%rsi), %rax, %rbx
 	adcx	%rax, %r12
 	adox	%rbx, %r13
-	mulx	56(%rsi), %rax, %r14
+	mov	%rbp, %r14
+	mulx	56(%rsi), %rax, %rbx
 	adcx	%rax, %r13
-	adox	%rbp, %r14
+	adox	%rbx, %r14
 	adcx	%rbp, %r14
 	mov	%rcx, %rdx
 	xor	%ecx, %ecx
@@ -13895,9 +14250,10 @@ numora_mont64_mul_adx_48:
 	mulx	48(%rsi), %rax, %rbx
 	adcx	%rax, %r13
 	adox	%rbx, %r14
-	mulx	56(%rsi), %rax, %r15
+	mov	%rbp, %r15
+	mulx	56(%rsi), %rax, %rbx
 	adcx	%rax, %r14
-	adox	%rbp, %r15
+	adox	%rbx, %r15
 	adcx	%rbp, %r15
 	movq	$5, 72(%rsp)
 	.p2align 4
@@ -13941,9 +14297,10 @@ numora_mont64_mul_adx_48:
 	mulx	48(%rsi), %rax, %rbx
 	adcx	%rax, %r14
 	adox	%rbx, %r15
-	mulx	56(%rsi), %rax, %r8
+	mov	%rbp, %r8
+	mulx	56(%rsi), %rax, %rbx
 	adcx	%rax, %r15
-	adox	%rbp, %r8
+	adox	%rbx, %r8
 	adcx	%rbp, %r8
 	mov	96(%rsp), %rdx
 	xor	%ebp, %ebp
@@ -13969,9 +14326,10 @@ numora_mont64_mul_adx_48:
 	mulx	48(%rsi), %rax, %rbx
 	adcx	%rax, %r15
 	adox	%rbx, %r8
-	mulx	56(%rsi), %rax, %r9
+	mov	%rbp, %r9
+	mulx	56(%rsi), %rax, %rbx
 	adcx	%rax, %r8
-	adox	%rbp, %r9
+	adox	%rbx, %r9
 	adcx	%rbp, %r9
 	mov	104(%rsp), %rdx
 	xor	%ebp, %ebp
@@ -13997,9 +14355,10 @@ numora_mont64_mul_adx_48:
 	mulx	48(%rsi), %rax, %rbx
 	adcx	%rax, %r8
 	adox	%rbx, %r9
-	mulx	56(%rsi), %rax, %r10
+	mov	%rbp, %r10
+	mulx	56(%rsi), %rax, %rbx
 	adcx	%rax, %r9
-	adox	%rbp, %r10
+	adox	%rbx, %r10
 	adcx	%rbp, %r10
 	mov	112(%rsp), %rdx
 	xor	%ebp, %ebp
@@ -14025,9 +14384,10 @@ numora_mont64_mul_adx_48:
 	mulx	48(%rsi), %rax, %rbx
 	adcx	%rax, %r9
 	adox	%rbx, %r10
-	mulx	56(%rsi), %rax, %r11
+	mov	%rbp, %r11
+	mulx	56(%rsi), %rax, %rbx
 	adcx	%rax, %r10
-	adox	%rbp, %r11
+	adox	%rbx, %r11
 	adcx	%rbp, %r11
 	mov	120(%rsp), %rdx
 	xor	%ebp, %ebp
@@ -14053,9 +14413,10 @@ numora_mont64_mul_adx_48:
 	mulx	48(%rsi), %rax, %rbx
 	adcx	%rax, %r10
 	adox	%rbx, %r11
-	mulx	56(%rsi), %rax, %r12
+	mov	%rbp, %r12
+	mulx	56(%rsi), %rax, %rbx
 	adcx	%rax, %r11
-	adox	%rbp, %r12
+	adox	%rbx, %r12
 	adcx	%rbp, %r12
 	mov	128(%rsp), %rdx
 	xor	%ebp, %ebp
@@ -14081,9 +14442,10 @@ numora_mont64_mul_adx_48:
 	mulx	48(%rsi), %rax, %rbx
 	adcx	%rax, %r11
 	adox	%rbx, %r12
-	mulx	56(%rsi), %rax, %r13
+	mov	%rbp, %r13
+	mulx	56(%rsi), %rax, %rbx
 	adcx	%rax, %r12
-	adox	%rbp, %r13
+	adox	%rbx, %r13
 	adcx	%rbp, %r13
 	mov	136(%rsp), %rdx
 	xor	%ebp, %ebp
@@ -14109,9 +14471,10 @@ numora_mont64_mul_adx_48:
 	mulx	48(%rsi), %rax, %rbx
 	adcx	%rax, %r12
 	adox	%rbx, %r13
-	mulx	56(%rsi), %rax, %r14
+	mov	%rbp, %r14
+	mulx	56(%rsi), %rax, %rbx
 	adcx	%rax, %r13
-	adox	%rbp, %r14
+	adox	%rbx, %r14
 	adcx	%rbp, %r14
 	mov	144(%rsp), %rdx
 	xor	%ebp, %ebp
@@ -14137,9 +14500,10 @@ numora_mont64_mul_adx_48:
 	mulx	48(%rsi), %rax, %rbx
 	adcx	%rax, %r13
 	adox	%rbx, %r14
-	mulx	56(%rsi), %rax, %r15
+	mov	%rbp, %r15
+	mulx	56(%rsi), %rax, %rbx
 	adcx	%rax, %r14
-	adox	%rbp, %r15
+	adox	%rbx, %r15
 	adcx	%rbp, %r15
 	decq	72(%rsp)
 	jmp	.Lchunk_39
@@ -14529,9 +14893,10 @@ numora_mont64_sqr_adx_48:
 	mulx	48(%rsi), %rax, %rbx
 	adcx	%rax, %r14
 	adox	%rbx, %r15
-	mulx	56(%rsi), %rax, %r8
+	mov	%rbp, %r8
+	mulx	56(%rsi), %rax, %rbx
 	adcx	%rax, %r15
-	adox	%rbp, %r8
+	adox	%rbx, %r8
 	adcx	%rbp, %r8
 	mov	%r9, 8(%rdi)
 	mov	96(%rsp), %rdx
@@ -14551,9 +14916,10 @@ numora_mont64_sqr_adx_48:
 	mulx	48(%rsi), %rax, %rbx
 	adcx	%rax, %r15
 	adox	%rbx, %r8
-	mulx	56(%rsi), %rax, %r9
+	mov	%rbp, %r9
+	mulx	56(%rsi), %rax, %rbx
 	adcx	%rax, %r8
-	adox	%rbp, %r9
+	adox	%rbx, %r9
 	adcx	%rbp, %r9
 	mov	%r10, 16(%rdi)
 	mov	104(%rsp), %rdx
@@ -14570,9 +14936,10 @@ numora_mont64_sqr_adx_48:
 	mulx	48(%rsi), %rax, %rbx
 	adcx	%rax, %r8
 	adox	%rbx, %r9
-	mulx	56(%rsi), %rax, %r10
+	mov	%rbp, %r10
+	mulx	56(%rsi), %rax, %rbx
 	adcx	%rax, %r9
-	adox	%rbp, %r10
+	adox	%rbx, %r10
 	adcx	%rbp, %r10
 	mov	%r11, 24(%rdi)
 	mov	112(%rsp), %rdx
@@ -14586,9 +14953,10 @@ numora_mont64_sqr_adx_48:
 	mulx	48(%rsi), %rax, %rbx
 	adcx	%rax, %r9
 	adox	%rbx, %r10
-	mulx	56(%rsi), %rax, %r11
+	mov	%rbp, %r11
+	mulx	56(%rsi), %rax, %rbx
 	adcx	%rax, %r10
-	adox	%rbp, %r11
+	adox	%rbx, %r11
 	adcx	%rbp, %r11
 	mov	%r12, 32(%rdi)
 	mov	120(%rsp), %rdx
@@ -14599,9 +14967,10 @@ numora_mont64_sqr_adx_48:
 	mulx	48(%rsi), %rax, %rbx
 	adcx	%rax, %r10
 	adox	%rbx, %r11
-	mulx	56(%rsi), %rax, %r12
+	mov	%rbp, %r12
+	mulx	56(%rsi), %rax, %rbx
 	adcx	%rax, %r11
-	adox	%rbp, %r12
+	adox	%rbx, %r12
 	adcx	%rbp, %r12
 	mov	%r13, 40(%rdi)
 	mov	128(%rsp), %rdx
@@ -14609,16 +14978,18 @@ numora_mont64_sqr_adx_48:
 	mulx	48(%rsi), %rax, %rbx
 	adcx	%rax, %r11
 	adox	%rbx, %r12
-	mulx	56(%rsi), %rax, %r13
+	mov	%rbp, %r13
+	mulx	56(%rsi), %rax, %rbx
 	adcx	%rax, %r12
-	adox	%rbp, %r13
+	adox	%rbx, %r13
 	adcx	%rbp, %r13
 	mov	%r14, 48(%rdi)
 	mov	136(%rsp), %rdx
 	xor	%ebp, %ebp
-	mulx	56(%rsi), %rax, %r14
+	mov	%rbp, %r14
+	mulx	56(%rsi), %rax, %rbx
 	adcx	%rax, %r13
-	adox	%rbp, %r14
+	adox	%rbx, %r14
 	adcx	%rbp, %r14
 	mov	%r15, 56(%rdi)
 	xor	%r15d, %r15d
@@ -14654,9 +15025,10 @@ numora_mont64_sqr_adx_48:
 	mulx	48(%rsi), %rax, %rbx
 	adcx	%rax, %r14
 	adox	%rbx, %r15
-	mulx	56(%rsi), %rax, %r8
+	mov	%rbp, %r8
+	mulx	56(%rsi), %rax, %rbx
 	adcx	%rax, %r15
-	adox	%rbp, %r8
+	adox	%rbx, %r8
 	adcx	%rbp, %r8
 	mov	96(%rsp), %rdx
 	xor	%ebp, %ebp
@@ -14682,9 +15054,10 @@ numora_mont64_sqr_adx_48:
 	mulx	48(%rsi), %rax, %rbx
 	adcx	%rax, %r15
 	adox	%rbx, %r8
-	mulx	56(%rsi), %rax, %r9
+	mov	%rbp, %r9
+	mulx	56(%rsi), %rax, %rbx
 	adcx	%rax, %r8
-	adox	%rbp, %r9
+	adox	%rbx, %r9
 	adcx	%rbp, %r9
 	mov	104(%rsp), %rdx
 	xor	%ebp, %ebp
@@ -14710,9 +15083,10 @@ numora_mont64_sqr_adx_48:
 	mulx	48(%rsi), %rax, %rbx
 	adcx	%rax, %r8
 	adox	%rbx, %r9
-	mulx	56(%rsi), %rax, %r10
+	mov	%rbp, %r10
+	mulx	56(%rsi), %rax, %rbx
 	adcx	%rax, %r9
-	adox	%rbp, %r10
+	adox	%rbx, %r10
 	adcx	%rbp, %r10
 	mov	112(%rsp), %rdx
 	xor	%ebp, %ebp
@@ -14738,9 +15112,10 @@ numora_mont64_sqr_adx_48:
 	mulx	48(%rsi), %rax, %rbx
 	adcx	%rax, %r9
 	adox	%rbx, %r10
-	mulx	56(%rsi), %rax, %r11
+	mov	%rbp, %r11
+	mulx	56(%rsi), %rax, %rbx
 	adcx	%rax, %r10
-	adox	%rbp, %r11
+	adox	%rbx, %r11
 	adcx	%rbp, %r11
 	mov	120(%rsp), %rdx
 	xor	%ebp, %ebp
@@ -14766,9 +15141,10 @@ numora_mont64_sqr_adx_48:
 	mulx	48(%rsi), %rax, %rbx
 	adcx	%rax, %r10
 	adox	%rbx, %r11
-	mulx	56(%rsi), %rax, %r12
+	mov	%rbp, %r12
+	mulx	56(%rsi), %rax, %rbx
 	adcx	%rax, %r11
-	adox	%rbp, %r12
+	adox	%rbx, %r12
 	adcx	%rbp, %r12
 	mov	128(%rsp), %rdx
 	xor	%ebp, %ebp
@@ -14794,9 +15170,10 @@ numora_mont64_sqr_adx_48:
 	mulx	48(%rsi), %rax, %rbx
 	adcx	%rax, %r11
 	adox	%rbx, %r12
-	mulx	56(%rsi), %rax, %r13
+	mov	%rbp, %r13
+	mulx	56(%rsi), %rax, %rbx
 	adcx	%rax, %r12
-	adox	%rbp, %r13
+	adox	%rbx, %r13
 	adcx	%rbp, %r13
 	mov	136(%rsp), %rdx
 	xor	%ebp, %ebp
@@ -14822,9 +15199,10 @@ numora_mont64_sqr_adx_48:
 	mulx	48(%rsi), %rax, %rbx
 	adcx	%rax, %r12
 	adox	%rbx, %r13
-	mulx	56(%rsi), %rax, %r14
+	mov	%rbp, %r14
+	mulx	56(%rsi), %rax, %rbx
 	adcx	%rax, %r13
-	adox	%rbp, %r14
+	adox	%rbx, %r14
 	adcx	%rbp, %r14
 	mov	144(%rsp), %rdx
 	xor	%ebp, %ebp
@@ -14850,9 +15228,10 @@ numora_mont64_sqr_adx_48:
 	mulx	48(%rsi), %rax, %rbx
 	adcx	%rax, %r13
 	adox	%rbx, %r14
-	mulx	56(%rsi), %rax, %r15
+	mov	%rbp, %r15
+	mulx	56(%rsi), %rax, %rbx
 	adcx	%rax, %r14
-	adox	%rbp, %r15
+	adox	%rbx, %r15
 	adcx	%rbp, %r15
 	decq	72(%rsp)
 	jmp	.Lchunk_41
@@ -14929,9 +15308,10 @@ numora_mont64_sqr_adx_48:
 	mulx	48(%rsi), %rax, %rbx
 	adcx	%rax, %r14
 	adox	%rbx, %r15
-	mulx	56(%rsi), %rax, %r8
+	mov	%rbp, %r8
+	mulx	56(%rsi), %rax, %rbx
 	adcx	%rax, %r15
-	adox	%rbp, %r8
+	adox	%rbx, %r8
 	adcx	%rbp, %r8
 	mov	%r9, 8(%rdi)
 	mov	96(%rsp), %rdx
@@ -14951,9 +15331,10 @@ numora_mont64_sqr_adx_48:
 	mulx	48(%rsi), %rax, %rbx
 	adcx	%rax, %r15
 	adox	%rbx, %r8
-	mulx	56(%rsi), %rax, %r9
+	mov	%rbp, %r9
+	mulx	56(%rsi), %rax, %rbx
 	adcx	%rax, %r8
-	adox	%rbp, %r9
+	adox	%rbx, %r9
 	adcx	%rbp, %r9
 	mov	%r10, 16(%rdi)
 	mov	104(%rsp), %rdx
@@ -14970,9 +15351,10 @@ numora_mont64_sqr_adx_48:
 	mulx	48(%rsi), %rax, %rbx
 	adcx	%rax, %r8
 	adox	%rbx, %r9
-	mulx	56(%rsi), %rax, %r10
+	mov	%rbp, %r10
+	mulx	56(%rsi), %rax, %rbx
 	adcx	%rax, %r9
-	adox	%rbp, %r10
+	adox	%rbx, %r10
 	adcx	%rbp, %r10
 	mov	%r11, 24(%rdi)
 	mov	112(%rsp), %rdx
@@ -14986,9 +15368,10 @@ numora_mont64_sqr_adx_48:
 	mulx	48(%rsi), %rax, %rbx
 	adcx	%rax, %r9
 	adox	%rbx, %r10
-	mulx	56(%rsi), %rax, %r11
+	mov	%rbp, %r11
+	mulx	56(%rsi), %rax, %rbx
 	adcx	%rax, %r10
-	adox	%rbp, %r11
+	adox	%rbx, %r11
 	adcx	%rbp, %r11
 	mov	%r12, 32(%rdi)
 	mov	120(%rsp), %rdx
@@ -14999,9 +15382,10 @@ numora_mont64_sqr_adx_48:
 	mulx	48(%rsi), %rax, %rbx
 	adcx	%rax, %r10
 	adox	%rbx, %r11
-	mulx	56(%rsi), %rax, %r12
+	mov	%rbp, %r12
+	mulx	56(%rsi), %rax, %rbx
 	adcx	%rax, %r11
-	adox	%rbp, %r12
+	adox	%rbx, %r12
 	adcx	%rbp, %r12
 	mov	%r13, 40(%rdi)
 	mov	128(%rsp), %rdx
@@ -15009,16 +15393,18 @@ numora_mont64_sqr_adx_48:
 	mulx	48(%rsi), %rax, %rbx
 	adcx	%rax, %r11
 	adox	%rbx, %r12
-	mulx	56(%rsi), %rax, %r13
+	mov	%rbp, %r13
+	mulx	56(%rsi), %rax, %rbx
 	adcx	%rax, %r12
-	adox	%rbp, %r13
+	adox	%rbx, %r13
 	adcx	%rbp, %r13
 	mov	%r14, 48(%rdi)
 	mov	136(%rsp), %rdx
 	xor	%ebp, %ebp
-	mulx	56(%rsi), %rax, %r14
+	mov	%rbp, %r14
+	mulx	56(%rsi), %rax, %rbx
 	adcx	%rax, %r13
-	adox	%rbp, %r14
+	adox	%rbx, %r14
 	adcx	%rbp, %r14
 	mov	%r15, 56(%rdi)
 	xor	%r15d, %r15d
@@ -15065,9 +15451,10 @@ numora_mont64_sqr_adx_48:
 	mulx	48(%rsi), %rax, %rbx
 	adcx	%rax, %r14
 	adox	%rbx, %r15
-	mulx	56(%rsi), %rax, %r8
+	mov	%rbp, %r8
+	mulx	56(%rsi), %rax, %rbx
 	adcx	%rax, %r15
-	adox	%rbp, %r8
+	adox	%rbx, %r8
 	adcx	%rbp, %r8
 	mov	96(%rsp), %rdx
 	xor	%ebp, %ebp
@@ -15093,9 +15480,10 @@ numora_mont64_sqr_adx_48:
 	mulx	48(%rsi), %rax, %rbx
 	adcx	%rax, %r15
 	adox	%rbx, %r8
-	mulx	56(%rsi), %rax, %r9
+	mov	%rbp, %r9
+	mulx	56(%rsi), %rax, %rbx
 	adcx	%rax, %r8
-	adox	%rbp, %r9
+	adox	%rbx, %r9
 	adcx	%rbp, %r9
 	mov	104(%rsp), %rdx
 	xor	%ebp, %ebp
@@ -15121,9 +15509,10 @@ numora_mont64_sqr_adx_48:
 	mulx	48(%rsi), %rax, %rbx
 	adcx	%rax, %r8
 	adox	%rbx, %r9
-	mulx	56(%rsi), %rax, %r10
+	mov	%rbp, %r10
+	mulx	56(%rsi), %rax, %rbx
 	adcx	%rax, %r9
-	adox	%rbp, %r10
+	adox	%rbx, %r10
 	adcx	%rbp, %r10
 	mov	112(%rsp), %rdx
 	xor	%ebp, %ebp
@@ -15149,9 +15538,10 @@ numora_mont64_sqr_adx_48:
 	mulx	48(%rsi), %rax, %rbx
 	adcx	%rax, %r9
 	adox	%rbx, %r10
-	mulx	56(%rsi), %rax, %r11
+	mov	%rbp, %r11
+	mulx	56(%rsi), %rax, %rbx
 	adcx	%rax, %r10
-	adox	%rbp, %r11
+	adox	%rbx, %r11
 	adcx	%rbp, %r11
 	mov	120(%rsp), %rdx
 	xor	%ebp, %ebp
@@ -15177,9 +15567,10 @@ numora_mont64_sqr_adx_48:
 	mulx	48(%rsi), %rax, %rbx
 	adcx	%rax, %r10
 	adox	%rbx, %r11
-	mulx	56(%rsi), %rax, %r12
+	mov	%rbp, %r12
+	mulx	56(%rsi), %rax, %rbx
 	adcx	%rax, %r11
-	adox	%rbp, %r12
+	adox	%rbx, %r12
 	adcx	%rbp, %r12
 	mov	128(%rsp), %rdx
 	xor	%ebp, %ebp
@@ -15205,9 +15596,10 @@ numora_mont64_sqr_adx_48:
 	mulx	48(%rsi), %rax, %rbx
 	adcx	%rax, %r11
 	adox	%rbx, %r12
-	mulx	56(%rsi), %rax, %r13
+	mov	%rbp, %r13
+	mulx	56(%rsi), %rax, %rbx
 	adcx	%rax, %r12
-	adox	%rbp, %r13
+	adox	%rbx, %r13
 	adcx	%rbp, %r13
 	mov	136(%rsp), %rdx
 	xor	%ebp, %ebp
@@ -15233,9 +15625,10 @@ numora_mont64_sqr_adx_48:
 	mulx	48(%rsi), %rax, %rbx
 	adcx	%rax, %r12
 	adox	%rbx, %r13
-	mulx	56(%rsi), %rax, %r14
+	mov	%rbp, %r14
+	mulx	56(%rsi), %rax, %rbx
 	adcx	%rax, %r13
-	adox	%rbp, %r14
+	adox	%rbx, %r14
 	adcx	%rbp, %r14
 	mov	144(%rsp), %rdx
 	xor	%ebp, %ebp
@@ -15261,9 +15654,10 @@ numora_mont64_sqr_adx_48:
 	mulx	48(%rsi), %rax, %rbx
 	adcx	%rax, %r13
 	adox	%rbx, %r14
-	mulx	56(%rsi), %rax, %r15
+	mov	%rbp, %r15
+	mulx	56(%rsi), %rax, %rbx
 	adcx	%rax, %r14
-	adox	%rbp, %r15
+	adox	%rbx, %r15
 	adcx	%rbp, %r15
 	decq	72(%rsp)
 	jmp	.Lchunk_44
@@ -15830,9 +16224,10 @@ numora_mont64_sqr_adx_48:
 	mulx	48(%rsi), %rax, %rbx
 	adcx	%rax, %r14
 	adox	%rbx, %r15
-	mulx	56(%rsi), %rax, %r8
+	mov	%rbp, %r8
+	mulx	56(%rsi), %rax, %rbx
 	adcx	%rax, %r15
-	adox	%rbp, %r8
+	adox	%rbx, %r8
 	adcx	%rbp, %r8
 	mov	%rcx, %rdx
 	xor	%ebp, %ebp
@@ -15857,9 +16252,10 @@ numora_mont64_sqr_adx_48:
 	mulx	48(%rsi), %rax, %rbx
 	adcx	%rax, %r15
 	adox	%rbx, %r8
-	mulx	56(%rsi), %rax, %r9
+	mov	%rbp, %r9
+	mulx	56(%rsi), %rax, %rbx
 	adcx	%rax, %r8
-	adox	%rbp, %r9
+	adox	%rbx, %r9
 	adcx	%rbp, %r9
 	mov	%r10, %rdx
 	mulx	16(%rsp), %rax, %rcx
@@ -15893,9 +16289,10 @@ numora_mont64_sqr_adx_48:
 	mulx	48(%rsi), %rax, %rbx
 	adcx	%rax, %r8
 	adox	%rbx, %r9
-	mulx	56(%rsi), %rax, %r10
+	mov	%rbp, %r10
+	mulx	56(%rsi), %rax, %rbx
 	adcx	%rax, %r9
-	adox	%rbp, %r10
+	adox	%rbx, %r10
 	adcx	%rbp, %r10
 	mov	%rcx, %rdx
 	xor	%ebp, %ebp
@@ -15920,9 +16317,10 @@ numora_mont64_sqr_adx_48:
 	mulx	48(%rsi), %rax, %rbx
 	adcx	%rax, %r9
 	adox	%rbx, %r10
-	mulx	56(%rsi), %rax, %r11
+	mov	%rbp, %r11
+	mulx	56(%rsi), %rax, %rbx
 	adcx	%rax, %r10
-	adox	%rbp, %r11
+	adox	%rbx, %r11
 	adcx	%rbp, %r11
 	mov	%r12, %rdx
 	mulx	16(%rsp), %rax, %rcx
@@ -15956,9 +16354,10 @@ numora_mont64_sqr_adx_48:
 	mulx	48(%rsi), %rax, %rbx
 	adcx	%rax, %r10
 	adox	%rbx, %r11
-	mulx	56(%rsi), %rax, %r12
+	mov	%rbp, %r12
+	mulx	56(%rsi), %rax, %rbx
 	adcx	%rax, %r11
-	adox	%rbp, %r12
+	adox	%rbx, %r12
 	adcx	%rbp, %r12
 	mov	%rcx, %rdx
 	xor	%ebp, %ebp
@@ -15983,9 +16382,10 @@ numora_mont64_sqr_adx_48:
 	mulx	48(%rsi), %rax, %rbx
 	adcx	%rax, %r11
 	adox	%rbx, %r12
-	mulx	56(%rsi), %rax, %r13
+	mov	%rbp, %r13
+	mulx	56(%rsi), %rax, %rbx
 	adcx	%rax, %r12
-	adox	%rbp, %r13
+	adox	%rbx, %r13
 	adcx	%rbp, %r13
 	mov	%r14, %rdx
 	mulx	16(%rsp), %rax, %rcx
@@ -16019,9 +16419,10 @@ numora_mont64_sqr_adx_48:
 	mulx	48(%rsi), %rax, %rbx
 	adcx	%rax, %r12
 	adox	%rbx, %r13
-	mulx	56(%rsi), %rax, %r14
+	mov	%rbp, %r14
+	mulx	56(%rsi), %rax, %rbx
 	adcx	%rax, %r13
-	adox	%rbp, %r14
+	adox	%rbx, %r14
 	adcx	%rbp, %r14
 	mov	%rcx, %rdx
 	xor	%ecx, %ecx
@@ -16047,9 +16448,10 @@ numora_mont64_sqr_adx_48:
 	mulx	48(%rsi), %rax, %rbx
 	adcx	%rax, %r13
 	adox	%rbx, %r14
-	mulx	56(%rsi), %rax, %r15
+	mov	%rbp, %r15
+	mulx	56(%rsi), %rax, %rbx
 	adcx	%rax, %r14
-	adox	%rbp, %r15
+	adox	%rbx, %r15
 	adcx	%rbp, %r15
 	movq	$5, 72(%rsp)
 	.p2align 4
@@ -16093,9 +16495,10 @@ numora_mont64_sqr_adx_48:
 	mulx	48(%rsi), %rax, %rbx
 	adcx	%rax, %r14
 	adox	%rbx, %r15
-	mulx	56(%rsi), %rax, %r8
+	mov	%rbp, %r8
+	mulx	56(%rsi), %rax, %rbx
 	adcx	%rax, %r15
-	adox	%rbp, %r8
+	adox	%rbx, %r8
 	adcx	%rbp, %r8
 	mov	96(%rsp), %rdx
 	xor	%ebp, %ebp
@@ -16121,9 +16524,10 @@ numora_mont64_sqr_adx_48:
 	mulx	48(%rsi), %rax, %rbx
 	adcx	%rax, %r15
 	adox	%rbx, %r8
-	mulx	56(%rsi), %rax, %r9
+	mov	%rbp, %r9
+	mulx	56(%rsi), %rax, %rbx
 	adcx	%rax, %r8
-	adox	%rbp, %r9
+	adox	%rbx, %r9
 	adcx	%rbp, %r9
 	mov	104(%rsp), %rdx
 	xor	%ebp, %ebp
@@ -16149,9 +16553,10 @@ numora_mont64_sqr_adx_48:
 	mulx	48(%rsi), %rax, %rbx
 	adcx	%rax, %r8
 	adox	%rbx, %r9
-	mulx	56(%rsi), %rax, %r10
+	mov	%rbp, %r10
+	mulx	56(%rsi), %rax, %rbx
 	adcx	%rax, %r9
-	adox	%rbp, %r10
+	adox	%rbx, %r10
 	adcx	%rbp, %r10
 	mov	112(%rsp), %rdx
 	xor	%ebp, %ebp
@@ -16177,9 +16582,10 @@ numora_mont64_sqr_adx_48:
 	mulx	48(%rsi), %rax, %rbx
 	adcx	%rax, %r9
 	adox	%rbx, %r10
-	mulx	56(%rsi), %rax, %r11
+	mov	%rbp, %r11
+	mulx	56(%rsi), %rax, %rbx
 	adcx	%rax, %r10
-	adox	%rbp, %r11
+	adox	%rbx, %r11
 	adcx	%rbp, %r11
 	mov	120(%rsp), %rdx
 	xor	%ebp, %ebp
@@ -16205,9 +16611,10 @@ numora_mont64_sqr_adx_48:
 	mulx	48(%rsi), %rax, %rbx
 	adcx	%rax, %r10
 	adox	%rbx, %r11
-	mulx	56(%rsi), %rax, %r12
+	mov	%rbp, %r12
+	mulx	56(%rsi), %rax, %rbx
 	adcx	%rax, %r11
-	adox	%rbp, %r12
+	adox	%rbx, %r12
 	adcx	%rbp, %r12
 	mov	128(%rsp), %rdx
 	xor	%ebp, %ebp
@@ -16233,9 +16640,10 @@ numora_mont64_sqr_adx_48:
 	mulx	48(%rsi), %rax, %rbx
 	adcx	%rax, %r11
 	adox	%rbx, %r12
-	mulx	56(%rsi), %rax, %r13
+	mov	%rbp, %r13
+	mulx	56(%rsi), %rax, %rbx
 	adcx	%rax, %r12
-	adox	%rbp, %r13
+	adox	%rbx, %r13
 	adcx	%rbp, %r13
 	mov	136(%rsp), %rdx
 	xor	%ebp, %ebp
@@ -16261,9 +16669,10 @@ numora_mont64_sqr_adx_48:
 	mulx	48(%rsi), %rax, %rbx
 	adcx	%rax, %r12
 	adox	%rbx, %r13
-	mulx	56(%rsi), %rax, %r14
+	mov	%rbp, %r14
+	mulx	56(%rsi), %rax, %rbx
 	adcx	%rax, %r13
-	adox	%rbp, %r14
+	adox	%rbx, %r14
 	adcx	%rbp, %r14
 	mov	144(%rsp), %rdx
 	xor	%ebp, %ebp
@@ -16289,9 +16698,10 @@ numora_mont64_sqr_adx_48:
 	mulx	48(%rsi), %rax, %rbx
 	adcx	%rax, %r13
 	adox	%rbx, %r14
-	mulx	56(%rsi), %rax, %r15
+	mov	%rbp, %r15
+	mulx	56(%rsi), %rax, %rbx
 	adcx	%rax, %r14
-	adox	%rbp, %r15
+	adox	%rbx, %r15
 	adcx	%rbp, %r15
 	decq	72(%rsp)
 	jmp	.Lchunk_47
@@ -16685,9 +17095,10 @@ numora_mont64_mul_adx_64:
 	mulx	48(%rsi), %rax, %rbx
 	adcx	%rax, %r14
 	adox	%rbx, %r15
-	mulx	56(%rsi), %rax, %r8
+	mov	%rbp, %r8
+	mulx	56(%rsi), %rax, %rbx
 	adcx	%rax, %r15
-	adox	%rbp, %r8
+	adox	%rbx, %r8
 	adcx	%rbp, %r8
 	mov	96(%rsp), %rdx
 	xor	%ebp, %ebp
@@ -16713,9 +17124,10 @@ numora_mont64_mul_adx_64:
 	mulx	48(%rsi), %rax, %rbx
 	adcx	%rax, %r15
 	adox	%rbx, %r8
-	mulx	56(%rsi), %rax, %r9
+	mov	%rbp, %r9
+	mulx	56(%rsi), %rax, %rbx
 	adcx	%rax, %r8
-	adox	%rbp, %r9
+	adox	%rbx, %r9
 	adcx	%rbp, %r9
 	mov	104(%rsp), %rdx
 	xor	%ebp, %ebp
@@ -16741,9 +17153,10 @@ numora_mont64_mul_adx_64:
 	mulx	48(%rsi), %rax, %rbx
 	adcx	%rax, %r8
 	adox	%rbx, %r9
-	mulx	56(%rsi), %rax, %r10
+	mov	%rbp, %r10
+	mulx	56(%rsi), %rax, %rbx
 	adcx	%rax, %r9
-	adox	%rbp, %r10
+	adox	%rbx, %r10
 	adcx	%rbp, %r10
 	mov	112(%rsp), %rdx
 	xor	%ebp, %ebp
@@ -16769,9 +17182,10 @@ numora_mont64_mul_adx_64:
 	mulx	48(%rsi), %rax, %rbx
 	adcx	%rax, %r9
 	adox	%rbx, %r10
-	mulx	56(%rsi), %rax, %r11
+	mov	%rbp, %r11
+	mulx	56(%rsi), %rax, %rbx
 	adcx	%rax, %r10
-	adox	%rbp, %r11
+	adox	%rbx, %r11
 	adcx	%rbp, %r11
 	mov	120(%rsp), %rdx
 	xor	%ebp, %ebp
@@ -16797,9 +17211,10 @@ numora_mont64_mul_adx_64:
 	mulx	48(%rsi), %rax, %rbx
 	adcx	%rax, %r10
 	adox	%rbx, %r11
-	mulx	56(%rsi), %rax, %r12
+	mov	%rbp, %r12
+	mulx	56(%rsi), %rax, %rbx
 	adcx	%rax, %r11
-	adox	%rbp, %r12
+	adox	%rbx, %r12
 	adcx	%rbp, %r12
 	mov	128(%rsp), %rdx
 	xor	%ebp, %ebp
@@ -16825,9 +17240,10 @@ numora_mont64_mul_adx_64:
 	mulx	48(%rsi), %rax, %rbx
 	adcx	%rax, %r11
 	adox	%rbx, %r12
-	mulx	56(%rsi), %rax, %r13
+	mov	%rbp, %r13
+	mulx	56(%rsi), %rax, %rbx
 	adcx	%rax, %r12
-	adox	%rbp, %r13
+	adox	%rbx, %r13
 	adcx	%rbp, %r13
 	mov	136(%rsp), %rdx
 	xor	%ebp, %ebp
@@ -16853,9 +17269,10 @@ numora_mont64_mul_adx_64:
 	mulx	48(%rsi), %rax, %rbx
 	adcx	%rax, %r12
 	adox	%rbx, %r13
-	mulx	56(%rsi), %rax, %r14
+	mov	%rbp, %r14
+	mulx	56(%rsi), %rax, %rbx
 	adcx	%rax, %r13
-	adox	%rbp, %r14
+	adox	%rbx, %r14
 	adcx	%rbp, %r14
 	mov	144(%rsp), %rdx
 	xor	%ebp, %ebp
@@ -16881,9 +17298,10 @@ numora_mont64_mul_adx_64:
 	mulx	48(%rsi), %rax, %rbx
 	adcx	%rax, %r13
 	adox	%rbx, %r14
-	mulx	56(%rsi), %rax, %r15
+	mov	%rbp, %r15
+	mulx	56(%rsi), %rax, %rbx
 	adcx	%rax, %r14
-	adox	%rbp, %r15
+	adox	%rbx, %r15
 	adcx	%rbp, %r15
 	movq	$7, 72(%rsp)
 	.p2align 4
@@ -16916,9 +17334,10 @@ numora_mont64_mul_adx_64:
 	mulx	48(%rsi), %rax, %rbx
 	adcx	%rax, %r14
 	adox	%rbx, %r15
-	mulx	56(%rsi), %rax, %r8
+	mov	%rbp, %r8
+	mulx	56(%rsi), %rax, %rbx
 	adcx	%rax, %r15
-	adox	%rbp, %r8
+	adox	%rbx, %r8
 	adcx	%rbp, %r8
 	mov	96(%rsp), %rdx
 	xor	%ebp, %ebp
@@ -16944,9 +17363,10 @@ numora_mont64_mul_adx_64:
 	mulx	48(%rsi), %rax, %rbx
 	adcx	%rax, %r15
 	adox	%rbx, %r8
-	mulx	56(%rsi), %rax, %r9
+	mov	%rbp, %r9
+	mulx	56(%rsi), %rax, %rbx
 	adcx	%rax, %r8
-	adox	%rbp, %r9
+	adox	%rbx, %r9
 	adcx	%rbp, %r9
 	mov	104(%rsp), %rdx
 	xor	%ebp, %ebp
@@ -16972,9 +17392,10 @@ numora_mont64_mul_adx_64:
 	mulx	48(%rsi), %rax, %rbx
 	adcx	%rax, %r8
 	adox	%rbx, %r9
-	mulx	56(%rsi), %rax, %r10
+	mov	%rbp, %r10
+	mulx	56(%rsi), %rax, %rbx
 	adcx	%rax, %r9
-	adox	%rbp, %r10
+	adox	%rbx, %r10
 	adcx	%rbp, %r10
 	mov	112(%rsp), %rdx
 	xor	%ebp, %ebp
@@ -17000,9 +17421,10 @@ numora_mont64_mul_adx_64:
 	mulx	48(%rsi), %rax, %rbx
 	adcx	%rax, %r9
 	adox	%rbx, %r10
-	mulx	56(%rsi), %rax, %r11
+	mov	%rbp, %r11
+	mulx	56(%rsi), %rax, %rbx
 	adcx	%rax, %r10
-	adox	%rbp, %r11
+	adox	%rbx, %r11
 	adcx	%rbp, %r11
 	mov	120(%rsp), %rdx
 	xor	%ebp, %ebp
@@ -17028,9 +17450,10 @@ numora_mont64_mul_adx_64:
 	mulx	48(%rsi), %rax, %rbx
 	adcx	%rax, %r10
 	adox	%rbx, %r11
-	mulx	56(%rsi), %rax, %r12
+	mov	%rbp, %r12
+	mulx	56(%rsi), %rax, %rbx
 	adcx	%rax, %r11
-	adox	%rbp, %r12
+	adox	%rbx, %r12
 	adcx	%rbp, %r12
 	mov	128(%rsp), %rdx
 	xor	%ebp, %ebp
@@ -17056,9 +17479,10 @@ numora_mont64_mul_adx_64:
 	mulx	48(%rsi), %rax, %rbx
 	adcx	%rax, %r11
 	adox	%rbx, %r12
-	mulx	56(%rsi), %rax, %r13
+	mov	%rbp, %r13
+	mulx	56(%rsi), %rax, %rbx
 	adcx	%rax, %r12
-	adox	%rbp, %r13
+	adox	%rbx, %r13
 	adcx	%rbp, %r13
 	mov	136(%rsp), %rdx
 	xor	%ebp, %ebp
@@ -17084,9 +17508,10 @@ numora_mont64_mul_adx_64:
 	mulx	48(%rsi), %rax, %rbx
 	adcx	%rax, %r12
 	adox	%rbx, %r13
-	mulx	56(%rsi), %rax, %r14
+	mov	%rbp, %r14
+	mulx	56(%rsi), %rax, %rbx
 	adcx	%rax, %r13
-	adox	%rbp, %r14
+	adox	%rbx, %r14
 	adcx	%rbp, %r14
 	mov	144(%rsp), %rdx
 	xor	%ebp, %ebp
@@ -17112,9 +17537,10 @@ numora_mont64_mul_adx_64:
 	mulx	48(%rsi), %rax, %rbx
 	adcx	%rax, %r13
 	adox	%rbx, %r14
-	mulx	56(%rsi), %rax, %r15
+	mov	%rbp, %r15
+	mulx	56(%rsi), %rax, %rbx
 	adcx	%rax, %r14
-	adox	%rbp, %r15
+	adox	%rbx, %r15
 	adcx	%rbp, %r15
 	decq	72(%rsp)
 	jmp	.Lchunk_49
@@ -17194,9 +17620,10 @@ numora_mont64_mul_adx_64:
 	mulx	48(%rsi), %rax, %rbx
 	adcx	%rax, %r14
 	adox	%rbx, %r15
-	mulx	56(%rsi), %rax, %r8
+	mov	%rbp, %r8
+	mulx	56(%rsi), %rax, %rbx
 	adcx	%rax, %r15
-	adox	%rbp, %r8
+	adox	%rbx, %r8
 	adcx	%rbp, %r8
 	mov	96(%rsp), %rdx
 	xor	%ebp, %ebp
@@ -17222,9 +17649,10 @@ numora_mont64_mul_adx_64:
 	mulx	48(%rsi), %rax, %rbx
 	adcx	%rax, %r15
 	adox	%rbx, %r8
-	mulx	56(%rsi), %rax, %r9
+	mov	%rbp, %r9
+	mulx	56(%rsi), %rax, %rbx
 	adcx	%rax, %r8
-	adox	%rbp, %r9
+	adox	%rbx, %r9
 	adcx	%rbp, %r9
 	mov	104(%rsp), %rdx
 	xor	%ebp, %ebp
@@ -17250,9 +17678,10 @@ numora_mont64_mul_adx_64:
 	mulx	48(%rsi), %rax, %rbx
 	adcx	%rax, %r8
 	adox	%rbx, %r9
-	mulx	56(%rsi), %rax, %r10
+	mov	%rbp, %r10
+	mulx	56(%rsi), %rax, %rbx
 	adcx	%rax, %r9
-	adox	%rbp, %r10
+	adox	%rbx, %r10
 	adcx	%rbp, %r10
 	mov	112(%rsp), %rdx
 	xor	%ebp, %ebp
@@ -17278,9 +17707,10 @@ numora_mont64_mul_adx_64:
 	mulx	48(%rsi), %rax, %rbx
 	adcx	%rax, %r9
 	adox	%rbx, %r10
-	mulx	56(%rsi), %rax, %r11
+	mov	%rbp, %r11
+	mulx	56(%rsi), %rax, %rbx
 	adcx	%rax, %r10
-	adox	%rbp, %r11
+	adox	%rbx, %r11
 	adcx	%rbp, %r11
 	mov	120(%rsp), %rdx
 	xor	%ebp, %ebp
@@ -17306,9 +17736,10 @@ numora_mont64_mul_adx_64:
 	mulx	48(%rsi), %rax, %rbx
 	adcx	%rax, %r10
 	adox	%rbx, %r11
-	mulx	56(%rsi), %rax, %r12
+	mov	%rbp, %r12
+	mulx	56(%rsi), %rax, %rbx
 	adcx	%rax, %r11
-	adox	%rbp, %r12
+	adox	%rbx, %r12
 	adcx	%rbp, %r12
 	mov	128(%rsp), %rdx
 	xor	%ebp, %ebp
@@ -17334,9 +17765,10 @@ numora_mont64_mul_adx_64:
 	mulx	48(%rsi), %rax, %rbx
 	adcx	%rax, %r11
 	adox	%rbx, %r12
-	mulx	56(%rsi), %rax, %r13
+	mov	%rbp, %r13
+	mulx	56(%rsi), %rax, %rbx
 	adcx	%rax, %r12
-	adox	%rbp, %r13
+	adox	%rbx, %r13
 	adcx	%rbp, %r13
 	mov	136(%rsp), %rdx
 	xor	%ebp, %ebp
@@ -17362,9 +17794,10 @@ numora_mont64_mul_adx_64:
 	mulx	48(%rsi), %rax, %rbx
 	adcx	%rax, %r12
 	adox	%rbx, %r13
-	mulx	56(%rsi), %rax, %r14
+	mov	%rbp, %r14
+	mulx	56(%rsi), %rax, %rbx
 	adcx	%rax, %r13
-	adox	%rbp, %r14
+	adox	%rbx, %r14
 	adcx	%rbp, %r14
 	mov	144(%rsp), %rdx
 	xor	%ebp, %ebp
@@ -17390,9 +17823,10 @@ numora_mont64_mul_adx_64:
 	mulx	48(%rsi), %rax, %rbx
 	adcx	%rax, %r13
 	adox	%rbx, %r14
-	mulx	56(%rsi), %rax, %r15
+	mov	%rbp, %r15
+	mulx	56(%rsi), %rax, %rbx
 	adcx	%rax, %r14
-	adox	%rbp, %r15
+	adox	%rbx, %r15
 	adcx	%rbp, %r15
 	movq	$7, 72(%rsp)
 	.p2align 4
@@ -17436,9 +17870,10 @@ numora_mont64_mul_adx_64:
 	mulx	48(%rsi), %rax, %rbx
 	adcx	%rax, %r14
 	adox	%rbx, %r15
-	mulx	56(%rsi), %rax, %r8
+	mov	%rbp, %r8
+	mulx	56(%rsi), %rax, %rbx
 	adcx	%rax, %r15
-	adox	%rbp, %r8
+	adox	%rbx, %r8
 	adcx	%rbp, %r8
 	mov	96(%rsp), %rdx
 	xor	%ebp, %ebp
@@ -17464,9 +17899,10 @@ numora_mont64_mul_adx_64:
 	mulx	48(%rsi), %rax, %rbx
 	adcx	%rax, %r15
 	adox	%rbx, %r8
-	mulx	56(%rsi), %rax, %r9
+	mov	%rbp, %r9
+	mulx	56(%rsi), %rax, %rbx
 	adcx	%rax, %r8
-	adox	%rbp, %r9
+	adox	%rbx, %r9
 	adcx	%rbp, %r9
 	mov	104(%rsp), %rdx
 	xor	%ebp, %ebp
@@ -17492,9 +17928,10 @@ numora_mont64_mul_adx_64:
 	mulx	48(%rsi), %rax, %rbx
 	adcx	%rax, %r8
 	adox	%rbx, %r9
-	mulx	56(%rsi), %rax, %r10
+	mov	%rbp, %r10
+	mulx	56(%rsi), %rax, %rbx
 	adcx	%rax, %r9
-	adox	%rbp, %r10
+	adox	%rbx, %r10
 	adcx	%rbp, %r10
 	mov	112(%rsp), %rdx
 	xor	%ebp, %ebp
@@ -17520,9 +17957,10 @@ numora_mont64_mul_adx_64:
 	mulx	48(%rsi), %rax, %rbx
 	adcx	%rax, %r9
 	adox	%rbx, %r10
-	mulx	56(%rsi), %rax, %r11
+	mov	%rbp, %r11
+	mulx	56(%rsi), %rax, %rbx
 	adcx	%rax, %r10
-	adox	%rbp, %r11
+	adox	%rbx, %r11
 	adcx	%rbp, %r11
 	mov	120(%rsp), %rdx
 	xor	%ebp, %ebp
@@ -17548,9 +17986,10 @@ numora_mont64_mul_adx_64:
 	mulx	48(%rsi), %rax, %rbx
 	adcx	%rax, %r10
 	adox	%rbx, %r11
-	mulx	56(%rsi), %rax, %r12
+	mov	%rbp, %r12
+	mulx	56(%rsi), %rax, %rbx
 	adcx	%rax, %r11
-	adox	%rbp, %r12
+	adox	%rbx, %r12
 	adcx	%rbp, %r12
 	mov	128(%rsp), %rdx
 	xor	%ebp, %ebp
@@ -17576,9 +18015,10 @@ numora_mont64_mul_adx_64:
 	mulx	48(%rsi), %rax, %rbx
 	adcx	%rax, %r11
 	adox	%rbx, %r12
-	mulx	56(%rsi), %rax, %r13
+	mov	%rbp, %r13
+	mulx	56(%rsi), %rax, %rbx
 	adcx	%rax, %r12
-	adox	%rbp, %r13
+	adox	%rbx, %r13
 	adcx	%rbp, %r13
 	mov	136(%rsp), %rdx
 	xor	%ebp, %ebp
@@ -17604,9 +18044,10 @@ numora_mont64_mul_adx_64:
 	mulx	48(%rsi), %rax, %rbx
 	adcx	%rax, %r12
 	adox	%rbx, %r13
-	mulx	56(%rsi), %rax, %r14
+	mov	%rbp, %r14
+	mulx	56(%rsi), %rax, %rbx
 	adcx	%rax, %r13
-	adox	%rbp, %r14
+	adox	%rbx, %r14
 	adcx	%rbp, %r14
 	mov	144(%rsp), %rdx
 	xor	%ebp, %ebp
@@ -17632,9 +18073,10 @@ numora_mont64_mul_adx_64:
 	mulx	48(%rsi), %rax, %rbx
 	adcx	%rax, %r13
 	adox	%rbx, %r14
-	mulx	56(%rsi), %rax, %r15
+	mov	%rbp, %r15
+	mulx	56(%rsi), %rax, %rbx
 	adcx	%rax, %r14
-	adox	%rbp, %r15
+	adox	%rbx, %r15
 	adcx	%rbp, %r15
 	decq	72(%rsp)
 	jmp	.Lchunk_52
@@ -17720,9 +18162,10 @@ numora_mont64_mul_adx_64:
 	mulx	48(%rsi), %rax, %rbx
 	adcx	%rax, %r14
 	adox	%rbx, %r15
-	mulx	56(%rsi), %rax, %r8
+	mov	%rbp, %r8
+	mulx	56(%rsi), %rax, %rbx
 	adcx	%rax, %r15
-	adox	%rbp, %r8
+	adox	%rbx, %r8
 	adcx	%rbp, %r8
 	mov	%rcx, %rdx
 	xor	%ebp, %ebp
@@ -17747,9 +18190,10 @@ numora_mont64_mul_adx_64:
 	mulx	48(%rsi), %rax, %rbx
 	adcx	%rax, %r15
 	adox	%rbx, %r8
-	mulx	56(%rsi), %rax, %r9
+	mov	%rbp, %r9
+	mulx	56(%rsi), %rax, %rbx
 	adcx	%rax, %r8
-	adox	%rbp, %r9
+	adox	%rbx, %r9
 	adcx	%rbp, %r9
 	mov	%r10, %rdx
 	mulx	16(%rsp), %rax, %rcx
@@ -17783,9 +18227,10 @@ numora_mont64_mul_adx_64:
 	mulx	48(%rsi), %rax, %rbx
 	adcx	%rax, %r8
 	adox	%rbx, %r9
-	mulx	56(%rsi), %rax, %r10
+	mov	%rbp, %r10
+	mulx	56(%rsi), %rax, %rbx
 	adcx	%rax, %r9
-	adox	%rbp, %r10
+	adox	%rbx, %r10
 	adcx	%rbp, %r10
 	mov	%rcx, %rdx
 	xor	%ebp, %ebp
@@ -17810,9 +18255,10 @@ numora_mont64_mul_adx_64:
 	mulx	48(%rsi), %rax, %rbx
 	adcx	%rax, %r9
 	adox	%rbx, %r10
-	mulx	56(%rsi), %rax, %r11
+	mov	%rbp, %r11
+	mulx	56(%rsi), %rax, %rbx
 	adcx	%rax, %r10
-	adox	%rbp, %r11
+	adox	%rbx, %r11
 	adcx	%rbp, %r11
 	mov	%r12, %rdx
 	mulx	16(%rsp), %rax, %rcx
@@ -17846,9 +18292,10 @@ numora_mont64_mul_adx_64:
 	mulx	48(%rsi), %rax, %rbx
 	adcx	%rax, %r10
 	adox	%rbx, %r11
-	mulx	56(%rsi), %rax, %r12
+	mov	%rbp, %r12
+	mulx	56(%rsi), %rax, %rbx
 	adcx	%rax, %r11
-	adox	%rbp, %r12
+	adox	%rbx, %r12
 	adcx	%rbp, %r12
 	mov	%rcx, %rdx
 	xor	%ebp, %ebp
@@ -17873,9 +18320,10 @@ numora_mont64_mul_adx_64:
 	mulx	48(%rsi), %rax, %rbx
 	adcx	%rax, %r11
 	adox	%rbx, %r12
-	mulx	56(%rsi), %rax, %r13
+	mov	%rbp, %r13
+	mulx	56(%rsi), %rax, %rbx
 	adcx	%rax, %r12
-	adox	%rbp, %r13
+	adox	%rbx, %r13
 	adcx	%rbp, %r13
 	mov	%r14, %rdx
 	mulx	16(%rsp), %rax, %rcx
@@ -17909,9 +18357,10 @@ numora_mont64_mul_adx_64:
 	mulx	48(%rsi), %rax, %rbx
 	adcx	%rax, %r12
 	adox	%rbx, %r13
-	mulx	56(%rsi), %rax, %r14
+	mov	%rbp, %r14
+	mulx	56(%rsi), %rax, %rbx
 	adcx	%rax, %r13
-	adox	%rbp, %r14
+	adox	%rbx, %r14
 	adcx	%rbp, %r14
 	mov	%rcx, %rdx
 	xor	%ecx, %ecx
@@ -17937,9 +18386,10 @@ numora_mont64_mul_adx_64:
 	mulx	48(%rsi), %rax, %rbx
 	adcx	%rax, %r13
 	adox	%rbx, %r14
-	mulx	56(%rsi), %rax, %r15
+	mov	%rbp, %r15
+	mulx	56(%rsi), %rax, %rbx
 	adcx	%rax, %r14
-	adox	%rbp, %r15
+	adox	%rbx, %r15
 	adcx	%rbp, %r15
 	movq	$7, 72(%rsp)
 	.p2align 4
@@ -17983,9 +18433,10 @@ numora_mont64_mul_adx_64:
 	mulx	48(%rsi), %rax, %rbx
 	adcx	%rax, %r14
 	adox	%rbx, %r15
-	mulx	56(%rsi), %rax, %r8
+	mov	%rbp, %r8
+	mulx	56(%rsi), %rax, %rbx
 	adcx	%rax, %r15
-	adox	%rbp, %r8
+	adox	%rbx, %r8
 	adcx	%rbp, %r8
 	mov	96(%rsp), %rdx
 	xor	%ebp, %ebp
@@ -18011,9 +18462,10 @@ numora_mont64_mul_adx_64:
 	mulx	48(%rsi), %rax, %rbx
 	adcx	%rax, %r15
 	adox	%rbx, %r8
-	mulx	56(%rsi), %rax, %r9
+	mov	%rbp, %r9
+	mulx	56(%rsi), %rax, %rbx
 	adcx	%rax, %r8
-	adox	%rbp, %r9
+	adox	%rbx, %r9
 	adcx	%rbp, %r9
 	mov	104(%rsp), %rdx
 	xor	%ebp, %ebp
@@ -18039,9 +18491,10 @@ numora_mont64_mul_adx_64:
 	mulx	48(%rsi), %rax, %rbx
 	adcx	%rax, %r8
 	adox	%rbx, %r9
-	mulx	56(%rsi), %rax, %r10
+	mov	%rbp, %r10
+	mulx	56(%rsi), %rax, %rbx
 	adcx	%rax, %r9
-	adox	%rbp, %r10
+	adox	%rbx, %r10
 	adcx	%rbp, %r10
 	mov	112(%rsp), %rdx
 	xor	%ebp, %ebp
@@ -18067,9 +18520,10 @@ numora_mont64_mul_adx_64:
 	mulx	48(%rsi), %rax, %rbx
 	adcx	%rax, %r9
 	adox	%rbx, %r10
-	mulx	56(%rsi), %rax, %r11
+	mov	%rbp, %r11
+	mulx	56(%rsi), %rax, %rbx
 	adcx	%rax, %r10
-	adox	%rbp, %r11
+	adox	%rbx, %r11
 	adcx	%rbp, %r11
 	mov	120(%rsp), %rdx
 	xor	%ebp, %ebp
@@ -18095,9 +18549,10 @@ numora_mont64_mul_adx_64:
 	mulx	48(%rsi), %rax, %rbx
 	adcx	%rax, %r10
 	adox	%rbx, %r11
-	mulx	56(%rsi), %rax, %r12
+	mov	%rbp, %r12
+	mulx	56(%rsi), %rax, %rbx
 	adcx	%rax, %r11
-	adox	%rbp, %r12
+	adox	%rbx, %r12
 	adcx	%rbp, %r12
 	mov	128(%rsp), %rdx
 	xor	%ebp, %ebp
@@ -18123,9 +18578,10 @@ numora_mont64_mul_adx_64:
 	mulx	48(%rsi), %rax, %rbx
 	adcx	%rax, %r11
 	adox	%rbx, %r12
-	mulx	56(%rsi), %rax, %r13
+	mov	%rbp, %r13
+	mulx	56(%rsi), %rax, %rbx
 	adcx	%rax, %r12
-	adox	%rbp, %r13
+	adox	%rbx, %r13
 	adcx	%rbp, %r13
 	mov	136(%rsp), %rdx
 	xor	%ebp, %ebp
@@ -18151,9 +18607,10 @@ numora_mont64_mul_adx_64:
 	mulx	48(%rsi), %rax, %rbx
 	adcx	%rax, %r12
 	adox	%rbx, %r13
-	mulx	56(%rsi), %rax, %r14
+	mov	%rbp, %r14
+	mulx	56(%rsi), %rax, %rbx
 	adcx	%rax, %r13
-	adox	%rbp, %r14
+	adox	%rbx, %r14
 	adcx	%rbp, %r14
 	mov	144(%rsp), %rdx
 	xor	%ebp, %ebp
@@ -18179,9 +18636,10 @@ numora_mont64_mul_adx_64:
 	mulx	48(%rsi), %rax, %rbx
 	adcx	%rax, %r13
 	adox	%rbx, %r14
-	mulx	56(%rsi), %rax, %r15
+	mov	%rbp, %r15
+	mulx	56(%rsi), %rax, %rbx
 	adcx	%rax, %r14
-	adox	%rbp, %r15
+	adox	%rbx, %r15
 	adcx	%rbp, %r15
 	decq	72(%rsp)
 	jmp	.Lchunk_55
@@ -18667,9 +19125,10 @@ numora_mont64_sqr_adx_64:
 	mulx	48(%rsi), %rax, %rbx
 	adcx	%rax, %r14
 	adox	%rbx, %r15
-	mulx	56(%rsi), %rax, %r8
+	mov	%rbp, %r8
+	mulx	56(%rsi), %rax, %rbx
 	adcx	%rax, %r15
-	adox	%rbp, %r8
+	adox	%rbx, %r8
 	adcx	%rbp, %r8
 	mov	%r9, 8(%rdi)
 	mov	96(%rsp), %rdx
@@ -18689,9 +19148,10 @@ numora_mont64_sqr_adx_64:
 	mulx	48(%rsi), %rax, %rbx
 	adcx	%rax, %r15
 	adox	%rbx, %r8
-	mulx	56(%rsi), %rax, %r9
+	mov	%rbp, %r9
+	mulx	56(%rsi), %rax, %rbx
 	adcx	%rax, %r8
-	adox	%rbp, %r9
+	adox	%rbx, %r9
 	adcx	%rbp, %r9
 	mov	%r10, 16(%rdi)
 	mov	104(%rsp), %rdx
@@ -18708,9 +19168,10 @@ numora_mont64_sqr_adx_64:
 	mulx	48(%rsi), %rax, %rbx
 	adcx	%rax, %r8
 	adox	%rbx, %r9
-	mulx	56(%rsi), %rax, %r10
+	mov	%rbp, %r10
+	mulx	56(%rsi), %rax, %rbx
 	adcx	%rax, %r9
-	adox	%rbp, %r10
+	adox	%rbx, %r10
 	adcx	%rbp, %r10
 	mov	%r11, 24(%rdi)
 	mov	112(%rsp), %rdx
@@ -18724,9 +19185,10 @@ numora_mont64_sqr_adx_64:
 	mulx	48(%rsi), %rax, %rbx
 	adcx	%rax, %r9
 	adox	%rbx, %r10
-	mulx	56(%rsi), %rax, %r11
+	mov	%rbp, %r11
+	mulx	56(%rsi), %rax, %rbx
 	adcx	%rax, %r10
-	adox	%rbp, %r11
+	adox	%rbx, %r11
 	adcx	%rbp, %r11
 	mov	%r12, 32(%rdi)
 	mov	120(%rsp), %rdx
@@ -18737,9 +19199,10 @@ numora_mont64_sqr_adx_64:
 	mulx	48(%rsi), %rax, %rbx
 	adcx	%rax, %r10
 	adox	%rbx, %r11
-	mulx	56(%rsi), %rax, %r12
+	mov	%rbp, %r12
+	mulx	56(%rsi), %rax, %rbx
 	adcx	%rax, %r11
-	adox	%rbp, %r12
+	adox	%rbx, %r12
 	adcx	%rbp, %r12
 	mov	%r13, 40(%rdi)
 	mov	128(%rsp), %rdx
@@ -18747,16 +19210,18 @@ numora_mont64_sqr_adx_64:
 	mulx	48(%rsi), %rax, %rbx
 	adcx	%rax, %r11
 	adox	%rbx, %r12
-	mulx	56(%rsi), %rax, %r13
+	mov	%rbp, %r13
+	mulx	56(%rsi), %rax, %rbx
 	adcx	%rax, %r12
-	adox	%rbp, %r13
+	adox	%rbx, %r13
 	adcx	%rbp, %r13
 	mov	%r14, 48(%rdi)
 	mov	136(%rsp), %rdx
 	xor	%ebp, %ebp
-	mulx	56(%rsi), %rax, %r14
+	mov	%rbp, %r14
+	mulx	56(%rsi), %rax, %rbx
 	adcx	%rax, %r13
-	adox	%rbp, %r14
+	adox	%rbx, %r14
 	adcx	%rbp, %r14
 	mov	%r15, 56(%rdi)
 	xor	%r15d, %r15d
@@ -18792,9 +19257,10 @@ numora_mont64_sqr_adx_64:
 	mulx	48(%rsi), %rax, %rbx
 	adcx	%rax, %r14
 	adox	%rbx, %r15
-	mulx	56(%rsi), %rax, %r8
+	mov	%rbp, %r8
+	mulx	56(%rsi), %rax, %rbx
 	adcx	%rax, %r15
-	adox	%rbp, %r8
+	adox	%rbx, %r8
 	adcx	%rbp, %r8
 	mov	96(%rsp), %rdx
 	xor	%ebp, %ebp
@@ -18820,9 +19286,10 @@ numora_mont64_sqr_adx_64:
 	mulx	48(%rsi), %rax, %rbx
 	adcx	%rax, %r15
 	adox	%rbx, %r8
-	mulx	56(%rsi), %rax, %r9
+	mov	%rbp, %r9
+	mulx	56(%rsi), %rax, %rbx
 	adcx	%rax, %r8
-	adox	%rbp, %r9
+	adox	%rbx, %r9
 	adcx	%rbp, %r9
 	mov	104(%rsp), %rdx
 	xor	%ebp, %ebp
@@ -18848,9 +19315,10 @@ numora_mont64_sqr_adx_64:
 	mulx	48(%rsi), %rax, %rbx
 	adcx	%rax, %r8
 	adox	%rbx, %r9
-	mulx	56(%rsi), %rax, %r10
+	mov	%rbp, %r10
+	mulx	56(%rsi), %rax, %rbx
 	adcx	%rax, %r9
-	adox	%rbp, %r10
+	adox	%rbx, %r10
 	adcx	%rbp, %r10
 	mov	112(%rsp), %rdx
 	xor	%ebp, %ebp
@@ -18876,9 +19344,10 @@ numora_mont64_sqr_adx_64:
 	mulx	48(%rsi), %rax, %rbx
 	adcx	%rax, %r9
 	adox	%rbx, %r10
-	mulx	56(%rsi), %rax, %r11
+	mov	%rbp, %r11
+	mulx	56(%rsi), %rax, %rbx
 	adcx	%rax, %r10
-	adox	%rbp, %r11
+	adox	%rbx, %r11
 	adcx	%rbp, %r11
 	mov	120(%rsp), %rdx
 	xor	%ebp, %ebp
@@ -18904,9 +19373,10 @@ numora_mont64_sqr_adx_64:
 	mulx	48(%rsi), %rax, %rbx
 	adcx	%rax, %r10
 	adox	%rbx, %r11
-	mulx	56(%rsi), %rax, %r12
+	mov	%rbp, %r12
+	mulx	56(%rsi), %rax, %rbx
 	adcx	%rax, %r11
-	adox	%rbp, %r12
+	adox	%rbx, %r12
 	adcx	%rbp, %r12
 	mov	128(%rsp), %rdx
 	xor	%ebp, %ebp
@@ -18932,9 +19402,10 @@ numora_mont64_sqr_adx_64:
 	mulx	48(%rsi), %rax, %rbx
 	adcx	%rax, %r11
 	adox	%rbx, %r12
-	mulx	56(%rsi), %rax, %r13
+	mov	%rbp, %r13
+	mulx	56(%rsi), %rax, %rbx
 	adcx	%rax, %r12
-	adox	%rbp, %r13
+	adox	%rbx, %r13
 	adcx	%rbp, %r13
 	mov	136(%rsp), %rdx
 	xor	%ebp, %ebp
@@ -18960,9 +19431,10 @@ numora_mont64_sqr_adx_64:
 	mulx	48(%rsi), %rax, %rbx
 	adcx	%rax, %r12
 	adox	%rbx, %r13
-	mulx	56(%rsi), %rax, %r14
+	mov	%rbp, %r14
+	mulx	56(%rsi), %rax, %rbx
 	adcx	%rax, %r13
-	adox	%rbp, %r14
+	adox	%rbx, %r14
 	adcx	%rbp, %r14
 	mov	144(%rsp), %rdx
 	xor	%ebp, %ebp
@@ -18988,9 +19460,10 @@ numora_mont64_sqr_adx_64:
 	mulx	48(%rsi), %rax, %rbx
 	adcx	%rax, %r13
 	adox	%rbx, %r14
-	mulx	56(%rsi), %rax, %r15
+	mov	%rbp, %r15
+	mulx	56(%rsi), %rax, %rbx
 	adcx	%rax, %r14
-	adox	%rbp, %r15
+	adox	%rbx, %r15
 	adcx	%rbp, %r15
 	decq	72(%rsp)
 	jmp	.Lchunk_57
@@ -19067,9 +19540,10 @@ numora_mont64_sqr_adx_64:
 	mulx	48(%rsi), %rax, %rbx
 	adcx	%rax, %r14
 	adox	%rbx, %r15
-	mulx	56(%rsi), %rax, %r8
+	mov	%rbp, %r8
+	mulx	56(%rsi), %rax, %rbx
 	adcx	%rax, %r15
-	adox	%rbp, %r8
+	adox	%rbx, %r8
 	adcx	%rbp, %r8
 	mov	%r9, 8(%rdi)
 	mov	96(%rsp), %rdx
@@ -19089,9 +19563,10 @@ numora_mont64_sqr_adx_64:
 	mulx	48(%rsi), %rax, %rbx
 	adcx	%rax, %r15
 	adox	%rbx, %r8
-	mulx	56(%rsi), %rax, %r9
+	mov	%rbp, %r9
+	mulx	56(%rsi), %rax, %rbx
 	adcx	%rax, %r8
-	adox	%rbp, %r9
+	adox	%rbx, %r9
 	adcx	%rbp, %r9
 	mov	%r10, 16(%rdi)
 	mov	104(%rsp), %rdx
@@ -19108,9 +19583,10 @@ numora_mont64_sqr_adx_64:
 	mulx	48(%rsi), %rax, %rbx
 	adcx	%rax, %r8
 	adox	%rbx, %r9
-	mulx	56(%rsi), %rax, %r10
+	mov	%rbp, %r10
+	mulx	56(%rsi), %rax, %rbx
 	adcx	%rax, %r9
-	adox	%rbp, %r10
+	adox	%rbx, %r10
 	adcx	%rbp, %r10
 	mov	%r11, 24(%rdi)
 	mov	112(%rsp), %rdx
@@ -19124,9 +19600,10 @@ numora_mont64_sqr_adx_64:
 	mulx	48(%rsi), %rax, %rbx
 	adcx	%rax, %r9
 	adox	%rbx, %r10
-	mulx	56(%rsi), %rax, %r11
+	mov	%rbp, %r11
+	mulx	56(%rsi), %rax, %rbx
 	adcx	%rax, %r10
-	adox	%rbp, %r11
+	adox	%rbx, %r11
 	adcx	%rbp, %r11
 	mov	%r12, 32(%rdi)
 	mov	120(%rsp), %rdx
@@ -19137,9 +19614,10 @@ numora_mont64_sqr_adx_64:
 	mulx	48(%rsi), %rax, %rbx
 	adcx	%rax, %r10
 	adox	%rbx, %r11
-	mulx	56(%rsi), %rax, %r12
+	mov	%rbp, %r12
+	mulx	56(%rsi), %rax, %rbx
 	adcx	%rax, %r11
-	adox	%rbp, %r12
+	adox	%rbx, %r12
 	adcx	%rbp, %r12
 	mov	%r13, 40(%rdi)
 	mov	128(%rsp), %rdx
@@ -19147,16 +19625,18 @@ numora_mont64_sqr_adx_64:
 	mulx	48(%rsi), %rax, %rbx
 	adcx	%rax, %r11
 	adox	%rbx, %r12
-	mulx	56(%rsi), %rax, %r13
+	mov	%rbp, %r13
+	mulx	56(%rsi), %rax, %rbx
 	adcx	%rax, %r12
-	adox	%rbp, %r13
+	adox	%rbx, %r13
 	adcx	%rbp, %r13
 	mov	%r14, 48(%rdi)
 	mov	136(%rsp), %rdx
 	xor	%ebp, %ebp
-	mulx	56(%rsi), %rax, %r14
+	mov	%rbp, %r14
+	mulx	56(%rsi), %rax, %rbx
 	adcx	%rax, %r13
-	adox	%rbp, %r14
+	adox	%rbx, %r14
 	adcx	%rbp, %r14
 	mov	%r15, 56(%rdi)
 	xor	%r15d, %r15d
@@ -19203,9 +19683,10 @@ numora_mont64_sqr_adx_64:
 	mulx	48(%rsi), %rax, %rbx
 	adcx	%rax, %r14
 	adox	%rbx, %r15
-	mulx	56(%rsi), %rax, %r8
+	mov	%rbp, %r8
+	mulx	56(%rsi), %rax, %rbx
 	adcx	%rax, %r15
-	adox	%rbp, %r8
+	adox	%rbx, %r8
 	adcx	%rbp, %r8
 	mov	96(%rsp), %rdx
 	xor	%ebp, %ebp
@@ -19231,9 +19712,10 @@ numora_mont64_sqr_adx_64:
 	mulx	48(%rsi), %rax, %rbx
 	adcx	%rax, %r15
 	adox	%rbx, %r8
-	mulx	56(%rsi), %rax, %r9
+	mov	%rbp, %r9
+	mulx	56(%rsi), %rax, %rbx
 	adcx	%rax, %r8
-	adox	%rbp, %r9
+	adox	%rbx, %r9
 	adcx	%rbp, %r9
 	mov	104(%rsp), %rdx
 	xor	%ebp, %ebp
@@ -19259,9 +19741,10 @@ numora_mont64_sqr_adx_64:
 	mulx	48(%rsi), %rax, %rbx
 	adcx	%rax, %r8
 	adox	%rbx, %r9
-	mulx	56(%rsi), %rax, %r10
+	mov	%rbp, %r10
+	mulx	56(%rsi), %rax, %rbx
 	adcx	%rax, %r9
-	adox	%rbp, %r10
+	adox	%rbx, %r10
 	adcx	%rbp, %r10
 	mov	112(%rsp), %rdx
 	xor	%ebp, %ebp
@@ -19287,9 +19770,10 @@ numora_mont64_sqr_adx_64:
 	mulx	48(%rsi), %rax, %rbx
 	adcx	%rax, %r9
 	adox	%rbx, %r10
-	mulx	56(%rsi), %rax, %r11
+	mov	%rbp, %r11
+	mulx	56(%rsi), %rax, %rbx
 	adcx	%rax, %r10
-	adox	%rbp, %r11
+	adox	%rbx, %r11
 	adcx	%rbp, %r11
 	mov	120(%rsp), %rdx
 	xor	%ebp, %ebp
@@ -19315,9 +19799,10 @@ numora_mont64_sqr_adx_64:
 	mulx	48(%rsi), %rax, %rbx
 	adcx	%rax, %r10
 	adox	%rbx, %r11
-	mulx	56(%rsi), %rax, %r12
+	mov	%rbp, %r12
+	mulx	56(%rsi), %rax, %rbx
 	adcx	%rax, %r11
-	adox	%rbp, %r12
+	adox	%rbx, %r12
 	adcx	%rbp, %r12
 	mov	128(%rsp), %rdx
 	xor	%ebp, %ebp
@@ -19343,9 +19828,10 @@ numora_mont64_sqr_adx_64:
 	mulx	48(%rsi), %rax, %rbx
 	adcx	%rax, %r11
 	adox	%rbx, %r12
-	mulx	56(%rsi), %rax, %r13
+	mov	%rbp, %r13
+	mulx	56(%rsi), %rax, %rbx
 	adcx	%rax, %r12
-	adox	%rbp, %r13
+	adox	%rbx, %r13
 	adcx	%rbp, %r13
 	mov	136(%rsp), %rdx
 	xor	%ebp, %ebp
@@ -19371,9 +19857,10 @@ numora_mont64_sqr_adx_64:
 	mulx	48(%rsi), %rax, %rbx
 	adcx	%rax, %r12
 	adox	%rbx, %r13
-	mulx	56(%rsi), %rax, %r14
+	mov	%rbp, %r14
+	mulx	56(%rsi), %rax, %rbx
 	adcx	%rax, %r13
-	adox	%rbp, %r14
+	adox	%rbx, %r14
 	adcx	%rbp, %r14
 	mov	144(%rsp), %rdx
 	xor	%ebp, %ebp
@@ -19399,9 +19886,10 @@ numora_mont64_sqr_adx_64:
 	mulx	48(%rsi), %rax, %rbx
 	adcx	%rax, %r13
 	adox	%rbx, %r14
-	mulx	56(%rsi), %rax, %r15
+	mov	%rbp, %r15
+	mulx	56(%rsi), %rax, %rbx
 	adcx	%rax, %r14
-	adox	%rbp, %r15
+	adox	%rbx, %r15
 	adcx	%rbp, %r15
 	decq	72(%rsp)
 	jmp	.Lchunk_60
@@ -20128,9 +20616,10 @@ numora_mont64_sqr_adx_64:
 	mulx	48(%rsi), %rax, %rbx
 	adcx	%rax, %r14
 	adox	%rbx, %r15
-	mulx	56(%rsi), %rax, %r8
+	mov	%rbp, %r8
+	mulx	56(%rsi), %rax, %rbx
 	adcx	%rax, %r15
-	adox	%rbp, %r8
+	adox	%rbx, %r8
 	adcx	%rbp, %r8
 	mov	%rcx, %rdx
 	xor	%ebp, %ebp
@@ -20155,9 +20644,10 @@ numora_mont64_sqr_adx_64:
 	mulx	48(%rsi), %rax, %rbx
 	adcx	%rax, %r15
 	adox	%rbx, %r8
-	mulx	56(%rsi), %rax, %r9
+	mov	%rbp, %r9
+	mulx	56(%rsi), %rax, %rbx
 	adcx	%rax, %r8
-	adox	%rbp, %r9
+	adox	%rbx, %r9
 	adcx	%rbp, %r9
 	mov	%r10, %rdx
 	mulx	16(%rsp), %rax, %rcx
@@ -20191,9 +20681,10 @@ numora_mont64_sqr_adx_64:
 	mulx	48(%rsi), %rax, %rbx
 	adcx	%rax, %r8
 	adox	%rbx, %r9
-	mulx	56(%rsi), %rax, %r10
+	mov	%rbp, %r10
+	mulx	56(%rsi), %rax, %rbx
 	adcx	%rax, %r9
-	adox	%rbp, %r10
+	adox	%rbx, %r10
 	adcx	%rbp, %r10
 	mov	%rcx, %rdx
 	xor	%ebp, %ebp
@@ -20218,9 +20709,10 @@ numora_mont64_sqr_adx_64:
 	mulx	48(%rsi), %rax, %rbx
 	adcx	%rax, %r9
 	adox	%rbx, %r10
-	mulx	56(%rsi), %rax, %r11
+	mov	%rbp, %r11
+	mulx	56(%rsi), %rax, %rbx
 	adcx	%rax, %r10
-	adox	%rbp, %r11
+	adox	%rbx, %r11
 	adcx	%rbp, %r11
 	mov	%r12, %rdx
 	mulx	16(%rsp), %rax, %rcx
@@ -20254,9 +20746,10 @@ numora_mont64_sqr_adx_64:
 	mulx	48(%rsi), %rax, %rbx
 	adcx	%rax, %r10
 	adox	%rbx, %r11
-	mulx	56(%rsi), %rax, %r12
+	mov	%rbp, %r12
+	mulx	56(%rsi), %rax, %rbx
 	adcx	%rax, %r11
-	adox	%rbp, %r12
+	adox	%rbx, %r12
 	adcx	%rbp, %r12
 	mov	%rcx, %rdx
 	xor	%ebp, %ebp
@@ -20281,9 +20774,10 @@ numora_mont64_sqr_adx_64:
 	mulx	48(%rsi), %rax, %rbx
 	adcx	%rax, %r11
 	adox	%rbx, %r12
-	mulx	56(%rsi), %rax, %r13
+	mov	%rbp, %r13
+	mulx	56(%rsi), %rax, %rbx
 	adcx	%rax, %r12
-	adox	%rbp, %r13
+	adox	%rbx, %r13
 	adcx	%rbp, %r13
 	mov	%r14, %rdx
 	mulx	16(%rsp), %rax, %rcx
@@ -20317,9 +20811,10 @@ numora_mont64_sqr_adx_64:
 	mulx	48(%rsi), %rax, %rbx
 	adcx	%rax, %r12
 	adox	%rbx, %r13
-	mulx	56(%rsi), %rax, %r14
+	mov	%rbp, %r14
+	mulx	56(%rsi), %rax, %rbx
 	adcx	%rax, %r13
-	adox	%rbp, %r14
+	adox	%rbx, %r14
 	adcx	%rbp, %r14
 	mov	%rcx, %rdx
 	xor	%ecx, %ecx
@@ -20345,9 +20840,10 @@ numora_mont64_sqr_adx_64:
 	mulx	48(%rsi), %rax, %rbx
 	adcx	%rax, %r13
 	adox	%rbx, %r14
-	mulx	56(%rsi), %rax, %r15
+	mov	%rbp, %r15
+	mulx	56(%rsi), %rax, %rbx
 	adcx	%rax, %r14
-	adox	%rbp, %r15
+	adox	%rbx, %r15
 	adcx	%rbp, %r15
 	movq	$7, 72(%rsp)
 	.p2align 4
@@ -20391,9 +20887,10 @@ numora_mont64_sqr_adx_64:
 	mulx	48(%rsi), %rax, %rbx
 	adcx	%rax, %r14
 	adox	%rbx, %r15
-	mulx	56(%rsi), %rax, %r8
+	mov	%rbp, %r8
+	mulx	56(%rsi), %rax, %rbx
 	adcx	%rax, %r15
-	adox	%rbp, %r8
+	adox	%rbx, %r8
 	adcx	%rbp, %r8
 	mov	96(%rsp), %rdx
 	xor	%ebp, %ebp
@@ -20419,9 +20916,10 @@ numora_mont64_sqr_adx_64:
 	mulx	48(%rsi), %rax, %rbx
 	adcx	%rax, %r15
 	adox	%rbx, %r8
-	mulx	56(%rsi), %rax, %r9
+	mov	%rbp, %r9
+	mulx	56(%rsi), %rax, %rbx
 	adcx	%rax, %r8
-	adox	%rbp, %r9
+	adox	%rbx, %r9
 	adcx	%rbp, %r9
 	mov	104(%rsp), %rdx
 	xor	%ebp, %ebp
@@ -20447,9 +20945,10 @@ numora_mont64_sqr_adx_64:
 	mulx	48(%rsi), %rax, %rbx
 	adcx	%rax, %r8
 	adox	%rbx, %r9
-	mulx	56(%rsi), %rax, %r10
+	mov	%rbp, %r10
+	mulx	56(%rsi), %rax, %rbx
 	adcx	%rax, %r9
-	adox	%rbp, %r10
+	adox	%rbx, %r10
 	adcx	%rbp, %r10
 	mov	112(%rsp), %rdx
 	xor	%ebp, %ebp
@@ -20475,9 +20974,10 @@ numora_mont64_sqr_adx_64:
 	mulx	48(%rsi), %rax, %rbx
 	adcx	%rax, %r9
 	adox	%rbx, %r10
-	mulx	56(%rsi), %rax, %r11
+	mov	%rbp, %r11
+	mulx	56(%rsi), %rax, %rbx
 	adcx	%rax, %r10
-	adox	%rbp, %r11
+	adox	%rbx, %r11
 	adcx	%rbp, %r11
 	mov	120(%rsp), %rdx
 	xor	%ebp, %ebp
@@ -20503,9 +21003,10 @@ numora_mont64_sqr_adx_64:
 	mulx	48(%rsi), %rax, %rbx
 	adcx	%rax, %r10
 	adox	%rbx, %r11
-	mulx	56(%rsi), %rax, %r12
+	mov	%rbp, %r12
+	mulx	56(%rsi), %rax, %rbx
 	adcx	%rax, %r11
-	adox	%rbp, %r12
+	adox	%rbx, %r12
 	adcx	%rbp, %r12
 	mov	128(%rsp), %rdx
 	xor	%ebp, %ebp
@@ -20531,9 +21032,10 @@ numora_mont64_sqr_adx_64:
 	mulx	48(%rsi), %rax, %rbx
 	adcx	%rax, %r11
 	adox	%rbx, %r12
-	mulx	56(%rsi), %rax, %r13
+	mov	%rbp, %r13
+	mulx	56(%rsi), %rax, %rbx
 	adcx	%rax, %r12
-	adox	%rbp, %r13
+	adox	%rbx, %r13
 	adcx	%rbp, %r13
 	mov	136(%rsp), %rdx
 	xor	%ebp, %ebp
@@ -20559,9 +21061,10 @@ numora_mont64_sqr_adx_64:
 	mulx	48(%rsi), %rax, %rbx
 	adcx	%rax, %r12
 	adox	%rbx, %r13
-	mulx	56(%rsi), %rax, %r14
+	mov	%rbp, %r14
+	mulx	56(%rsi), %rax, %rbx
 	adcx	%rax, %r13
-	adox	%rbp, %r14
+	adox	%rbx, %r14
 	adcx	%rbp, %r14
 	mov	144(%rsp), %rdx
 	xor	%ebp, %ebp
@@ -20587,9 +21090,10 @@ numora_mont64_sqr_adx_64:
 	mulx	48(%rsi), %rax, %rbx
 	adcx	%rax, %r13
 	adox	%rbx, %r14
-	mulx	56(%rsi), %rax, %r15
+	mov	%rbp, %r15
+	mulx	56(%rsi), %rax, %rbx
 	adcx	%rax, %r14
-	adox	%rbp, %r15
+	adox	%rbx, %r15
 	adcx	%rbp, %r15
 	decq	72(%rsp)
 	jmp	.Lchunk_63
@@ -21074,9 +21578,10 @@ numora_limbs64_mul_16_adx:
 	mulx	48(%rsi), %rax, %rbx
 	adcx	%rax, %r14
 	adox	%rbx, %r15
-	mulx	56(%rsi), %rax, %r8
+	mov	%rbp, %r8
+	mulx	56(%rsi), %rax, %rbx
 	adcx	%rax, %r15
-	adox	%rbp, %r8
+	adox	%rbx, %r8
 	adcx	%rbp, %r8
 	mov	96(%rsp), %rdx
 	xor	%ebp, %ebp
@@ -21102,9 +21607,10 @@ numora_limbs64_mul_16_adx:
 	mulx	48(%rsi), %rax, %rbx
 	adcx	%rax, %r15
 	adox	%rbx, %r8
-	mulx	56(%rsi), %rax, %r9
+	mov	%rbp, %r9
+	mulx	56(%rsi), %rax, %rbx
 	adcx	%rax, %r8
-	adox	%rbp, %r9
+	adox	%rbx, %r9
 	adcx	%rbp, %r9
 	mov	104(%rsp), %rdx
 	xor	%ebp, %ebp
@@ -21130,9 +21636,10 @@ numora_limbs64_mul_16_adx:
 	mulx	48(%rsi), %rax, %rbx
 	adcx	%rax, %r8
 	adox	%rbx, %r9
-	mulx	56(%rsi), %rax, %r10
+	mov	%rbp, %r10
+	mulx	56(%rsi), %rax, %rbx
 	adcx	%rax, %r9
-	adox	%rbp, %r10
+	adox	%rbx, %r10
 	adcx	%rbp, %r10
 	mov	112(%rsp), %rdx
 	xor	%ebp, %ebp
@@ -21158,9 +21665,10 @@ numora_limbs64_mul_16_adx:
 	mulx	48(%rsi), %rax, %rbx
 	adcx	%rax, %r9
 	adox	%rbx, %r10
-	mulx	56(%rsi), %rax, %r11
+	mov	%rbp, %r11
+	mulx	56(%rsi), %rax, %rbx
 	adcx	%rax, %r10
-	adox	%rbp, %r11
+	adox	%rbx, %r11
 	adcx	%rbp, %r11
 	mov	120(%rsp), %rdx
 	xor	%ebp, %ebp
@@ -21186,9 +21694,10 @@ numora_limbs64_mul_16_adx:
 	mulx	48(%rsi), %rax, %rbx
 	adcx	%rax, %r10
 	adox	%rbx, %r11
-	mulx	56(%rsi), %rax, %r12
+	mov	%rbp, %r12
+	mulx	56(%rsi), %rax, %rbx
 	adcx	%rax, %r11
-	adox	%rbp, %r12
+	adox	%rbx, %r12
 	adcx	%rbp, %r12
 	mov	128(%rsp), %rdx
 	xor	%ebp, %ebp
@@ -21214,9 +21723,10 @@ numora_limbs64_mul_16_adx:
 	mulx	48(%rsi), %rax, %rbx
 	adcx	%rax, %r11
 	adox	%rbx, %r12
-	mulx	56(%rsi), %rax, %r13
+	mov	%rbp, %r13
+	mulx	56(%rsi), %rax, %rbx
 	adcx	%rax, %r12
-	adox	%rbp, %r13
+	adox	%rbx, %r13
 	adcx	%rbp, %r13
 	mov	136(%rsp), %rdx
 	xor	%ebp, %ebp
@@ -21242,9 +21752,10 @@ numora_limbs64_mul_16_adx:
 	mulx	48(%rsi), %rax, %rbx
 	adcx	%rax, %r12
 	adox	%rbx, %r13
-	mulx	56(%rsi), %rax, %r14
+	mov	%rbp, %r14
+	mulx	56(%rsi), %rax, %rbx
 	adcx	%rax, %r13
-	adox	%rbp, %r14
+	adox	%rbx, %r14
 	adcx	%rbp, %r14
 	mov	144(%rsp), %rdx
 	xor	%ebp, %ebp
@@ -21270,9 +21781,10 @@ numora_limbs64_mul_16_adx:
 	mulx	48(%rsi), %rax, %rbx
 	adcx	%rax, %r13
 	adox	%rbx, %r14
-	mulx	56(%rsi), %rax, %r15
+	mov	%rbp, %r15
+	mulx	56(%rsi), %rax, %rbx
 	adcx	%rax, %r14
-	adox	%rbp, %r15
+	adox	%rbx, %r15
 	adcx	%rbp, %r15
 	lea	64(%rsi), %rsi
 	lea	64(%rdi), %rdi
@@ -21300,9 +21812,10 @@ numora_limbs64_mul_16_adx:
 	mulx	48(%rsi), %rax, %rbx
 	adcx	%rax, %r14
 	adox	%rbx, %r15
-	mulx	56(%rsi), %rax, %r8
+	mov	%rbp, %r8
+	mulx	56(%rsi), %rax, %rbx
 	adcx	%rax, %r15
-	adox	%rbp, %r8
+	adox	%rbx, %r8
 	adcx	%rbp, %r8
 	mov	96(%rsp), %rdx
 	xor	%ebp, %ebp
@@ -21328,9 +21841,10 @@ numora_limbs64_mul_16_adx:
 	mulx	48(%rsi), %rax, %rbx
 	adcx	%rax, %r15
 	adox	%rbx, %r8
-	mulx	56(%rsi), %rax, %r9
+	mov	%rbp, %r9
+	mulx	56(%rsi), %rax, %rbx
 	adcx	%rax, %r8
-	adox	%rbp, %r9
+	adox	%rbx, %r9
 	adcx	%rbp, %r9
 	mov	104(%rsp), %rdx
 	xor	%ebp, %ebp
@@ -21356,9 +21870,10 @@ numora_limbs64_mul_16_adx:
 	mulx	48(%rsi), %rax, %rbx
 	adcx	%rax, %r8
 	adox	%rbx, %r9
-	mulx	56(%rsi), %rax, %r10
+	mov	%rbp, %r10
+	mulx	56(%rsi), %rax, %rbx
 	adcx	%rax, %r9
-	adox	%rbp, %r10
+	adox	%rbx, %r10
 	adcx	%rbp, %r10
 	mov	112(%rsp), %rdx
 	xor	%ebp, %ebp
@@ -21384,9 +21899,10 @@ numora_limbs64_mul_16_adx:
 	mulx	48(%rsi), %rax, %rbx
 	adcx	%rax, %r9
 	adox	%rbx, %r10
-	mulx	56(%rsi), %rax, %r11
+	mov	%rbp, %r11
+	mulx	56(%rsi), %rax, %rbx
 	adcx	%rax, %r10
-	adox	%rbp, %r11
+	adox	%rbx, %r11
 	adcx	%rbp, %r11
 	mov	120(%rsp), %rdx
 	xor	%ebp, %ebp
@@ -21412,9 +21928,10 @@ numora_limbs64_mul_16_adx:
 	mulx	48(%rsi), %rax, %rbx
 	adcx	%rax, %r10
 	adox	%rbx, %r11
-	mulx	56(%rsi), %rax, %r12
+	mov	%rbp, %r12
+	mulx	56(%rsi), %rax, %rbx
 	adcx	%rax, %r11
-	adox	%rbp, %r12
+	adox	%rbx, %r12
 	adcx	%rbp, %r12
 	mov	128(%rsp), %rdx
 	xor	%ebp, %ebp
@@ -21440,9 +21957,10 @@ numora_limbs64_mul_16_adx:
 	mulx	48(%rsi), %rax, %rbx
 	adcx	%rax, %r11
 	adox	%rbx, %r12
-	mulx	56(%rsi), %rax, %r13
+	mov	%rbp, %r13
+	mulx	56(%rsi), %rax, %rbx
 	adcx	%rax, %r12
-	adox	%rbp, %r13
+	adox	%rbx, %r13
 	adcx	%rbp, %r13
 	mov	136(%rsp), %rdx
 	xor	%ebp, %ebp
@@ -21468,9 +21986,10 @@ numora_limbs64_mul_16_adx:
 	mulx	48(%rsi), %rax, %rbx
 	adcx	%rax, %r12
 	adox	%rbx, %r13
-	mulx	56(%rsi), %rax, %r14
+	mov	%rbp, %r14
+	mulx	56(%rsi), %rax, %rbx
 	adcx	%rax, %r13
-	adox	%rbp, %r14
+	adox	%rbx, %r14
 	adcx	%rbp, %r14
 	mov	144(%rsp), %rdx
 	xor	%ebp, %ebp
@@ -21496,9 +22015,10 @@ numora_limbs64_mul_16_adx:
 	mulx	48(%rsi), %rax, %rbx
 	adcx	%rax, %r13
 	adox	%rbx, %r14
-	mulx	56(%rsi), %rax, %r15
+	mov	%rbp, %r15
+	mulx	56(%rsi), %rax, %rbx
 	adcx	%rax, %r14
-	adox	%rbp, %r15
+	adox	%rbx, %r15
 	adcx	%rbp, %r15
 	lea	64(%rsi), %rsi
 	lea	64(%rdi), %rdi
@@ -21572,9 +22092,10 @@ numora_limbs64_mul_16_adx:
 	mulx	48(%rsi), %rax, %rbx
 	adcx	%rax, %r14
 	adox	%rbx, %r15
-	mulx	56(%rsi), %rax, %r8
+	mov	%rbp, %r8
+	mulx	56(%rsi), %rax, %rbx
 	adcx	%rax, %r15
-	adox	%rbp, %r8
+	adox	%rbx, %r8
 	adcx	%rbp, %r8
 	mov	96(%rsp), %rdx
 	xor	%ebp, %ebp
@@ -21600,9 +22121,10 @@ numora_limbs64_mul_16_adx:
 	mulx	48(%rsi), %rax, %rbx
 	adcx	%rax, %r15
 	adox	%rbx, %r8
-	mulx	56(%rsi), %rax, %r9
+	mov	%rbp, %r9
+	mulx	56(%rsi), %rax, %rbx
 	adcx	%rax, %r8
-	adox	%rbp, %r9
+	adox	%rbx, %r9
 	adcx	%rbp, %r9
 	mov	104(%rsp), %rdx
 	xor	%ebp, %ebp
@@ -21628,9 +22150,10 @@ numora_limbs64_mul_16_adx:
 	mulx	48(%rsi), %rax, %rbx
 	adcx	%rax, %r8
 	adox	%rbx, %r9
-	mulx	56(%rsi), %rax, %r10
+	mov	%rbp, %r10
+	mulx	56(%rsi), %rax, %rbx
 	adcx	%rax, %r9
-	adox	%rbp, %r10
+	adox	%rbx, %r10
 	adcx	%rbp, %r10
 	mov	112(%rsp), %rdx
 	xor	%ebp, %ebp
@@ -21656,9 +22179,10 @@ numora_limbs64_mul_16_adx:
 	mulx	48(%rsi), %rax, %rbx
 	adcx	%rax, %r9
 	adox	%rbx, %r10
-	mulx	56(%rsi), %rax, %r11
+	mov	%rbp, %r11
+	mulx	56(%rsi), %rax, %rbx
 	adcx	%rax, %r10
-	adox	%rbp, %r11
+	adox	%rbx, %r11
 	adcx	%rbp, %r11
 	mov	120(%rsp), %rdx
 	xor	%ebp, %ebp
@@ -21684,9 +22208,10 @@ numora_limbs64_mul_16_adx:
 	mulx	48(%rsi), %rax, %rbx
 	adcx	%rax, %r10
 	adox	%rbx, %r11
-	mulx	56(%rsi), %rax, %r12
+	mov	%rbp, %r12
+	mulx	56(%rsi), %rax, %rbx
 	adcx	%rax, %r11
-	adox	%rbp, %r12
+	adox	%rbx, %r12
 	adcx	%rbp, %r12
 	mov	128(%rsp), %rdx
 	xor	%ebp, %ebp
@@ -21712,9 +22237,10 @@ numora_limbs64_mul_16_adx:
 	mulx	48(%rsi), %rax, %rbx
 	adcx	%rax, %r11
 	adox	%rbx, %r12
-	mulx	56(%rsi), %rax, %r13
+	mov	%rbp, %r13
+	mulx	56(%rsi), %rax, %rbx
 	adcx	%rax, %r12
-	adox	%rbp, %r13
+	adox	%rbx, %r13
 	adcx	%rbp, %r13
 	mov	136(%rsp), %rdx
 	xor	%ebp, %ebp
@@ -21740,9 +22266,10 @@ numora_limbs64_mul_16_adx:
 	mulx	48(%rsi), %rax, %rbx
 	adcx	%rax, %r12
 	adox	%rbx, %r13
-	mulx	56(%rsi), %rax, %r14
+	mov	%rbp, %r14
+	mulx	56(%rsi), %rax, %rbx
 	adcx	%rax, %r13
-	adox	%rbp, %r14
+	adox	%rbx, %r14
 	adcx	%rbp, %r14
 	mov	144(%rsp), %rdx
 	xor	%ebp, %ebp
@@ -21768,9 +22295,10 @@ numora_limbs64_mul_16_adx:
 	mulx	48(%rsi), %rax, %rbx
 	adcx	%rax, %r13
 	adox	%rbx, %r14
-	mulx	56(%rsi), %rax, %r15
+	mov	%rbp, %r15
+	mulx	56(%rsi), %rax, %rbx
 	adcx	%rax, %r14
-	adox	%rbp, %r15
+	adox	%rbx, %r15
 	adcx	%rbp, %r15
 	lea	64(%rsi), %rsi
 	lea	64(%rdi), %rdi
@@ -21809,9 +22337,10 @@ numora_limbs64_mul_16_adx:
 	mulx	48(%rsi), %rax, %rbx
 	adcx	%rax, %r14
 	adox	%rbx, %r15
-	mulx	56(%rsi), %rax, %r8
+	mov	%rbp, %r8
+	mulx	56(%rsi), %rax, %rbx
 	adcx	%rax, %r15
-	adox	%rbp, %r8
+	adox	%rbx, %r8
 	adcx	%rbp, %r8
 	mov	96(%rsp), %rdx
 	xor	%ebp, %ebp
@@ -21837,9 +22366,10 @@ numora_limbs64_mul_16_adx:
 	mulx	48(%rsi), %rax, %rbx
 	adcx	%rax, %r15
 	adox	%rbx, %r8
-	mulx	56(%rsi), %rax, %r9
+	mov	%rbp, %r9
+	mulx	56(%rsi), %rax, %rbx
 	adcx	%rax, %r8
-	adox	%rbp, %r9
+	adox	%rbx, %r9
 	adcx	%rbp, %r9
 	mov	104(%rsp), %rdx
 	xor	%ebp, %ebp
@@ -21865,9 +22395,10 @@ numora_limbs64_mul_16_adx:
 	mulx	48(%rsi), %rax, %rbx
 	adcx	%rax, %r8
 	adox	%rbx, %r9
-	mulx	56(%rsi), %rax, %r10
+	mov	%rbp, %r10
+	mulx	56(%rsi), %rax, %rbx
 	adcx	%rax, %r9
-	adox	%rbp, %r10
+	adox	%rbx, %r10
 	adcx	%rbp, %r10
 	mov	112(%rsp), %rdx
 	xor	%ebp, %ebp
@@ -21893,9 +22424,10 @@ numora_limbs64_mul_16_adx:
 	mulx	48(%rsi), %rax, %rbx
 	adcx	%rax, %r9
 	adox	%rbx, %r10
-	mulx	56(%rsi), %rax, %r11
+	mov	%rbp, %r11
+	mulx	56(%rsi), %rax, %rbx
 	adcx	%rax, %r10
-	adox	%rbp, %r11
+	adox	%rbx, %r11
 	adcx	%rbp, %r11
 	mov	120(%rsp), %rdx
 	xor	%ebp, %ebp
@@ -21921,9 +22453,10 @@ numora_limbs64_mul_16_adx:
 	mulx	48(%rsi), %rax, %rbx
 	adcx	%rax, %r10
 	adox	%rbx, %r11
-	mulx	56(%rsi), %rax, %r12
+	mov	%rbp, %r12
+	mulx	56(%rsi), %rax, %rbx
 	adcx	%rax, %r11
-	adox	%rbp, %r12
+	adox	%rbx, %r12
 	adcx	%rbp, %r12
 	mov	128(%rsp), %rdx
 	xor	%ebp, %ebp
@@ -21949,9 +22482,10 @@ numora_limbs64_mul_16_adx:
 	mulx	48(%rsi), %rax, %rbx
 	adcx	%rax, %r11
 	adox	%rbx, %r12
-	mulx	56(%rsi), %rax, %r13
+	mov	%rbp, %r13
+	mulx	56(%rsi), %rax, %rbx
 	adcx	%rax, %r12
-	adox	%rbp, %r13
+	adox	%rbx, %r13
 	adcx	%rbp, %r13
 	mov	136(%rsp), %rdx
 	xor	%ebp, %ebp
@@ -21977,9 +22511,10 @@ numora_limbs64_mul_16_adx:
 	mulx	48(%rsi), %rax, %rbx
 	adcx	%rax, %r12
 	adox	%rbx, %r13
-	mulx	56(%rsi), %rax, %r14
+	mov	%rbp, %r14
+	mulx	56(%rsi), %rax, %rbx
 	adcx	%rax, %r13
-	adox	%rbp, %r14
+	adox	%rbx, %r14
 	adcx	%rbp, %r14
 	mov	144(%rsp), %rdx
 	xor	%ebp, %ebp
@@ -22005,9 +22540,10 @@ numora_limbs64_mul_16_adx:
 	mulx	48(%rsi), %rax, %rbx
 	adcx	%rax, %r13
 	adox	%rbx, %r14
-	mulx	56(%rsi), %rax, %r15
+	mov	%rbp, %r15
+	mulx	56(%rsi), %rax, %rbx
 	adcx	%rax, %r14
-	adox	%rbp, %r15
+	adox	%rbx, %r15
 	adcx	%rbp, %r15
 	lea	64(%rsi), %rsi
 	lea	64(%rdi), %rdi

@@ -27,9 +27,10 @@ limbs of t stays in registers (r8-r15) while the strip runs over v a chunk
 of eight limbs at a time; step k of a chunk adds q_k v[chunk] at the
 window's bottom with mulx and two carry chains (adcx for the low halves,
 adox for the high halves), which completes the bottom limb (stored, and
-its register takes the high half of the last product, the limb above the
-window). The window stays below 2^512, so q_k v[chunk] + window < 2^576
-and the new limb cannot overflow. Every step starts with a xor that clears
+its register, cleared by a move, takes the high half of the last product
+and both chains' carries: the limb above the window). The window stays
+below 2^512, so q_k v[chunk] + window < 2^576 and the new limb cannot
+overflow. Every step starts with a xor that clears
 both flags, so no flag dependency runs from one step to the next.
 The value t held already joins the window a chunk at a time, eight adds
 with one carry, which belongs to the window's bottom limb when the next
@@ -124,16 +125,26 @@ def step_full(out, win, k, store_bottom, form_m):
     else:
         out.op("mov", mul_slot(k), "%rdx")
     out.op("xor", "%ebp", "%ebp")
-    for j in range(8):
-        out.op("mulx", mem(V, j), "%rax", win[0] if j == 7 else "%rbx")
+    for j in range(7):
+        out.op("mulx", mem(V, j), "%rax", "%rbx")
         out.op("adcx", "%rax", win[j])
         if j == 0 and store_bottom:
             out.op("mov", win[0], mem(T, k))
-        if j < 7:
-            out.op("adox", "%rbx", win[j + 1])
-    out.op("adox", ZERO_W, win[0])
-    out.op("adcx", ZERO_W, win[0])
+        out.op("adox", "%rbx", win[j + 1])
+    last_product(out, win)
     return win[1:] + win[:1]
+
+
+def last_product(out, win):
+    """A step's product with v_7: the limb above the window starts from
+    zero by a move (win[0], done with), takes the high half on the OF
+    chain, which absorbs that chain's carry, and the CF chain's carry
+    last: one add after the products instead of two (1 % on the kernels)."""
+    out.op("mov", ZERO_W, win[0])
+    out.op("mulx", mem(V, 7), "%rax", "%rbx")
+    out.op("adcx", "%rax", win[7])
+    out.op("adox", "%rbx", win[0])
+    out.op("adcx", ZERO_W, win[0])
 
 
 def step_diagonal(out, win, k):
@@ -144,13 +155,11 @@ def step_diagonal(out, win, k):
         return win[1:] + win[:1]
     out.op("mov", mul_slot(k), "%rdx")
     out.op("xor", "%ebp", "%ebp")
-    for j in range(k + 1, 8):
-        out.op("mulx", mem(V, j), "%rax", win[0] if j == 7 else "%rbx")
+    for j in range(k + 1, 7):
+        out.op("mulx", mem(V, j), "%rax", "%rbx")
         out.op("adcx", "%rax", win[j])
-        if j < 7:
-            out.op("adox", "%rbx", win[j + 1])
-    out.op("adox", ZERO_W, win[0])
-    out.op("adcx", ZERO_W, win[0])
+        out.op("adox", "%rbx", win[j + 1])
+    last_product(out, win)
     return win[1:] + win[:1]
 
 
