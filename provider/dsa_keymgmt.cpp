@@ -36,18 +36,18 @@ constexpr NumberParam private_param{OSSL_PKEY_PARAM_PRIV_KEY, &DsaNumbers::x};
 // least); parameters alone make no key.
 bool dsa_prepare(const ProviderContext *prov, DsaNumbers &k) {
     if (k.p.empty() || k.q.empty() || k.g.empty()) {
-        raise(prov, reason_bad_key, "DSA needs the domain parameters p, q and g");
+        NUMORA_RAISE(prov, reason_bad_key, "DSA needs the domain parameters p, q and g");
         return false;
     }
     if (k.y.empty()) {
         if (!k.x.empty()) {
-            raise(prov, reason_bad_key, "a DSA private key needs its public key y");
+            NUMORA_RAISE(prov, reason_bad_key, "a DSA private key needs its public key y");
             return false;
         }
         return true;
     }
-    if (!raise_status(prov, pk::DsaKey::make({k.p, k.q, k.g, k.y, k.x}, k.key), "DSA key")) {
-        raise(prov, reason_bad_key,
+    if (!NUMORA_RAISE_STATUS(prov, pk::DsaKey::make({k.p, k.q, k.g, k.y, k.x}, k.key), "DSA key")) {
+        NUMORA_RAISE(prov, reason_bad_key,
               "DSA key: p must be odd of 512 to 16384 bits, q of 160 to 512 bits, g and y in [2, p - 1], x in [1, q - 1]");
         return false;
     }
@@ -135,7 +135,7 @@ int dsa_validate(const void *keydata, int selection, int checktype) {
         const DsaNumbers &k = *key->numbers;
         const bool with_private = (selection & OSSL_KEYMGMT_SELECT_PRIVATE_KEY) != 0;
         if (with_private && k.x.empty()) {
-            raise(key->prov, reason_no_key, "the DSA key has no private part to validate");
+            NUMORA_RAISE(key->prov, reason_no_key, "the DSA key has no private part to validate");
             return 0;
         }
         const Bytes none;
@@ -144,7 +144,7 @@ int dsa_validate(const void *keydata, int selection, int checktype) {
             {k.p, k.q, k.g, with_public ? k.y : none, with_private ? k.x : none},
             checktype == OSSL_KEYMGMT_VALIDATE_FULL_CHECK);
         if (!problem.empty()) {
-            raise(key->prov, reason_bad_key, "DSA key: %s", problem.c_str());
+            NUMORA_RAISE(key->prov, reason_bad_key, "DSA key: %s", problem.c_str());
             return 0;
         }
         return 1;
@@ -160,7 +160,7 @@ int dsa_import(void *keydata, int selection, const OSSL_PARAM params[]) {
         for (const NumberParam &np : domain_params) {
             const OSSL_PARAM *p = OSSL_PARAM_locate_const(params, np.name);
             if (!p) {
-                raise(key->prov, reason_bad_key, "DSA needs %s", np.name);
+                NUMORA_RAISE(key->prov, reason_bad_key, "DSA needs %s", np.name);
                 return 0;
             }
             if (!get_number(key->prov, p, (*numbers).*np.field)) return 0;
@@ -276,7 +276,7 @@ int dsa_gen_set_template(void *genctx, void *templ) {
     auto *gen = static_cast<DsaGen *>(genctx);
     const auto *t = static_cast<const DsaKeyObject *>(templ);
     if (!t || !t->numbers || t->numbers->p.empty()) {
-        raise(gen->prov, reason_bad_key, "the template holds no DSA parameters");
+        NUMORA_RAISE(gen->prov, reason_bad_key, "the template holds no DSA parameters");
         return 0;
     }
     gen->domain = t->numbers;
@@ -296,15 +296,15 @@ void *dsa_gen(void *genctx, OSSL_CALLBACK *, void *) {
         } else {
             const auto l = static_cast<int32_t>(gen->pbits), n = static_cast<int32_t>(gen->qbits);
             if (!pk::dsa_sizes_allowed(l, n)) {
-                raise(gen->prov, reason_key_size, "numora makes DSA parameters of (1024, 160), (2048, 224), "
+                NUMORA_RAISE(gen->prov, reason_key_size, "numora makes DSA parameters of (1024, 160), (2048, 224), "
                                                   "(2048, 256) and (3072, 256) bits, not (%d, %d)", l, n);
                 return 0;
             }
-            if (!raise_status(gen->prov, pk::dsa_generate_parameters(l, n, made), "DSA parameter generation"))
+            if (!NUMORA_RAISE_STATUS(gen->prov, pk::dsa_generate_parameters(l, n, made), "DSA parameter generation"))
                 return 0;
         }
         if ((gen->selection & OSSL_KEYMGMT_SELECT_KEYPAIR) != 0 &&
-            !raise_status(gen->prov, pk::dsa_generate_key(made), "DSA key generation"))
+            !NUMORA_RAISE_STATUS(gen->prov, pk::dsa_generate_key(made), "DSA key generation"))
             return 0;
         auto numbers = std::make_shared<DsaNumbers>();
         numbers->p = std::move(made.p);

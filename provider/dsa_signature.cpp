@@ -73,7 +73,7 @@ int set_params(DsaSignature *c, const OSSL_PARAM params[]) {
     if ((p = OSSL_PARAM_locate_const(params, OSSL_SIGNATURE_PARAM_PROPERTIES)) && !get_utf8(p, mdprops)) return 0;
     if (mdname.empty()) return 1;
     if (c->md_fixed && c->md && !EVP_MD_is_a(c->md->md(), mdname.c_str())) {
-        raise(c->prov, reason_bad_parameter, "the digest of digest-sign is fixed at its start");
+        NUMORA_RAISE(c->prov, reason_bad_parameter, "the digest of digest-sign is fixed at its start");
         return 0;
     }
     Hash md = EvpHash::fetch(c->prov, mdname.c_str(), mdprops.empty() ? nullptr : mdprops.c_str());
@@ -89,11 +89,11 @@ int dsa_sig_set_ctx_params(void *ctx, const OSSL_PARAM params[]) {
 bool init(DsaSignature *c, void *provkey, Operation operation, const OSSL_PARAM params[]) {
     const auto *key = static_cast<const DsaKeyObject *>(provkey);
     if (!key || !key->numbers || !key->numbers->key) {
-        raise(c->prov, reason_no_key, "no DSA key");
+        NUMORA_RAISE(c->prov, reason_no_key, "no DSA key");
         return false;
     }
     if (operation == Operation::sign && !key->numbers->key->has_private()) {
-        raise(c->prov, reason_no_key, "signing needs a DSA private key");
+        NUMORA_RAISE(c->prov, reason_no_key, "signing needs a DSA private key");
         return false;
     }
     c->key = key->numbers;
@@ -116,12 +116,12 @@ size_t max_signature(const DsaNumbers &k) { return 2 + 2 * (2 + k.q.size() + 1);
 
 bool check_digest_length(const DsaSignature *c, size_t length) {
     if (c->md && length != c->md->length()) {
-        raise(c->prov, reason_bad_input_length, "a %s digest has %zu bytes, not %zu", c->md->openssl_name(),
+        NUMORA_RAISE(c->prov, reason_bad_input_length, "a %s digest has %zu bytes, not %zu", c->md->openssl_name(),
               c->md->length(), length);
         return false;
     }
     if (length == 0) {
-        raise(c->prov, reason_bad_input_length, "an empty digest");
+        NUMORA_RAISE(c->prov, reason_bad_input_length, "an empty digest");
         return false;
     }
     return true;
@@ -129,7 +129,7 @@ bool check_digest_length(const DsaSignature *c, size_t length) {
 
 int sign(DsaSignature *c, unsigned char *sig, size_t *siglen, size_t sigsize, std::span<const uint8_t> tbs) {
     if (c->operation != Operation::sign) {
-        raise(c->prov, reason_operation_not_initialised, "DSA signing");
+        NUMORA_RAISE(c->prov, reason_operation_not_initialised, "DSA signing");
         return 0;
     }
     const size_t most = max_signature(*c->key);
@@ -139,11 +139,11 @@ int sign(DsaSignature *c, unsigned char *sig, size_t *siglen, size_t sigsize, st
     }
     if (!check_digest_length(c, tbs.size())) return 0;
     Bytes r, s;
-    if (!raise_status(c->prov, c->key->key->sign(tbs, r, s), "DSA signature")) return 0;
+    if (!NUMORA_RAISE_STATUS(c->prov, c->key->key->sign(tbs, r, s), "DSA signature")) return 0;
     dsa_signatures.fetch_add(1, std::memory_order_relaxed);
     const Bytes der = pk::dsa_signature_encode(r, s);
     if (sigsize < der.size()) {
-        raise(c->prov, reason_buffer_too_small, "the DSA signature has %zu bytes, the buffer %zu", der.size(), sigsize);
+        NUMORA_RAISE(c->prov, reason_buffer_too_small, "the DSA signature has %zu bytes, the buffer %zu", der.size(), sigsize);
         return 0;
     }
     std::copy(der.begin(), der.end(), sig);
@@ -159,13 +159,13 @@ int dsa_sign(void *ctx, unsigned char *sig, size_t *siglen, size_t sigsize, cons
 
 int verify(DsaSignature *c, std::span<const uint8_t> sig, std::span<const uint8_t> tbs) {
     if (c->operation != Operation::verify) {
-        raise(c->prov, reason_operation_not_initialised, "DSA verification");
+        NUMORA_RAISE(c->prov, reason_operation_not_initialised, "DSA verification");
         return 0;
     }
     if (!check_digest_length(c, tbs.size())) return 0;
     Bytes r, s;
-    if (!raise_status(c->prov, pk::dsa_signature_decode(sig, r, s), "DSA signature")) return 0;
-    return raise_status(c->prov, c->key->key->verify(tbs, r, s), "DSA signature");
+    if (!NUMORA_RAISE_STATUS(c->prov, pk::dsa_signature_decode(sig, r, s), "DSA signature")) return 0;
+    return NUMORA_RAISE_STATUS(c->prov, c->key->key->verify(tbs, r, s), "DSA signature");
 }
 
 int dsa_verify(void *ctx, const unsigned char *sig, size_t siglen, const unsigned char *tbs, size_t tbslen) {
@@ -183,7 +183,7 @@ bool digest_init(DsaSignature *c, const char *mdname, void *provkey, Operation o
         c->md = std::move(md);
     }
     if (!c->md) {
-        raise(c->prov, reason_unknown_digest, "digest-sign and digest-verify need a digest");
+        NUMORA_RAISE(c->prov, reason_unknown_digest, "digest-sign and digest-verify need a digest");
         return false;
     }
     c->md_fixed = true;
@@ -208,7 +208,7 @@ int dsa_digest_update(void *ctx, const unsigned char *data, size_t datalen) {
 // The message's digest; the stream ends with it.
 bool finish_digest(DsaSignature *c, Bytes &digest) {
     if (!c->md) {   // no digest-sign or digest-verify began
-        raise(c->prov, reason_operation_not_initialised, "%s", streamed);
+        NUMORA_RAISE(c->prov, reason_operation_not_initialised, "%s", streamed);
         return false;
     }
     return c->stream.finish(c->prov, *c->md, digest, streamed);
@@ -256,7 +256,7 @@ int dsa_sig_get_ctx_params(void *ctx, OSSL_PARAM params[]) {
         if ((p = OSSL_PARAM_locate(params, OSSL_SIGNATURE_PARAM_ALGORITHM_ID))) {
             const Bytes id = algorithm_id(c);
             if (id.empty()) {
-                raise(c->prov, reason_unsupported, "no AlgorithmIdentifier for DSA with this digest");
+                NUMORA_RAISE(c->prov, reason_unsupported, "no AlgorithmIdentifier for DSA with this digest");
                 return 0;
             }
             if (!OSSL_PARAM_set_octet_string(p, id.data(), id.size())) return 0;

@@ -44,19 +44,19 @@ std::shared_ptr<const EvpHash> EvpHash::fetch(const ProviderContext *prov, const
                                               const char *properties) {
     EVP_MD *md = EVP_MD_fetch(prov->libctx, name, properties);
     if (!md) {
-        raise(prov, reason_unknown_digest, "digest %s%s%s", name, properties ? " with " : "",
+        NUMORA_RAISE(prov, reason_unknown_digest, "digest %s%s%s", name, properties ? " with " : "",
               properties ? properties : "");
         return nullptr;
     }
     if ((EVP_MD_get_flags(md) & EVP_MD_FLAG_XOF) != 0 || EVP_MD_get_size(md) <= 0) {
-        raise(prov, reason_digest_not_allowed, "%s is an extendable-output function", name);
+        NUMORA_RAISE(prov, reason_digest_not_allowed, "%s is an extendable-output function", name);
         EVP_MD_free(md);
         return nullptr;
     }
     std::shared_ptr<EvpHash> hash(new (std::nothrow) EvpHash);
     if (!hash) {
         EVP_MD_free(md);
-        raise(prov, reason_out_of_memory, "digest %s", name);
+        NUMORA_RAISE(prov, reason_out_of_memory, "digest %s", name);
         return nullptr;
     }
     hash->md_ = md;
@@ -102,7 +102,7 @@ bool DigestStream::copy_from(const DigestStream &other) {
 
 int DigestStream::update(const ProviderContext *prov, const unsigned char *data, size_t length, const char *what) {
     if (!ctx_) {
-        raise(prov, reason_operation_not_initialised, "%s", what);
+        NUMORA_RAISE(prov, reason_operation_not_initialised, "%s", what);
         return 0;
     }
     return EVP_DigestUpdate(ctx_, data, length);
@@ -110,14 +110,14 @@ int DigestStream::update(const ProviderContext *prov, const unsigned char *data,
 
 bool DigestStream::finish(const ProviderContext *prov, const EvpHash &md, Bytes &digest, const char *what) {
     if (!ctx_) {
-        raise(prov, reason_operation_not_initialised, "%s", what);
+        NUMORA_RAISE(prov, reason_operation_not_initialised, "%s", what);
         return false;
     }
     digest.assign(md.length(), 0);
     unsigned int length = 0;
     const bool ok = EVP_DigestFinal_ex(ctx_, digest.data(), &length) == 1 && length == digest.size();
     reset();
-    if (!ok) raise_status(prov, pk::Status::hash_failed, md.openssl_name());
+    if (!ok) NUMORA_RAISE_STATUS(prov, pk::Status::hash_failed, md.openssl_name());
     return ok;
 }
 

@@ -54,13 +54,17 @@ enum Reason : uint32_t {
 };
 const OSSL_ITEM *reason_strings();
 
-// Raises an error of `reason` with the formatted text as its data, through
-// the core, so the application's error queue holds it.
-void raise(const ProviderContext *prov, Reason reason, const char *fmt, ...)
-    __attribute__((format(printf, 3, 4)));
-// A schemes status as an error (nothing for Status::ok); returns whether it
+// NUMORA_RAISE(prov, reason, fmt, ...) raises an error of `reason` with the
+// formatted text as its data, through the core, so that the application's
+// error queue holds it with the place that raised it (as ERR_raise_data
+// does in OpenSSL's own providers). NUMORA_RAISE_STATUS(prov, status, what)
+// raises a schemes status (nothing for Status::ok) and returns whether it
 // was ok.
-bool raise_status(const ProviderContext *prov, pk::Status status, const char *what);
+#define NUMORA_RAISE(...) ::numora::provider::raise_at(__FILE__, __LINE__, __VA_ARGS__)
+#define NUMORA_RAISE_STATUS(...) ::numora::provider::raise_status_at(__FILE__, __LINE__, __VA_ARGS__)
+void raise_at(const char *file, int line, const ProviderContext *prov, Reason reason, const char *fmt, ...)
+    __attribute__((format(printf, 5, 6)));
+bool raise_status_at(const char *file, int line, const ProviderContext *prov, pk::Status status, const char *what);
 
 // Private-key operations numora made, over all instances: RSA private-key
 // operations (signatures, decryptions) and DSA signatures. The provider's
@@ -92,9 +96,9 @@ int guarded(const ProviderContext *prov, F &&f) noexcept {
     try {
         return f();
     } catch (const std::bad_alloc &) {
-        raise(prov, reason_out_of_memory, "numora");
+        NUMORA_RAISE(prov, reason_out_of_memory, "numora");
     } catch (...) {
-        raise(prov, reason_bad_parameter, "numora: unexpected failure");
+        NUMORA_RAISE(prov, reason_bad_parameter, "numora: unexpected failure");
     }
     return 0;
 }

@@ -127,34 +127,40 @@ const OSSL_DISPATCH provider_functions[] = {
 
 const OSSL_ITEM *reason_strings() { return reasons; }
 
-void raise(const ProviderContext *prov, Reason reason, const char *fmt, ...) {
+void raise_at(const char *file, int line, const ProviderContext *prov, Reason reason, const char *fmt, ...) {
     if (!prov || !prov->new_error || !prov->vset_error) return;
     prov->new_error(prov->handle);
-    if (prov->set_error_debug) prov->set_error_debug(prov->handle, nullptr, 0, nullptr);
+    if (prov->set_error_debug) {
+        // The file's name without its directories (OpenSSL keeps the
+        // pointer: it points into the literal __FILE__). No function: C++'s
+        // names with their signatures would crowd the line.
+        const char *slash = std::strrchr(file, '/');
+        prov->set_error_debug(prov->handle, slash ? slash + 1 : file, line, nullptr);
+    }
     va_list args;
     va_start(args, fmt);
     prov->vset_error(prov->handle, reason, fmt, args);
     va_end(args);
 }
 
-bool raise_status(const ProviderContext *prov, pk::Status status, const char *what) {
+bool raise_status_at(const char *file, int line, const ProviderContext *prov, pk::Status status, const char *what) {
     if (status == pk::Status::ok) return true;
-    raise(prov, static_cast<Reason>(reason_status + static_cast<uint32_t>(status)), "%s: %s", what,
-          pk::status_text(status));
+    raise_at(file, line, prov, static_cast<Reason>(reason_status + static_cast<uint32_t>(status)), "%s: %s", what,
+             pk::status_text(status));
     return false;
 }
 
 bool get_number(const ProviderContext *prov, const OSSL_PARAM *p, Bytes &out) {
     BIGNUM *bn = nullptr;
     if (!OSSL_PARAM_get_BN(p, &bn)) {
-        raise(prov, reason_bad_parameter, "%s is not an unsigned integer", p->key);
+        NUMORA_RAISE(prov, reason_bad_parameter, "%s is not an unsigned integer", p->key);
         return false;
     }
     try {
         out.assign(static_cast<size_t>(BN_num_bytes(bn)), 0);
     } catch (const std::bad_alloc &) {
         BN_clear_free(bn);
-        raise(prov, reason_out_of_memory, "reading %s", p->key);
+        NUMORA_RAISE(prov, reason_out_of_memory, "reading %s", p->key);
         return false;
     }
     BN_bn2bin(bn, out.data());

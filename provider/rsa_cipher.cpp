@@ -59,11 +59,11 @@ int rsa_cipher_set_ctx_params(void *ctx, const OSSL_PARAM params[]);
 int init(RsaCipher *c, void *provkey, Operation operation, const OSSL_PARAM params[]) {
     const auto *key = static_cast<const RsaKeyObject *>(provkey);
     if (!key || !key->numbers) {
-        raise(c->prov, reason_no_key, "no RSA key");
+        NUMORA_RAISE(c->prov, reason_no_key, "no RSA key");
         return 0;
     }
     if (operation == Operation::decrypt && !key->numbers->private_key) {
-        raise(c->prov, reason_no_key, "decryption needs an RSA private key");
+        NUMORA_RAISE(c->prov, reason_no_key, "decryption needs an RSA private key");
         return 0;
     }
     c->key = key->numbers;
@@ -91,7 +91,7 @@ bool oaep_md(RsaCipher *c) {
 
 int encrypt(RsaCipher *c, unsigned char *out, size_t *outlen, size_t outsize, std::span<const uint8_t> in) {
     if (c->operation != Operation::encrypt) {
-        raise(c->prov, reason_operation_not_initialised, "RSA encryption");
+        NUMORA_RAISE(c->prov, reason_operation_not_initialised, "RSA encryption");
         return 0;
     }
     const size_t k = c->key->public_key->bytes();
@@ -101,7 +101,7 @@ int encrypt(RsaCipher *c, unsigned char *out, size_t *outlen, size_t outsize, st
         return 1;
     }
     if (outsize < k) {
-        raise(c->prov, reason_buffer_too_small, "an RSA ciphertext has %zu bytes, the buffer %zu", k, outsize);
+        NUMORA_RAISE(c->prov, reason_buffer_too_small, "an RSA ciphertext has %zu bytes, the buffer %zu", k, outsize);
         return 0;
     }
     Bytes block;
@@ -109,26 +109,26 @@ int encrypt(RsaCipher *c, unsigned char *out, size_t *outlen, size_t outsize, st
     case RSA_PKCS1_OAEP_PADDING: {
         if (!oaep_md(c)) return 0;
         const pk::OaepParams params{c->md.get(), c->mgf1 ? c->mgf1.get() : nullptr, c->label};
-        if (!raise_status(c->prov, pk::oaep_encode(params, in, bits, pk::library_random(), block), "OAEP"))
+        if (!NUMORA_RAISE_STATUS(c->prov, pk::oaep_encode(params, in, bits, pk::library_random(), block), "OAEP"))
             return 0;
         break;
     }
     case RSA_PKCS1_PADDING:
-        if (!raise_status(c->prov, pk::pkcs1_encrypt_encode(in, bits, pk::library_random(), block), "PKCS#1 v1.5"))
+        if (!NUMORA_RAISE_STATUS(c->prov, pk::pkcs1_encrypt_encode(in, bits, pk::library_random(), block), "PKCS#1 v1.5"))
             return 0;
         break;
     case RSA_NO_PADDING:
         if (in.size() != k) {
-            raise(c->prov, reason_bad_input_length, "without padding the input has the modulus' %zu bytes", k);
+            NUMORA_RAISE(c->prov, reason_bad_input_length, "without padding the input has the modulus' %zu bytes", k);
             return 0;
         }
         block.assign(in.begin(), in.end());
         break;
     default:
-        raise(c->prov, reason_unsupported, "padding mode %d for RSA encryption", c->padding);
+        NUMORA_RAISE(c->prov, reason_unsupported, "padding mode %d for RSA encryption", c->padding);
         return 0;
     }
-    if (!raise_status(c->prov, c->key->public_key->apply(block, std::span<uint8_t>(out, k)), "RSA encryption"))
+    if (!NUMORA_RAISE_STATUS(c->prov, c->key->public_key->apply(block, std::span<uint8_t>(out, k)), "RSA encryption"))
         return 0;
     *outlen = k;
     return 1;
@@ -152,7 +152,7 @@ constexpr size_t tls_premaster_length = 48;
 bool tls_premaster(RsaCipher *c, std::span<const uint8_t> block, int32_t bits, unsigned char *out) {
     uint8_t substitute[tls_premaster_length];
     if (!pk::library_random().fill(substitute)) {
-        raise_status(c->prov, pk::Status::random_failed, "TLS decryption");
+        NUMORA_RAISE_STATUS(c->prov, pk::Status::random_failed, "TLS decryption");
         return false;
     }
     Bytes message;
@@ -178,7 +178,7 @@ bool tls_premaster(RsaCipher *c, std::span<const uint8_t> block, int32_t bits, u
 
 int decrypt(RsaCipher *c, unsigned char *out, size_t *outlen, size_t outsize, std::span<const uint8_t> in) {
     if (c->operation != Operation::decrypt) {
-        raise(c->prov, reason_operation_not_initialised, "RSA decryption");
+        NUMORA_RAISE(c->prov, reason_operation_not_initialised, "RSA decryption");
         return 0;
     }
     const size_t k = c->key->public_key->bytes();
@@ -189,22 +189,22 @@ int decrypt(RsaCipher *c, unsigned char *out, size_t *outlen, size_t outsize, st
     }
     if (c->padding != RSA_PKCS1_OAEP_PADDING && c->padding != RSA_PKCS1_PADDING && c->padding != RSA_NO_PADDING &&
         c->padding != RSA_PKCS1_WITH_TLS_PADDING) {
-        raise(c->prov, reason_unsupported, "padding mode %d for RSA decryption", c->padding);
+        NUMORA_RAISE(c->prov, reason_unsupported, "padding mode %d for RSA decryption", c->padding);
         return 0;
     }
     if (c->padding == RSA_PKCS1_WITH_TLS_PADDING && (c->client_version == 0 || outsize < tls_premaster_length)) {
-        raise(c->prov, reason_bad_parameter, "TLS decryption needs the client's version and 48 bytes of room");
+        NUMORA_RAISE(c->prov, reason_bad_parameter, "TLS decryption needs the client's version and 48 bytes of room");
         return 0;
     }
     if (c->padding == RSA_PKCS1_OAEP_PADDING && !oaep_md(c)) return 0;
     // A ciphertext has exactly k bytes (RFC 8017, 7.1.2 and 7.2.2, step 1).
     if (in.size() != k) {
-        raise(c->prov, reason_bad_input_length, "an RSA ciphertext has the modulus' %zu bytes, not %zu", k,
+        NUMORA_RAISE(c->prov, reason_bad_input_length, "an RSA ciphertext has the modulus' %zu bytes, not %zu", k,
               in.size());
         return 0;
     }
     Bytes block(k), message;
-    if (!raise_status(c->prov, rsa_private(*c->key, in, block), "RSA private key")) return 0;
+    if (!NUMORA_RAISE_STATUS(c->prov, rsa_private(*c->key, in, block), "RSA private key")) return 0;
     pk::Status status = pk::Status::ok;
     switch (c->padding) {
     case RSA_PKCS1_OAEP_PADDING: {
@@ -222,9 +222,9 @@ int decrypt(RsaCipher *c, unsigned char *out, size_t *outlen, size_t outsize, st
     default: message = block; break;
     }
     OPENSSL_cleanse(block.data(), block.size());
-    if (!raise_status(c->prov, status, "RSA decryption")) return 0;
+    if (!NUMORA_RAISE_STATUS(c->prov, status, "RSA decryption")) return 0;
     if (outsize < message.size()) {
-        raise(c->prov, reason_buffer_too_small, "the message has %zu bytes, the buffer %zu", message.size(), outsize);
+        NUMORA_RAISE(c->prov, reason_buffer_too_small, "the message has %zu bytes, the buffer %zu", message.size(), outsize);
         OPENSSL_cleanse(message.data(), message.size());
         return 0;
     }
@@ -277,7 +277,7 @@ int set_params(RsaCipher *c, const OSSL_PARAM params[]) {
         if (!get_pad_mode(c->prov, p, padding)) return 0;
         if (padding != RSA_PKCS1_OAEP_PADDING && padding != RSA_PKCS1_PADDING && padding != RSA_NO_PADDING &&
             !(padding == RSA_PKCS1_WITH_TLS_PADDING && c->operation == Operation::decrypt)) {
-            raise(c->prov, reason_unsupported,
+            NUMORA_RAISE(c->prov, reason_unsupported,
                   "RSA encryption takes OAEP, PKCS#1 v1.5 or no padding, and TLS's for decryption (mode %d)", padding);
             return 0;
         }
@@ -303,7 +303,7 @@ int set_params(RsaCipher *c, const OSSL_PARAM params[]) {
         const void *data = nullptr;
         size_t length = 0;
         if (!OSSL_PARAM_get_octet_string_ptr(p, &data, &length)) {
-            raise(c->prov, reason_bad_parameter, "the OAEP label is not an octet string");
+            NUMORA_RAISE(c->prov, reason_bad_parameter, "the OAEP label is not an octet string");
             return 0;
         }
         label.assign(static_cast<const uint8_t *>(data), static_cast<const uint8_t *>(data) + length);

@@ -40,11 +40,11 @@ pk::Status rsa_private(const RsaNumbers &key, std::span<const uint8_t> in, std::
 
 bool rsa_prepare(const ProviderContext *prov, RsaNumbers &k) {
     if (k.n.empty() || k.e.empty()) {
-        raise(prov, reason_bad_key, "an RSA key needs n and e");
+        NUMORA_RAISE(prov, reason_bad_key, "an RSA key needs n and e");
         return false;
     }
-    if (!raise_status(prov, pk::RsaPublicKey::make(k.n, k.e, k.public_key), "RSA public key")) {
-        raise(prov, reason_bad_key, "RSA public key: n must be odd of 512 to 16384 bits, e odd in [3, n - 1]");
+    if (!NUMORA_RAISE_STATUS(prov, pk::RsaPublicKey::make(k.n, k.e, k.public_key), "RSA public key")) {
+        NUMORA_RAISE(prov, reason_bad_key, "RSA public key: n must be odd of 512 to 16384 bits, e odd in [3, n - 1]");
         return false;
     }
     if (k.d.empty()) return true;
@@ -52,7 +52,7 @@ bool rsa_prepare(const ProviderContext *prov, RsaNumbers &k) {
         // numora's private-key operation is big_modexp_crt alone: a key of
         // n, e and d only is refused rather than run on a slower, separate
         // path through big_modexp with all of d.
-        raise(prov, reason_missing_factors,
+        NUMORA_RAISE(prov, reason_missing_factors,
               "numora needs p, q, d mod (p - 1), d mod (q - 1) and q^-1 mod p besides n, e and d");
         return false;
     }
@@ -65,8 +65,8 @@ bool rsa_prepare(const ProviderContext *prov, RsaNumbers &k) {
     // coefficient := coefficient1 (qInv), with R^2 mod each factor from
     // big_mont_rr computed once here.
     const pk::RsaPrivateNumbers numbers{k.n, k.e, k.d, k.p, k.q, k.dp, k.dq, k.qinv};
-    if (!raise_status(prov, pk::RsaPrivateKey::prepare(numbers, k.private_key), "RSA private key")) {
-        raise(prov, reason_bad_key, "RSA private key: the numbers are not consistent (n = p q, CRT values)");
+    if (!NUMORA_RAISE_STATUS(prov, pk::RsaPrivateKey::prepare(numbers, k.private_key), "RSA private key")) {
+        NUMORA_RAISE(prov, reason_bad_key, "RSA private key: the numbers are not consistent (n = p q, CRT values)");
         return false;
     }
     return true;
@@ -93,11 +93,11 @@ bool get_pad_mode(const ProviderContext *prov, const OSSL_PARAM *p, int &mode) {
                 mode = n.mode;
                 return true;
             }
-        raise(prov, reason_bad_parameter, "unknown RSA padding mode '%s'", static_cast<const char *>(p->data));
+        NUMORA_RAISE(prov, reason_bad_parameter, "unknown RSA padding mode '%s'", static_cast<const char *>(p->data));
         return false;
     }
     if (!OSSL_PARAM_get_int(p, &mode)) {
-        raise(prov, reason_bad_parameter, "the RSA padding mode is not an integer or a name");
+        NUMORA_RAISE(prov, reason_bad_parameter, "the RSA padding mode is not an integer or a name");
         return false;
     }
     return true;
@@ -211,7 +211,7 @@ int rsa_validate(const void *keydata, int selection, int checktype) {
     const RsaNumbers &k = *key->numbers;
     if ((selection & OSSL_KEYMGMT_SELECT_PRIVATE_KEY) == 0) return k.public_key != nullptr;
     if (!k.private_key) {
-        raise(key->prov, reason_no_key, "the RSA key has no private part to validate");
+        NUMORA_RAISE(key->prov, reason_no_key, "the RSA key has no private part to validate");
         return 0;
     }
     // The checks of `numora rsa check`; the full check proves p and q prime
@@ -219,7 +219,7 @@ int rsa_validate(const void *keydata, int selection, int checktype) {
     const pk::RsaPrivateNumbers numbers{k.n, k.e, k.d, k.p, k.q, k.dp, k.dq, k.qinv};
     const std::string problem = pk::rsa_key_problem(numbers, checktype == OSSL_KEYMGMT_VALIDATE_FULL_CHECK);
     if (!problem.empty()) {
-        raise(key->prov, reason_bad_key, "RSA key: %s", problem.c_str());
+        NUMORA_RAISE(key->prov, reason_bad_key, "RSA key: %s", problem.c_str());
         return 0;
     }
     return 1;
@@ -230,14 +230,14 @@ int rsa_import(void *keydata, int selection, const OSSL_PARAM params[]) {
     if (!key || (selection & selection_keypair) == 0) return selection == 0 || key != nullptr;
     for (const char *name : extra_prime_params)
         if (OSSL_PARAM_locate_const(params, name)) {
-            raise(key->prov, reason_multi_prime, "numora takes RSA keys of two primes");
+            NUMORA_RAISE(key->prov, reason_multi_prime, "numora takes RSA keys of two primes");
             return 0;
         }
     auto numbers = std::make_shared<RsaNumbers>();
     for (const NumberParam &np : public_params) {
         const OSSL_PARAM *p = OSSL_PARAM_locate_const(params, np.name);
         if (!p) {
-            raise(key->prov, reason_bad_key, "an RSA key needs %s", np.name);
+            NUMORA_RAISE(key->prov, reason_bad_key, "an RSA key needs %s", np.name);
             return 0;
         }
         if (!get_number(key->prov, p, (*numbers).*np.field)) return 0;
@@ -290,7 +290,7 @@ int rsa_export(void *keydata, int selection, OSSL_CALLBACK *param_cb, void *cbar
             }
         }
     } catch (const std::bad_alloc &) {
-        raise(key->prov, reason_out_of_memory, "exporting an RSA key");
+        NUMORA_RAISE(key->prov, reason_out_of_memory, "exporting an RSA key");
     }
     for (BIGNUM *bn : kept) BN_clear_free(bn);
     OSSL_PARAM_BLD_free(bld);
@@ -360,7 +360,7 @@ int rsa_gen_set_params(void *genctx, const OSSL_PARAM params[]) {
         size_t bits = 0;
         if (!OSSL_PARAM_get_size_t(p, &bits) || bits < pk::rsa_generate_min_bits ||
             bits > pk::rsa_generate_max_bits) {
-            raise(gen->prov, reason_key_size, "numora makes RSA keys of %d to %d bits", pk::rsa_generate_min_bits,
+            NUMORA_RAISE(gen->prov, reason_key_size, "numora makes RSA keys of %d to %d bits", pk::rsa_generate_min_bits,
                   pk::rsa_generate_max_bits);
             return 0;
         }
@@ -369,7 +369,7 @@ int rsa_gen_set_params(void *genctx, const OSSL_PARAM params[]) {
     if ((p = OSSL_PARAM_locate_const(params, OSSL_PKEY_PARAM_RSA_PRIMES))) {
         size_t primes = 0;
         if (!OSSL_PARAM_get_size_t(p, &primes) || primes != 2) {
-            raise(gen->prov, reason_multi_prime, "numora makes RSA keys of two primes");
+            NUMORA_RAISE(gen->prov, reason_multi_prime, "numora makes RSA keys of two primes");
             return 0;
         }
     }
@@ -395,9 +395,9 @@ void *rsa_gen(void *genctx, OSSL_CALLBACK *, void *) {
     try {
         auto numbers = std::make_shared<RsaNumbers>();
         pk::RsaKeyNumbers made;
-        if (!raise_status(gen->prov, pk::rsa_generate(static_cast<int32_t>(gen->bits), gen->e, made),
+        if (!NUMORA_RAISE_STATUS(gen->prov, pk::rsa_generate(static_cast<int32_t>(gen->bits), gen->e, made),
                           "RSA key generation")) {
-            raise(gen->prov, reason_key_generation_failed, "RSA key of %zu bits", gen->bits);
+            NUMORA_RAISE(gen->prov, reason_key_generation_failed, "RSA key of %zu bits", gen->bits);
             delete key;
             return nullptr;
         }
@@ -415,7 +415,7 @@ void *rsa_gen(void *genctx, OSSL_CALLBACK *, void *) {
         }
         key->numbers = std::move(numbers);
     } catch (const std::bad_alloc &) {
-        raise(gen->prov, reason_out_of_memory, "RSA key generation");
+        NUMORA_RAISE(gen->prov, reason_out_of_memory, "RSA key generation");
         delete key;
         return nullptr;
     }

@@ -84,11 +84,11 @@ int rsa_sig_set_ctx_params(void *ctx, const OSSL_PARAM params[]);
 bool init(RsaSignature *c, void *provkey, Operation operation, const OSSL_PARAM params[]) {
     const auto *key = static_cast<const RsaKeyObject *>(provkey);
     if (!key || !key->numbers) {
-        raise(c->prov, reason_no_key, "no RSA key");
+        NUMORA_RAISE(c->prov, reason_no_key, "no RSA key");
         return false;
     }
     if (operation == Operation::sign && !key->numbers->private_key) {
-        raise(c->prov, reason_no_key, "signing needs an RSA private key");
+        NUMORA_RAISE(c->prov, reason_no_key, "signing needs an RSA private key");
         return false;
     }
     c->key = key->numbers;
@@ -135,12 +135,12 @@ bool raw_digest(const RsaSignature *c) { return !c->md || c->md->name() == "md5-
 
 bool check_digest_length(const RsaSignature *c, size_t length) {
     if (c->padding == RSA_PKCS1_PADDING && !raw_digest(c) && c->md->digest_info().empty()) {
-        raise(c->prov, reason_digest_not_allowed, "%s has no DigestInfo for PKCS#1 v1.5 signatures",
+        NUMORA_RAISE(c->prov, reason_digest_not_allowed, "%s has no DigestInfo for PKCS#1 v1.5 signatures",
               c->md->openssl_name());
         return false;
     }
     if (c->md && length != c->md->length()) {
-        raise(c->prov, reason_bad_input_length, "a %s digest has %zu bytes, not %zu", c->md->openssl_name(),
+        NUMORA_RAISE(c->prov, reason_bad_input_length, "a %s digest has %zu bytes, not %zu", c->md->openssl_name(),
               c->md->length(), length);
         return false;
     }
@@ -154,30 +154,30 @@ bool signature_block(RsaSignature *c, std::span<const uint8_t> tbs, Bytes &block
     case RSA_PKCS1_PADDING:
         if (!check_digest_length(c, tbs.size())) return false;
         if (raw_digest(c))
-            return raise_status(c->prov, pk::pkcs1_signature_encode_raw(tbs, bits, block), "PKCS#1 v1.5");
-        return raise_status(c->prov, pk::pkcs1_signature_encode(*c->md, tbs, bits, block), "PKCS#1 v1.5");
+            return NUMORA_RAISE_STATUS(c->prov, pk::pkcs1_signature_encode_raw(tbs, bits, block), "PKCS#1 v1.5");
+        return NUMORA_RAISE_STATUS(c->prov, pk::pkcs1_signature_encode(*c->md, tbs, bits, block), "PKCS#1 v1.5");
     case RSA_PKCS1_PSS_PADDING: {
         if (!pss_digest(c) || !check_digest_length(c, tbs.size())) return false;
         const pk::PssParams params{c->md.get(), c->mgf1 ? c->mgf1.get() : nullptr, pss_salt(c)};
-        return raise_status(c->prov, pk::pss_encode(params, tbs, bits, pk::library_random(), block), "PSS");
+        return NUMORA_RAISE_STATUS(c->prov, pk::pss_encode(params, tbs, bits, pk::library_random(), block), "PSS");
     }
     case RSA_NO_PADDING:
         if (tbs.size() != c->key->public_key->bytes()) {
-            raise(c->prov, reason_bad_input_length, "without padding the input has the modulus' %zu bytes",
+            NUMORA_RAISE(c->prov, reason_bad_input_length, "without padding the input has the modulus' %zu bytes",
                   c->key->public_key->bytes());
             return false;
         }
         block.assign(tbs.begin(), tbs.end());
         return true;
     default:
-        raise(c->prov, reason_unsupported, "padding mode %d for RSA signatures", c->padding);
+        NUMORA_RAISE(c->prov, reason_unsupported, "padding mode %d for RSA signatures", c->padding);
         return false;
     }
 }
 
 int sign(RsaSignature *c, unsigned char *sig, size_t *siglen, size_t sigsize, std::span<const uint8_t> tbs) {
     if (c->operation != Operation::sign) {
-        raise(c->prov, reason_operation_not_initialised, "RSA signing");
+        NUMORA_RAISE(c->prov, reason_operation_not_initialised, "RSA signing");
         return 0;
     }
     const size_t k = c->key->public_key->bytes();
@@ -186,12 +186,12 @@ int sign(RsaSignature *c, unsigned char *sig, size_t *siglen, size_t sigsize, st
         return 1;
     }
     if (sigsize < k) {
-        raise(c->prov, reason_buffer_too_small, "an RSA signature has %zu bytes, the buffer %zu", k, sigsize);
+        NUMORA_RAISE(c->prov, reason_buffer_too_small, "an RSA signature has %zu bytes, the buffer %zu", k, sigsize);
         return 0;
     }
     Bytes block;
     if (!signature_block(c, tbs, block)) return 0;
-    if (!raise_status(c->prov, rsa_private(*c->key, block, std::span<uint8_t>(sig, k)), "RSA private key")) return 0;
+    if (!NUMORA_RAISE_STATUS(c->prov, rsa_private(*c->key, block, std::span<uint8_t>(sig, k)), "RSA private key")) return 0;
     *siglen = k;
     return 1;
 }
@@ -207,16 +207,16 @@ int rsa_sign(void *ctx, unsigned char *sig, size_t *siglen, size_t sigsize, cons
 bool public_block(RsaSignature *c, std::span<const uint8_t> sig, Bytes &block) {
     const size_t k = c->key->public_key->bytes();
     if (sig.size() != k) {
-        raise(c->prov, reason_bad_input_length, "an RSA signature has the modulus' %zu bytes, not %zu", k, sig.size());
+        NUMORA_RAISE(c->prov, reason_bad_input_length, "an RSA signature has the modulus' %zu bytes, not %zu", k, sig.size());
         return false;
     }
     block.assign(k, 0);
-    return raise_status(c->prov, c->key->public_key->apply(sig, block), "RSA signature");
+    return NUMORA_RAISE_STATUS(c->prov, c->key->public_key->apply(sig, block), "RSA signature");
 }
 
 int verify(RsaSignature *c, std::span<const uint8_t> sig, std::span<const uint8_t> tbs) {
     if (c->operation != Operation::verify) {
-        raise(c->prov, reason_operation_not_initialised, "RSA verification");
+        NUMORA_RAISE(c->prov, reason_operation_not_initialised, "RSA verification");
         return 0;
     }
     Bytes block;
@@ -227,31 +227,31 @@ int verify(RsaSignature *c, std::span<const uint8_t> sig, std::span<const uint8_
         if (!check_digest_length(c, tbs.size())) return 0;
         if (raw_digest(c)) {
             Bytes payload;
-            if (!raise_status(c->prov, pk::pkcs1_signature_decode_raw(block, bits, payload), "PKCS#1 v1.5"))
+            if (!NUMORA_RAISE_STATUS(c->prov, pk::pkcs1_signature_decode_raw(block, bits, payload), "PKCS#1 v1.5"))
                 return 0;
             if (!std::equal(payload.begin(), payload.end(), tbs.begin(), tbs.end()))
-                return raise_status(c->prov, pk::Status::bad_signature, "PKCS#1 v1.5");
+                return NUMORA_RAISE_STATUS(c->prov, pk::Status::bad_signature, "PKCS#1 v1.5");
             return 1;
         }
-        return raise_status(c->prov, pk::pkcs1_signature_check(*c->md, tbs, block, bits), "PKCS#1 v1.5");
+        return NUMORA_RAISE_STATUS(c->prov, pk::pkcs1_signature_check(*c->md, tbs, block, bits), "PKCS#1 v1.5");
     case RSA_PKCS1_PSS_PADDING: {
         if (!pss_digest(c) || !check_digest_length(c, tbs.size())) return 0;
         const pk::PssParams params{c->md.get(), c->mgf1 ? c->mgf1.get() : nullptr, pss_salt(c)};
         size_t carried = 0;
         const pk::Status s = pk::pss_verify(params, tbs, block, bits, &carried);
         if (s == pk::Status::salt_length_mismatch) {
-            raise(c->prov, static_cast<Reason>(reason_status + static_cast<uint32_t>(s)),
+            NUMORA_RAISE(c->prov, static_cast<Reason>(reason_status + static_cast<uint32_t>(s)),
                   "PSS: the signature carries a salt of %zu bytes", carried);
             return 0;
         }
-        return raise_status(c->prov, s, "PSS");
+        return NUMORA_RAISE_STATUS(c->prov, s, "PSS");
     }
     case RSA_NO_PADDING:
         if (!std::equal(block.begin(), block.end(), tbs.begin(), tbs.end()))
-            return raise_status(c->prov, pk::Status::bad_signature, "RSA without padding");
+            return NUMORA_RAISE_STATUS(c->prov, pk::Status::bad_signature, "RSA without padding");
         return 1;
     default:
-        raise(c->prov, reason_unsupported, "padding mode %d for RSA signatures", c->padding);
+        NUMORA_RAISE(c->prov, reason_unsupported, "padding mode %d for RSA signatures", c->padding);
         return 0;
     }
 }
@@ -265,7 +265,7 @@ int rsa_verify(void *ctx, const unsigned char *sig, size_t siglen, const unsigne
 int verify_recover(RsaSignature *c, unsigned char *rout, size_t *routlen, size_t routsize,
                    std::span<const uint8_t> sig) {
     if (c->operation != Operation::verify_recover) {
-        raise(c->prov, reason_operation_not_initialised, "RSA verify-recover");
+        NUMORA_RAISE(c->prov, reason_operation_not_initialised, "RSA verify-recover");
         return 0;
     }
     const size_t k = c->key->public_key->bytes();
@@ -278,24 +278,24 @@ int verify_recover(RsaSignature *c, unsigned char *rout, size_t *routlen, size_t
     const int32_t bits = c->key->public_key->bits();
     switch (c->padding) {
     case RSA_PKCS1_PADDING: {
-        if (!raise_status(c->prov, pk::pkcs1_signature_decode_raw(block, bits, recovered), "PKCS#1 v1.5")) return 0;
+        if (!NUMORA_RAISE_STATUS(c->prov, pk::pkcs1_signature_decode_raw(block, bits, recovered), "PKCS#1 v1.5")) return 0;
         if (!raw_digest(c)) {
             // The DigestInfo of the digest set, then the digest itself.
             const std::span<const uint8_t> prefix = c->md->digest_info();
             if (recovered.size() != prefix.size() + c->md->length() ||
                 !std::equal(prefix.begin(), prefix.end(), recovered.begin()))
-                return raise_status(c->prov, pk::Status::bad_signature, "PKCS#1 v1.5");
+                return NUMORA_RAISE_STATUS(c->prov, pk::Status::bad_signature, "PKCS#1 v1.5");
             recovered.erase(recovered.begin(), recovered.begin() + static_cast<std::ptrdiff_t>(prefix.size()));
         }
         break;
     }
     case RSA_NO_PADDING: recovered = std::move(block); break;
     default:
-        raise(c->prov, reason_unsupported, "padding mode %d for RSA verify-recover", c->padding);
+        NUMORA_RAISE(c->prov, reason_unsupported, "padding mode %d for RSA verify-recover", c->padding);
         return 0;
     }
     if (routsize < recovered.size()) {
-        raise(c->prov, reason_buffer_too_small, "the recovered data has %zu bytes, the buffer %zu", recovered.size(),
+        NUMORA_RAISE(c->prov, reason_buffer_too_small, "the recovered data has %zu bytes, the buffer %zu", recovered.size(),
               routsize);
         return 0;
     }
@@ -318,7 +318,7 @@ bool digest_init(RsaSignature *c, const char *mdname, void *provkey, Operation o
     if (!init(c, provkey, operation, params)) return false;
     if (mdname && *mdname && !set_md(c, mdname, c->properties.c_str())) return false;
     if (!c->md) {
-        raise(c->prov, reason_unknown_digest, "digest-sign and digest-verify need a digest");
+        NUMORA_RAISE(c->prov, reason_unknown_digest, "digest-sign and digest-verify need a digest");
         return false;
     }
     c->md_fixed = true;
@@ -343,7 +343,7 @@ int rsa_digest_update(void *ctx, const unsigned char *data, size_t datalen) {
 // The message's digest; the stream ends with it.
 bool finish_digest(RsaSignature *c, Bytes &digest) {
     if (!c->md) {   // no digest-sign or digest-verify began
-        raise(c->prov, reason_operation_not_initialised, "%s", streamed);
+        NUMORA_RAISE(c->prov, reason_operation_not_initialised, "%s", streamed);
         return false;
     }
     return c->stream.finish(c->prov, *c->md, digest, streamed);
@@ -457,7 +457,7 @@ int rsa_sig_get_ctx_params(void *ctx, OSSL_PARAM params[]) {
         if ((p = OSSL_PARAM_locate(params, OSSL_SIGNATURE_PARAM_ALGORITHM_ID))) {
             const Bytes id = algorithm_id(c);
             if (id.empty()) {
-                raise(c->prov, reason_unsupported, "no AlgorithmIdentifier for this padding and digest");
+                NUMORA_RAISE(c->prov, reason_unsupported, "no AlgorithmIdentifier for this padding and digest");
                 return 0;
             }
             if (!OSSL_PARAM_set_octet_string(p, id.data(), id.size())) return 0;
@@ -501,7 +501,7 @@ bool read_salt(RsaSignature *c, const OSSL_PARAM *p, int &salt) {
             char *end = nullptr;
             const long n = std::strtol(s, &end, 10);
             if (end == s || *end != '\0' || n < 0 || n > 65536) {
-                raise(c->prov, reason_bad_parameter, "PSS salt length '%s'", s);
+                NUMORA_RAISE(c->prov, reason_bad_parameter, "PSS salt length '%s'", s);
                 return false;
             }
             salt = static_cast<int>(n);
@@ -509,7 +509,7 @@ bool read_salt(RsaSignature *c, const OSSL_PARAM *p, int &salt) {
         return true;
     }
     if (!OSSL_PARAM_get_int(p, &salt) || salt < RSA_PSS_SALTLEN_MAX) {
-        raise(c->prov, reason_bad_parameter, "PSS salt length");
+        NUMORA_RAISE(c->prov, reason_bad_parameter, "PSS salt length");
         return false;
     }
     return true;
@@ -522,16 +522,16 @@ int set_params(RsaSignature *c, const OSSL_PARAM params[]) {
     if ((p = OSSL_PARAM_locate_const(params, OSSL_SIGNATURE_PARAM_PAD_MODE)) && !get_pad_mode(c->prov, p, padding))
         return 0;
     if (padding != RSA_PKCS1_PADDING && padding != RSA_PKCS1_PSS_PADDING && padding != RSA_NO_PADDING) {
-        raise(c->prov, reason_unsupported, "RSA signatures take PKCS#1 v1.5, PSS or no padding (mode %d)", padding);
+        NUMORA_RAISE(c->prov, reason_unsupported, "RSA signatures take PKCS#1 v1.5, PSS or no padding (mode %d)", padding);
         return 0;
     }
     if (padding == RSA_NO_PADDING && c->md_fixed) {
-        raise(c->prov, reason_bad_parameter, "digest-sign needs a padding");
+        NUMORA_RAISE(c->prov, reason_bad_parameter, "digest-sign needs a padding");
         return 0;
     }
     if ((p = OSSL_PARAM_locate_const(params, OSSL_SIGNATURE_PARAM_PSS_SALTLEN))) {
         if (padding != RSA_PKCS1_PSS_PADDING) {
-            raise(c->prov, reason_bad_parameter, "a salt length needs PSS padding");
+            NUMORA_RAISE(c->prov, reason_bad_parameter, "a salt length needs PSS padding");
             return 0;
         }
         if (!read_salt(c, p, salt)) return 0;
@@ -541,7 +541,7 @@ int set_params(RsaSignature *c, const OSSL_PARAM params[]) {
     if ((p = OSSL_PARAM_locate_const(params, OSSL_SIGNATURE_PARAM_PROPERTIES)) && !get_utf8(p, mdprops)) return 0;
     if ((p = OSSL_PARAM_locate_const(params, OSSL_SIGNATURE_PARAM_MGF1_DIGEST))) {
         if (padding != RSA_PKCS1_PSS_PADDING) {
-            raise(c->prov, reason_bad_parameter, "an MGF1 digest needs PSS padding");
+            NUMORA_RAISE(c->prov, reason_bad_parameter, "an MGF1 digest needs PSS padding");
             return 0;
         }
         if (!get_utf8(p, mgf1name)) return 0;
@@ -554,7 +554,7 @@ int set_params(RsaSignature *c, const OSSL_PARAM params[]) {
     c->padding = padding;
     if (!mdname.empty()) {
         if (c->md_fixed && c->md && !EVP_MD_is_a(c->md->md(), mdname.c_str())) {
-            raise(c->prov, reason_bad_parameter, "the digest of digest-sign is fixed at its start");
+            NUMORA_RAISE(c->prov, reason_bad_parameter, "the digest of digest-sign is fixed at its start");
             c->padding = old_padding;
             return 0;
         }
