@@ -4,6 +4,7 @@
 // the result in its own array or in a factor's. Moduli of every size with a
 // kernel, from the input's words (with its shapes: all ones, 2^k +- 1,
 // sparse words), factors anywhere below 2n, often at its top.
+#include <iterator>
 #include <string>
 #include <vector>
 
@@ -33,12 +34,22 @@ void factor(Input &in, mpz_t x, mpz_srcptr twice, int32_t L) {
     }
 }
 
+// The words of the moduli of the kernel whose digit count the byte names:
+// by its value where it is one of kSizes, else by its place in them.
+int32_t modulus_words(uint8_t named) {
+    int32_t D = kSizes[named % std::size(kSizes)];
+    for (int32_t d : kSizes)
+        if (d == named) D = d;
+    int32_t L = 16;
+    while (digits_for_words(L) != D) L += 16;
+    return L;
+}
+
 }  // namespace
 
 extern "C" int LLVMFuzzerTestOneInput(const uint8_t *data, size_t size) {
     Input in(data, size);
-    static const int32_t word_counts[] = {32, 48, 64, 96, 128};
-    const int32_t L = word_counts[in.byte() % 5];
+    const int32_t L = modulus_words(in.byte());
     const int32_t D = digits_for_words(L);
     const uint8_t mode = in.byte();
     Mpz n, twice, a, b, radix, inverse, want, got, top, k0;
