@@ -241,7 +241,7 @@ const OSSL_PARAM *dsa_gettable_params(void *) { return gettable; }
 struct DsaGen {
     const ProviderContext *prov;
     int selection;
-    size_t pbits = 2048, qbits = 224;
+    size_t pbits = 2048, qbits = 0;   // qbits 0: FIPS 186-4's N for pbits
     std::shared_ptr<const DsaNumbers> domain{};   // from a template key
 };
 
@@ -294,7 +294,8 @@ void *dsa_gen(void *genctx, OSSL_CALLBACK *, void *) {
             made.q = gen->domain->q;
             made.g = gen->domain->g;
         } else {
-            const auto l = static_cast<int32_t>(gen->pbits), n = static_cast<int32_t>(gen->qbits);
+            const auto l = static_cast<int32_t>(gen->pbits);
+            const auto n = gen->qbits != 0 ? static_cast<int32_t>(gen->qbits) : l <= 1024 ? 160 : l <= 2048 ? 224 : 256;
             if (!pk::dsa_sizes_allowed(l, n)) {
                 NUMORA_RAISE(gen->prov, reason_key_size, "numora makes DSA parameters of (1024, 160), (2048, 224), "
                                                   "(2048, 256) and (3072, 256) bits, not (%d, %d)", l, n);

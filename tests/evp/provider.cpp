@@ -846,8 +846,7 @@ EVP_PKEY *default_dsa_key() {
         PkeyCtx gen(EVP_PKEY_CTX_new_from_name(ctx.lib, "DSA", "provider=numora"));
         EVP_PKEY *params = nullptr;
         EXPECT_EQ(EVP_PKEY_paramgen_init(gen.get()), 1) << errors();
-        EXPECT_EQ(EVP_PKEY_CTX_set_dsa_paramgen_bits(gen.get(), 1024), 1) << errors();
-        EXPECT_EQ(EVP_PKEY_CTX_set_dsa_paramgen_q_bits(gen.get(), 160), 1) << errors();
+        EXPECT_EQ(EVP_PKEY_CTX_set_dsa_paramgen_bits(gen.get(), 1024), 1) << errors();   // q of 160 bits by default
         EXPECT_EQ(EVP_PKEY_generate(gen.get(), &params), 1) << errors();
         Params numbers = key_params(params, EVP_PKEY_KEY_PARAMETERS);
         EVP_PKEY_free(params);
