@@ -4,6 +4,7 @@
 #include <optional>
 
 #include <numora/pk/dsa.h>
+#include <numora/pk/dsa_keys.h>
 
 #include "codec.h"
 #include "digest.h"
@@ -165,21 +166,15 @@ DsaKey read_numbers(const std::string &path, bool want_private) {
     return numbers_from_der(der, label, file);
 }
 
+// The checks are the scheme library's (dsa_key_problem), which the OpenSSL
+// provider's validate runs too; a zero y or x is passed as one zero byte,
+// so that it is checked rather than taken for a number left out.
+std::vector<uint8_t> checked_bytes(const Num &n) { return n.is_zero() ? std::vector<uint8_t>{0} : n.bytes(); }
+
 // The checks of dsa_problem on the parameters p, q, g alone.
 std::string parameters_problem(const DsaKey &k, bool primes) {
-    if (k.p.bits() < 512 || k.p.bits() > max_key_bits)
-        return "p has " + std::to_string(k.p.bits()) + " bits; numora takes 512 to 16384";
-    if (k.q.bits() < 160 || k.q.bits() > 512)
-        return "q has " + std::to_string(k.q.bits()) + " bits; numora takes 160 to 512";
-    if (!k.p.is_odd()) return "p is even";
-    if (!is_prime(k.q)) return "q is not prime";
-    Num rest;
-    divmod_abs(minus_one(k.p), k.q, nullptr, &rest);
-    if (!rest.is_zero()) return "q does not divide p - 1";
-    if (compare(k.g, Num(2)) < 0 || compare(k.g, k.p) >= 0) return "g is not in [2, p - 1]";
-    if (!(modexp_odd(k.g, k.q, k.p) == Num(1))) return "g^q is not 1 mod p";
-    if (primes && !is_prime(k.p)) return "p is not prime";
-    return "";
+    const std::vector<uint8_t> p = k.p.bytes(), q = k.q.bytes(), g = k.g.bytes();
+    return numora::pk::dsa_key_problem({p, q, g, {}, {}}, primes);
 }
 
 // The domain parameters p, q, g of OpenSSL's DSA PARAMETERS file (openssl
@@ -218,15 +213,9 @@ DsaKey dsa_read_key(const std::string &file, bool checked) {
 }
 
 std::string dsa_problem(const DsaKey &k, bool primes) {
-    if (std::string p = parameters_problem(k, primes); !p.empty()) return p;
-    if (k.has_private) {
-        if (k.x.is_zero() || compare(k.x, k.q) >= 0) return "x is not in [1, q - 1]";
-        if (!(blinded_power(k.g, k.x, k.q, k.p) == k.y)) return "y is not g^x mod p";
-    } else {
-        if (compare(k.y, Num(2)) < 0 || compare(k.y, k.p) >= 0) return "y is not in [2, p - 1]";
-        if (!(modexp_odd(k.y, k.q, k.p) == Num(1))) return "y^q is not 1 mod p";
-    }
-    return "";
+    const std::vector<uint8_t> p = k.p.bytes(), q = k.q.bytes(), g = k.g.bytes(), y = checked_bytes(k.y),
+                               x = k.has_private ? checked_bytes(k.x) : std::vector<uint8_t>{};
+    return numora::pk::dsa_key_problem({p, q, g, y, x}, primes);
 }
 
 Num dsa_digest_number(const std::vector<uint8_t> &digest, const Num &q) {

@@ -8,6 +8,7 @@
 #include "digest.h"
 #include "keys.h"
 #include <numora/pk/rsa.h>
+#include <numora/pk/rsa_keys.h>
 
 #include "padded_rsa.h"
 #include "tool.h"
@@ -147,24 +148,11 @@ std::string public_problem(const Num &n, const Num &e) {
 }  // namespace
 
 std::string rsa_problem(const RsaKey &k, bool primes) {
-    if (std::string p = public_problem(k.n, k.e); !p.empty()) return p;
-    if (compare(k.p, Num(3)) < 0 || !k.p.is_odd()) return "p is not an odd number above 2";
-    if (compare(k.q, Num(3)) < 0 || !k.q.is_odd()) return "q is not an odd number above 2";
-    if (!(mul(k.p, k.q) == k.n)) return "p*q is not n";
-    if (k.p == k.q) return "p equals q";
-    if (k.d.is_zero() || compare(k.d, k.n) >= 0) return "d is not in [1, n - 1]";
-    if (!(k.dp == mod(k.d, minus_one(k.p)))) return "exponent1 is not d mod (p - 1)";
-    if (!(k.dq == mod(k.d, minus_one(k.q)))) return "exponent2 is not d mod (q - 1)";
-    if (compare(k.qinv, k.p) >= 0 || !(mulmod(k.qinv, k.q, k.p) == Num(1)))
-        return "the coefficient is not q^-1 mod p";
-    const Num lambda = carmichael_lambda(k.p, k.q);
-    if (!(gcd(k.e, lambda) == Num(1))) return "e has no inverse mod lcm(p - 1, q - 1)";
-    if (!(mulmod(k.d, k.e, lambda) == Num(1))) return "d*e is not 1 mod lcm(p - 1, q - 1)";
-    if (primes) {
-        if (!is_prime(k.p)) return "p is not prime";
-        if (!is_prime(k.q)) return "q is not prime";
-    }
-    return "";
+    // The checks are the scheme library's (rsa_key_problem), which the
+    // OpenSSL provider's validate runs too.
+    const std::vector<uint8_t> n = k.n.bytes(), e = k.e.bytes(), d = k.d.bytes(), p = k.p.bytes(), q = k.q.bytes(),
+                               dp = k.dp.bytes(), dq = k.dq.bytes(), qinv = k.qinv.bytes();
+    return numora::pk::rsa_key_problem({n, e, d, p, q, dp, dq, qinv}, primes);
 }
 
 Num rsa_public(const Num &n, const Num &e, const Num &m) { return modexp_odd(m, e, n); }
