@@ -4,9 +4,13 @@
 #   cmake -DROOT=<source tree> -P check_options.cmake
 cmake_minimum_required(VERSION 3.25)
 file(GLOB_RECURSE lists ${ROOT}/CMakeLists.txt ${ROOT}/cmake/*.cmake)
-list(FILTER lists EXCLUDE REGEX "/build/")
 set(options "")
 foreach(f ${lists})
+  # Not the build trees inside the source tree (the presets', a package's).
+  file(RELATIVE_PATH rel ${ROOT} ${f})
+  if(rel MATCHES "^(build|obj-)")
+    continue()
+  endif()
   file(STRINGS ${f} lines REGEX "(option|set)\\((NUMORA_[A-Z0-9_]+)")
   foreach(line ${lines})
     if(line MATCHES "option\\((NUMORA_[A-Z0-9_]+)")
