@@ -18,7 +18,8 @@ bool dsa_sizes_allowed(int32_t l, int32_t n) {
     return (l == 1024 && n == 160) || (l == 2048 && (n == 224 || n == 256)) || (l == 3072 && n == 256);
 }
 
-Status dsa_generate_parameters(int32_t l, int32_t n, DsaKeyNumbers &key, Random &random) {
+Status dsa_generate_parameters(int32_t l, int32_t n, DsaKeyNumbers &key, Random &random,
+                               const DsaParamgenProgress &progress) {
     return guard([&] {
         if (!dsa_sizes_allowed(l, n)) return Status::bad_argument;
         Big q;
@@ -29,7 +30,8 @@ Status dsa_generate_parameters(int32_t l, int32_t n, DsaKeyNumbers &key, Random 
         // p = X - (X mod 2q) + 1: p - 1 is a multiple of 2q.
         const Big two_q = add(q, q);
         Big p;
-        for (;;) {
+        for (long candidates = 1;; ++candidates) {
+            if (progress) progress(candidates);
             const Big x = random_bits(l, random);
             Big c = mod(x, two_q), candidate;
             check(big_sub(candidate.raw(), x.raw(), c.raw()));

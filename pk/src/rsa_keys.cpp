@@ -18,8 +18,11 @@ Big carmichael_lambda(const Big &p, const Big &q) {
 
 // A prime of exactly `bits` bits with its top two bits set and p - 1 prime
 // to e.
-Big rsa_prime(int32_t bits, const Big &e, Random &random) {
+Big rsa_prime(int32_t bits, const Big &e, char name, int &starts, Random &random,
+              const RsaKeygenProgress &progress) {
     for (;;) {
+        ++starts;
+        if (progress) progress(name, starts);
         Big start = random_bits(bits, random);
         start.set_bit(bits - 2);
         Big p;
@@ -31,16 +34,18 @@ Big rsa_prime(int32_t bits, const Big &e, Random &random) {
 
 }  // namespace
 
-Status rsa_generate(int32_t bits, std::span<const uint8_t> e_bytes, RsaKeyNumbers &key, Random &random) {
+Status rsa_generate(int32_t bits, std::span<const uint8_t> e_bytes, RsaKeyNumbers &key, Random &random,
+                    const RsaKeygenProgress &progress) {
     return guard([&] {
         const Big e = Big::from_bytes(e_bytes);
         if (bits < rsa_generate_min_bits || bits > rsa_generate_max_bits || !e.is_odd() || compare(e, Big(3)) < 0 ||
             e.bits() > 256)
             return Status::bad_argument;
         Big p, q, d;
+        int starts = 0;
         for (;;) {
-            p = rsa_prime((bits + 1) / 2, e, random);
-            q = rsa_prime(bits / 2, e, random);
+            p = rsa_prime((bits + 1) / 2, e, 'p', starts, random, progress);
+            q = rsa_prime(bits / 2, e, 'q', starts, random, progress);
             if (p == q) continue;
             // Both primes have their top two bits set, so n has exactly `bits` bits.
             if (!inverse(e, carmichael_lambda(p, q), &d)) continue;

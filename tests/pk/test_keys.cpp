@@ -54,7 +54,17 @@ TEST(RsaKeys, GeneratedKeysPassEveryCheckAndSign) {
     for (const Row &r : {Row{512, {0x01, 0x00, 0x01}}, Row{777, {0x03}}, Row{1024, {0x01, 0x00, 0x00, 0x01}}}) {
         SCOPED_TRACE(r.bits);
         pk::RsaKeyNumbers k;
-        ASSERT_EQ(pk::rsa_generate(r.bits, r.e, k), pk::Status::ok);
+        std::string heard;   // the factor of each random start
+        int last = 0;
+        ASSERT_EQ(pk::rsa_generate(r.bits, r.e, k, pk::library_random(),
+                                   [&](char factor, int starts) {
+                                       heard += factor;
+                                       EXPECT_EQ(starts, last + 1);
+                                       last = starts;
+                                   }),
+                  pk::Status::ok);
+        EXPECT_GE(heard.size(), 2u);
+        EXPECT_EQ(heard.back(), 'q');
         EXPECT_EQ(bit_length(k.n), r.bits);
         EXPECT_EQ(k.e, r.e);
         EXPECT_EQ(pk::rsa_key_problem(numbers_of(k), true), "");
@@ -132,7 +142,11 @@ TEST(RsaPadding, RawSignatureBlocks) {
 
 TEST(DsaKeys, GeneratedParametersAndEachFaultNamed) {
     pk::DsaKeyNumbers k;
-    ASSERT_EQ(pk::dsa_generate_parameters(1024, 160, k), pk::Status::ok);
+    long candidates = 0;
+    ASSERT_EQ(pk::dsa_generate_parameters(1024, 160, k, pk::library_random(),
+                                          [&](long tried) { EXPECT_EQ(tried, ++candidates); }),
+              pk::Status::ok);
+    EXPECT_GE(candidates, 1);
     EXPECT_EQ(bit_length(k.p), 1024);
     EXPECT_EQ(bit_length(k.q), 160);
     EXPECT_TRUE(k.x.empty() && k.y.empty());

@@ -3,6 +3,7 @@
 #ifndef NUMORA_PK_DSA_KEYS_H
 #define NUMORA_PK_DSA_KEYS_H
 
+#include <functional>
 #include <string>
 
 #include "dsa.h"
@@ -22,7 +23,11 @@ bool dsa_sizes_allowed(int32_t l, int32_t n);
 // test weed out composite candidates cheaply, the library's test decides),
 // g = h^((p - 1)/q) mod p for the least h >= 2 that gives g != 1; y and x
 // are cleared. bad_argument for sizes dsa_sizes_allowed refuses.
-Status dsa_generate_parameters(int32_t l, int32_t n, DsaKeyNumbers &key, Random &random = library_random());
+// `progress`, when given, hears of each candidate for p: the candidates
+// tried so far.
+using DsaParamgenProgress = std::function<void(long candidates)>;
+Status dsa_generate_parameters(int32_t l, int32_t n, DsaKeyNumbers &key, Random &random = library_random(),
+                               const DsaParamgenProgress &progress = {});
 // A key pair for the parameters in key: x uniform in [1, q - 1] and
 // y = g^x mod p (the exponent blinded). bad_key when the parameters fail
 // dsa_key_problem.

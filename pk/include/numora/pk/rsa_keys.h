@@ -3,6 +3,7 @@
 #ifndef NUMORA_PK_RSA_KEYS_H
 #define NUMORA_PK_RSA_KEYS_H
 
+#include <functional>
 #include <string>
 
 #include "rsa.h"
@@ -22,8 +23,11 @@ struct RsaKeyNumbers {
 // 2^256): p and q from random starts with their top two bits set, by
 // big_nextprime_pos, each with gcd(p - 1, e) = 1; d = e^-1 mod lcm(p - 1,
 // q - 1), above 2^(bits/2). bad_argument for a size or exponent outside
-// those bounds.
-Status rsa_generate(int32_t bits, std::span<const uint8_t> e, RsaKeyNumbers &key, Random &random = library_random());
+// those bounds. `progress`, when given, hears of each random start: the
+// factor searched for ('p' or 'q') and the starts so far, both factors'.
+using RsaKeygenProgress = std::function<void(char factor, int starts)>;
+Status rsa_generate(int32_t bits, std::span<const uint8_t> e, RsaKeyNumbers &key, Random &random = library_random(),
+                    const RsaKeygenProgress &progress = {});
 
 // The first check the numbers fail, as a phrase ("p*q is not n"), or an
 // empty string: n odd of 512 to 16384 bits, e odd in [3, n - 1], p and q odd
