@@ -40,47 +40,24 @@ Num shift_right(const Num &n, int32_t bits) {
 }  // namespace
 
 DsaKey dsa_generate(int32_t bits, Progress &progress, KeygenStats *stats, int32_t qbits) {
+    // The scheme library's generation, which the OpenSSL provider's
+    // paramgen runs too.
     const int32_t n = qbits > 0 ? qbits : q_bits_for(bits);
-    DsaKey k;
-    do {
-        progress.note("DSA: searching for q (" + std::to_string(n) + " bits)");
-        k.q = next_prime(Num::random_bits(n));
-    } while (k.q.bits() != n);
-
-    // p = X - (X mod 2q) + 1 for random X of L bits: p - 1 is a multiple
-    // of 2q. Small factors and a base-2 Fermat test weed out the composite
-    // candidates cheaply; the library's test decides.
-    const Num two_q = add(k.q, k.q);
+    progress.note("DSA: searching for q (" + std::to_string(n) + " bits)");
     long candidates = 0;
-    for (;;) {
-        ++candidates;
-        if (candidates % 64 == 1)
+    auto note = [&](long so_far) {
+        candidates = so_far;
+        if (so_far % 64 == 1)
             progress.note("DSA: q found; searching for p (" + std::to_string(bits) + " bits): " +
-                          std::to_string(candidates) + " candidates so far");
-        const Num x = Num::random_bits(bits);
-        Num c;
-        divmod_abs(x, two_q, nullptr, &c);
-        k.p = add(sub(x, c), Num(1));
-        if (k.p.bits() != bits) continue;
-        bool small_factor = false;
-        for (uint32_t d : small_primes())
-            if (mod_word(k.p, d) == 0) {
-                small_factor = true;
-                break;
-            }
-        if (small_factor) continue;
-        if (is_prime(k.p)) break;
-    }
+                          std::to_string(so_far) + " candidates so far");
+    };
+    numora::pk::DsaKeyNumbers made;
+    const numora::pk::Status s =
+        numora::pk::dsa_generate_parameters(bits, n, made, numora::pk::library_random(), note);
     progress.clear();
+    if (s != numora::pk::Status::ok) fail(std::string("DSA parameter generation: ") + numora::pk::status_text(s));
     if (stats) stats->candidates = candidates;
-
-    Num e;
-    divmod_abs(minus_one(k.p), k.q, &e, nullptr);
-    for (uint32_t h = 2;; ++h) {
-        k.g = modexp_odd(Num(h), e, k.p);
-        if (!(k.g == Num(1))) break;
-    }
-    return dsa_key_from(k.p, k.q, k.g);
+    return dsa_key_from(Num::from_bytes(made.p), Num::from_bytes(made.q), Num::from_bytes(made.g));
 }
 
 DsaKey dsa_key_from(const Num &p, const Num &q, const Num &g) {

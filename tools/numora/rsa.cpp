@@ -24,53 +24,26 @@ const std::vector<const char *> public_fields = {"modulus", "publicExponent"};
 
 constexpr int32_t min_modulus_bits = 512, max_modulus_bits = 16384;
 
-Num carmichael_lambda(const Num &p, const Num &q) {
-    const Num p1 = minus_one(p), q1 = minus_one(q);
-    Num quotient;
-    divmod_abs(mul(p1, q1), gcd(p1, q1), &quotient, nullptr);
-    return quotient;
-}
-
-// A prime of exactly `bits` bits with its top two bits set and p - 1 prime
-// to e.
-Num rsa_prime(int32_t bits, const Num &e, const char *name, Progress &progress, int *starts) {
-    for (;;) {
-        ++*starts;
-        progress.note(std::string(*name == 'q' ? "RSA: p found; " : "RSA: ") + "searching for " +
-                      name + " (" + std::to_string(bits) + " bits): " + std::to_string(*starts) +
-                      " random starts so far");
-        Num start = Num::random_bits(bits);
-        start.set_bit(bits - 2);
-        const Num p = next_prime(start);
-        if (p.bits() != bits) continue;   // the search ran past 2^bits
-        if (gcd(minus_one(p), e) == Num(1)) return p;
-    }
-}
-
 }  // namespace
 
 RsaKey rsa_generate(int32_t bits, Progress &progress, KeygenStats *stats, const Num &e) {
-    RsaKey k;
-    k.e = e;
+    // The scheme library's generation, which the OpenSSL provider's keygen
+    // runs too: p and q from random starts by the library's prime search.
     int starts = 0;
-    for (;;) {
-        k.p = rsa_prime((bits + 1) / 2, k.e, "p", progress, &starts);
-        k.q = rsa_prime(bits / 2, k.e, "q", progress, &starts);
-        if (k.p == k.q) continue;
-        k.n = mul(k.p, k.q);
-        // Both primes have their top two bits set, so n has exactly `bits` bits.
-        if (!inverse(k.e, carmichael_lambda(k.p, k.q), &k.d)) continue;
-        // A private exponent below 2^(bits/2) would be weak (and OpenSSL
-        // rejects it); it comes up with a negligible probability.
-        if (k.d.bits() <= bits / 2) continue;
-        break;
-    }
+    auto note = [&](char factor, int so_far) {
+        starts = so_far;
+        const int32_t factor_bits = factor == 'p' ? (bits + 1) / 2 : bits / 2;
+        progress.note(std::string(factor == 'q' ? "RSA: p found; " : "RSA: ") + "searching for " + factor + " (" +
+                      std::to_string(factor_bits) + " bits): " + std::to_string(so_far) + " random starts so far");
+    };
+    numora::pk::RsaKeyNumbers made;
+    const numora::pk::Status s = numora::pk::rsa_generate(bits, e.bytes(), made, numora::pk::library_random(), note);
     progress.clear();
+    if (s != numora::pk::Status::ok) fail(std::string("RSA key generation: ") + numora::pk::status_text(s));
     if (stats) stats->starts = starts;
-    k.dp = mod(k.d, minus_one(k.p));
-    k.dq = mod(k.d, minus_one(k.q));
-    if (!inverse(k.q, k.p, &k.qinv)) fail("RSA: q has no inverse modulo p");
-    return k;
+    return RsaKey{Num::from_bytes(made.n), Num::from_bytes(made.e),  Num::from_bytes(made.d),
+                  Num::from_bytes(made.p), Num::from_bytes(made.q),  Num::from_bytes(made.dp),
+                  Num::from_bytes(made.dq), Num::from_bytes(made.qinv)};
 }
 
 std::string rsa_private_pem(const RsaKey &k) { return rsa_private_file(k, false, false); }
