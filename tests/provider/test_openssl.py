@@ -380,11 +380,41 @@ def sign_raw(ossl, keys, bits):
                 fail(f"{case}: {side} recovers {r.out.hex()[:32]}..., not the input")
 
 
+def sign_sm3(ossl, keys, bits):
+    """SM3, which OpenSSL 3.0's default provider refuses for RSA: numora's
+    signature, opened by OpenSSL's raw public operation, holds SM3's
+    DigestInfo (OID 1.2.156.10197.1.401) and the digest."""
+    if ossl.stand_in:  # nothing to stand in for
+        return
+    key, pub = keys.key("rsa", bits), keys.pub("rsa", bits)
+    digest = hashlib.new("sm3", b"numora").digest()
+    sig = ossl.temp(".sig")
+    case = f"RSA-{bits} PKCS#1 v1.5 sm3"
+    if ok(ossl.numora("pkeyutl", "-sign", "-inkey", key, "-in", write(ossl.temp(".dgst"), digest), "-out", sig,
+                      "-pkeyopt", "digest:sm3"), f"{case}: numora signs", "rsa"):
+        r = ossl.default("pkeyutl", "-verifyrecover", "-pubin", "-inkey", pub, "-in", sig)
+        info = bytes.fromhex("3030300c06082a811ccf5501831105000420") + digest
+        if ok(r, f"{case}: OpenSSL opens the block") and r.out != info:
+            fail(f"{case}: the block holds {r.out.hex()}, not SM3's DigestInfo and digest")
+
+
+def sign_no_digest_info(ossl, keys, bits):
+    """A digest without a DigestInfo (BLAKE2) is refused for PKCS#1 v1.5
+    by numora, as by OpenSSL, with an exit status and nothing written."""
+    key = keys.key("rsa", bits)
+    digest = write(ossl.temp(".dgst"), hashlib.blake2s(b"numora").digest())
+    for side, run in (("numora", ossl.numora), ("default", ossl.default)):
+        r = run("pkeyutl", "-sign", "-inkey", key, "-in", digest, "-pkeyopt", "digest:blake2s256")
+        refused(r, f"RSA-{bits} PKCS#1 v1.5 blake2s256 by {side}")
+        if r.out:
+            fail(f"RSA-{bits} PKCS#1 v1.5 blake2s256 by {side}: wrote {len(r.out)} bytes")
+
+
 def group_sign(ossl):
     keys = Keys(ossl, SIZES + (512,))
     rows = [(sign_pkcs1, bits, h) for bits, h in PKCS1_ROWS]
     rows += [(sign_pss, *row) for row in PSS_ROWS]
-    rows += [(sign_raw, bits) for bits in (512, 2049, 4096)]
+    rows += [(sign_raw, bits) for bits in (512, 2049, 4096)] + [(sign_no_digest_info, 2048), (sign_sm3, 3072)]
     parallel(rows, lambda f, *args: f(ossl, keys, *args))
 
 
