@@ -8,6 +8,7 @@
 #include <openssl/params.h>
 
 #include <cstring>
+#include <stdexcept>
 
 #include "dsa_key.h"
 #include "numora/pk/dsa_keys.h"
@@ -283,7 +284,7 @@ int dsa_gen_set_template(void *genctx, void *templ) {
     return 1;
 }
 
-void *dsa_gen(void *genctx, OSSL_CALLBACK *, void *) {
+void *dsa_gen(void *genctx, OSSL_CALLBACK *cb, void *cbarg) {
     const auto *gen = static_cast<const DsaGen *>(genctx);
     auto *key = new (std::nothrow) DsaKeyObject{gen->prov, nullptr};
     if (!key) return nullptr;
@@ -301,8 +302,21 @@ void *dsa_gen(void *genctx, OSSL_CALLBACK *, void *) {
                                                   "(2048, 256) and (3072, 256) bits, not (%d, %d)", l, n);
                 return 0;
             }
-            if (!NUMORA_RAISE_STATUS(gen->prov, pk::dsa_generate_parameters(l, n, made), "DSA parameter generation"))
+            // Each candidate for p to OpenSSL's callback; one that says stop
+            // ends the search.
+            bool stopped = false;
+            const auto progress = [&](long candidates) {
+                if (!report_generation(cb, cbarg, 0, static_cast<int>(candidates))) {
+                    stopped = true;
+                    throw std::runtime_error("stopped");
+                }
+            };
+            const pk::Status status = pk::dsa_generate_parameters(l, n, made, pk::library_random(), progress);
+            if (stopped) {
+                NUMORA_RAISE(gen->prov, reason_key_generation_failed, "stopped by the caller's callback");
                 return 0;
+            }
+            if (!NUMORA_RAISE_STATUS(gen->prov, status, "DSA parameter generation")) return 0;
         }
         if ((gen->selection & OSSL_KEYMGMT_SELECT_KEYPAIR) != 0 &&
             !NUMORA_RAISE_STATUS(gen->prov, pk::dsa_generate_key(made), "DSA key generation"))

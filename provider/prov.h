@@ -83,6 +83,11 @@ bool set_number(OSSL_PARAM *p, const Bytes &value);
 // A UTF-8 string parameter (a digest's name, a property query).
 bool get_utf8(const OSSL_PARAM *p, std::string &out);
 
+// Reports a step of a key generation to OpenSSL's callback (cb may be
+// null): potential 0 for a candidate tried, 1 for one found, as OpenSSL's
+// own generators report theirs. False when the callback asks to stop.
+bool report_generation(OSSL_CALLBACK *cb, void *cbarg, int potential, int iteration);
+
 // A dispatch table's entry.
 template <typename F>
 void (*fn(F f))() {

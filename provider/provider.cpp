@@ -176,6 +176,13 @@ bool set_number(OSSL_PARAM *p, const Bytes &value) {
     return ok == 1;
 }
 
+bool report_generation(OSSL_CALLBACK *cb, void *cbarg, int potential, int iteration) {
+    if (!cb) return true;
+    OSSL_PARAM params[] = {OSSL_PARAM_construct_int(OSSL_GEN_PARAM_POTENTIAL, &potential),
+                           OSSL_PARAM_construct_int(OSSL_GEN_PARAM_ITERATION, &iteration), OSSL_PARAM_END};
+    return cb(params, cbarg) != 0;
+}
+
 bool get_utf8(const OSSL_PARAM *p, std::string &out) {
     const char *s = nullptr;
     if (!OSSL_PARAM_get_utf8_string_ptr(p, &s)) return false;

@@ -9,6 +9,7 @@
 
 #include <cstring>
 #include <new>
+#include <stdexcept>
 
 #include "numora/pk/rsa_keys.h"
 #include "rsa_key.h"
@@ -388,15 +389,30 @@ void *rsa_gen_init(void *provctx, int selection, const OSSL_PARAM params[]) {
     return gen;
 }
 
-void *rsa_gen(void *genctx, OSSL_CALLBACK *, void *) {
+void *rsa_gen(void *genctx, OSSL_CALLBACK *cb, void *cbarg) {
     const auto *gen = static_cast<const RsaGen *>(genctx);
     auto *key = new (std::nothrow) RsaKeyObject{gen->prov, nullptr};
     if (!key) return nullptr;
     try {
         auto numbers = std::make_shared<RsaNumbers>();
         pk::RsaKeyNumbers made;
-        if (!NUMORA_RAISE_STATUS(gen->prov, pk::rsa_generate(static_cast<int32_t>(gen->bits), gen->e, made),
-                          "RSA key generation")) {
+        // Each random start is a candidate to OpenSSL's callback (openssl
+        // genpkey's dots); a callback that says stop ends the search.
+        bool stopped = false;
+        const auto progress = [&](char, int starts) {
+            if (!report_generation(cb, cbarg, 0, starts)) {
+                stopped = true;
+                throw std::runtime_error("stopped");
+            }
+        };
+        const pk::Status status =
+            pk::rsa_generate(static_cast<int32_t>(gen->bits), gen->e, made, pk::library_random(), progress);
+        if (stopped) {
+            NUMORA_RAISE(gen->prov, reason_key_generation_failed, "stopped by the caller's callback");
+            delete key;
+            return nullptr;
+        }
+        if (!NUMORA_RAISE_STATUS(gen->prov, status, "RSA key generation")) {
             NUMORA_RAISE(gen->prov, reason_key_generation_failed, "RSA key of %zu bits", gen->bits);
             delete key;
             return nullptr;

@@ -691,6 +691,23 @@ TEST(RsaKeys, GeneratedByNumoraAndCheckedByOpenSSL) {
         PkeyCtx check(EVP_PKEY_CTX_new_from_pkey(ctx.lib, theirs.get(), default_only));
         EXPECT_EQ(EVP_PKEY_check(check.get()), 1) << errors();
     }
+    // OpenSSL's callback hears of the random starts, and stops the search
+    // when it says so.
+    for (const bool stop : {false, true}) {
+        PkeyCtx gen(EVP_PKEY_CTX_new_from_name(ctx.lib, "RSA", numora_only));
+        ASSERT_EQ(EVP_PKEY_keygen_init(gen.get()), 1);
+        ASSERT_EQ(EVP_PKEY_CTX_set_rsa_keygen_bits(gen.get(), 1024), 1);
+        static int calls;
+        calls = 0;
+        EVP_PKEY_CTX_set_cb(gen.get(), stop ? [](EVP_PKEY_CTX *) { return ++calls, 0; }
+                                            : [](EVP_PKEY_CTX *) { return ++calls, 1; });
+        EVP_PKEY *made = nullptr;
+        EXPECT_EQ(EVP_PKEY_generate(gen.get(), &made), stop ? 0 : 1);
+        EVP_PKEY_free(made);
+        EXPECT_EQ(calls >= 2, !stop) << calls;
+        EXPECT_EQ(calls == 1, stop) << calls;
+        EXPECT_EQ(errors().find("stopped by the caller's callback") != std::string::npos, stop);
+    }
     // Sizes, prime counts and exponents numora does not make.
     auto refused = [](auto &&set, const char *reason) {
         PkeyCtx gen(EVP_PKEY_CTX_new_from_name(ctx.lib, "RSA", numora_only));
