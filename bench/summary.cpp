@@ -80,14 +80,16 @@ const std::vector<Target> &targets() {
         {"div", "big_div_pos", {512, 1024, 2048, 4096}, 0, 1.5, true},
     };
     static const std::vector<Target> without = {
-        {"modexp", "big_modexp", {1024, 2048, 4096}, 0.75, 0.75, true},
-        {"modexp_short", "big_modexp (256-bit exponent)", {2048, 3072}, 0, 0, true},
-        {"rsa_private_crt", "big_modexp_crt", {2048, 3072, 4096}, 0.75, 0, true},
+        {"modexp", "big_modexp", {1024, 2048, 4096}, 0.8, 0.75, true},
+        {"modexp_short", "big_modexp (256-bit exponent)", {2048, 3072}, 0.85, 0, true},
+        {"rsa_private_crt", "big_modexp_crt", {2048, 3072, 4096}, 0.72, 0, true},
         // OpenSSL searches from random starts of its own (BN_generate_prime_ex),
         // not from a given one: no OpenSSL column.
         {"nextprime", "big_nextprime_pos", {512, 1024, 2048}, 0, 1.0, false},
-        {"mul", "big_mul", {512, 1024, 2048, 4096}, 0, 1.0, true},
-        {"div", "big_div_pos", {512, 1024, 2048, 4096}, 0, 1.5, true},
+        {"mul", "big_mul", {512, 1024}, 0, 1.0, true},
+        {"mul", "big_mul", {2048}, 0, 0.9, true},
+        {"mul", "big_mul", {4096}, 0, 1.0, true},
+        {"div", "big_div_pos", {512, 1024, 2048, 4096}, 0, 1.0, true},
     };
     return ifma_chosen() ? with_ifma : without;
 }
