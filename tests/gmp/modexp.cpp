@@ -201,8 +201,10 @@ struct Key {
 
 // Primes of the given lengths up to kPrimeBits; above, where a prime takes
 // GMP seconds to find, odd coprime factors of those lengths with d itself as
-// the exponent modulo each (the recombination needs them coprime only).
+// the exponent modulo each (the recombination needs them coprime only), d of
+// kShortExponentBits there, which keeps GMP's powers quick under an emulator.
 constexpr int32_t kPrimeBits = 1024;
+constexpr int32_t kShortExponentBits = 520;
 
 void make_key(Key &k, int32_t pbits, int32_t qbits, Rand &rand) {
     const bool primes = pbits <= kPrimeBits && qbits <= kPrimeBits;
@@ -222,7 +224,10 @@ void make_key(Key &k, int32_t pbits, int32_t qbits, Rand &rand) {
         mpz_gcd(g, k.p, k.q);
     } while (mpz_cmp_ui(g.v, 1) != 0);
     mpz_mul(k.n, k.p, k.q);
-    mpz_urandomm(k.d, rand.state, k.n);
+    if (primes)
+        mpz_urandomm(k.d, rand.state, k.n);
+    else
+        mpz_urandomb(k.d, rand.state, mp_bitcnt_t(kShortExponentBits));
     Mpz pm1, qm1, t;
     if (primes) {
         mpz_sub_ui(pm1, k.p, 1);
