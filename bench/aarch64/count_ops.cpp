@@ -10,7 +10,10 @@
 // bits, a base below it and an exponent of BITS bits, the operands of
 // bench/modexp.cpp) or rsa (the private operation of a BITS-bit RSA key by
 // the Chinese remainder theorem: big_modexp_crt, RSA_private_decrypt without
-// padding and with blinding off, or two mpz_powm and Garner's recombination).
+// padding and with blinding off, or two mpz_powm and Garner's recombination),
+// mul (two factors of BITS bits: big_mul, BN_mul, mpz_mul) or div (a
+// dividend of 2 BITS bits by a divisor of BITS bits, quotient and remainder:
+// big_div_pos, BN_div, mpz_tdiv_qr).
 // numora gets R^2 and OpenSSL its BN_MONT_CTX before the operations, as in
 // the benchmarks. The result is checked against GMP once at the end; the
 // program prints "ok" or fails.
@@ -204,25 +207,111 @@ bool rsa(const std::string &library, int bits, long count, mpz_ptr got, mpz_ptr 
     return true;
 }
 
+// Two numbers of the given bits, top bit set, seeded by the operation and
+// size.
+struct Pair {
+    mpz_t a, b;
+    Pair(int a_bits, int b_bits, unsigned seed) {
+        gmp_randstate_t state;
+        gmp_randinit_default(state);
+        gmp_randseed_ui(state, seed);
+        mpz_inits(a, b, nullptr);
+        mpz_urandomb(a, state, mp_bitcnt_t(a_bits));
+        mpz_setbit(a, mp_bitcnt_t(a_bits - 1));
+        mpz_urandomb(b, state, mp_bitcnt_t(b_bits));
+        mpz_setbit(b, mp_bitcnt_t(b_bits - 1));
+        gmp_randclear(state);
+    }
+    ~Pair() { mpz_clears(a, b, nullptr); }
+};
+
+// The outputs' records are made large enough once, so that no operation
+// allocates for its result.
+bool mul(const std::string &library, int bits, long count, mpz_ptr got, mpz_ptr want) {
+    Pair op(bits, bits, unsigned(bits) + 2);
+    mpz_mul(want, op.a, op.b);
+    if (library == "numora") {
+        Record a(op.a), b(op.b);
+        bignum result;
+        big_init(&result, a.rec.len + b.rec.len);
+        for (long i = 0; i < count; ++i)
+            if (big_mul(&result, &a.rec, &b.rec) != BIG_SUCCESS) return false;
+        from_bignum(got, result);
+        big_finish(&result);
+    } else if (library == "openssl") {
+        BN_CTX *ctx = BN_CTX_new();
+        BIGNUM *a = to_bn(op.a), *b = to_bn(op.b), *r = BN_new();
+        for (long i = 0; i < count; ++i)
+            if (!BN_mul(r, a, b, ctx)) return false;
+        from_bn(got, r);
+        BN_free(r), BN_free(b), BN_free(a);
+        BN_CTX_free(ctx);
+    } else {
+        for (long i = 0; i < count; ++i) mpz_mul(got, op.a, op.b);
+    }
+    return true;
+}
+
+// got and want are q 2^(2 bits) + r, which tells a wrong quotient from a
+// wrong remainder (r < 2^bits).
+bool div(const std::string &library, int bits, long count, mpz_ptr got, mpz_ptr want) {
+    Pair op(2 * bits, bits, unsigned(bits) + 3);
+    mpz_t q, r;
+    mpz_inits(q, r, nullptr);
+    mpz_tdiv_qr(q, r, op.a, op.b);
+    mpz_mul_2exp(want, q, mp_bitcnt_t(2 * bits));
+    mpz_add(want, want, r);
+    if (library == "numora") {
+        Record a(op.a), b(op.b);
+        bignum quotient, remainder;
+        big_init(&quotient, a.rec.len);
+        big_init(&remainder, b.rec.len);
+        for (long i = 0; i < count; ++i)
+            if (big_div_pos(&quotient, &remainder, &a.rec, &b.rec) != BIG_SUCCESS) return false;
+        from_bignum(q, quotient);
+        from_bignum(r, remainder);
+        big_finish(&quotient);
+        big_finish(&remainder);
+    } else if (library == "openssl") {
+        BN_CTX *ctx = BN_CTX_new();
+        BIGNUM *a = to_bn(op.a), *b = to_bn(op.b), *bq = BN_new(), *br = BN_new();
+        for (long i = 0; i < count; ++i)
+            if (!BN_div(bq, br, a, b, ctx)) return false;
+        from_bn(q, bq);
+        from_bn(r, br);
+        BN_free(br), BN_free(bq), BN_free(b), BN_free(a);
+        BN_CTX_free(ctx);
+    } else {
+        for (long i = 0; i < count; ++i) mpz_tdiv_qr(q, r, op.a, op.b);
+    }
+    mpz_mul_2exp(got, q, mp_bitcnt_t(2 * bits));
+    mpz_add(got, got, r);
+    mpz_clears(q, r, nullptr);
+    return true;
+}
+
 }  // namespace
 
 int main(int argc, char **argv) {
     if (argc != 5) {
-        std::fprintf(stderr, "usage: count_ops numora|openssl|gmp modexp|rsa BITS COUNT\n");
+        std::fprintf(stderr, "usage: count_ops numora|openssl|gmp modexp|rsa|mul|div BITS COUNT\n");
         return 2;
     }
     const std::string library = argv[1], operation = argv[2];
     const int bits = std::atoi(argv[3]);
     const long count = std::atol(argv[4]);
     if ((library != "numora" && library != "openssl" && library != "gmp") ||
-        (operation != "modexp" && operation != "rsa") || bits < 64 || count < 1) {
+        (operation != "modexp" && operation != "rsa" && operation != "mul" && operation != "div") ||
+        bits < 64 || count < 1) {
         std::fprintf(stderr, "count_ops: bad arguments\n");
         return 2;
     }
     mpz_t got, want;
     mpz_inits(got, want, nullptr);
     const bool ran = operation == "modexp" ? modexp(library, bits, count, got, want)
-                                           : rsa(library, bits, count, got, want);
+                     : operation == "rsa"  ? rsa(library, bits, count, got, want)
+                     : operation == "mul"  ? mul(library, bits, count, got, want)
+                                           : div(library, bits, count, got, want);
     const bool ok = ran && mpz_cmp(got, want) == 0;
     std::printf("%s\n", ok ? "ok" : "wrong result");
     mpz_clears(got, want, nullptr);

@@ -128,9 +128,10 @@ Limbs run(const MontKernel &k, Alias alias, const Limbs &a, const Limbs *b, cons
 }
 
 TEST(Mont64A64, TheTableRunsTheGeneratedKernelUnlessForced) {
-    EXPECT_EQ(numora::kernels().mont, numora::kForced == numora::Forced::Portable
-                                          ? &kMontPortable
-                                          : &numora::aarch64::kMontA64);
+    const bool portable = numora::kForced == numora::Forced::Portable;
+    EXPECT_EQ(numora::kernels().mont, portable ? &kMontPortable : &numora::aarch64::kMontA64);
+    EXPECT_EQ(numora::kernels().rows,
+              portable ? &numora::limb64::kPortableRows : &numora::aarch64::kRowsA64);
 }
 
 TEST(Mont64A64, ProductsAndSquaresMatchThePortableKernel) {

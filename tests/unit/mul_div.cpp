@@ -158,6 +158,31 @@ TEST(LimbRows, AgreeWithWordRows) {
             }
 }
 
+// The rows in place (r the same array as u, which the contract allows)
+// against the portable rows in place, with a guard limb after r: a row that
+// stores a block before it has loaded all of u's limbs under it fails here.
+TEST(LimbRows, InPlaceAgreeWithPortable) {
+    WordRng rng(6402);
+    const limb64::LimbRows &portable = limb64::limb_rows_portable();
+    for (const limb64::LimbRows *rows : limb_row_sets())
+        for (int32_t n = 1; n <= 40; ++n)
+            for (int p = 0; p < 4; ++p)
+                for (uint64_t v : {~uint64_t(0), uint64_t(1) << 63, rng.next64()}) {
+                    Words u = row_pattern(p, 2 * n, rng);
+                    u.push_back(kGuard);
+                    u.push_back(kGuard);
+                    const std::string what = std::string(rows->name) + " n=" + std::to_string(n) +
+                                             " v=" + std::to_string(v) + " u=" + words_hex(u);
+                    for (auto op : {&limb64::LimbRows::mul_1, &limb64::LimbRows::addmul_1,
+                                    &limb64::LimbRows::submul_1}) {
+                        Words got = u, want = u;
+                        const uint64_t want_limb = (portable.*op)(want.data(), want.data(), n, v);
+                        ASSERT_EQ((rows->*op)(got.data(), got.data(), n, v), want_limb) << what;
+                        ASSERT_EQ(got, want) << what;
+                    }
+                }
+}
+
 // x y by the generic rows of the 32-bit kernel.
 Words word_rows_product(const Words &x, const Words &y) {
     Words want(x.size() + y.size(), 0);

@@ -1,6 +1,6 @@
 // The kernel table of AArch64: one constant table, since every kernel here
-// runs on the base instruction set. The portable rows; the Montgomery
-// kernel of generated assembly unless the build forces the portable one
+// runs on the base instruction set. The rows and the Montgomery kernel of
+// generated assembly unless the build forces the portable ones
 // (NUMORA_MONT_KERNEL=portable), the floating-point kernel for big_modexp
 // (float), or the model of the radix-2^52 kernels (ifma-model).
 #include "kernels_aarch64.h"
@@ -12,7 +12,7 @@ namespace numora {
 namespace {
 
 constexpr Limb64Kernel kLimb64[] = {
-    {0, &limb64::kPortableRows, &aarch64::kMontA64, aarch64::kFixedMont},
+    {0, &aarch64::kRowsA64, &aarch64::kMontA64, aarch64::kFixedMont},
     kPortableLimb64,
 };
 constexpr Digit52Kernels kDigit52[] = {kModelDigit52};

@@ -6,6 +6,12 @@
 
 namespace numora::aarch64 {
 
+// The rows of big_mul and big_div_pos in generated assembly
+// (limbs64_rows.cpp): mul_1, addmul_1, submul_1 and the basecase product;
+// no windows, so every product below the Karatsuba split is the
+// basecase's. Base instruction set only.
+extern const limb64::LimbRows kRowsA64;
+
 // The Montgomery kernel of generated assembly (mont64_a64.cpp): code for
 // each fixed size of kFixedMont (mont64_sizes.h; t and the quotients live
 // in its own frame, at most 1.2 KB; scratch stays untouched), the portable

@@ -1,10 +1,14 @@
 #!/usr/bin/env python3
 """Writes the AArch64 assembly of libnumora and the table of the Montgomery
-kernel's fixed sizes, from mont64_a64.py:
+kernel's fixed sizes, one module each:
 
     aarch64/mont64_a64_fixed.S   the product and square for each fixed size
+                                 (mont64_a64.py)
     aarch64/mont64_sizes.h       those sizes and their entry points, for the
                                  dispatcher, the tests and the benchmarks
+                                 (mont64_a64.py)
+    aarch64/limbs64_rows_a64.S   the rows of the limb products
+                                 (limbs64_rows_a64.py)
 
     python3 lib/libnumora/gen/gen_aarch64.py            # rewrites them in place
     python3 lib/libnumora/gen/gen_aarch64.py --check DIR
@@ -13,7 +17,9 @@ kernel's fixed sizes, from mont64_a64.py:
 
 The output is committed, so building needs no Python; a CTest test runs
 --check, so an edit here that was not regenerated fails the suite. The
-lines and the run are emit.py's, as for x86-64.
+lines and the run are emit.py's, as for x86-64; what the AArch64 files
+share (the entry, the branch-protection macros, the ELF notes) is
+aarch64.py's.
 """
 
 import sys
@@ -21,11 +27,13 @@ import sys
 sys.dont_write_bytecode = True  # the source tree stays as it is
 
 import emit  # noqa: E402
+import limbs64_rows_a64  # noqa: E402
 import mont64_a64  # noqa: E402
 
 OUTPUTS = (
     ("aarch64/mont64_a64_fixed.S", mont64_a64.fixed_file),
     ("aarch64/mont64_sizes.h", mont64_a64.sizes_file),
+    ("aarch64/limbs64_rows_a64.S", limbs64_rows_a64.rows_file),
 )
 
 

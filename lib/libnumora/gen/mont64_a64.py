@@ -32,6 +32,7 @@ into t; x18 (the platform register) is never touched.
 """
 
 import emit
+from aarch64 import end, entry, imm, mem, preamble, trailer
 
 SELF = "lib/libnumora/gen/gen_aarch64.py"
 
@@ -47,28 +48,6 @@ WINDOW = ["x13", "x14", "x15", "x16", "x17", "x19", "x20", "x21", "x22"]
 LO, HI, Y = "x23", "x24", "x25"
 CT, CPREV, COUNT, TP = "x26", "x27", "x28", "x29"
 SAVED = ["x19", "x20", "x21", "x22", "x23", "x24", "x25", "x26", "x27", "x28"]
-
-
-def imm(v):
-    return "#%d" % v
-
-
-def mem(base, offset):
-    return "[%s, #%d]" % (base, offset) if offset else "[%s]" % base
-
-
-def entry(out, name):
-    out("")
-    out("\t.globl %s" % name)
-    out("\t.hidden %s" % name)
-    out("\t.type %s, %%function" % name)
-    out("\t.p2align 6")
-    out("%s:" % name)
-    out("\tBTI_C")
-
-
-def end(out, name):
-    out("\t.size %s, .-%s" % (name, name))
 
 
 class Window:
@@ -395,49 +374,11 @@ def fixed_file():
     out("// Written by %s; edit that instead." % SELF)
     out.comment(FIXED_ABOUT)
     out("")
-    out("// Branch protection where the build asks for it (-mbranch-protection):")
-    out("// a landing pad at each entry (BTI), the return address signed around")
-    out("// its stay in the frame (PAC, with the key the compiler uses), and the")
-    out("// property note below that marks the object as both.")
-    out("#if defined(__ARM_FEATURE_BTI_DEFAULT) && __ARM_FEATURE_BTI_DEFAULT")
-    out("#define BTI_C hint 34")
-    out("#define NUMORA_BTI 1")
-    out("#else")
-    out("#define BTI_C")
-    out("#define NUMORA_BTI 0")
-    out("#endif")
-    out("#if defined(__ARM_FEATURE_PAC_DEFAULT) && (__ARM_FEATURE_PAC_DEFAULT & 2)")
-    out("#define SIGN_LR hint 27")
-    out("#define AUTH_LR hint 31")
-    out("#define NUMORA_PAC 2")
-    out("#elif defined(__ARM_FEATURE_PAC_DEFAULT) && (__ARM_FEATURE_PAC_DEFAULT & 1)")
-    out("#define SIGN_LR hint 25")
-    out("#define AUTH_LR hint 29")
-    out("#define NUMORA_PAC 2")
-    out("#else")
-    out("#define SIGN_LR")
-    out("#define AUTH_LR")
-    out("#define NUMORA_PAC 0")
-    out("#endif")
-    out("")
-    out("\t.text")
+    preamble(out)
     for L in SIZES:
         fixed_product(out, L)
         fixed_square(out, L)
-    out("")
-    out('\t.section .note.GNU-stack,"",%progbits')
-    out("#if NUMORA_BTI || NUMORA_PAC")
-    out('\t.section .note.gnu.property,"a"')
-    out("\t.p2align 3")
-    out("\t.long 4")
-    out("\t.long 16")
-    out("\t.long 5")
-    out('\t.asciz "GNU"')
-    out("\t.long 0xc0000000")
-    out("\t.long 4")
-    out("\t.long NUMORA_BTI | NUMORA_PAC")
-    out("\t.long 0")
-    out("#endif")
+    trailer(out)
     return out.text()
 
 
