@@ -26,7 +26,7 @@
 namespace numora {
 
 // The kinds of Montgomery kernel the exponentiation's scan runs on; each
-// lays its operands out in the scan's arrays in its own way (modexp.cpp).
+// lays its operands out in the scan's arrays in its own way (modexp_kernels.h).
 enum class ScanKind : uint8_t {
     Float,    // 16- and 32-bit digits in doubles: mont_mulf_noconv
     Limb64,   // 64-bit limbs: Kernels::mont
