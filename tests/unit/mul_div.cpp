@@ -183,6 +183,46 @@ TEST(LimbRows, InPlaceAgreeWithPortable) {
                 }
 }
 
+// The carry chains (the processor's where it has its own) against limb by
+// limb sums, with r apart, r = a and r = b, and a guard limb after r: every
+// length 1..21 (the single limbs and the blocks of any unrolling), operands
+// whose carries and borrows run through every limb.
+TEST(LimbCarries, AgreeWithLimbByLimbSums) {
+    WordRng rng(6403);
+    for (int32_t n = 1; n <= 21; ++n)
+        for (int p = 0; p < 4; ++p)
+            for (int q = 0; q < 4; ++q) {
+                const Words a = row_pattern(p, 2 * n, rng), b = row_pattern(q, 2 * n, rng);
+                Words sum(size_t(2 * n)), difference(size_t(2 * n));
+                uint64_t carry = 0, borrow = 0;
+                for (int32_t i = 0; i < n; ++i) {
+                    const uint64_t x = limb64::load(&a[size_t(2 * i)]);
+                    const uint64_t y = limb64::load(&b[size_t(2 * i)]);
+                    const limb64::u128 s = limb64::u128(x) + y + carry;
+                    limb64::store(&sum[size_t(2 * i)], uint64_t(s));
+                    carry = uint64_t(s >> 64);
+                    limb64::store(&difference[size_t(2 * i)], x - y - borrow);
+                    borrow = x < y || (x == y && borrow);
+                }
+                const std::string what = "n=" + std::to_string(n) + " a=" + words_hex(a) +
+                                         " b=" + words_hex(b);
+                for (int alias = 0; alias < 3; ++alias) {
+                    for (bool add : {true, false}) {
+                        Words x = a, y = b, out(size_t(2 * n) + 2, kGuard);
+                        uint32_t *r = alias == 0 ? out.data() : alias == 1 ? x.data() : y.data();
+                        const uint64_t got = add ? limb64::add_n(r, x.data(), y.data(), n)
+                                                 : limb64::sub_n(r, x.data(), y.data(), n);
+                        ASSERT_EQ(got, add ? carry : borrow) << (add ? "add_n " : "sub_n ") << what;
+                        ASSERT_EQ(Words(r, r + 2 * n), add ? sum : difference)
+                            << (add ? "add_n " : "sub_n ") << what << " alias " << alias;
+                        if (alias == 0) {
+                            ASSERT_EQ(out[size_t(2 * n)], kGuard) << "wrote past n limbs";
+                        }
+                    }
+                }
+            }
+}
+
 // x y by the generic rows of the 32-bit kernel.
 Words word_rows_product(const Words &x, const Words &y) {
     Words want(x.size() + y.size(), 0);
