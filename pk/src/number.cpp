@@ -235,8 +235,26 @@ bool is_probable_prime(const Big &n) {
     return next == n;
 }
 
+void blind_exponent(bignum *result, bignum *exponent, bignum *order, uint64_t j, bignum *product) {
+    j |= uint64_t{1} << 63;
+    uint32_t words[2] = {static_cast<uint32_t>(j), static_cast<uint32_t>(j >> 32)};
+    bignum factor{2, 2, 1, 0, words};
+    const int status = big_mul(product, &factor, order);
+    wipe_words(words, 2);
+    check(status);
+    check(big_add(result, exponent, product));
+    result->sign = 1;
+}
+
 Big blinded_exponent(const Big &exponent, const Big &order, Random &random) {
-    return add(exponent, mul(random_bits(64, random), order));
+    uint8_t bytes[8];
+    if (!random.fill(bytes)) raise(Status::random_failed);
+    uint64_t j = 0;
+    for (uint8_t b : bytes) j = j << 8 | b;
+    std::memset(bytes, 0, sizeof bytes);
+    Big r, product;
+    blind_exponent(r.raw(), exponent.raw(), order.raw(), j, product.raw());
+    return r;
 }
 
 Frozen::Frozen(const Big &value) {
@@ -255,6 +273,40 @@ Big Frozen::thaw() const {
     std::copy(words_.begin(), words_.end(), r->words);
     r->len = static_cast<int32_t>(words_.size());
     return n;
+}
+
+void Frozen::copy_to(bignum *r) const {
+    std::copy(words_.begin(), words_.end(), r->words);
+    r->len = static_cast<int32_t>(words_.size());
+    r->sign = 1;
+}
+
+Frame::Frame(size_t words) : block_(std::make_unique_for_overwrite<uint32_t[]>(words)), size_(words) {}
+
+Frame::~Frame() {
+    for (int i = 0; i < count_; ++i) {
+        bignum &r = records_[i];
+        if (r.owned == 1) wipe_words(r.words, static_cast<size_t>(r.capacity));
+        big_finish(&r);
+    }
+    wipe_words(block_.get(), used_);
+}
+
+bignum *Frame::record(int32_t words) {
+    words = std::max<int32_t>(words, 1);
+    if (count_ == max_records || size_ - used_ < static_cast<size_t>(words))
+        raise(Status::computation_failed);
+    bignum &r = records_[count_++];
+    r = bignum{words, 1, 1, 0, block_.get() + used_};
+    used_ += static_cast<size_t>(words);
+    r.words[0] = 0;
+    return &r;
+}
+
+bignum *Frame::copy(const Frozen &number, int32_t room) {
+    bignum *r = record(std::max(room, number.words()));
+    number.copy_to(r);
+    return r;
 }
 
 int32_t Frozen::bits() const {

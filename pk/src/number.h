@@ -2,7 +2,8 @@
 // arithmetic the schemes need, and Frozen, the words of a prepared key's
 // number, which no library call ever sees (the library trims its operands
 // in place, so a shared record would be written by every thread that used
-// it): each operation thaws the numbers it needs into records of its own.
+// it): each operation thaws the numbers it needs into records of its own,
+// Bigs or the records of a Frame.
 //
 // Failures inside are thrown as Error and turned into a Status at the
 // public functions (guard); a Big's words are wiped before they are freed.
@@ -11,6 +12,7 @@
 
 #include <bignum.h>
 
+#include <memory>
 #include <utility>
 #include <vector>
 
@@ -96,6 +98,10 @@ Big random_below(const Big &bound, Random &random);
 // power stays the same; every exponent a private-key operation hands to
 // big_modexp or big_modexp_crt comes out of this function.
 Big blinded_exponent(const Big &exponent, const Big &order, Random &random);
+// The same on records, with j given (its top bit is set here): result =
+// exponent + j order, product a record for j order. result, exponent, order
+// and product are four records.
+void blind_exponent(bignum *result, bignum *exponent, bignum *order, uint64_t j, bignum *product);
 
 class Frozen {
 public:
@@ -106,9 +112,37 @@ public:
     ~Frozen();
     Big thaw() const;
     int32_t bits() const;
+    int32_t words() const { return static_cast<int32_t>(words_.size()); }
+    // The value into r, which has room for words() of them.
+    void copy_to(bignum *r) const;
 
 private:
     std::vector<uint32_t> words_;           // least significant first, trimmed
+};
+
+// The records of one operation, carved out of one block of words that is
+// wiped when the frame ends: copies of a prepared key's numbers and the
+// temporaries, each given room for the largest value it will hold so that
+// no library call has to grow it (one allocation for the whole operation).
+// A record that grows anyway moves to a block of the library's, which the
+// frame wipes and frees as well. For one thread at a time.
+class Frame {
+public:
+    static constexpr int max_records = 32;
+    explicit Frame(size_t words);
+    Frame(const Frame &) = delete;
+    Frame &operator=(const Frame &) = delete;
+    ~Frame();
+    // A record of value 0 (len 1) with room for `words` words.
+    bignum *record(int32_t words);
+    // A copy of a prepared number, with room for max(room, its words).
+    bignum *copy(const Frozen &number, int32_t room = 0);
+
+private:
+    std::unique_ptr<uint32_t[]> block_;
+    size_t size_ = 0, used_ = 0;
+    bignum records_[max_records];
+    int count_ = 0;
 };
 
 }  // namespace numora::pk

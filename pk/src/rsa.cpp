@@ -1,7 +1,9 @@
 // The RSA operations over libnumora.
 #include "numora/pk/rsa.h"
 
+#include <algorithm>
 #include <atomic>
+#include <cstring>
 #include <utility>
 
 #include "number.h"
@@ -62,9 +64,15 @@ struct RsaPrivateKey::Numbers {
 RsaPrivateKey::~RsaPrivateKey() = default;
 
 struct RsaBlinding::State {
-    uint64_t key = 0;   // the id of the key whose pair it holds
+    uint64_t key = 0;     // the id of the key whose pairs it holds
     Big blind, unblind;   // r^e mod n, r^-1 mod n
     int uses = 0;
+    // Fresh pairs made ahead for the key, each the start of a later run of
+    // uses, and how many the next batch makes: one at first, then twice as
+    // many each time up to max_batch, so that an operation or two pay what
+    // they paid alone and a long run pays one inverse per max_batch pairs.
+    std::vector<std::pair<Big, Big>> spare;
+    int batch = 1;
 };
 
 RsaBlinding::RsaBlinding() : state_(std::make_unique<State>()) {}
@@ -72,12 +80,43 @@ RsaBlinding::~RsaBlinding() = default;
 
 namespace {
 
-// A random r prime to n: (r^e mod n, r^-1 mod n).
-std::pair<Big, Big> fresh_pair(const Big &n, const Big &e, const Big &rr, Random &random) {
-    Big r, unblind;
-    do r = random_below(n, random);
-    while (!inverse(r, n, &unblind));
-    return {modexp(r, e, n, &rr), std::move(unblind)};
+constexpr int uses_per_pair = 32, max_batch = 16;
+
+// `count` pairs (r^e mod n, r^-1 mod n) for random r prime to n, with one
+// inverse for all of them (Montgomery's trick): the inverse of the product
+// r1 ... rk modulo n, from which each ri^-1 follows by two products.
+std::vector<std::pair<Big, Big>> fresh_pairs(const Big &n, const Big &e, const Big &rr, int count, Random &random) {
+    std::vector<Big> r, prefix;   // prefix[i] = r[0] ... r[i] mod n
+    Big inv;
+    do {
+        r.clear();
+        prefix.clear();
+        for (int i = 0; i < count; ++i) {
+            r.push_back(random_below(n, random));
+            prefix.push_back(i == 0 ? r[0] : mulmod(prefix[static_cast<size_t>(i) - 1], r.back(), n));
+        }
+    } while (!inverse(prefix.back(), n, &inv));
+    std::vector<std::pair<Big, Big>> pairs(static_cast<size_t>(count));
+    for (size_t i = pairs.size() - 1; i > 0; --i) {
+        pairs[i].second = mulmod(inv, prefix[i - 1], n);   // (r0 ... ri)^-1 (r0 ... ri-1) = ri^-1
+        inv = mulmod(inv, r[i], n);                         // (r0 ... ri-1)^-1
+    }
+    pairs[0].second = std::move(inv);
+    for (size_t i = 0; i < pairs.size(); ++i) pairs[i].first = modexp(r[i], e, n, &rr);
+    return pairs;
+}
+
+// r = a b mod n, through product (room for a b).
+void mulmod_into(bignum *r, bignum *a, bignum *b, bignum *n, bignum *product) {
+    check(big_mul(product, a, b));
+    check(big_div_pos(nullptr, r, product, n));
+    r->sign = 1;
+}
+
+uint64_t load64(const uint8_t *b) {
+    uint64_t v = 0;
+    for (int i = 0; i < 8; ++i) v = v << 8 | b[i];
+    return v;
 }
 
 }  // namespace
@@ -113,42 +152,85 @@ Status RsaPrivateKey::apply(std::span<const uint8_t> in, std::span<uint8_t> out,
         if (out.size() != bytes()) return Status::bad_argument;
         const RsaPublicKey::Numbers &pub = *public_->numbers_;
         const Numbers &k = *numbers_;
-        const Big m = Big::from_bytes(in), n = pub.n.thaw(), e = pub.e.thaw(), rr = pub.rr.thaw();
-        if (compare(m, n) >= 0) return Status::not_below_modulus;
+        while (!in.empty() && in.front() == 0) in = in.subspan(1);
+        if (in.size() > bytes()) return Status::not_below_modulus;
+        // Every record of the operation in one frame: the key's numbers
+        // copied (the library trims its operands in place), products of two
+        // numbers below n in `product`.
+        const int32_t L = pub.n.words(), wide = 2 * L + 2;
+        const Frozen *key_numbers[] = {&k.first,        &k.second,       &k.first_exp,   &k.second_exp, &k.first_order,
+                                       &k.second_order, &k.coefficient,  &k.first_rr,    &k.second_rr};
+        size_t room = 3 * static_cast<size_t>(L) + static_cast<size_t>(pub.e.words()) + 2 * static_cast<size_t>(wide) +
+                      5 * (static_cast<size_t>(L) + 1) + static_cast<size_t>(k.first_order.words() + k.second_order.words()) + 6;
+        for (const Frozen *number : key_numbers) room += static_cast<size_t>(number->words());
+        Frame f(room);
+        bignum *n = f.copy(pub.n), *e = f.copy(pub.e), *rr = f.copy(pub.rr), *m = f.record(L);
+        if (!in.empty()) zel2bignum(m, in.data(), in.size());
+        if (big_cmp_abs(m, n) >= 0) return Status::not_below_modulus;
+        bignum *product = f.record(wide);
+
         // The exponentiations take time that depends on the bits of their
         // exponents and, less, on their base: the base is blinded by r^e,
         // and the exponents by random multiples of q - 1 and p - 1.
-        std::pair<Big, Big> pair;
+        std::pair<Big, Big> own;
+        bignum *blind, *unblind;
         if (!blinding) {
-            pair = fresh_pair(n, e, rr, random);
+            own = std::move(fresh_pairs(pub.n.thaw(), pub.e.thaw(), pub.rr.thaw(), 1, random)[0]);
+            blind = own.first.raw();
+            unblind = own.second.raw();
         } else {
             RsaBlinding::State &st = *blinding->state_;
-            if (st.key != id_ || st.uses % 32 == 0) {
-                pair = fresh_pair(n, e, rr, random);
+            if (st.key != id_) {
                 st.key = 0;
                 st.uses = 0;
-            } else {
-                pair = {mulmod(st.blind, st.blind, n), mulmod(st.unblind, st.unblind, n)};
+                st.spare.clear();
+                st.batch = 1;
             }
-            // Both or neither: the copies may throw, the moves do not.
-            Big blind = pair.first, unblind = pair.second;
-            st.blind = std::move(blind);
-            st.unblind = std::move(unblind);
-            st.key = id_;
+            if (st.uses % uses_per_pair == 0) {
+                if (st.spare.empty()) {
+                    st.spare = fresh_pairs(pub.n.thaw(), pub.e.thaw(), pub.rr.thaw(), st.batch, random);
+                    st.batch = std::min(2 * st.batch, max_batch);
+                }
+                st.blind = std::move(st.spare.back().first);
+                st.unblind = std::move(st.spare.back().second);
+                st.spare.pop_back();
+                st.key = id_;
+                st.uses = 0;
+            } else {
+                // Both squares or neither: they are made in the frame, then
+                // copied into records with the room for them.
+                bignum *a = f.record(L + 1), *b = f.record(L + 1);
+                mulmod_into(a, st.blind.raw(), st.blind.raw(), n, product);
+                mulmod_into(b, st.unblind.raw(), st.unblind.raw(), n, product);
+                check(big_extend(st.blind.raw(), L + 1));
+                check(big_extend(st.unblind.raw(), L + 1));
+                check(big_copy(st.blind.raw(), a));
+                check(big_copy(st.unblind.raw(), b));
+            }
             ++st.uses;
+            blind = st.blind.raw();
+            unblind = st.unblind.raw();
         }
-        const Big &unblind = pair.second;
-        const Big base = mulmod(m, pair.first, n);
-        const Big first_exp = blinded_exponent(k.first_exp.thaw(), k.first_order.thaw(), random);
-        const Big second_exp = blinded_exponent(k.second_exp.thaw(), k.second_order.thaw(), random);
-        const Big first = k.first.thaw(), second = k.second.thaw(), coefficient = k.coefficient.thaw();
-        const Big first_rr = k.first_rr.thaw(), second_rr = k.second_rr.thaw();
-        Big power;
-        check(big_modexp_crt(power.raw(), base.raw(), first_exp.raw(), second_exp.raw(), first.raw(), second.raw(),
-                             coefficient.raw(), first_rr.raw(), second_rr.raw()));
-        const Big s = mulmod(power, unblind, n);
-        if (!(modexp(s, e, n, &rr) == m)) return Status::computation_failed;
-        s.to_bytes(out);
+        bignum *base = f.record(L + 1);
+        mulmod_into(base, m, blind, n, product);
+
+        // j and j' in one draw.
+        uint8_t draw[16];
+        if (!random.fill(draw)) raise(Status::random_failed);
+        const uint64_t j = load64(draw), j2 = load64(draw + 8);
+        std::memset(draw, 0, sizeof draw);
+        bignum *first_exp = f.record(k.first_order.words() + 3), *second_exp = f.record(k.second_order.words() + 3);
+        blind_exponent(first_exp, f.copy(k.first_exp), f.copy(k.first_order), j, product);
+        blind_exponent(second_exp, f.copy(k.second_exp), f.copy(k.second_order), j2, product);
+
+        bignum *power = f.record(wide);
+        check(big_modexp_crt(power, base, first_exp, second_exp, f.copy(k.first), f.copy(k.second), f.copy(k.coefficient),
+                             f.copy(k.first_rr), f.copy(k.second_rr)));
+        bignum *s = f.record(L + 1), *back = f.record(L + 1);
+        mulmod_into(s, power, unblind, n, product);
+        check(big_modexp(back, s, e, n, rr));
+        if (big_cmp_abs(back, m) != 0) return Status::computation_failed;
+        bignum2zel(out.data(), s, out.size());
         return Status::ok;
     });
 }

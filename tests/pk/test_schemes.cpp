@@ -637,24 +637,38 @@ TEST(RsaPrivateKey, RefusesWhatItCannotUse) {
 }
 
 TEST(RsaPrivateKey, BlindingPairKeptAndRenewed) {
-    // With a RsaBlinding, an operation draws a pair (r takes k bytes or more)
-    // on the first use, every 32nd and for another key; the others draw only
-    // the two 8-byte exponent factors. The results stay the published ones.
+    // With a RsaBlinding, an operation takes a fresh pair on the first use,
+    // every 32nd and for another key; the fresh pairs come in batches made
+    // with one inverse (r takes k bytes or more each), of 1, 2, 4, ...
+    // pairs, the spare ones used at the next renewals; the other operations
+    // draw only the two 8-byte exponent factors. The results stay the
+    // published ones: a pair made wrong fails the check with e.
     const std::vector<LabsKey> keys = labs_keys("pyca/oaep-vect.txt");
     pk::RsaBlinding blinding;
     StreamRandom random(5);
-    for (const LabsKey *k : {&keys.at(0), &keys.at(1), &keys.at(0)}) {
-        const std::unique_ptr<const pk::RsaPrivateKey> key = prepared(*k);
+    struct Run {
+        const LabsKey *key;
+        int uses;
+        std::map<int, size_t> batches;   // use -> pairs made there at least
+    };
+    const Run runs[] = {
+        {&keys.at(0), 230, {{0, 1}, {32, 2}, {96, 4}, {224, 8}}},
+        {&keys.at(1), 34, {{0, 1}, {32, 2}}},   // another key: its own pairs, from a batch of one again
+        {&keys.at(0), 34, {{0, 1}, {32, 2}}},
+    };
+    for (const Run &run : runs) {
+        const std::unique_ptr<const pk::RsaPrivateKey> key = prepared(*run.key);
         ASSERT_TRUE(key);
-        const Bytes &c = k->cases.at(0).fields.at("Encryption");
-        const Bytes expected = power(c, k->d, k->n);
-        for (int i = 0; i < 34; ++i) {
+        const Bytes &c = run.key->cases.at(0).fields.at("Encryption");
+        const Bytes expected = power(c, run.key->d, run.key->n);
+        for (int i = 0; i < run.uses; ++i) {
             const size_t before = random.drawn();
             Bytes out(key->bytes());
-            ASSERT_EQ(key->apply(c, out, random, &blinding), pk::Status::ok);
+            ASSERT_EQ(key->apply(c, out, random, &blinding), pk::Status::ok) << i;
             EXPECT_EQ(out, expected) << i;
-            if (i % 32 == 0)
-                EXPECT_GE(random.drawn() - before, key->bytes() + 16) << i;
+            const auto batch = run.batches.find(i);
+            if (batch != run.batches.end())
+                EXPECT_GE(random.drawn() - before, batch->second * key->bytes() + 16) << i;
             else
                 EXPECT_EQ(random.drawn() - before, 16u) << i;
         }

@@ -51,9 +51,12 @@ class RsaPrivateKey;
 // thread at a time (an OpenSSL operation context, a tool's loop): the pair
 // (r^e mod n, r^-1 mod n) is drawn at its first use, squared after each
 // use and drawn afresh every 32 uses and whenever another key uses it, as
-// OpenSSL does. A fresh pair costs an inverse modulo n, about half the
-// price of a private-key operation at 2048 bits; without a RsaBlinding each
-// operation pays it. Not for two threads at once.
+// OpenSSL does. A fresh pair needs an inverse modulo n, more than the price
+// of a private-key operation at 2048 bits: the fresh pairs of a key are made
+// in batches of 1, 2, 4, ... up to 16 pairs (each of its own random r) with
+// one inverse for the batch, the spare ones kept for the next renewals.
+// Without a RsaBlinding each operation pays a whole inverse. Not for two
+// threads at once.
 class RsaBlinding {
 public:
     RsaBlinding();
