@@ -2,9 +2,10 @@
 // The rows of big_mul and big_div_pos (contracts in limbs64.h; the table of
 // rows that holds them is aarch64/limbs64_rows.cpp): mul_1, addmul_1 and
 // submul_1 (r, u, n, v) in x0 x1 w2 x3, the limb out in x0, and the basecase
-// product (r, u, un, v, vn) in x0 x1 w2 x3 w4, a mul_1 row and then one
-// addmul_1 row a limb further up for each further limb of v, each row's
-// carry stored just above it.
+// product (r, u, un, v, vn) in x0 x1 w2 x3 w4: a mul_1 row, then the
+// rows two limbs of v at a time (r loaded and stored once for the two) and
+// an addmul_1 row for a last odd limb, each row's carry stored just above
+// it.
 //
 // A row takes the first n mod 4 limbs one at a time and the rest four at a
 // time: two ldp of u, the four high halves (umulh) and the four low halves
@@ -208,21 +209,23 @@ numora_limbs64_submul_1_a64:
 	.p2align 6
 numora_limbs64_basecase_a64:
 	BTI_C
-	stp	x19, x20, [sp, #-48]!
+	stp	x19, x20, [sp, #-112]!
 	stp	x21, x22, [sp, #16]
 	stp	x23, x24, [sp, #32]
+	stp	x25, x26, [sp, #48]
+	stp	x27, x28, [sp, #64]
+	str	x29, [sp, #80]
 	mov	x19, x0
 	mov	x20, x1
 	mov	x21, x3
-	sub	w22, w4, #1		// the later rows
-	and	w23, w2, #3
-	lsr	w24, w2, #2
-	mov	x2, x23
-	mov	x5, x24
+	sub	w22, w4, #1		// the rows after the first
+	lsr	w5, w2, #2		// blocks of four
+	and	w2, w2, #3		// single limbs
+	stp	x2, x5, [sp, #96]
 	ldr	x3, [x21], #8
 	mov	x4, xzr
-	cbz	x2, .Lblocks_16
-.Lone_15:
+	cbz	x2, .Lblocks_17
+.Lone_16:
 	ldr	x6, [x1], #8
 	umulh	x10, x6, x3
 	mul	x6, x6, x3
@@ -230,10 +233,10 @@ numora_limbs64_basecase_a64:
 	adc	x4, x10, xzr
 	str	x6, [x0], #8
 	sub	x2, x2, #1
-	cbnz	x2, .Lone_15
-.Lblocks_16:
-	cbz	x5, .Lrow_done_18
-.Lfour_17:
+	cbnz	x2, .Lone_16
+.Lblocks_17:
+	cbz	x5, .Lrow_done_19
+.Lfour_18:
 	ldp	x6, x7, [x1], #32
 	ldp	x8, x9, [x1, #-16]
 	umulh	x10, x6, x3
@@ -252,20 +255,107 @@ numora_limbs64_basecase_a64:
 	stp	x6, x7, [x0], #32
 	stp	x8, x9, [x0, #-16]
 	sub	x5, x5, #1
-	cbnz	x5, .Lfour_17
-.Lrow_done_18:
+	cbnz	x5, .Lfour_18
+.Lrow_done_19:
 	str	x4, [x0]
-	cbz	x22, .Lrows_done_14
-.Llater_row_13:
+.Lpairs_13:
+	cmp	x22, #2
+	b.lo	.Llast_row_14
 	add	x19, x19, #8
 	mov	x0, x19
 	mov	x1, x20
-	mov	x2, x23
-	mov	x5, x24
+	ldp	x2, x5, [sp, #96]
+	ldp	x3, x4, [x21], #16
+	mov	x23, xzr
+	mov	x24, xzr
+	mov	x29, xzr
+	cbz	x2, .Lpair_blocks_21
+.Lpair_one_20:
+	ldr	x6, [x1], #8
+	umulh	x14, x6, x3
+	mul	x10, x6, x3
+	umulh	x25, x6, x4
+	mul	x6, x6, x4
+	adds	x10, x10, x23
+	adc	x23, x14, xzr
+	ldr	x14, [x0]
+	adds	x14, x14, x10
+	adc	x23, x23, xzr
+	adds	x6, x6, x24
+	adc	x24, x25, xzr
+	adds	x14, x14, x29
+	adcs	x6, x6, xzr
+	adc	x24, x24, xzr
+	mov	x29, x6
+	str	x14, [x0], #8
+	sub	x2, x2, #1
+	cbnz	x2, .Lpair_one_20
+.Lpair_blocks_21:
+	cbz	x5, .Lpair_done_23
+.Lpair_four_22:
+	ldp	x6, x7, [x1], #32
+	ldp	x8, x9, [x1, #-16]
+	umulh	x14, x6, x3
+	umulh	x15, x7, x3
+	umulh	x16, x8, x3
+	umulh	x17, x9, x3
+	mul	x10, x6, x3
+	mul	x11, x7, x3
+	mul	x12, x8, x3
+	mul	x13, x9, x3
+	umulh	x25, x6, x4
+	umulh	x26, x7, x4
+	umulh	x27, x8, x4
+	umulh	x28, x9, x4
+	mul	x6, x6, x4
+	mul	x7, x7, x4
+	mul	x8, x8, x4
+	mul	x9, x9, x4
+	adds	x10, x10, x23
+	adcs	x11, x11, x14
+	adcs	x12, x12, x15
+	adcs	x13, x13, x16
+	adc	x23, x17, xzr
+	ldp	x14, x15, [x0]
+	ldp	x16, x17, [x0, #16]
+	adds	x14, x14, x10
+	adcs	x15, x15, x11
+	adcs	x16, x16, x12
+	adcs	x17, x17, x13
+	adc	x23, x23, xzr
+	adds	x6, x6, x24
+	adcs	x7, x7, x25
+	adcs	x8, x8, x26
+	adcs	x9, x9, x27
+	adc	x24, x28, xzr
+	adds	x14, x14, x29
+	adcs	x15, x15, x6
+	adcs	x16, x16, x7
+	adcs	x17, x17, x8
+	adcs	x9, x9, xzr
+	adc	x24, x24, xzr
+	mov	x29, x9
+	stp	x14, x15, [x0], #32
+	stp	x16, x17, [x0, #-16]
+	sub	x5, x5, #1
+	cbnz	x5, .Lpair_four_22
+.Lpair_done_23:
+	adds	x23, x23, x29
+	adc	x24, x24, xzr
+	stp	x23, x24, [x0]
+	add	x19, x19, #8
+	sub	x22, x22, #2
+	b	.Lpairs_13
+.Llast_row_14:
+	cbz	x22, .Lrows_done_15
+	add	x19, x19, #8
+	mov	x0, x19
+	mov	x1, x20
+	ldp	x2, x5, [sp, #96]
 	ldr	x3, [x21], #8
 	mov	x4, xzr
-	cbz	x2, .Lblocks_20
-.Lone_19:
+	cbz	x2, .Lblocks_25
+.Lone_24:
 	ldr	x6, [x1], #8
 	ldr	x14, [x0]
 	umulh	x10, x6, x3
@@ -276,10 +366,10 @@ numora_limbs64_basecase_a64:
 	adc	x4, x10, xzr
 	str	x14, [x0], #8
 	sub	x2, x2, #1
-	cbnz	x2, .Lone_19
-.Lblocks_20:
-	cbz	x5, .Lrow_done_22
-.Lfour_21:
+	cbnz	x2, .Lone_24
+.Lblocks_25:
+	cbz	x5, .Lrow_done_27
+.Lfour_26:
 	ldp	x6, x7, [x1], #32
 	ldp	x8, x9, [x1, #-16]
 	ldp	x14, x15, [x0]
@@ -305,15 +395,16 @@ numora_limbs64_basecase_a64:
 	stp	x14, x15, [x0], #32
 	stp	x16, x17, [x0, #-16]
 	sub	x5, x5, #1
-	cbnz	x5, .Lfour_21
-.Lrow_done_22:
+	cbnz	x5, .Lfour_26
+.Lrow_done_27:
 	str	x4, [x0]
-	sub	x22, x22, #1
-	cbnz	x22, .Llater_row_13
-.Lrows_done_14:
+.Lrows_done_15:
+	ldr	x29, [sp, #80]
+	ldp	x27, x28, [sp, #64]
+	ldp	x25, x26, [sp, #48]
 	ldp	x23, x24, [sp, #32]
 	ldp	x21, x22, [sp, #16]
-	ldp	x19, x20, [sp], #48
+	ldp	x19, x20, [sp], #112
 	ret
 	.size numora_limbs64_basecase_a64, .-numora_limbs64_basecase_a64
 

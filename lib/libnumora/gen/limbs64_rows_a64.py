@@ -3,9 +3,10 @@
 The rows of big_mul and big_div_pos (contracts in limbs64.h; the table of
 rows that holds them is aarch64/limbs64_rows.cpp): mul_1, addmul_1 and
 submul_1 (r, u, n, v) in x0 x1 w2 x3, the limb out in x0, and the basecase
-product (r, u, un, v, vn) in x0 x1 w2 x3 w4, a mul_1 row and then one
-addmul_1 row a limb further up for each further limb of v, each row's
-carry stored just above it.
+product (r, u, un, v, vn) in x0 x1 w2 x3 w4: a mul_1 row, then the
+rows two limbs of v at a time (r loaded and stored once for the two) and
+an addmul_1 row for a last odd limb, each row's carry stored just above
+it.
 
 A row takes the first n mod 4 limbs one at a time and the rest four at a
 time: two ldp of u, the four high halves (umulh) and the four low halves
@@ -30,9 +31,9 @@ RP, UP, S, V, C, B = "x0", "x1", "x2", "x3", "x4", "x5"
 A = ["x6", "x7", "x8", "x9"]      # u's limbs, then the low halves
 H = ["x10", "x11", "x12", "x13"]  # the high halves
 R = ["x14", "x15", "x16", "x17"]  # r's limbs (addmul_1, submul_1)
-# The basecase's own, callee-saved: r's row, u, the next limb of v, the rows
-# left, and the row's counts of singles and blocks.
-ROW, U0, VP, LEFT, S0, B0 = "x19", "x20", "x21", "x22", "x23", "x24"
+# The basecase's own, callee-saved: r's row, u, the next limb of v and the
+# rows left.
+ROW, U0, VP, LEFT = "x19", "x20", "x21", "x22"
 
 
 def row(out, kind):
@@ -109,40 +110,147 @@ def row_function(out, kind):
     end(out, name)
 
 
+# A pair of rows (the basecase's): the multipliers, the two carry limbs of
+# the rows (at the next limb and, for the upper row, the one above it), the
+# upper row's limb pending at the next limb, and its high halves.
+Y0, Y1 = "x3", "x4"
+C0, C1, TPREV = "x23", "x24", "x29"
+H1 = ["x25", "x26", "x27", "x28"]
+
+
+def pair_block(out, m):
+    """m limbs (1 or 4) of a pair of rows: r += u y0 + u y1 2^64 over the
+    block, with the carries and the pending limb of the blocks before.
+    Chain 1 sums the lower row's halves (over its low halves), chain 3 adds
+    them into r with the carry into C0 (r + u y0 + C0 < 2^(64 (m + 1)), as
+    in addmul_1); chain 2 sums the upper row's halves (over u), chain 4
+    adds them into r a limb up, its carry into the upper row's last limb
+    and on into C1: the upper row's m + 1 limbs hold at most
+    (2^(64 m) - 1)(2^64 - 1) + 2^64 - 1 = 2^(64 (m + 1)) - 2^(64 m), so a
+    carry at limb m - 1 leaves them below 2^(64 (m + 1))."""
+    u, l0, h0, h1 = A[:m], H[:m], R[:m], H1[:m]
+    if m == 1:
+        out.op("ldr", u[0], "[%s], #8" % UP)
+    else:
+        out.op("ldp", u[0], u[1], "[%s], #32" % UP)
+        out.op("ldp", u[2], u[3], "[%s, #-16]" % UP)
+    for i in range(m):
+        out.op("umulh", h0[i], u[i], Y0)
+    for i in range(m):
+        out.op("mul", l0[i], u[i], Y0)
+    for i in range(m):
+        out.op("umulh", h1[i], u[i], Y1)
+    for i in range(m):
+        out.op("mul", u[i], u[i], Y1)
+    # chain 1: the lower row's low halves and the high halves below them
+    out.op("adds", l0[0], l0[0], C0)
+    for i in range(1, m):
+        out.op("adcs", l0[i], l0[i], h0[i - 1])
+    out.op("adc", C0, h0[m - 1], "xzr")
+    # r's limbs, where the lower row's high halves were
+    r = h0
+    if m == 1:
+        out.op("ldr", r[0], "[%s]" % RP)
+    else:
+        out.op("ldp", r[0], r[1], "[%s]" % RP)
+        out.op("ldp", r[2], r[3], "[%s, #16]" % RP)
+    # chain 3: the lower row into r
+    for i in range(m):
+        out.op("adds" if i == 0 else "adcs", r[i], r[i], l0[i])
+    out.op("adc", C0, C0, "xzr")
+    # chain 2: the upper row's halves
+    out.op("adds", u[0], u[0], C1)
+    for i in range(1, m):
+        out.op("adcs", u[i], u[i], h1[i - 1])
+    out.op("adc", C1, h1[m - 1], "xzr")
+    # chain 4: the upper row into r, a limb up
+    out.op("adds", r[0], r[0], TPREV)
+    for i in range(1, m):
+        out.op("adcs", r[i], r[i], u[i - 1])
+    out.op("adcs", u[m - 1], u[m - 1], "xzr")
+    out.op("adc", C1, C1, "xzr")
+    out.op("mov", TPREV, u[m - 1])
+    if m == 1:
+        out.op("str", r[0], "[%s], #8" % RP)
+    else:
+        out.op("stp", r[0], r[1], "[%s], #32" % RP)
+        out.op("stp", r[2], r[3], "[%s, #-16]" % RP)
+
+
+def pair_rows(out):
+    """r[0 .. n + 2) = r[0 .. n) + u (y0 + y1 2^64) over RP, UP, S single
+    limbs and B blocks of four: the two limbs above r's n go to memory
+    fresh."""
+    one, blocks = out.label("pair_one"), out.label("pair_blocks")
+    four, done = out.label("pair_four"), out.label("pair_done")
+    out.op("mov", C0, "xzr")
+    out.op("mov", C1, "xzr")
+    out.op("mov", TPREV, "xzr")
+    out.op("cbz", S, blocks)
+    out.at(one)
+    pair_block(out, 1)
+    out.op("sub", S, S, "#1")
+    out.op("cbnz", S, one)
+    out.at(blocks)
+    out.op("cbz", B, done)
+    out.at(four)
+    pair_block(out, 4)
+    out.op("sub", B, B, "#1")
+    out.op("cbnz", B, four)
+    out.at(done)
+    out.op("adds", C0, C0, TPREV)
+    out.op("adc", C1, C1, "xzr")
+    out.op("stp", C0, C1, "[%s]" % RP)
+
+
 def basecase(out):
+    """r[0 .. un + vn) = u v: a mul_1 row, then the rows two at a time
+    (pair_rows: r's limbs loaded and stored once for two limbs of v), and
+    a last addmul_1 row where vn - 1 is odd. un mod 4 and un / 4 wait at
+    [sp, #96] for each row."""
     name = "numora_limbs64_basecase_a64"
-    later, done = out.label("later_row"), out.label("rows_done")
+    pairs, last, done = out.label("pairs"), out.label("last_row"), out.label("rows_done")
     entry(out, name)
-    out.op("stp", ROW, U0, "[sp, #-48]!")
-    out.op("stp", VP, LEFT, "[sp, #16]")
-    out.op("stp", S0, B0, "[sp, #32]")
+    out.op("stp", "x19", "x20", "[sp, #-112]!")
+    for i, (a, b) in enumerate((("x21", "x22"), ("x23", "x24"), ("x25", "x26"), ("x27", "x28"))):
+        out.op("stp", a, b, "[sp, #%d]" % (16 * (i + 1)))
+    out.op("str", "x29", "[sp, #80]")
     out.op("mov", ROW, "x0")
     out.op("mov", U0, "x1")
     out.op("mov", VP, "x3")
-    out.op("sub", "w22", "w4", "#1", note="the later rows")
-    out.op("and", "w23", "w2", "#3")
-    out.op("lsr", "w24", "w2", "#2")
-    out.op("mov", S, S0)
-    out.op("mov", B, B0)
+    out.op("sub", "w22", "w4", "#1", note="the rows after the first")
+    out.op("lsr", "w5", "w2", "#2", note="blocks of four")
+    out.op("and", "w2", "w2", "#3", note="single limbs")
+    out.op("stp", "x2", "x5", "[sp, #96]")
     out.op("ldr", V, "[%s], #8" % VP)
     row(out, "mul")
     out.op("str", C, "[%s]" % RP)
-    out.op("cbz", LEFT, done)
-    out.at(later)
+    out.at(pairs)
+    out.op("cmp", LEFT, "#2")
+    out.op("b.lo", last)
     out.op("add", ROW, ROW, "#8")
     out.op("mov", RP, ROW)
     out.op("mov", UP, U0)
-    out.op("mov", S, S0)
-    out.op("mov", B, B0)
+    out.op("ldp", S, B, "[sp, #96]")
+    out.op("ldp", Y0, Y1, "[%s], #16" % VP)
+    pair_rows(out)
+    out.op("add", ROW, ROW, "#8")
+    out.op("sub", LEFT, LEFT, "#2")
+    out.op("b", pairs)
+    out.at(last)
+    out.op("cbz", LEFT, done)
+    out.op("add", ROW, ROW, "#8")
+    out.op("mov", RP, ROW)
+    out.op("mov", UP, U0)
+    out.op("ldp", S, B, "[sp, #96]")
     out.op("ldr", V, "[%s], #8" % VP)
     row(out, "addmul")
     out.op("str", C, "[%s]" % RP)
-    out.op("sub", LEFT, LEFT, "#1")
-    out.op("cbnz", LEFT, later)
     out.at(done)
-    out.op("ldp", S0, B0, "[sp, #32]")
-    out.op("ldp", VP, LEFT, "[sp, #16]")
-    out.op("ldp", ROW, U0, "[sp], #48")
+    out.op("ldr", "x29", "[sp, #80]")
+    for i, (a, b) in reversed(list(enumerate((("x21", "x22"), ("x23", "x24"), ("x25", "x26"), ("x27", "x28"))))):
+        out.op("ldp", a, b, "[sp, #%d]" % (16 * (i + 1)))
+    out.op("ldp", "x19", "x20", "[sp], #112")
     out("\tret")
     end(out, name)
 
