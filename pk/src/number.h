@@ -96,7 +96,8 @@ Big random_below(const Big &bound, Random &random);
 // with its top bit set (so that the exponent's length does not vary). For
 // a DSA nonce (order q, g of order q) and an RSA half (order p - 1) the
 // power stays the same; every exponent a private-key operation hands to
-// big_modexp or big_modexp_crt comes out of this function.
+// big_modexp or big_modexp_crt comes out of this function or of
+// blind_exponent below.
 Big blinded_exponent(const Big &exponent, const Big &order, Random &random);
 // The same on records, with j given (its top bit is set here): result =
 // exponent + j order, product a record for j order. result, exponent, order
