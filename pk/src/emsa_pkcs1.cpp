@@ -33,8 +33,9 @@ Status pkcs1_signature_check(const HashFunction &hash, std::span<const uint8_t> 
                              std::span<const uint8_t> block, int32_t mod_bits) {
     Bytes expected;
     if (const Status s = pkcs1_signature_encode(hash, digest, mod_bits, expected); s != Status::ok) return s;
-    return std::equal(expected.begin(), expected.end(), block.begin(), block.end()) ? Status::ok
-                                                                                     : Status::bad_signature;
+    // The whole block against the whole encoding: the verdict is the one branch.
+    if (mask_if_same(expected, block) == 0) return Status::bad_signature;
+    return Status::ok;
 }
 
 Status pkcs1_signature_encode_raw(std::span<const uint8_t> data, int32_t mod_bits, Bytes &block) {

@@ -101,7 +101,8 @@ Status pss_verify(const PssParams &params, std::span<const uint8_t> digest, std:
         const size_t salt_length = db_length - one_at - 1;
         const std::span<const uint8_t> salt(em.data() + one_at + 1, salt_length);
         const Bytes expected = pss_hash(hash, digest, salt);
-        if (!std::equal(expected.begin(), expected.end(), h.begin())) return Status::bad_signature;
+        // H' against H without an exit at the first difference.
+        if (mask_if_same(expected, h) == 0) return Status::bad_signature;
         if (params.salt != pss_salt_auto) {
             const long wanted = pss_salt_length(params, mod_bits);
             if (wanted != static_cast<long>(salt_length)) {

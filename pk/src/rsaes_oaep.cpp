@@ -62,7 +62,7 @@ Status oaep_decode(const OaepParams &params, std::span<const uint8_t> block, int
         mask_with_mgf1(mgf1_of(params), seed, db);
         // Y = 0, lHash' = lHash, and after lHash zero bytes up to the first 01.
         uint32_t good = mask_if_zero(work[0]);
-        for (size_t i = 0; i < h_length; ++i) good &= mask_if_equal(db[i], label_hash[i]);
+        good &= mask_if_same(db.first(h_length), label_hash);
         uint32_t found = 0, one_at = 0;
         for (size_t i = h_length; i < db.size(); ++i) {
             const uint32_t is_one = mask_if_equal(db[i], 1), is_zero = mask_if_zero(db[i]);

@@ -14,7 +14,10 @@
 // time taken and the path through the code do not depend on which check
 // failed or where the padding ends; the one branch is on the combined
 // verdict, and every bad block gives Status::decryption_failed. Signature
-// verification works on public data and may return early.
+// verification works on public data and may return early, except at its
+// final comparison: the block against the expected encoding (PKCS#1 v1.5)
+// and H against H' (PSS) look at every byte before the one branch on the
+// verdict.
 #ifndef NUMORA_PK_RSA_PADDING_H
 #define NUMORA_PK_RSA_PADDING_H
 
