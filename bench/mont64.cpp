@@ -1,16 +1,18 @@
 // Cycles per Montgomery product and per squaring at each fixed size of the
-// ADX kernel (mont64_sizes.h; 512 to 4096 bits): numora's ADX kernel, its looped
-// code, the portable kernel and the floating-point kernel with the
-// conversions an exponentiation makes around it, against OpenSSL's
-// BN_mod_mul_montgomery with a prepared BN_MONT_CTX (a a for the square),
-// and where the processor has AVX-512 IFMA the radix-2^52 kernel of the
-// same modulus (1024 bits and up).
+// registry's 64-bit limb kernels (registry.h; 512 to 4096 bits on x86-64):
+// one column for each kernel of the registry, family by family (the limb
+// kernels, the floating-point kernel with the conversions an exponentiation
+// makes around it, the radix-2^52 kernels of the same modulus, 1024 bits and
+// up), against OpenSSL's BN_mod_mul_montgomery with a prepared BN_MONT_CTX
+// (a a for the square). A kernel that this processor does not run keeps an
+// empty column; the exact model of the radix-2^52 instructions has one only
+// in a build that runs big_modexp on it.
 // Time-stamp counter ticks over many calls, the least of several rounds
 // taken in turn by every contender; the counter runs at a fixed rate, which
 // is printed, and may differ from the core's clock. The program keeps to
 // the processor it starts on and measures the core's cycles a tick there
-// (a chain of dependent adds, one cycle each), and gives the ADX kernel's
-// and OpenSSL's times once more in core cycles, beside the floor.
+// (a chain of dependent adds, one cycle each), and gives the preferred limb
+// kernel's and OpenSSL's times once more in core cycles, beside the floor.
 #include <openssl/bn.h>
 #include <sched.h>
 #include <x86intrin.h>
@@ -26,10 +28,8 @@
 
 #include "bignum.h"
 #include "bignumimpl.h"
-#include "kernels_amd64.h"
-#include "mont64_sizes.h"
+#include "registry.h"
 
-using namespace numora::amd64;
 using namespace numora::limb64;
 
 namespace {
@@ -157,8 +157,59 @@ double mulx_count(int32_t limbs, bool square) {
 struct CycleRow {
     int32_t limbs;
     bool square;
-    double adx, openssl;  // ticks, 0 where the kernel is missing
+    double kernel, openssl;  // ticks, 0 where the kernel is missing
 };
+
+// A column of the table: one kernel of the registry, with what this
+// processor runs of it.
+struct Column {
+    std::string name;
+    const MontKernel *limb = nullptr;                 // a 64-bit limb kernel
+    const numora::FloatKernel *floating = nullptr;    // the floating-point kernel
+    const numora::Digit52Kernels *digit52 = nullptr;  // radix-2^52 kernels, one a size
+    bool runs = false;
+};
+
+// Every kernel of the registry, family by family, each in its order of
+// preference; the exact model only where the build runs big_modexp on it.
+std::vector<Column> registry_columns() {
+    const numora::Registry &r = numora::registry();
+    std::vector<Column> columns;
+    for (const numora::Limb64Kernel &e : r.limb64) {
+        const bool seen = std::any_of(columns.begin(), columns.end(),
+                                      [&e](const Column &c) { return c.limb == e.mont; });
+        if (!seen)
+            columns.push_back(
+                {e.mont->name, e.mont, nullptr, nullptr, numora::runs_here(e.needs)});
+    }
+    for (const numora::FloatKernel &e : r.floating)
+        columns.push_back({e.name, nullptr, &e, nullptr, numora::runs_here(e.needs)});
+    for (const numora::Digit52Kernels &e : r.digit52)
+        if (!e.model || numora::kForced == numora::Forced::IfmaModel)
+            columns.push_back({e.name, nullptr, nullptr, &e, numora::runs_here(e.needs)});
+    return columns;
+}
+
+// The limb counts that some limb kernel of the registry has code of its own
+// for, in increasing order: the rows.
+std::vector<int32_t> fixed_sizes() {
+    std::vector<int32_t> sizes;
+    for (const numora::Limb64Kernel &e : numora::registry().limb64)
+        for (const FixedMont &fixed : e.fixed)
+            if (std::find(sizes.begin(), sizes.end(), fixed.limbs) == sizes.end())
+                sizes.push_back(fixed.limbs);
+    std::sort(sizes.begin(), sizes.end());
+    return sizes;
+}
+
+// The radix-2^52 kernel of a column for a modulus of limbs limbs, or null.
+const numora::digit52::MontKernel *digit_kernel(const Column &c, int32_t limbs) {
+    if (!c.digit52 || !c.runs) return nullptr;
+    return numora::digit52::find(c.digit52->kernels,
+                                 numora::digit52::digits_for_words(2 * limbs));
+}
+
+int width(const std::string &name, int least) { return std::max(least, int(name.size()) + 1); }
 
 double tsc_hz() {
     auto c0 = std::chrono::steady_clock::now();
@@ -183,37 +234,66 @@ int main() {
     const double per_tick_start = cycles_per_tick();
     std::printf("time-stamp counter: %.2f GHz\n", tsc_hz() / 1e9);
     std::vector<CycleRow> cycle_rows;
-    const MontKernel *adx = mont_kernel_adx(), *looped = mont_kernel_adx_looped();
-    if (!adx) std::printf("this processor has no BMI2/ADX: the ADX columns stay empty\n");
-    if (!numora::digit52::mont_kernel_ifma(20))
-        std::printf("this processor has no AVX-512 IFMA: the ifma columns stay empty\n");
-    std::printf("\n%-6s %-4s %9s %9s %9s %9s %9s %11s %13s %9s %12s\n", "limbs", "op", "adx",
-                "looped", "portable", "float", "openssl", "adx/openssl", "looped/openssl", "ifma",
-                "ifma/openssl");
-    for (const FixedMont &fixed : kFixedMont) {
-        const int32_t limbs = fixed.limbs;
+    const std::vector<Column> columns = registry_columns();
+    // The preferred limb kernel that runs here (the registry's order), for
+    // the table in core cycles.
+    const Column *preferred = nullptr;
+    for (const Column &c : columns) {
+        if (!c.runs)
+            std::printf("this processor does not run the %s kernel: its column stays empty\n",
+                        c.name.c_str());
+        if (!preferred && c.limb && c.runs) preferred = &c;
+    }
+    std::printf("\n%-6s %-4s", "limbs", "op");
+    for (const Column &c : columns) std::printf(" %*s", width(c.name, 9), c.name.c_str());
+    std::printf(" %9s", "openssl");
+    for (const Column &c : columns) {
+        const std::string ratio = c.name + "/openssl";
+        std::printf(" %*s", width(ratio, 9), ratio.c_str());
+    }
+    std::printf("\n");
+    for (const int32_t limbs : fixed_sizes()) {
         Operands op(limbs);
         for (bool square : {false, true}) {
-            std::vector<uint64_t> r1, s1, r2, s2, r3, s3;
-            std::vector<Timer> timers(6);
-            if (adx) timers[0].step = kernel_step(adx, op, square, r1, s1);
-            if (looped) timers[1].step = kernel_step(looped, op, square, r2, s2);
-            timers[2].step = kernel_step(&mont_kernel_portable(), op, square, r3, s3);
-
-            FloatState fs(op);
-            timers[3].step = [&fs, &op, square] {
-                if (square) {
-                    conv_i32_to_d32_and_d16(fs.a32.data(), fs.a16.data(), fs.value.data(), fs.L);
-                    mont_mulf_noconv(fs.value.data(), fs.a32.data(), fs.a16.data(),
-                                     fs.work.data(), fs.mod32.data(), op.n32.data(), fs.L,
-                                     fs.n0_low16);
-                } else {
-                    conv_i32_to_d32(fs.a32.data(), fs.value.data(), fs.L);
-                    mont_mulf_noconv(fs.value.data(), fs.a32.data(), fs.b16.data(),
-                                     fs.work.data(), fs.mod32.data(), op.n32.data(), fs.L,
-                                     fs.n0_low16);
+            const size_t k = columns.size();  // timers[k]: OpenSSL
+            std::vector<Timer> timers(k + 1);
+            std::vector<std::vector<uint64_t>> results(k), scratch(k);
+            std::vector<FloatState> floats;
+            std::vector<DigitOperands> digits;
+            floats.reserve(k);
+            digits.reserve(k);
+            for (size_t i = 0; i < k; ++i) {
+                const Column &c = columns[i];
+                if (c.limb && c.runs)
+                    timers[i].step = kernel_step(c.limb, op, square, results[i], scratch[i]);
+                if (c.floating && c.runs) {
+                    FloatState &fs = floats.emplace_back(op);
+                    const auto mont = c.floating->mont;
+                    timers[i].step = [&fs, &op, square, mont] {
+                        if (square) {
+                            conv_i32_to_d32_and_d16(fs.a32.data(), fs.a16.data(), fs.value.data(),
+                                                    fs.L);
+                            mont(fs.value.data(), fs.a32.data(), fs.a16.data(), fs.work.data(),
+                                 fs.mod32.data(), op.n32.data(), fs.L, fs.n0_low16);
+                        } else {
+                            conv_i32_to_d32(fs.a32.data(), fs.value.data(), fs.L);
+                            mont(fs.value.data(), fs.a32.data(), fs.b16.data(), fs.work.data(),
+                                 fs.mod32.data(), op.n32.data(), fs.L, fs.n0_low16);
+                        }
+                    };
                 }
-            };
+                // The radix-2^52 kernel of the same modulus, where the
+                // processor runs the column's kernels and the size has one.
+                if (const numora::digit52::MontKernel *d = digit_kernel(c, limbs)) {
+                    DigitOperands &dop = digits.emplace_back(op, d->digits);
+                    timers[i].step = [d, &dop, square] {
+                        if (square)
+                            d->sqr(dop.a, dop.a, dop.n, dop.k0);
+                        else
+                            d->mul(dop.a, dop.a, dop.b, dop.n, dop.k0);
+                    };
+                }
+            }
 
             BN_CTX *ctx = BN_CTX_new();
             BN_MONT_CTX *mont = BN_MONT_CTX_new();
@@ -223,35 +303,30 @@ int main() {
             };
             BIGNUM *n = bn(op.n32), *r = bn(op.a32), *b = bn(op.b32);
             BN_MONT_CTX_set(mont, n, ctx);
-            timers[4].step = [=] { BN_mod_mul_montgomery(r, r, square ? r : b, mont, ctx); };
-
-            // The radix-2^52 kernel of the same modulus, where the processor
-            // has AVX-512 IFMA and the size has one.
-            const int32_t digits = numora::digit52::digits_for_words(2 * limbs);
-            const numora::digit52::MontKernel *ifma = numora::digit52::mont_kernel_ifma(digits);
-            DigitOperands dop(op, digits);
-            if (ifma)
-                timers[5].step = [ifma, &dop, square] {
-                    if (square)
-                        ifma->sqr(dop.a, dop.a, dop.n, dop.k0);
-                    else
-                        ifma->mul(dop.a, dop.a, dop.b, dop.n, dop.k0);
-                };
+            timers[k].step = [=] { BN_mod_mul_montgomery(r, r, square ? r : b, mont, ctx); };
 
             const int calls = 200000 / limbs;
             for (int round = 0; round < 15; ++round)
                 for (Timer &t : timers)
                     if (t.step) t.round(calls);
-            auto cell = [](const Timer &t) {
-                return t.step ? std::to_string(int(t.best + 0.5)) : std::string("-");
-            };
-            std::printf("%-6d %-4s %9s %9s %9s %9s %9s %11.2f %13.2f %9s %12.2f\n", limbs,
-                        square ? "sqr" : "mul", cell(timers[0]).c_str(), cell(timers[1]).c_str(),
-                        cell(timers[2]).c_str(), cell(timers[3]).c_str(),
-                        cell(timers[4]).c_str(), adx ? timers[0].best / timers[4].best : 0.0,
-                        looped ? timers[1].best / timers[4].best : 0.0, cell(timers[5]).c_str(),
-                        ifma ? timers[5].best / timers[4].best : 0.0);
-            cycle_rows.push_back({limbs, square, adx ? timers[0].best : 0.0, timers[4].best});
+            std::printf("%-6d %-4s", limbs, square ? "sqr" : "mul");
+            for (size_t i = 0; i < k; ++i) {
+                const std::string cell =
+                    timers[i].step ? std::to_string(int(timers[i].best + 0.5)) : "-";
+                std::printf(" %*s", width(columns[i].name, 9), cell.c_str());
+            }
+            std::printf(" %9d", int(timers[k].best + 0.5));
+            for (size_t i = 0; i < k; ++i) {
+                const int w = width(columns[i].name + "/openssl", 9);
+                if (timers[i].step)
+                    std::printf(" %*.2f", w, timers[i].best / timers[k].best);
+                else
+                    std::printf(" %*s", w, "-");
+            }
+            std::printf("\n");
+            double kernel_ticks = 0;
+            if (preferred) kernel_ticks = timers[size_t(preferred - columns.data())].best;
+            cycle_rows.push_back({limbs, square, kernel_ticks, timers[k].best});
             BN_free(n), BN_free(r), BN_free(b);
             BN_MONT_CTX_free(mont);
             BN_CTX_free(ctx);
@@ -260,42 +335,45 @@ int main() {
     // The pair product of the radix-2^52 kernels that have one (two
     // products side by side, as big_modexp_crt runs the halves of an RSA key
     // of twice the size), against one product after the other.
-    for (const FixedMont &fixed : kFixedMont) {
-        const int32_t limbs = fixed.limbs;
-        const int32_t digits = numora::digit52::digits_for_words(2 * limbs);
-        const numora::digit52::MontKernel *ifma = numora::digit52::mont_kernel_ifma(digits);
-        if (!ifma || !ifma->mul2) continue;
-        Operands op(limbs), op2(limbs);
-        DigitOperands x(op, digits), y(op2, digits);
-        Timer pair, one;
-        pair.step = [ifma, &x, &y] {
-            ifma->mul2(x.a, x.a, x.b, x.n, x.k0, y.a, y.a, y.b, y.n, y.k0);
-        };
-        one.step = [ifma, &x] { ifma->mul(x.a, x.a, x.b, x.n, x.k0); };
-        const int calls = 200000 / limbs;
-        for (int round = 0; round < 15; ++round) {
-            pair.round(calls);
-            one.round(calls);
+    for (const Column &c : columns) {
+        for (const int32_t limbs : fixed_sizes()) {
+            const numora::digit52::MontKernel *d = digit_kernel(c, limbs);
+            if (!d || !d->mul2) continue;
+            Operands op(limbs), op2(limbs);
+            DigitOperands x(op, d->digits), y(op2, d->digits);
+            Timer pair, one;
+            pair.step = [d, &x, &y] {
+                d->mul2(x.a, x.a, x.b, x.n, x.k0, y.a, y.a, y.b, y.n, y.k0);
+            };
+            one.step = [d, &x] { d->mul(x.a, x.a, x.b, x.n, x.k0); };
+            const int calls = 200000 / limbs;
+            for (int round = 0; round < 15; ++round) {
+                pair.round(calls);
+                one.round(calls);
+            }
+            std::printf("\n%d limbs, %s pair product: %.0f ticks for two products side by side, "
+                        "%.2f of two one after the other\n",
+                        limbs, c.name.c_str(), pair.best, pair.best / (2 * one.best));
         }
-        std::printf("\n%d limbs, ifma pair product: %.0f ticks for two products side by side, "
-                    "%.2f of two one after the other\n",
-                    limbs, pair.best, pair.best / (2 * one.best));
     }
     // A processor taken from the program for a while makes a calibration
     // read low, so it runs again at the end and the larger one counts.
     const double per_tick_end = cycles_per_tick();
     const double per_tick = std::max(per_tick_start, per_tick_end);
+    const std::string name = preferred ? preferred->name : std::string("-");
     std::printf("\ncore cycles: %.3f a tick (a chain of dependent adds; %.3f at the start, %.3f "
-                "at the end),\nthe core at about %.2f GHz\n\n%-6s %-4s %9s %9s %9s %11s %11s "
-                "%11s\n",
-                per_tick, per_tick_start, per_tick_end, tsc_hz() * per_tick / 1e9, "limbs", "op",
-                "adx", "openssl", "floor", "adx/mulx", "openssl/mulx", "adx/floor");
+                "at the end),\nthe core at about %.2f GHz\n\n",
+                per_tick, per_tick_start, per_tick_end, tsc_hz() * per_tick / 1e9);
+    const std::string per_mulx = name + "/mulx", per_floor = name + "/floor";
+    const int w = width(name, 9), wm = width(per_mulx, 11), wf = width(per_floor, 11);
+    std::printf("%-6s %-4s %*s %9s %9s %*s %11s %*s\n", "limbs", "op", w, name.c_str(), "openssl",
+                "floor", wm, per_mulx.c_str(), "openssl/mulx", wf, per_floor.c_str());
     for (const CycleRow &row : cycle_rows) {
         const double mulx = mulx_count(row.limbs, row.square);
-        const double adx = row.adx * per_tick, openssl = row.openssl * per_tick;
-        std::printf("%-6d %-4s %9.0f %9.0f %9.0f %11.2f %11.2f %11.2f\n", row.limbs,
-                    row.square ? "sqr" : "mul", adx, openssl, kFloorCycles * mulx, adx / mulx,
-                    openssl / mulx, adx / (kFloorCycles * mulx));
+        const double kernel = row.kernel * per_tick, openssl = row.openssl * per_tick;
+        std::printf("%-6d %-4s %*.0f %9.0f %9.0f %*.2f %11.2f %*.2f\n", row.limbs,
+                    row.square ? "sqr" : "mul", w, kernel, openssl, kFloorCycles * mulx, wm,
+                    kernel / mulx, openssl / mulx, wf, kernel / (kFloorCycles * mulx));
     }
     std::printf("\nfloor: %.2f core cycles a mulx, the rate of a row of mulx, adcx and adox; "
                 "2 L^2 mulx for a product,\nL (L + 1) / 2 + L^2 for a square (16 limbs: 512 / "
