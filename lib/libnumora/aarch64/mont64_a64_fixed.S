@@ -756,15 +756,10 @@ numora_mont64_sqr_a64_8:
 	stp	x25, x26, [sp, #64]
 	stp	x27, x28, [sp, #80]
 	sub	sp, sp, #192
-	mov	x25, sp
-	stp	xzr, xzr, [x25]
-	stp	xzr, xzr, [x25, #16]
-	stp	xzr, xzr, [x25, #32]
-	stp	xzr, xzr, [x25, #48]
-	stp	xzr, xzr, [x25, #64]
-	stp	xzr, xzr, [x25, #80]
-	stp	xzr, xzr, [x25, #96]
-	stp	xzr, xzr, [x25, #112]
+	stp	xzr, xzr, [sp]
+	stp	xzr, xzr, [sp, #16]
+	stp	xzr, xzr, [sp, #32]
+	stp	xzr, xzr, [sp, #48]
 	// the cross products: 1 blocks of eight rows, the x pointer in x2
 	mov	x29, sp
 	mov	x2, x1
@@ -911,19 +906,6 @@ numora_mont64_sqr_a64_8:
 .Lsqr8_last1:
 	add	x25, x29, #64
 	mov	x26, x27
-	ldp	x23, x24, [x25]
-	adds	x22, x22, x23
-	adcs	x13, x13, x24
-	ldp	x23, x24, [x25, #16]
-	adcs	x14, x14, x23
-	adcs	x15, x15, x24
-	ldp	x23, x24, [x25, #32]
-	adcs	x16, x16, x23
-	adcs	x17, x17, x24
-	ldp	x23, x24, [x25, #48]
-	adcs	x19, x19, x23
-	adcs	x20, x20, x24
-	cset	x27, cs
 	adds	x22, x22, x26
 	adcs	x13, x13, xzr
 	adcs	x14, x14, xzr
@@ -932,7 +914,7 @@ numora_mont64_sqr_a64_8:
 	adcs	x17, x17, xzr
 	adcs	x19, x19, xzr
 	adcs	x20, x20, xzr
-	adc	x27, x27, xzr
+	cset	x27, cs
 	stp	x22, x13, [x25]
 	stp	x14, x15, [x25, #16]
 	stp	x16, x17, [x25, #32]
@@ -2764,23 +2746,14 @@ numora_mont64_sqr_a64_16:
 	stp	x25, x26, [sp, #64]
 	stp	x27, x28, [sp, #80]
 	sub	sp, sp, #320
-	mov	x25, sp
-	stp	xzr, xzr, [x25]
-	stp	xzr, xzr, [x25, #16]
-	stp	xzr, xzr, [x25, #32]
-	stp	xzr, xzr, [x25, #48]
-	stp	xzr, xzr, [x25, #64]
-	stp	xzr, xzr, [x25, #80]
-	stp	xzr, xzr, [x25, #96]
-	stp	xzr, xzr, [x25, #112]
-	stp	xzr, xzr, [x25, #128]
-	stp	xzr, xzr, [x25, #144]
-	stp	xzr, xzr, [x25, #160]
-	stp	xzr, xzr, [x25, #176]
-	stp	xzr, xzr, [x25, #192]
-	stp	xzr, xzr, [x25, #208]
-	stp	xzr, xzr, [x25, #224]
-	stp	xzr, xzr, [x25, #240]
+	stp	xzr, xzr, [sp]
+	stp	xzr, xzr, [sp, #16]
+	stp	xzr, xzr, [sp, #32]
+	stp	xzr, xzr, [sp, #48]
+	stp	xzr, xzr, [sp, #64]
+	stp	xzr, xzr, [sp, #80]
+	stp	xzr, xzr, [sp, #96]
+	stp	xzr, xzr, [sp, #112]
 	// the cross products: 2 blocks of eight rows, the x pointer in x2
 	mov	x29, sp
 	mov	x2, x1
@@ -3227,19 +3200,6 @@ numora_mont64_sqr_a64_16:
 .Lsqr16_last2:
 	add	x25, x29, #128
 	add	x26, x26, x27
-	ldp	x23, x24, [x25]
-	adds	x21, x21, x23
-	adcs	x22, x22, x24
-	ldp	x23, x24, [x25, #16]
-	adcs	x13, x13, x23
-	adcs	x14, x14, x24
-	ldp	x23, x24, [x25, #32]
-	adcs	x15, x15, x23
-	adcs	x16, x16, x24
-	ldp	x23, x24, [x25, #48]
-	adcs	x17, x17, x23
-	adcs	x19, x19, x24
-	cset	x27, cs
 	adds	x21, x21, x26
 	adcs	x22, x22, xzr
 	adcs	x13, x13, xzr
@@ -3248,7 +3208,7 @@ numora_mont64_sqr_a64_16:
 	adcs	x16, x16, xzr
 	adcs	x17, x17, xzr
 	adcs	x19, x19, xzr
-	adc	x27, x27, xzr
+	cset	x27, cs
 	stp	x21, x22, [x25]
 	stp	x13, x14, [x25, #16]
 	stp	x15, x16, [x25, #32]
@@ -3257,19 +3217,6 @@ numora_mont64_sqr_a64_16:
 .Lsqr16_last1:
 	add	x25, x29, #64
 	mov	x26, x27
-	ldp	x23, x24, [x25]
-	adds	x22, x22, x23
-	adcs	x13, x13, x24
-	ldp	x23, x24, [x25, #16]
-	adcs	x14, x14, x23
-	adcs	x15, x15, x24
-	ldp	x23, x24, [x25, #32]
-	adcs	x16, x16, x23
-	adcs	x17, x17, x24
-	ldp	x23, x24, [x25, #48]
-	adcs	x19, x19, x23
-	adcs	x20, x20, x24
-	cset	x27, cs
 	adds	x22, x22, x26
 	adcs	x13, x13, xzr
 	adcs	x14, x14, xzr
@@ -3278,7 +3225,7 @@ numora_mont64_sqr_a64_16:
 	adcs	x17, x17, xzr
 	adcs	x19, x19, xzr
 	adcs	x20, x20, xzr
-	adc	x27, x27, xzr
+	cset	x27, cs
 	stp	x22, x13, [x25]
 	stp	x14, x15, [x25, #16]
 	stp	x16, x17, [x25, #32]
@@ -6158,31 +6105,18 @@ numora_mont64_sqr_a64_24:
 	stp	x25, x26, [sp, #64]
 	stp	x27, x28, [sp, #80]
 	sub	sp, sp, #448
-	mov	x25, sp
-	stp	xzr, xzr, [x25]
-	stp	xzr, xzr, [x25, #16]
-	stp	xzr, xzr, [x25, #32]
-	stp	xzr, xzr, [x25, #48]
-	stp	xzr, xzr, [x25, #64]
-	stp	xzr, xzr, [x25, #80]
-	stp	xzr, xzr, [x25, #96]
-	stp	xzr, xzr, [x25, #112]
-	stp	xzr, xzr, [x25, #128]
-	stp	xzr, xzr, [x25, #144]
-	stp	xzr, xzr, [x25, #160]
-	stp	xzr, xzr, [x25, #176]
-	stp	xzr, xzr, [x25, #192]
-	stp	xzr, xzr, [x25, #208]
-	stp	xzr, xzr, [x25, #224]
-	stp	xzr, xzr, [x25, #240]
-	stp	xzr, xzr, [x25, #256]
-	stp	xzr, xzr, [x25, #272]
-	stp	xzr, xzr, [x25, #288]
-	stp	xzr, xzr, [x25, #304]
-	stp	xzr, xzr, [x25, #320]
-	stp	xzr, xzr, [x25, #336]
-	stp	xzr, xzr, [x25, #352]
-	stp	xzr, xzr, [x25, #368]
+	stp	xzr, xzr, [sp]
+	stp	xzr, xzr, [sp, #16]
+	stp	xzr, xzr, [sp, #32]
+	stp	xzr, xzr, [sp, #48]
+	stp	xzr, xzr, [sp, #64]
+	stp	xzr, xzr, [sp, #80]
+	stp	xzr, xzr, [sp, #96]
+	stp	xzr, xzr, [sp, #112]
+	stp	xzr, xzr, [sp, #128]
+	stp	xzr, xzr, [sp, #144]
+	stp	xzr, xzr, [sp, #160]
+	stp	xzr, xzr, [sp, #176]
 	// the cross products: 3 blocks of eight rows, the x pointer in x2
 	mov	x29, sp
 	mov	x2, x1
@@ -6930,19 +6864,6 @@ numora_mont64_sqr_a64_24:
 .Lsqr24_last3:
 	add	x25, x29, #192
 	add	x26, x26, x27
-	ldp	x23, x24, [x25]
-	adds	x20, x20, x23
-	adcs	x21, x21, x24
-	ldp	x23, x24, [x25, #16]
-	adcs	x22, x22, x23
-	adcs	x13, x13, x24
-	ldp	x23, x24, [x25, #32]
-	adcs	x14, x14, x23
-	adcs	x15, x15, x24
-	ldp	x23, x24, [x25, #48]
-	adcs	x16, x16, x23
-	adcs	x17, x17, x24
-	cset	x27, cs
 	adds	x20, x20, x26
 	adcs	x21, x21, xzr
 	adcs	x22, x22, xzr
@@ -6951,7 +6872,7 @@ numora_mont64_sqr_a64_24:
 	adcs	x15, x15, xzr
 	adcs	x16, x16, xzr
 	adcs	x17, x17, xzr
-	adc	x27, x27, xzr
+	cset	x27, cs
 	stp	x20, x21, [x25]
 	stp	x22, x13, [x25, #16]
 	stp	x14, x15, [x25, #32]
@@ -6960,19 +6881,6 @@ numora_mont64_sqr_a64_24:
 .Lsqr24_last2:
 	add	x25, x29, #128
 	add	x26, x26, x27
-	ldp	x23, x24, [x25]
-	adds	x21, x21, x23
-	adcs	x22, x22, x24
-	ldp	x23, x24, [x25, #16]
-	adcs	x13, x13, x23
-	adcs	x14, x14, x24
-	ldp	x23, x24, [x25, #32]
-	adcs	x15, x15, x23
-	adcs	x16, x16, x24
-	ldp	x23, x24, [x25, #48]
-	adcs	x17, x17, x23
-	adcs	x19, x19, x24
-	cset	x27, cs
 	adds	x21, x21, x26
 	adcs	x22, x22, xzr
 	adcs	x13, x13, xzr
@@ -6981,7 +6889,7 @@ numora_mont64_sqr_a64_24:
 	adcs	x16, x16, xzr
 	adcs	x17, x17, xzr
 	adcs	x19, x19, xzr
-	adc	x27, x27, xzr
+	cset	x27, cs
 	stp	x21, x22, [x25]
 	stp	x13, x14, [x25, #16]
 	stp	x15, x16, [x25, #32]
@@ -6990,19 +6898,6 @@ numora_mont64_sqr_a64_24:
 .Lsqr24_last1:
 	add	x25, x29, #64
 	mov	x26, x27
-	ldp	x23, x24, [x25]
-	adds	x22, x22, x23
-	adcs	x13, x13, x24
-	ldp	x23, x24, [x25, #16]
-	adcs	x14, x14, x23
-	adcs	x15, x15, x24
-	ldp	x23, x24, [x25, #32]
-	adcs	x16, x16, x23
-	adcs	x17, x17, x24
-	ldp	x23, x24, [x25, #48]
-	adcs	x19, x19, x23
-	adcs	x20, x20, x24
-	cset	x27, cs
 	adds	x22, x22, x26
 	adcs	x13, x13, xzr
 	adcs	x14, x14, xzr
@@ -7011,7 +6906,7 @@ numora_mont64_sqr_a64_24:
 	adcs	x17, x17, xzr
 	adcs	x19, x19, xzr
 	adcs	x20, x20, xzr
-	adc	x27, x27, xzr
+	cset	x27, cs
 	stp	x22, x13, [x25]
 	stp	x14, x15, [x25, #16]
 	stp	x16, x17, [x25, #32]
@@ -10940,39 +10835,22 @@ numora_mont64_sqr_a64_32:
 	stp	x25, x26, [sp, #64]
 	stp	x27, x28, [sp, #80]
 	sub	sp, sp, #576
-	mov	x25, sp
-	stp	xzr, xzr, [x25]
-	stp	xzr, xzr, [x25, #16]
-	stp	xzr, xzr, [x25, #32]
-	stp	xzr, xzr, [x25, #48]
-	stp	xzr, xzr, [x25, #64]
-	stp	xzr, xzr, [x25, #80]
-	stp	xzr, xzr, [x25, #96]
-	stp	xzr, xzr, [x25, #112]
-	stp	xzr, xzr, [x25, #128]
-	stp	xzr, xzr, [x25, #144]
-	stp	xzr, xzr, [x25, #160]
-	stp	xzr, xzr, [x25, #176]
-	stp	xzr, xzr, [x25, #192]
-	stp	xzr, xzr, [x25, #208]
-	stp	xzr, xzr, [x25, #224]
-	stp	xzr, xzr, [x25, #240]
-	stp	xzr, xzr, [x25, #256]
-	stp	xzr, xzr, [x25, #272]
-	stp	xzr, xzr, [x25, #288]
-	stp	xzr, xzr, [x25, #304]
-	stp	xzr, xzr, [x25, #320]
-	stp	xzr, xzr, [x25, #336]
-	stp	xzr, xzr, [x25, #352]
-	stp	xzr, xzr, [x25, #368]
-	stp	xzr, xzr, [x25, #384]
-	stp	xzr, xzr, [x25, #400]
-	stp	xzr, xzr, [x25, #416]
-	stp	xzr, xzr, [x25, #432]
-	stp	xzr, xzr, [x25, #448]
-	stp	xzr, xzr, [x25, #464]
-	stp	xzr, xzr, [x25, #480]
-	stp	xzr, xzr, [x25, #496]
+	stp	xzr, xzr, [sp]
+	stp	xzr, xzr, [sp, #16]
+	stp	xzr, xzr, [sp, #32]
+	stp	xzr, xzr, [sp, #48]
+	stp	xzr, xzr, [sp, #64]
+	stp	xzr, xzr, [sp, #80]
+	stp	xzr, xzr, [sp, #96]
+	stp	xzr, xzr, [sp, #112]
+	stp	xzr, xzr, [sp, #128]
+	stp	xzr, xzr, [sp, #144]
+	stp	xzr, xzr, [sp, #160]
+	stp	xzr, xzr, [sp, #176]
+	stp	xzr, xzr, [sp, #192]
+	stp	xzr, xzr, [sp, #208]
+	stp	xzr, xzr, [sp, #224]
+	stp	xzr, xzr, [sp, #240]
 	// the cross products: 4 blocks of eight rows, the x pointer in x2
 	mov	x29, sp
 	mov	x2, x1
@@ -12021,19 +11899,6 @@ numora_mont64_sqr_a64_32:
 .Lsqr32_last4:
 	add	x25, x29, #256
 	add	x26, x26, x27
-	ldp	x23, x24, [x25]
-	adds	x19, x19, x23
-	adcs	x20, x20, x24
-	ldp	x23, x24, [x25, #16]
-	adcs	x21, x21, x23
-	adcs	x22, x22, x24
-	ldp	x23, x24, [x25, #32]
-	adcs	x13, x13, x23
-	adcs	x14, x14, x24
-	ldp	x23, x24, [x25, #48]
-	adcs	x15, x15, x23
-	adcs	x16, x16, x24
-	cset	x27, cs
 	adds	x19, x19, x26
 	adcs	x20, x20, xzr
 	adcs	x21, x21, xzr
@@ -12042,7 +11907,7 @@ numora_mont64_sqr_a64_32:
 	adcs	x14, x14, xzr
 	adcs	x15, x15, xzr
 	adcs	x16, x16, xzr
-	adc	x27, x27, xzr
+	cset	x27, cs
 	stp	x19, x20, [x25]
 	stp	x21, x22, [x25, #16]
 	stp	x13, x14, [x25, #32]
@@ -12051,19 +11916,6 @@ numora_mont64_sqr_a64_32:
 .Lsqr32_last3:
 	add	x25, x29, #192
 	add	x26, x26, x27
-	ldp	x23, x24, [x25]
-	adds	x20, x20, x23
-	adcs	x21, x21, x24
-	ldp	x23, x24, [x25, #16]
-	adcs	x22, x22, x23
-	adcs	x13, x13, x24
-	ldp	x23, x24, [x25, #32]
-	adcs	x14, x14, x23
-	adcs	x15, x15, x24
-	ldp	x23, x24, [x25, #48]
-	adcs	x16, x16, x23
-	adcs	x17, x17, x24
-	cset	x27, cs
 	adds	x20, x20, x26
 	adcs	x21, x21, xzr
 	adcs	x22, x22, xzr
@@ -12072,7 +11924,7 @@ numora_mont64_sqr_a64_32:
 	adcs	x15, x15, xzr
 	adcs	x16, x16, xzr
 	adcs	x17, x17, xzr
-	adc	x27, x27, xzr
+	cset	x27, cs
 	stp	x20, x21, [x25]
 	stp	x22, x13, [x25, #16]
 	stp	x14, x15, [x25, #32]
@@ -12081,19 +11933,6 @@ numora_mont64_sqr_a64_32:
 .Lsqr32_last2:
 	add	x25, x29, #128
 	add	x26, x26, x27
-	ldp	x23, x24, [x25]
-	adds	x21, x21, x23
-	adcs	x22, x22, x24
-	ldp	x23, x24, [x25, #16]
-	adcs	x13, x13, x23
-	adcs	x14, x14, x24
-	ldp	x23, x24, [x25, #32]
-	adcs	x15, x15, x23
-	adcs	x16, x16, x24
-	ldp	x23, x24, [x25, #48]
-	adcs	x17, x17, x23
-	adcs	x19, x19, x24
-	cset	x27, cs
 	adds	x21, x21, x26
 	adcs	x22, x22, xzr
 	adcs	x13, x13, xzr
@@ -12102,7 +11941,7 @@ numora_mont64_sqr_a64_32:
 	adcs	x16, x16, xzr
 	adcs	x17, x17, xzr
 	adcs	x19, x19, xzr
-	adc	x27, x27, xzr
+	cset	x27, cs
 	stp	x21, x22, [x25]
 	stp	x13, x14, [x25, #16]
 	stp	x15, x16, [x25, #32]
@@ -12111,19 +11950,6 @@ numora_mont64_sqr_a64_32:
 .Lsqr32_last1:
 	add	x25, x29, #64
 	mov	x26, x27
-	ldp	x23, x24, [x25]
-	adds	x22, x22, x23
-	adcs	x13, x13, x24
-	ldp	x23, x24, [x25, #16]
-	adcs	x14, x14, x23
-	adcs	x15, x15, x24
-	ldp	x23, x24, [x25, #32]
-	adcs	x16, x16, x23
-	adcs	x17, x17, x24
-	ldp	x23, x24, [x25, #48]
-	adcs	x19, x19, x23
-	adcs	x20, x20, x24
-	cset	x27, cs
 	adds	x22, x22, x26
 	adcs	x13, x13, xzr
 	adcs	x14, x14, xzr
@@ -12132,7 +11958,7 @@ numora_mont64_sqr_a64_32:
 	adcs	x17, x17, xzr
 	adcs	x19, x19, xzr
 	adcs	x20, x20, xzr
-	adc	x27, x27, xzr
+	cset	x27, cs
 	stp	x22, x13, [x25]
 	stp	x14, x15, [x25, #16]
 	stp	x16, x17, [x25, #32]
@@ -17752,56 +17578,30 @@ numora_mont64_sqr_a64_48:
 	stp	x25, x26, [sp, #64]
 	stp	x27, x28, [sp, #80]
 	sub	sp, sp, #832
-	mov	x25, sp
-	stp	xzr, xzr, [x25]
-	stp	xzr, xzr, [x25, #16]
-	stp	xzr, xzr, [x25, #32]
-	stp	xzr, xzr, [x25, #48]
-	stp	xzr, xzr, [x25, #64]
-	stp	xzr, xzr, [x25, #80]
-	stp	xzr, xzr, [x25, #96]
-	stp	xzr, xzr, [x25, #112]
-	stp	xzr, xzr, [x25, #128]
-	stp	xzr, xzr, [x25, #144]
-	stp	xzr, xzr, [x25, #160]
-	stp	xzr, xzr, [x25, #176]
-	stp	xzr, xzr, [x25, #192]
-	stp	xzr, xzr, [x25, #208]
-	stp	xzr, xzr, [x25, #224]
-	stp	xzr, xzr, [x25, #240]
-	stp	xzr, xzr, [x25, #256]
-	stp	xzr, xzr, [x25, #272]
-	stp	xzr, xzr, [x25, #288]
-	stp	xzr, xzr, [x25, #304]
-	stp	xzr, xzr, [x25, #320]
-	stp	xzr, xzr, [x25, #336]
-	stp	xzr, xzr, [x25, #352]
-	stp	xzr, xzr, [x25, #368]
-	stp	xzr, xzr, [x25, #384]
-	stp	xzr, xzr, [x25, #400]
-	stp	xzr, xzr, [x25, #416]
-	stp	xzr, xzr, [x25, #432]
-	stp	xzr, xzr, [x25, #448]
-	stp	xzr, xzr, [x25, #464]
-	stp	xzr, xzr, [x25, #480]
-	stp	xzr, xzr, [x25, #496]
-	add	x25, sp, #512
-	stp	xzr, xzr, [x25]
-	stp	xzr, xzr, [x25, #16]
-	stp	xzr, xzr, [x25, #32]
-	stp	xzr, xzr, [x25, #48]
-	stp	xzr, xzr, [x25, #64]
-	stp	xzr, xzr, [x25, #80]
-	stp	xzr, xzr, [x25, #96]
-	stp	xzr, xzr, [x25, #112]
-	stp	xzr, xzr, [x25, #128]
-	stp	xzr, xzr, [x25, #144]
-	stp	xzr, xzr, [x25, #160]
-	stp	xzr, xzr, [x25, #176]
-	stp	xzr, xzr, [x25, #192]
-	stp	xzr, xzr, [x25, #208]
-	stp	xzr, xzr, [x25, #224]
-	stp	xzr, xzr, [x25, #240]
+	stp	xzr, xzr, [sp]
+	stp	xzr, xzr, [sp, #16]
+	stp	xzr, xzr, [sp, #32]
+	stp	xzr, xzr, [sp, #48]
+	stp	xzr, xzr, [sp, #64]
+	stp	xzr, xzr, [sp, #80]
+	stp	xzr, xzr, [sp, #96]
+	stp	xzr, xzr, [sp, #112]
+	stp	xzr, xzr, [sp, #128]
+	stp	xzr, xzr, [sp, #144]
+	stp	xzr, xzr, [sp, #160]
+	stp	xzr, xzr, [sp, #176]
+	stp	xzr, xzr, [sp, #192]
+	stp	xzr, xzr, [sp, #208]
+	stp	xzr, xzr, [sp, #224]
+	stp	xzr, xzr, [sp, #240]
+	stp	xzr, xzr, [sp, #256]
+	stp	xzr, xzr, [sp, #272]
+	stp	xzr, xzr, [sp, #288]
+	stp	xzr, xzr, [sp, #304]
+	stp	xzr, xzr, [sp, #320]
+	stp	xzr, xzr, [sp, #336]
+	stp	xzr, xzr, [sp, #352]
+	stp	xzr, xzr, [sp, #368]
 	// the cross products: 6 blocks of eight rows, the x pointer in x2
 	mov	x29, sp
 	mov	x2, x1
@@ -19452,19 +19252,6 @@ numora_mont64_sqr_a64_48:
 .Lsqr48_last6:
 	add	x25, x29, #384
 	add	x26, x26, x27
-	ldp	x23, x24, [x25]
-	adds	x16, x16, x23
-	adcs	x17, x17, x24
-	ldp	x23, x24, [x25, #16]
-	adcs	x19, x19, x23
-	adcs	x20, x20, x24
-	ldp	x23, x24, [x25, #32]
-	adcs	x21, x21, x23
-	adcs	x22, x22, x24
-	ldp	x23, x24, [x25, #48]
-	adcs	x13, x13, x23
-	adcs	x14, x14, x24
-	cset	x27, cs
 	adds	x16, x16, x26
 	adcs	x17, x17, xzr
 	adcs	x19, x19, xzr
@@ -19473,7 +19260,7 @@ numora_mont64_sqr_a64_48:
 	adcs	x22, x22, xzr
 	adcs	x13, x13, xzr
 	adcs	x14, x14, xzr
-	adc	x27, x27, xzr
+	cset	x27, cs
 	stp	x16, x17, [x25]
 	stp	x19, x20, [x25, #16]
 	stp	x21, x22, [x25, #32]
@@ -19482,19 +19269,6 @@ numora_mont64_sqr_a64_48:
 .Lsqr48_last5:
 	add	x25, x29, #320
 	add	x26, x26, x27
-	ldp	x23, x24, [x25]
-	adds	x17, x17, x23
-	adcs	x19, x19, x24
-	ldp	x23, x24, [x25, #16]
-	adcs	x20, x20, x23
-	adcs	x21, x21, x24
-	ldp	x23, x24, [x25, #32]
-	adcs	x22, x22, x23
-	adcs	x13, x13, x24
-	ldp	x23, x24, [x25, #48]
-	adcs	x14, x14, x23
-	adcs	x15, x15, x24
-	cset	x27, cs
 	adds	x17, x17, x26
 	adcs	x19, x19, xzr
 	adcs	x20, x20, xzr
@@ -19503,7 +19277,7 @@ numora_mont64_sqr_a64_48:
 	adcs	x13, x13, xzr
 	adcs	x14, x14, xzr
 	adcs	x15, x15, xzr
-	adc	x27, x27, xzr
+	cset	x27, cs
 	stp	x17, x19, [x25]
 	stp	x20, x21, [x25, #16]
 	stp	x22, x13, [x25, #32]
@@ -19512,19 +19286,6 @@ numora_mont64_sqr_a64_48:
 .Lsqr48_last4:
 	add	x25, x29, #256
 	add	x26, x26, x27
-	ldp	x23, x24, [x25]
-	adds	x19, x19, x23
-	adcs	x20, x20, x24
-	ldp	x23, x24, [x25, #16]
-	adcs	x21, x21, x23
-	adcs	x22, x22, x24
-	ldp	x23, x24, [x25, #32]
-	adcs	x13, x13, x23
-	adcs	x14, x14, x24
-	ldp	x23, x24, [x25, #48]
-	adcs	x15, x15, x23
-	adcs	x16, x16, x24
-	cset	x27, cs
 	adds	x19, x19, x26
 	adcs	x20, x20, xzr
 	adcs	x21, x21, xzr
@@ -19533,7 +19294,7 @@ numora_mont64_sqr_a64_48:
 	adcs	x14, x14, xzr
 	adcs	x15, x15, xzr
 	adcs	x16, x16, xzr
-	adc	x27, x27, xzr
+	cset	x27, cs
 	stp	x19, x20, [x25]
 	stp	x21, x22, [x25, #16]
 	stp	x13, x14, [x25, #32]
@@ -19542,19 +19303,6 @@ numora_mont64_sqr_a64_48:
 .Lsqr48_last3:
 	add	x25, x29, #192
 	add	x26, x26, x27
-	ldp	x23, x24, [x25]
-	adds	x20, x20, x23
-	adcs	x21, x21, x24
-	ldp	x23, x24, [x25, #16]
-	adcs	x22, x22, x23
-	adcs	x13, x13, x24
-	ldp	x23, x24, [x25, #32]
-	adcs	x14, x14, x23
-	adcs	x15, x15, x24
-	ldp	x23, x24, [x25, #48]
-	adcs	x16, x16, x23
-	adcs	x17, x17, x24
-	cset	x27, cs
 	adds	x20, x20, x26
 	adcs	x21, x21, xzr
 	adcs	x22, x22, xzr
@@ -19563,7 +19311,7 @@ numora_mont64_sqr_a64_48:
 	adcs	x15, x15, xzr
 	adcs	x16, x16, xzr
 	adcs	x17, x17, xzr
-	adc	x27, x27, xzr
+	cset	x27, cs
 	stp	x20, x21, [x25]
 	stp	x22, x13, [x25, #16]
 	stp	x14, x15, [x25, #32]
@@ -19572,19 +19320,6 @@ numora_mont64_sqr_a64_48:
 .Lsqr48_last2:
 	add	x25, x29, #128
 	add	x26, x26, x27
-	ldp	x23, x24, [x25]
-	adds	x21, x21, x23
-	adcs	x22, x22, x24
-	ldp	x23, x24, [x25, #16]
-	adcs	x13, x13, x23
-	adcs	x14, x14, x24
-	ldp	x23, x24, [x25, #32]
-	adcs	x15, x15, x23
-	adcs	x16, x16, x24
-	ldp	x23, x24, [x25, #48]
-	adcs	x17, x17, x23
-	adcs	x19, x19, x24
-	cset	x27, cs
 	adds	x21, x21, x26
 	adcs	x22, x22, xzr
 	adcs	x13, x13, xzr
@@ -19593,7 +19328,7 @@ numora_mont64_sqr_a64_48:
 	adcs	x16, x16, xzr
 	adcs	x17, x17, xzr
 	adcs	x19, x19, xzr
-	adc	x27, x27, xzr
+	cset	x27, cs
 	stp	x21, x22, [x25]
 	stp	x13, x14, [x25, #16]
 	stp	x15, x16, [x25, #32]
@@ -19602,19 +19337,6 @@ numora_mont64_sqr_a64_48:
 .Lsqr48_last1:
 	add	x25, x29, #64
 	mov	x26, x27
-	ldp	x23, x24, [x25]
-	adds	x22, x22, x23
-	adcs	x13, x13, x24
-	ldp	x23, x24, [x25, #16]
-	adcs	x14, x14, x23
-	adcs	x15, x15, x24
-	ldp	x23, x24, [x25, #32]
-	adcs	x16, x16, x23
-	adcs	x17, x17, x24
-	ldp	x23, x24, [x25, #48]
-	adcs	x19, x19, x23
-	adcs	x20, x20, x24
-	cset	x27, cs
 	adds	x22, x22, x26
 	adcs	x13, x13, xzr
 	adcs	x14, x14, xzr
@@ -19623,7 +19345,7 @@ numora_mont64_sqr_a64_48:
 	adcs	x17, x17, xzr
 	adcs	x19, x19, xzr
 	adcs	x20, x20, xzr
-	adc	x27, x27, xzr
+	cset	x27, cs
 	stp	x22, x13, [x25]
 	stp	x14, x15, [x25, #16]
 	stp	x16, x17, [x25, #32]
@@ -27342,72 +27064,38 @@ numora_mont64_sqr_a64_64:
 	stp	x25, x26, [sp, #64]
 	stp	x27, x28, [sp, #80]
 	sub	sp, sp, #1088
-	mov	x25, sp
-	stp	xzr, xzr, [x25]
-	stp	xzr, xzr, [x25, #16]
-	stp	xzr, xzr, [x25, #32]
-	stp	xzr, xzr, [x25, #48]
-	stp	xzr, xzr, [x25, #64]
-	stp	xzr, xzr, [x25, #80]
-	stp	xzr, xzr, [x25, #96]
-	stp	xzr, xzr, [x25, #112]
-	stp	xzr, xzr, [x25, #128]
-	stp	xzr, xzr, [x25, #144]
-	stp	xzr, xzr, [x25, #160]
-	stp	xzr, xzr, [x25, #176]
-	stp	xzr, xzr, [x25, #192]
-	stp	xzr, xzr, [x25, #208]
-	stp	xzr, xzr, [x25, #224]
-	stp	xzr, xzr, [x25, #240]
-	stp	xzr, xzr, [x25, #256]
-	stp	xzr, xzr, [x25, #272]
-	stp	xzr, xzr, [x25, #288]
-	stp	xzr, xzr, [x25, #304]
-	stp	xzr, xzr, [x25, #320]
-	stp	xzr, xzr, [x25, #336]
-	stp	xzr, xzr, [x25, #352]
-	stp	xzr, xzr, [x25, #368]
-	stp	xzr, xzr, [x25, #384]
-	stp	xzr, xzr, [x25, #400]
-	stp	xzr, xzr, [x25, #416]
-	stp	xzr, xzr, [x25, #432]
-	stp	xzr, xzr, [x25, #448]
-	stp	xzr, xzr, [x25, #464]
-	stp	xzr, xzr, [x25, #480]
-	stp	xzr, xzr, [x25, #496]
-	add	x25, sp, #512
-	stp	xzr, xzr, [x25]
-	stp	xzr, xzr, [x25, #16]
-	stp	xzr, xzr, [x25, #32]
-	stp	xzr, xzr, [x25, #48]
-	stp	xzr, xzr, [x25, #64]
-	stp	xzr, xzr, [x25, #80]
-	stp	xzr, xzr, [x25, #96]
-	stp	xzr, xzr, [x25, #112]
-	stp	xzr, xzr, [x25, #128]
-	stp	xzr, xzr, [x25, #144]
-	stp	xzr, xzr, [x25, #160]
-	stp	xzr, xzr, [x25, #176]
-	stp	xzr, xzr, [x25, #192]
-	stp	xzr, xzr, [x25, #208]
-	stp	xzr, xzr, [x25, #224]
-	stp	xzr, xzr, [x25, #240]
-	stp	xzr, xzr, [x25, #256]
-	stp	xzr, xzr, [x25, #272]
-	stp	xzr, xzr, [x25, #288]
-	stp	xzr, xzr, [x25, #304]
-	stp	xzr, xzr, [x25, #320]
-	stp	xzr, xzr, [x25, #336]
-	stp	xzr, xzr, [x25, #352]
-	stp	xzr, xzr, [x25, #368]
-	stp	xzr, xzr, [x25, #384]
-	stp	xzr, xzr, [x25, #400]
-	stp	xzr, xzr, [x25, #416]
-	stp	xzr, xzr, [x25, #432]
-	stp	xzr, xzr, [x25, #448]
-	stp	xzr, xzr, [x25, #464]
-	stp	xzr, xzr, [x25, #480]
-	stp	xzr, xzr, [x25, #496]
+	stp	xzr, xzr, [sp]
+	stp	xzr, xzr, [sp, #16]
+	stp	xzr, xzr, [sp, #32]
+	stp	xzr, xzr, [sp, #48]
+	stp	xzr, xzr, [sp, #64]
+	stp	xzr, xzr, [sp, #80]
+	stp	xzr, xzr, [sp, #96]
+	stp	xzr, xzr, [sp, #112]
+	stp	xzr, xzr, [sp, #128]
+	stp	xzr, xzr, [sp, #144]
+	stp	xzr, xzr, [sp, #160]
+	stp	xzr, xzr, [sp, #176]
+	stp	xzr, xzr, [sp, #192]
+	stp	xzr, xzr, [sp, #208]
+	stp	xzr, xzr, [sp, #224]
+	stp	xzr, xzr, [sp, #240]
+	stp	xzr, xzr, [sp, #256]
+	stp	xzr, xzr, [sp, #272]
+	stp	xzr, xzr, [sp, #288]
+	stp	xzr, xzr, [sp, #304]
+	stp	xzr, xzr, [sp, #320]
+	stp	xzr, xzr, [sp, #336]
+	stp	xzr, xzr, [sp, #352]
+	stp	xzr, xzr, [sp, #368]
+	stp	xzr, xzr, [sp, #384]
+	stp	xzr, xzr, [sp, #400]
+	stp	xzr, xzr, [sp, #416]
+	stp	xzr, xzr, [sp, #432]
+	stp	xzr, xzr, [sp, #448]
+	stp	xzr, xzr, [sp, #464]
+	stp	xzr, xzr, [sp, #480]
+	stp	xzr, xzr, [sp, #496]
 	// the cross products: 8 blocks of eight rows, the x pointer in x2
 	mov	x29, sp
 	mov	x2, x1
@@ -29660,19 +29348,6 @@ numora_mont64_sqr_a64_64:
 .Lsqr64_last8:
 	add	x25, x29, #512
 	add	x26, x26, x27
-	ldp	x23, x24, [x25]
-	adds	x14, x14, x23
-	adcs	x15, x15, x24
-	ldp	x23, x24, [x25, #16]
-	adcs	x16, x16, x23
-	adcs	x17, x17, x24
-	ldp	x23, x24, [x25, #32]
-	adcs	x19, x19, x23
-	adcs	x20, x20, x24
-	ldp	x23, x24, [x25, #48]
-	adcs	x21, x21, x23
-	adcs	x22, x22, x24
-	cset	x27, cs
 	adds	x14, x14, x26
 	adcs	x15, x15, xzr
 	adcs	x16, x16, xzr
@@ -29681,7 +29356,7 @@ numora_mont64_sqr_a64_64:
 	adcs	x20, x20, xzr
 	adcs	x21, x21, xzr
 	adcs	x22, x22, xzr
-	adc	x27, x27, xzr
+	cset	x27, cs
 	stp	x14, x15, [x25]
 	stp	x16, x17, [x25, #16]
 	stp	x19, x20, [x25, #32]
@@ -29690,19 +29365,6 @@ numora_mont64_sqr_a64_64:
 .Lsqr64_last7:
 	add	x25, x29, #448
 	add	x26, x26, x27
-	ldp	x23, x24, [x25]
-	adds	x15, x15, x23
-	adcs	x16, x16, x24
-	ldp	x23, x24, [x25, #16]
-	adcs	x17, x17, x23
-	adcs	x19, x19, x24
-	ldp	x23, x24, [x25, #32]
-	adcs	x20, x20, x23
-	adcs	x21, x21, x24
-	ldp	x23, x24, [x25, #48]
-	adcs	x22, x22, x23
-	adcs	x13, x13, x24
-	cset	x27, cs
 	adds	x15, x15, x26
 	adcs	x16, x16, xzr
 	adcs	x17, x17, xzr
@@ -29711,7 +29373,7 @@ numora_mont64_sqr_a64_64:
 	adcs	x21, x21, xzr
 	adcs	x22, x22, xzr
 	adcs	x13, x13, xzr
-	adc	x27, x27, xzr
+	cset	x27, cs
 	stp	x15, x16, [x25]
 	stp	x17, x19, [x25, #16]
 	stp	x20, x21, [x25, #32]
@@ -29720,19 +29382,6 @@ numora_mont64_sqr_a64_64:
 .Lsqr64_last6:
 	add	x25, x29, #384
 	add	x26, x26, x27
-	ldp	x23, x24, [x25]
-	adds	x16, x16, x23
-	adcs	x17, x17, x24
-	ldp	x23, x24, [x25, #16]
-	adcs	x19, x19, x23
-	adcs	x20, x20, x24
-	ldp	x23, x24, [x25, #32]
-	adcs	x21, x21, x23
-	adcs	x22, x22, x24
-	ldp	x23, x24, [x25, #48]
-	adcs	x13, x13, x23
-	adcs	x14, x14, x24
-	cset	x27, cs
 	adds	x16, x16, x26
 	adcs	x17, x17, xzr
 	adcs	x19, x19, xzr
@@ -29741,7 +29390,7 @@ numora_mont64_sqr_a64_64:
 	adcs	x22, x22, xzr
 	adcs	x13, x13, xzr
 	adcs	x14, x14, xzr
-	adc	x27, x27, xzr
+	cset	x27, cs
 	stp	x16, x17, [x25]
 	stp	x19, x20, [x25, #16]
 	stp	x21, x22, [x25, #32]
@@ -29750,19 +29399,6 @@ numora_mont64_sqr_a64_64:
 .Lsqr64_last5:
 	add	x25, x29, #320
 	add	x26, x26, x27
-	ldp	x23, x24, [x25]
-	adds	x17, x17, x23
-	adcs	x19, x19, x24
-	ldp	x23, x24, [x25, #16]
-	adcs	x20, x20, x23
-	adcs	x21, x21, x24
-	ldp	x23, x24, [x25, #32]
-	adcs	x22, x22, x23
-	adcs	x13, x13, x24
-	ldp	x23, x24, [x25, #48]
-	adcs	x14, x14, x23
-	adcs	x15, x15, x24
-	cset	x27, cs
 	adds	x17, x17, x26
 	adcs	x19, x19, xzr
 	adcs	x20, x20, xzr
@@ -29771,7 +29407,7 @@ numora_mont64_sqr_a64_64:
 	adcs	x13, x13, xzr
 	adcs	x14, x14, xzr
 	adcs	x15, x15, xzr
-	adc	x27, x27, xzr
+	cset	x27, cs
 	stp	x17, x19, [x25]
 	stp	x20, x21, [x25, #16]
 	stp	x22, x13, [x25, #32]
@@ -29780,19 +29416,6 @@ numora_mont64_sqr_a64_64:
 .Lsqr64_last4:
 	add	x25, x29, #256
 	add	x26, x26, x27
-	ldp	x23, x24, [x25]
-	adds	x19, x19, x23
-	adcs	x20, x20, x24
-	ldp	x23, x24, [x25, #16]
-	adcs	x21, x21, x23
-	adcs	x22, x22, x24
-	ldp	x23, x24, [x25, #32]
-	adcs	x13, x13, x23
-	adcs	x14, x14, x24
-	ldp	x23, x24, [x25, #48]
-	adcs	x15, x15, x23
-	adcs	x16, x16, x24
-	cset	x27, cs
 	adds	x19, x19, x26
 	adcs	x20, x20, xzr
 	adcs	x21, x21, xzr
@@ -29801,7 +29424,7 @@ numora_mont64_sqr_a64_64:
 	adcs	x14, x14, xzr
 	adcs	x15, x15, xzr
 	adcs	x16, x16, xzr
-	adc	x27, x27, xzr
+	cset	x27, cs
 	stp	x19, x20, [x25]
 	stp	x21, x22, [x25, #16]
 	stp	x13, x14, [x25, #32]
@@ -29810,19 +29433,6 @@ numora_mont64_sqr_a64_64:
 .Lsqr64_last3:
 	add	x25, x29, #192
 	add	x26, x26, x27
-	ldp	x23, x24, [x25]
-	adds	x20, x20, x23
-	adcs	x21, x21, x24
-	ldp	x23, x24, [x25, #16]
-	adcs	x22, x22, x23
-	adcs	x13, x13, x24
-	ldp	x23, x24, [x25, #32]
-	adcs	x14, x14, x23
-	adcs	x15, x15, x24
-	ldp	x23, x24, [x25, #48]
-	adcs	x16, x16, x23
-	adcs	x17, x17, x24
-	cset	x27, cs
 	adds	x20, x20, x26
 	adcs	x21, x21, xzr
 	adcs	x22, x22, xzr
@@ -29831,7 +29441,7 @@ numora_mont64_sqr_a64_64:
 	adcs	x15, x15, xzr
 	adcs	x16, x16, xzr
 	adcs	x17, x17, xzr
-	adc	x27, x27, xzr
+	cset	x27, cs
 	stp	x20, x21, [x25]
 	stp	x22, x13, [x25, #16]
 	stp	x14, x15, [x25, #32]
@@ -29840,19 +29450,6 @@ numora_mont64_sqr_a64_64:
 .Lsqr64_last2:
 	add	x25, x29, #128
 	add	x26, x26, x27
-	ldp	x23, x24, [x25]
-	adds	x21, x21, x23
-	adcs	x22, x22, x24
-	ldp	x23, x24, [x25, #16]
-	adcs	x13, x13, x23
-	adcs	x14, x14, x24
-	ldp	x23, x24, [x25, #32]
-	adcs	x15, x15, x23
-	adcs	x16, x16, x24
-	ldp	x23, x24, [x25, #48]
-	adcs	x17, x17, x23
-	adcs	x19, x19, x24
-	cset	x27, cs
 	adds	x21, x21, x26
 	adcs	x22, x22, xzr
 	adcs	x13, x13, xzr
@@ -29861,7 +29458,7 @@ numora_mont64_sqr_a64_64:
 	adcs	x16, x16, xzr
 	adcs	x17, x17, xzr
 	adcs	x19, x19, xzr
-	adc	x27, x27, xzr
+	cset	x27, cs
 	stp	x21, x22, [x25]
 	stp	x13, x14, [x25, #16]
 	stp	x15, x16, [x25, #32]
@@ -29870,19 +29467,6 @@ numora_mont64_sqr_a64_64:
 .Lsqr64_last1:
 	add	x25, x29, #64
 	mov	x26, x27
-	ldp	x23, x24, [x25]
-	adds	x22, x22, x23
-	adcs	x13, x13, x24
-	ldp	x23, x24, [x25, #16]
-	adcs	x14, x14, x23
-	adcs	x15, x15, x24
-	ldp	x23, x24, [x25, #32]
-	adcs	x16, x16, x23
-	adcs	x17, x17, x24
-	ldp	x23, x24, [x25, #48]
-	adcs	x19, x19, x23
-	adcs	x20, x20, x24
-	cset	x27, cs
 	adds	x22, x22, x26
 	adcs	x13, x13, xzr
 	adcs	x14, x14, xzr
@@ -29891,7 +29475,7 @@ numora_mont64_sqr_a64_64:
 	adcs	x17, x17, xzr
 	adcs	x19, x19, xzr
 	adcs	x20, x20, xzr
-	adc	x27, x27, xzr
+	cset	x27, cs
 	stp	x22, x13, [x25]
 	stp	x14, x15, [x25, #16]
 	stp	x16, x17, [x25, #32]

@@ -140,6 +140,25 @@ def add_last_limbs(out, w, tiles, offset):
         out.op("stp", w[2 * p], w[2 * p + 1], mem(Y, 16 * p))
 
 
+def store_last_limbs(out, w, tiles, offset):
+    """The window's eight limbs to t at [TP, offset], where no block has
+    written yet (a square's cross products: block r's last limbs are at
+    limb L + 8r, above every limb of the blocks before), with c_t (after
+    two tiles or more) and the carry of the block before at the first
+    limb; the carry out goes to the next block's last limbs."""
+    out.op("add", Y, TP, imm(offset))
+    if tiles > 1:
+        out.op("add", CT, CT, CPREV)
+    else:
+        out.op("mov", CT, CPREV)
+    out.op("adds", w[0], w[0], CT)
+    for i in range(1, 8):
+        out.op("adcs", w[i], w[i], "xzr")
+    out.op("cset", CPREV, "cs")
+    for p in range(4):
+        out.op("stp", w[2 * p], w[2 * p + 1], mem(Y, 16 * p))
+
+
 def block(out, L, reduction):
     """One block of eight rows, at t + 8r (TP): x is a (x1) or n (x3);
     the multipliers are b at x2 or the quotients, kept at sp + 16L."""
@@ -260,7 +279,9 @@ def square_blocks(out, L):
     y = a[8r .. 8r + 8) times x = a[8r .. L) into t at limb 16r: its first
     tile is the diagonal one, where step k takes the lanes j > k only, and
     it has L/8 - r tiles; the code runs the tiles of the longest block and
-    leaves after the block's own count for the last limbs of that count."""
+    leaves after the block's own count for the last limbs of that count.
+    Only t's low half is read before it is written (block 0's tiles); each
+    block's last limbs are the first write of theirs."""
     n = L // 8
     loop = ".Lsqr%d_cross" % L
     nxt = ".Lsqr%d_next" % L
@@ -294,7 +315,7 @@ def square_blocks(out, L):
         mappings[tile + 1] = list(win.w)
     for tiles in range(n, 0, -1):
         out(".Lsqr%d_last%d:" % (L, tiles))
-        add_last_limbs(out, mappings[tiles], tiles, 64 * tiles)
+        store_last_limbs(out, mappings[tiles], tiles, 64 * tiles)
         if tiles > 1:
             out.op("b", nxt)
     out("%s:" % nxt)
@@ -349,11 +370,10 @@ product.""" % L)
     out.op("mov", "x4", "x3")
     out.op("mov", "x3", "x2")
     prologue(out, L)
-    # t starts at zero: every block adds its tiles and its last limbs in.
-    for i in range(L):
-        if i % 32 == 0:
-            out.op("add", Y, "sp", imm(16 * i)) if i else out.op("mov", Y, "sp")
-        out.op("stp", "xzr", "xzr", mem(Y, 16 * (i % 32)))
+    # t's low half starts at zero: block 0 adds its tiles in; the high half
+    # is written by the blocks' last limbs before anything reads it.
+    for i in range(L // 2):
+        out.op("stp", "xzr", "xzr", mem("sp", 16 * i))
     square_blocks(out, L)
     double_and_add_squares(out, L)
     blocks_loop(out, L, True, "sqr")
