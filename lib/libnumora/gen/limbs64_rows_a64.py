@@ -128,6 +128,9 @@ def pair_block(out, m):
     and on into C1: the upper row's m + 1 limbs hold at most
     (2^(64 m) - 1)(2^64 - 1) + 2^64 - 1 = 2^(64 (m + 1)) - 2^(64 m), so a
     carry at limb m - 1 leaves them below 2^(64 (m + 1))."""
+    # The single row's registers in other roles: the lower row's low halves
+    # in H, its high halves in R until r's limbs take their place, the
+    # upper row's low halves over u in A.
     u, l0, h0, h1 = A[:m], H[:m], R[:m], H1[:m]
     if m == 1:
         out.op("ldr", u[0], "[%s], #8" % UP)
