@@ -292,10 +292,10 @@ FAULTS += [
           "the directory not synced after the rename"),
     # ---- blinding -----------------------------------------------------------
     Fault("rsa-exponent-unblinded", "RSA blinding", ["pk/src/*.cpp"],
-          "const Big first_exp = blinded_exponent(k.first_exp.thaw(), k.first_order.thaw(), random);\n"
-          "        const Big second_exp = blinded_exponent(k.second_exp.thaw(), k.second_order.thaw(), random);",
-          "const Big first_exp = k.first_exp.thaw();\n"
-          "        const Big second_exp = k.second_exp.thaw();", [BLINDING],
+          "blind_exponent(first_exp, f.copy(k.first_exp), f.copy(k.first_order), j, product);\n"
+          "        blind_exponent(second_exp, f.copy(k.second_exp), f.copy(k.second_order), j2, product);",
+          "check(big_copy(first_exp, f.copy(k.first_exp)));\n"
+          "        check(big_copy(second_exp, f.copy(k.second_exp)));", [BLINDING],
           "private operations use d mod (p - 1) and d mod (q - 1) unblinded"),
     Fault("dsa-nonce-unblinded", "DSA blinding", ["pk/src/*.cpp"],
           "r = mod(modexp(k.g, blinded_exponent(nonce, k.q, random), k.p, &k.rr), k.q);",
@@ -357,8 +357,8 @@ FAULTS += [
           "if (!std::equal(expected.begin(), expected.end(), h.begin())) return Status::bad_signature;", [PK],
           "PSS's H compared with H' with an exit at the first difference"),
     Fault("rsa-result-unchecked", "RSA blinding", ["pk/src/*.cpp"],
-          "if (!(modexp(s, e, n, &rr) == m)) return Status::computation_failed;",
-          "if (false && !(modexp(s, e, n, &rr) == m)) return Status::computation_failed;",
+          "if (big_cmp_abs(back, m) != 0) return Status::computation_failed;",
+          "if (false && big_cmp_abs(back, m) != 0) return Status::computation_failed;",
           [ERRORS], "the private-key result not checked with e"),
     # ---- DER ----------------------------------------------------------------
     Fault("key-der-not-strict", "DER", ["tools/numora/*.cpp"],
