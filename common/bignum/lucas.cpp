@@ -50,22 +50,18 @@ struct MontLadder {
     uint64_t n[kMontLimbs], n0;
     uint64_t scratch[2 * kMontLimbs + 2];
 
-    // x = (x - y) mod n for x, y < n.
+    // x = (x - y) mod n for x, y < n: x - y, or x - y + n where that
+    // borrowed, chosen by mask.
     void sub_mod(uint64_t *x, const uint64_t *y) const {
-        limb64::u128 borrow = 0;
+        const uint64_t borrow = sub_limbs(x, x, y, limbs);
+        uint64_t sum[kMontLimbs];
+        u128 carry = 0;
         for (int32_t i = 0; i < limbs; ++i) {
-            limb64::u128 d = limb64::u128(x[i]) - y[i] - borrow;
-            x[i] = uint64_t(d);
-            borrow = (d >> 64) & 1;
+            carry += u128(x[i]) + n[i];
+            sum[i] = uint64_t(carry);
+            carry >>= 64;
         }
-        if (borrow) {
-            limb64::u128 carry = 0;
-            for (int32_t i = 0; i < limbs; ++i) {
-                carry += limb64::u128(x[i]) + n[i];
-                x[i] = uint64_t(carry);
-                carry >>= 64;
-            }
-        }
+        select_limbs(x, uint64_t(0) - borrow, sum, x, limbs);
     }
     void mul(uint64_t *r, const uint64_t *a, const uint64_t *b) {
         kernel.mul(r, a, b, n, n0, limbs, scratch);

@@ -195,14 +195,7 @@ public:
         const uint64_t *n = a_.modulus_limbs;
         uint64_t *x = a_.scratch, *less = x + limbs_ + 1;
         digit52::from_digits(x, limbs_ + 1, a_.power, D_);
-        uint64_t borrow = 0;
-        for (int32_t i = 0; i < limbs_; ++i) {
-            u128 d = u128(x[i]) - n[i] - borrow;
-            less[i] = uint64_t(d);
-            borrow = uint64_t(d >> 64) & 1;
-        }
-        const uint64_t keep = uint64_t(0) - uint64_t(x[limbs_] < borrow);  // x < n
-        for (int32_t i = 0; i < limbs_; ++i) x[i] = (x[i] & keep) | (less[i] & ~keep);
+        sub_unless_below(x, x, x[limbs_], n, limbs_, less);
         const uint64_t mask = extra_ < 64 ? (uint64_t(1) << extra_) - 1 : ~uint64_t(0);
         const uint64_t m = (x[0] * n0_64_) & mask;
         uint64_t carry = 0;

@@ -22,6 +22,41 @@ namespace {
     for (int32_t i = 0; i < limbs; ++i) out[i] = word(2 * i) | word(2 * i + 1) << 32;
 }
 
+// The masked arithmetic below is written out where it is used (forced
+// inline), so each caller's loops compile as if they were its own; none
+// branches on the values.
+#define NUMORA_LIMBS_INLINE inline __attribute__((always_inline))
+
+// out := a - b over limbs, the borrow (0 or 1) returned. out may be a or b.
+NUMORA_LIMBS_INLINE constexpr uint64_t sub_limbs(uint64_t *out, const uint64_t *a,
+                                                 const uint64_t *b, int32_t limbs) {
+    uint64_t borrow = 0;
+    for (int32_t i = 0; i < limbs; ++i) {
+        u128 d = u128(a[i]) - b[i] - borrow;
+        out[i] = uint64_t(d);
+        borrow = uint64_t(d >> 64) & 1;
+    }
+    return borrow;
+}
+
+// out := a where keep is all ones, b where it is zero, limb by limb.
+NUMORA_LIMBS_INLINE constexpr void select_limbs(uint64_t *out, uint64_t keep,
+                                                const uint64_t *a, const uint64_t *b,
+                                                int32_t limbs) {
+    for (int32_t i = 0; i < limbs; ++i) out[i] = (a[i] & keep) | (b[i] & ~keep);
+}
+
+// The masked subtraction: out := a + top 2^(64 limbs) - n where that is not
+// negative, else a (top, the limb above a, is 0 or 1); the difference is
+// formed in diff, which may be out (then out may not be a), or out may be a.
+NUMORA_LIMBS_INLINE constexpr void sub_unless_below(uint64_t *out, const uint64_t *a,
+                                                    uint64_t top, const uint64_t *n,
+                                                    int32_t limbs, uint64_t *diff) {
+    const uint64_t borrow = sub_limbs(diff, a, n, limbs);
+    const uint64_t keep = uint64_t(0) - uint64_t(top < borrow);
+    select_limbs(out, keep, a, diff, limbs);
+}
+
 // x := x 2^bits mod n over limbs (x < n), by doublings, each a masked
 // subtraction of n. doubled has room for limbs.
 [[maybe_unused]] void double_mod(uint64_t *x, const uint64_t *n, int32_t limbs, int32_t bits,
@@ -32,16 +67,7 @@ namespace {
             doubled[i] = x[i] << 1 | carry;
             carry = x[i] >> 63;
         }
-        // 2x < 2n: subtract n unless that borrows from a doubled value that
-        // stayed within the limbs.
-        uint64_t borrow = 0;
-        for (int32_t i = 0; i < limbs; ++i) {
-            u128 d = u128(doubled[i]) - n[i] - borrow;
-            x[i] = uint64_t(d);
-            borrow = uint64_t(d >> 64) & 1;
-        }
-        const uint64_t keep = uint64_t(0) - (borrow & ~carry);
-        for (int32_t i = 0; i < limbs; ++i) x[i] = (doubled[i] & keep) | (x[i] & ~keep);
+        sub_unless_below(x, doubled, carry, n, limbs, x);  // 2x < 2n
     }
 }
 
