@@ -295,7 +295,8 @@ FAULTS += [
           "blind_exponent(first_exp, f.copy(k.first_exp), f.copy(k.first_order), j, product);\n"
           "        blind_exponent(second_exp, f.copy(k.second_exp), f.copy(k.second_order), j2, product);",
           "check(big_copy(first_exp, f.copy(k.first_exp)));\n"
-          "        check(big_copy(second_exp, f.copy(k.second_exp)));", [BLINDING],
+          "        check(big_copy(second_exp, f.copy(k.second_exp)));\n"
+          "        static_cast<void>(j), static_cast<void>(j2);", [BLINDING],
           "private operations use d mod (p - 1) and d mod (q - 1) unblinded"),
     Fault("dsa-nonce-unblinded", "DSA blinding", ["pk/src/*.cpp"],
           "r = mod(modexp(k.g, blinded_exponent(nonce, k.q, random), k.p, &k.rr), k.q);",
