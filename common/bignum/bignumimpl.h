@@ -220,7 +220,7 @@ void big_mul_words(const limb64::LimbRows &rows, uint32_t *t, const uint32_t *x,
                    const uint32_t *y, int32_t ly);
 // big_mul_words over the kernel table's rows: big_mul's product where the
 // build has 64-bit limbs.
-void big_mul_limbs64(uint32_t *t, const uint32_t *x, int32_t lx, const uint32_t *y, int32_t ly);
+void big_mul_limb64(uint32_t *t, const uint32_t *x, int32_t lx, const uint32_t *y, int32_t ly);
 #endif
 
 // ---- Division (div.cpp) ---------------------------------------------------

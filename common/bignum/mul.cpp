@@ -44,7 +44,7 @@ void numora::big_mul_words(const limb64::LimbRows &rows, uint32_t *t, const uint
     if (lx % 2 != 0) t[lx + ly - 1] = big_mul_add_vec(t + lx - 1, y, ly, x[lx - 1]);
 }
 
-void numora::big_mul_limbs64(uint32_t *t, const uint32_t *x, int32_t lx, const uint32_t *y,
+void numora::big_mul_limb64(uint32_t *t, const uint32_t *x, int32_t lx, const uint32_t *y,
                              int32_t ly) {
     big_mul_words(*kernels().rows, t, x, lx, y, ly);
 }
@@ -58,7 +58,7 @@ namespace {
 void schoolbook(uint32_t *t, const uint32_t *x, int32_t lx, const uint32_t *y, int32_t ly) {
 #if NUMORA_LIMB64
     if (ly >= 2) {
-        big_mul_limbs64(t, x, lx, y, ly);
+        big_mul_limb64(t, x, lx, y, ly);
         return;
     }
 #endif

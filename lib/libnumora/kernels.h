@@ -19,7 +19,7 @@
 
 #include "digit52/mont52.h"
 #if NUMORA_LIMB64
-#include "limb64/limbs64.h"
+#include "limb64/limb64.h"
 #include "limb64/mont64.h"
 #endif
 

@@ -70,11 +70,11 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t *data, size_t size) {
     if (x.size() < y.size()) std::swap(x, y);
     if (x.size() >= 2 && y.size() >= 2) {
         Words t(x.size() + y.size(), 0);
-        big_mul_limbs64(t.data(), x.data(), int32_t(x.size()), y.data(), int32_t(y.size()));
+        big_mul_limb64(t.data(), x.data(), int32_t(x.size()), y.data(), int32_t(y.size()));
         Record tr(t, 1, Record::Exact);
         Mpz abs_want;
         mpz_abs(abs_want, want);
-        expect_value("big_mul_limbs64", tr.get(), abs_want, context);
+        expect_value("big_mul_limb64", tr.get(), abs_want, context);
         for (const limb64::LimbRows *rows : testsupport::limb_row_sets()) {
             // Guard words around the product: ASan does not see the rows'
             // assembly.

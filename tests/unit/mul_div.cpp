@@ -235,7 +235,7 @@ Words word_rows_product(const Words &x, const Words &y) {
 // an unbalanced product) against the word rows: every length 2..140 words
 // squared and times an equal and a neighbouring length, and a spread of
 // shorter second factors around the Karatsuba threshold.
-TEST(MulLimbs64, AgreesWithWordRows) {
+TEST(MulLimb64, AgreesWithWordRows) {
     WordRng rng(6464);
     const int32_t k = 2 * limb64::kKaratsubaLimbs;
     for (const limb64::LimbRows *rows : limb_row_sets())
@@ -264,7 +264,7 @@ TEST(MulLimbs64, AgreesWithWordRows) {
 
 // Beyond the sizes Karatsuba takes (and the windows' longest factor) the
 // products stay schoolbook with no frame scratch: a few such lengths.
-TEST(MulLimbs64, BeyondTheKaratsubaSizes) {
+TEST(MulLimb64, BeyondTheKaratsubaSizes) {
     WordRng rng(6466);
     const int32_t most = 2 * limb64::kKaratsubaMaxLimbs;  // in words
     for (const limb64::LimbRows *rows : limb_row_sets())
@@ -296,7 +296,7 @@ uint64_t exact_reciprocal(uint64_t d1, uint64_t d0) {
     return uint64_t(q);  // q = 2^64 + the reciprocal
 }
 
-TEST(DivLimbs64, ReciprocalAtTheBoundaryDivisors) {
+TEST(DivLimb64, ReciprocalAtTheBoundaryDivisors) {
     using limb64::u128;
     constexpr uint64_t top = uint64_t(1) << 63, ones = ~uint64_t(0);
     std::vector<uint64_t> highs = {top, top + 1, top + 2, top + 0xFFFFFFFF, top | top >> 1,
@@ -323,7 +323,7 @@ TEST(DivLimbs64, ReciprocalAtTheBoundaryDivisors) {
 // twice it plus one (odd and even counts on both sides), divisor top words
 // all ones or small, and dividends whose high part is the divisor or
 // differs from it by a little, where the estimates are worst.
-TEST(DivLimbs64, AgreesWithHalfWords) {
+TEST(DivLimb64, AgreesWithHalfWords) {
     WordRng rng(6465);
     for (const limb64::LimbRows *rows : limb_row_sets())
         for (int32_t L = 1; L <= 140; ++L)

@@ -7,7 +7,7 @@
 namespace numora::aarch64 {
 
 // The rows of big_mul and big_div_pos in generated assembly
-// (limbs64_rows.cpp): mul_1, addmul_1, submul_1 and the basecase product;
+// (limb64_rows.cpp): mul_1, addmul_1, submul_1 and the basecase product;
 // no windows, so every product below the Karatsuba split is the
 // basecase's. Base instruction set only.
 extern const limb64::LimbRows kRowsA64;

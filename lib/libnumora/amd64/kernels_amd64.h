@@ -16,7 +16,7 @@ constexpr Needs granted(const Allowed &a) {
     return (a.adx ? kNeedsAdx : 0) | (a.ifma ? kNeedsIfma : 0);
 }
 
-// mulx with two carry chains (adcx, adox): the rows (limbs64_rows.cpp) and
+// mulx with two carry chains (adcx, adox): the rows (limb64_rows.cpp) and
 // the Montgomery kernel (mont64_adx.cpp, assembly): code for each fixed
 // size of kFixedMont (mont64_sizes.h; their double-length value lives in
 // their own stack frame, at most 1.2 KB; scratch stays untouched), a looped

@@ -29,7 +29,7 @@
 // with one carry, which belongs to the window's bottom limb when the next
 // chunk starts (or when the strip ends) and joins it then.
 //
-// The limb layer's plain product of 16 limbs by 16 (limbs64.h) is the
+// The limb layer's plain product of 16 limbs by 16 (limb64.h) is the
 // product's strips alone, with the caller's r as t.
 
 #if defined(__CET__)
@@ -21508,13 +21508,13 @@ numora_mont64_sqr_adx_64:
 	ret	
 	.size numora_mont64_sqr_adx_64, .-numora_mont64_sqr_adx_64
 
-// numora_limbs64_mul_16_adx(r, u, v): rdi rsi rdx.
+// numora_limb64_mul_16_adx(r, u, v): rdi rsi rdx.
 
-	.globl numora_limbs64_mul_16_adx
-	.hidden numora_limbs64_mul_16_adx
-	.type numora_limbs64_mul_16_adx,@function
+	.globl numora_limb64_mul_16_adx
+	.hidden numora_limb64_mul_16_adx
+	.type numora_limb64_mul_16_adx,@function
 	.p2align 5
-numora_limbs64_mul_16_adx:
+numora_limb64_mul_16_adx:
 	ENTRY_BRANCH
 	push	%rbx
 	push	%rbp
@@ -22573,7 +22573,7 @@ numora_limbs64_mul_16_adx:
 	pop	%rbp
 	pop	%rbx
 	ret	
-	.size numora_limbs64_mul_16_adx, .-numora_limbs64_mul_16_adx
+	.size numora_limb64_mul_16_adx, .-numora_limb64_mul_16_adx
 
 	.section .note.GNU-stack,"",@progbits
 #if defined(__CET__)

@@ -7,10 +7,10 @@ kernel's fixed sizes, one module each:
     aarch64/mont64_sizes.h       those sizes and their entry points, for the
                                  dispatcher, the tests and the benchmarks
                                  (mont64_a64.py)
-    aarch64/limbs64_rows_a64.S   the rows of the limb products
-                                 (limbs64_rows_a64.py)
-    aarch64/limbs64_carry_a64.S  the carry chains of the Karatsuba sums
-                                 (limbs64_carry_a64.py)
+    aarch64/limb64_rows_a64.S   the rows of the limb products
+                                 (limb64_rows_a64.py)
+    aarch64/limb64_carry_a64.S  the carry chains of the Karatsuba sums
+                                 (limb64_carry_a64.py)
 
     python3 lib/libnumora/gen/gen_aarch64.py            # rewrites them in place
     python3 lib/libnumora/gen/gen_aarch64.py --check DIR
@@ -29,15 +29,15 @@ import sys
 sys.dont_write_bytecode = True  # the source tree stays as it is
 
 import emit  # noqa: E402
-import limbs64_carry_a64  # noqa: E402
-import limbs64_rows_a64  # noqa: E402
+import limb64_carry_a64  # noqa: E402
+import limb64_rows_a64  # noqa: E402
 import mont64_a64  # noqa: E402
 
 OUTPUTS = (
     ("aarch64/mont64_a64_fixed.S", mont64_a64.fixed_file),
     ("aarch64/mont64_sizes.h", mont64_a64.sizes_file),
-    ("aarch64/limbs64_rows_a64.S", limbs64_rows_a64.rows_file),
-    ("aarch64/limbs64_carry_a64.S", limbs64_carry_a64.carry_file),
+    ("aarch64/limb64_rows_a64.S", limb64_rows_a64.rows_file),
+    ("aarch64/limb64_carry_a64.S", limb64_carry_a64.carry_file),
 )
 
 

@@ -2,10 +2,10 @@
 """Writes every x86-64 assembly file of libnumora, and the table of the
 Montgomery kernel's fixed sizes, one module per output:
 
-    amd64/limbs64_carry.S      limbs64_carry.py: the adc and sbb chains of
+    amd64/limb64_carry.S      limb64_carry.py: the adc and sbb chains of
                                the Karatsuba sums and the two-limb division
                                (divq)
-    amd64/limbs64_rows_adx.S   limbs64_rows_adx.py: the mulx rows of the
+    amd64/limb64_rows_adx.S   limb64_rows_adx.py: the mulx rows of the
                                limb products (mul_1, addmul_1, submul_1,
                                the basecase, the windows of 8 and 4 limbs)
     amd64/mont64_adx.S         mont64_adx.py: the looped Montgomery product
@@ -36,16 +36,16 @@ import sys
 sys.dont_write_bytecode = True  # the source tree stays as it is
 
 import emit  # noqa: E402
-import limbs64_carry  # noqa: E402
-import limbs64_rows_adx  # noqa: E402
+import limb64_carry  # noqa: E402
+import limb64_rows_adx  # noqa: E402
 import mont64_adx  # noqa: E402
 import mont64_adx_fixed  # noqa: E402
 import mont64_sizes  # noqa: E402
 from x86_64 import SELF  # noqa: E402
 
 OUTPUTS = (
-    ("amd64/limbs64_carry.S", limbs64_carry.carry_file),
-    ("amd64/limbs64_rows_adx.S", limbs64_rows_adx.rows_file),
+    ("amd64/limb64_carry.S", limb64_carry.carry_file),
+    ("amd64/limb64_rows_adx.S", limb64_rows_adx.rows_file),
     ("amd64/mont64_adx.S", mont64_adx.looped_file),
     ("amd64/mont64_adx_fixed.S", mont64_adx_fixed.fixed_file),
     ("amd64/mont64_sizes.h", mont64_sizes.sizes_file),

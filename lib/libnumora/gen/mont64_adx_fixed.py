@@ -36,7 +36,7 @@ The value t held already joins the window a chunk at a time, eight adds
 with one carry, which belongs to the window's bottom limb when the next
 chunk starts (or when the strip ends) and joins it then.
 
-The limb layer's plain product of 16 limbs by 16 (limbs64.h) is the
+The limb layer's plain product of 16 limbs by 16 (limb64.h) is the
 product's strips alone, with the caller's r as t.
 """
 
@@ -453,7 +453,7 @@ def gen_product(out, L):
     """The product's strips with r as t: the first strip writes every limb
     it reaches, the second reads what the first wrote, and nothing is
     reduced; r is disjoint from u and v (u may be v)."""
-    name = "numora_limbs64_mul_%d_adx" % L
+    name = "numora_limb64_mul_%d_adx" % L
     out("")
     out("// %s(r, u, v): rdi rsi rdx." % name)
     prologue(out, name, L)

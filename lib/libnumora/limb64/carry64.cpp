@@ -1,7 +1,7 @@
 // The primitives a processor folder may replace with its own instructions
 // (amd64/carry64.cpp does): the carry chains of the Karatsuba sums and the
 // one two-limb division of each long division, in plain C++.
-#include "limbs64.h"
+#include "limb64.h"
 
 namespace numora::limb64 {
 

@@ -3,7 +3,7 @@
 // multiply-and-subtract row per quotient limb.
 #include <cstring>
 
-#include "limbs64.h"
+#include "limb64.h"
 
 namespace numora::limb64 {
 

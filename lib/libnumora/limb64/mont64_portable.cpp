@@ -3,7 +3,7 @@
 // algorithms", 1996).
 #include <cstring>
 
-#include "limbs64.h"
+#include "limb64.h"
 #include "mont64.h"
 
 namespace numora::limb64 {

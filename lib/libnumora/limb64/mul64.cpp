@@ -3,7 +3,7 @@
 // 4.3.3), with its working storage in this frame.
 #include <cstring>
 
-#include "limbs64.h"
+#include "limb64.h"
 
 namespace numora::limb64 {
 

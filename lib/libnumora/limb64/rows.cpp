@@ -1,6 +1,6 @@
 // The rows of the limb products in plain C++ over unsigned __int128: every
 // processor's, and the reference the others are checked against.
-#include "limbs64.h"
+#include "limb64.h"
 
 namespace numora::limb64 {
 

@@ -1,6 +1,6 @@
 // Written by lib/libnumora/gen/gen_adx.py; edit that instead.
-// The mulx rows of the limb products (contracts in limbs64.h; the table of
-// rows that holds them is in limbs64_rows.cpp).
+// The mulx rows of the limb products (contracts in limb64.h; the table of
+// rows that holds them is in limb64_rows.cpp).
 //
 // mul_1, addmul_1, submul_1 (r, u, n, v): rdi rsi edx rcx, the limb out in
 // rax. mulx leaves the flags alone, adox carries through OF only and adcx
@@ -21,11 +21,11 @@
 
 	.text
 
-	.globl numora_limbs64_mul_1_adx
-	.hidden numora_limbs64_mul_1_adx
-	.type numora_limbs64_mul_1_adx,@function
+	.globl numora_limb64_mul_1_adx
+	.hidden numora_limb64_mul_1_adx
+	.type numora_limb64_mul_1_adx,@function
 	.p2align 5
-numora_limbs64_mul_1_adx:
+numora_limb64_mul_1_adx:
 	ENTRY_BRANCH
 	movslq	%edx, %r11
 	mov	%rcx, %rdx		// v, the multiplier of every mulx
@@ -69,13 +69,13 @@ numora_limbs64_mul_1_adx:
 	adcx	%rax, %r9
 	mov	%r9, %rax
 	ret	
-	.size numora_limbs64_mul_1_adx, .-numora_limbs64_mul_1_adx
+	.size numora_limb64_mul_1_adx, .-numora_limb64_mul_1_adx
 
-	.globl numora_limbs64_addmul_1_adx
-	.hidden numora_limbs64_addmul_1_adx
-	.type numora_limbs64_addmul_1_adx,@function
+	.globl numora_limb64_addmul_1_adx
+	.hidden numora_limb64_addmul_1_adx
+	.type numora_limb64_addmul_1_adx,@function
 	.p2align 5
-numora_limbs64_addmul_1_adx:
+numora_limb64_addmul_1_adx:
 	ENTRY_BRANCH
 	movslq	%edx, %r11
 	mov	%rcx, %rdx		// v, the multiplier of every mulx
@@ -125,13 +125,13 @@ numora_limbs64_addmul_1_adx:
 	adcx	%rax, %r9
 	mov	%r9, %rax
 	ret	
-	.size numora_limbs64_addmul_1_adx, .-numora_limbs64_addmul_1_adx
+	.size numora_limb64_addmul_1_adx, .-numora_limb64_addmul_1_adx
 
-	.globl numora_limbs64_submul_1_adx
-	.hidden numora_limbs64_submul_1_adx
-	.type numora_limbs64_submul_1_adx,@function
+	.globl numora_limb64_submul_1_adx
+	.hidden numora_limb64_submul_1_adx
+	.type numora_limb64_submul_1_adx,@function
 	.p2align 5
-numora_limbs64_submul_1_adx:
+numora_limb64_submul_1_adx:
 	ENTRY_BRANCH
 	movslq	%edx, %r11
 	mov	%rcx, %rdx		// v, the multiplier of every mulx
@@ -189,20 +189,20 @@ numora_limbs64_submul_1_adx:
 	add	%rax, %r9
 	mov	%r9, %rax
 	ret	
-	.size numora_limbs64_submul_1_adx, .-numora_limbs64_submul_1_adx
+	.size numora_limb64_submul_1_adx, .-numora_limb64_submul_1_adx
 
-// numora_limbs64_basecase_adx(r, u, un, v, vn): rdi rsi edx rcx r8d.
+// numora_limb64_basecase_adx(r, u, un, v, vn): rdi rsi edx rcx r8d.
 // r[0 .. un + vn) = u v by rows: the first row is mul_1, every later
 // one addmul_1 one limb further up, and each row's carry limb is stored
 // just above it. All rows share the split of un into un mod 4 single
 // limbs (rbp) and un / 4 blocks of four (r12); rbx counts the later
 // rows, r11 walks v.
 
-	.globl numora_limbs64_basecase_adx
-	.hidden numora_limbs64_basecase_adx
-	.type numora_limbs64_basecase_adx,@function
+	.globl numora_limb64_basecase_adx
+	.hidden numora_limb64_basecase_adx
+	.type numora_limb64_basecase_adx,@function
 	.p2align 5
-numora_limbs64_basecase_adx:
+numora_limb64_basecase_adx:
 	ENTRY_BRANCH
 	push	%r12
 	push	%rbp
@@ -308,9 +308,9 @@ numora_limbs64_basecase_adx:
 	pop	%rbp
 	pop	%r12
 	ret	
-	.size numora_limbs64_basecase_adx, .-numora_limbs64_basecase_adx
+	.size numora_limb64_basecase_adx, .-numora_limb64_basecase_adx
 
-// numora_limbs64_window8_adx(r, u, un, v): rdi rsi edx rcx.
+// numora_limb64_window8_adx(r, u, un, v): rdi rsi edx rcx.
 // r[0 .. un + w) = u v[0 .. w), un >= 1: row i adds u_i v[0 .. w) into
 // the window of positions i .. i + w, the low halves on the CF chain and
 // the high halves on the OF chain, then the window's lowest limb is final
@@ -320,11 +320,11 @@ numora_limbs64_basecase_adx:
 // multiplier. v is in rbx; the rows end where u does, a bound kept below
 // the stack pointer, since every spare register holds the window.
 
-	.globl numora_limbs64_window8_adx
-	.hidden numora_limbs64_window8_adx
-	.type numora_limbs64_window8_adx,@function
+	.globl numora_limb64_window8_adx
+	.hidden numora_limb64_window8_adx
+	.type numora_limb64_window8_adx,@function
 	.p2align 5
-numora_limbs64_window8_adx:
+numora_limb64_window8_adx:
 	ENTRY_BRANCH
 	push	%r15
 	push	%r14
@@ -400,9 +400,9 @@ numora_limbs64_window8_adx:
 	pop	%r14
 	pop	%r15
 	ret	
-	.size numora_limbs64_window8_adx, .-numora_limbs64_window8_adx
+	.size numora_limb64_window8_adx, .-numora_limb64_window8_adx
 
-// numora_limbs64_window4_adx(r, u, un, v): rdi rsi edx rcx.
+// numora_limb64_window4_adx(r, u, un, v): rdi rsi edx rcx.
 // r[0 .. un + w) = u v[0 .. w), un >= 1: row i adds u_i v[0 .. w) into
 // the window of positions i .. i + w, the low halves on the CF chain and
 // the high halves on the OF chain, then the window's lowest limb is final
@@ -412,11 +412,11 @@ numora_limbs64_window8_adx:
 // multiplier. v is in rbx; the rows end where u does, a bound kept below
 // the stack pointer, since every spare register holds the window.
 
-	.globl numora_limbs64_window4_adx
-	.hidden numora_limbs64_window4_adx
-	.type numora_limbs64_window4_adx,@function
+	.globl numora_limb64_window4_adx
+	.hidden numora_limb64_window4_adx
+	.type numora_limb64_window4_adx,@function
 	.p2align 5
-numora_limbs64_window4_adx:
+numora_limb64_window4_adx:
 	ENTRY_BRANCH
 	push	%rbx
 	mov	%rcx, %rbx
@@ -460,7 +460,7 @@ numora_limbs64_window4_adx:
 	mov	%r11, 24(%rdi)
 	pop	%rbx
 	ret	
-	.size numora_limbs64_window4_adx, .-numora_limbs64_window4_adx
+	.size numora_limb64_window4_adx, .-numora_limb64_window4_adx
 
 	.section .note.GNU-stack,"",@progbits
 #if defined(__CET__)

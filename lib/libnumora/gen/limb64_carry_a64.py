@@ -1,4 +1,4 @@
-"""aarch64/limbs64_carry_a64.S: the carry chains of the Karatsuba sums and
+"""aarch64/limb64_carry_a64.S: the carry chains of the Karatsuba sums and
 the division's add-back on AArch64."""
 
 from aarch64 import end, entry, preamble, trailer
@@ -7,7 +7,7 @@ from emit import Out
 SELF = "lib/libnumora/gen/gen_aarch64.py"
 
 CARRY_ABOUT = """
-The limb layer's carry chains (limbs64.h) in AArch64 instructions, called
+The limb layer's carry chains (limb64.h) in AArch64 instructions, called
 from carry64.cpp: r = a + b or a - b over n >= 1 limbs (r may be a or b),
 returning the carry or the borrow.
 
@@ -20,7 +20,7 @@ sub_n starts with the carry set (no borrow) and returns its complement.
 
 
 def carry_chain(out, kind):
-    name = "numora_limbs64_%s_n_a64" % kind
+    name = "numora_limb64_%s_n_a64" % kind
     op = "adcs" if kind == "add" else "sbcs"
     one, blocks = out.label("one"), out.label("blocks")
     four, done = out.label("four"), out.label("chain_done")

@@ -1,11 +1,11 @@
-"""amd64/limbs64_carry.S: the adc and sbb chains of the Karatsuba sums and
+"""amd64/limb64_carry.S: the adc and sbb chains of the Karatsuba sums and
 the two-limb division (divq)."""
 
 from x86_64 import end, entry, mem, preamble, trailer
 from emit import Out
 
 CARRY_ABOUT = """
-The limb layer's replaceable primitives (limbs64.h) in plain x86-64 (every
+The limb layer's replaceable primitives (limb64.h) in plain x86-64 (every
 x86-64 processor runs them), called from carry64.cpp.
 
 The carry chains of the Karatsuba sums: r = a +- b over n >= 1 limbs (r
@@ -25,7 +25,7 @@ the remainder in *rem.
 
 
 def carry_chain(out, kind, op):
-    name = "numora_limbs64_%s_n" % kind
+    name = "numora_limb64_%s_n" % kind
     one, ones_test = out.label("one"), out.label("ones_test")
     four, fours_test = out.label("four"), out.label("fours_test")
     entry(out, name)
@@ -73,7 +73,7 @@ def mem_index(base, limb):
 
 
 def divide_2by1(out):
-    name = "numora_limbs64_divide_2by1"
+    name = "numora_limb64_divide_2by1"
     entry(out, name)
     out.op("mov", "%rdx", "%r8", note="d; rdx takes hi")
     out.op("mov", "%rsi", "%rax", note="lo")

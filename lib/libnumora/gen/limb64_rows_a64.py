@@ -1,7 +1,7 @@
-"""aarch64/limbs64_rows_a64.S: the rows of the limb products on AArch64.
+"""aarch64/limb64_rows_a64.S: the rows of the limb products on AArch64.
 
-The rows of big_mul and big_div_pos (contracts in limbs64.h; the table of
-rows that holds them is aarch64/limbs64_rows.cpp): mul_1, addmul_1 and
+The rows of big_mul and big_div_pos (contracts in limb64.h; the table of
+rows that holds them is aarch64/limb64_rows.cpp): mul_1, addmul_1 and
 submul_1 (r, u, n, v) in x0 x1 w2 x3, the limb out in x0, and the basecase
 product (r, u, un, v, vn) in x0 x1 w2 x3 w4: a mul_1 row, then the
 rows two limbs of v at a time (r loaded and stored once for the two) and
@@ -100,7 +100,7 @@ def row(out, kind):
 
 
 def row_function(out, kind):
-    name = "numora_limbs64_%s_1_a64" % kind
+    name = "numora_limb64_%s_1_a64" % kind
     entry(out, name)
     out.op("lsr", "w5", "w2", "#2", note="blocks of four")
     out.op("and", "w2", "w2", "#3", note="single limbs")
@@ -211,7 +211,7 @@ def basecase(out):
     (pair_rows: r's limbs loaded and stored once for two limbs of v), and
     a last addmul_1 row where vn - 1 is odd. un mod 4 and un / 4 wait at
     [sp, #96] for each row."""
-    name = "numora_limbs64_basecase_a64"
+    name = "numora_limb64_basecase_a64"
     pairs, last, done = out.label("pairs"), out.label("last_row"), out.label("rows_done")
     entry(out, name)
     out.op("stp", "x19", "x20", "[sp, #-112]!")

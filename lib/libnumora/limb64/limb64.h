@@ -5,8 +5,8 @@
 // are word arrays read and written a limb at a time, so they need no
 // alignment beyond that of a word. Nothing here allocates: the working
 // storage of the products lives in the frame of limbs_mul.
-#ifndef NUMORA_LIMBS64_H
-#define NUMORA_LIMBS64_H
+#ifndef NUMORA_LIMB64_H
+#define NUMORA_LIMB64_H
 
 #include <bit>
 #include <cstdint>
@@ -112,4 +112,4 @@ void limbs_divide(const LimbRows &rows, uint32_t *q, int32_t q_words, uint32_t *
 
 }  // namespace numora::limb64
 
-#endif  // NUMORA_LIMBS64_H
+#endif  // NUMORA_LIMB64_H

@@ -1,6 +1,6 @@
 // Written by lib/libnumora/gen/gen_aarch64.py; edit that instead.
-// The rows of big_mul and big_div_pos (contracts in limbs64.h; the table of
-// rows that holds them is aarch64/limbs64_rows.cpp): mul_1, addmul_1 and
+// The rows of big_mul and big_div_pos (contracts in limb64.h; the table of
+// rows that holds them is aarch64/limb64_rows.cpp): mul_1, addmul_1 and
 // submul_1 (r, u, n, v) in x0 x1 w2 x3, the limb out in x0, and the basecase
 // product (r, u, un, v, vn) in x0 x1 w2 x3 w4: a mul_1 row, then the
 // rows two limbs of v at a time (r loaded and stored once for the two) and
@@ -45,11 +45,11 @@
 
 	.text
 
-	.globl numora_limbs64_mul_1_a64
-	.hidden numora_limbs64_mul_1_a64
-	.type numora_limbs64_mul_1_a64, %function
+	.globl numora_limb64_mul_1_a64
+	.hidden numora_limb64_mul_1_a64
+	.type numora_limb64_mul_1_a64, %function
 	.p2align 6
-numora_limbs64_mul_1_a64:
+numora_limb64_mul_1_a64:
 	BTI_C
 	lsr	w5, w2, #2		// blocks of four
 	and	w2, w2, #3		// single limbs
@@ -89,13 +89,13 @@ numora_limbs64_mul_1_a64:
 .Lrow_done_4:
 	mov	x0, x4
 	ret
-	.size numora_limbs64_mul_1_a64, .-numora_limbs64_mul_1_a64
+	.size numora_limb64_mul_1_a64, .-numora_limb64_mul_1_a64
 
-	.globl numora_limbs64_addmul_1_a64
-	.hidden numora_limbs64_addmul_1_a64
-	.type numora_limbs64_addmul_1_a64, %function
+	.globl numora_limb64_addmul_1_a64
+	.hidden numora_limb64_addmul_1_a64
+	.type numora_limb64_addmul_1_a64, %function
 	.p2align 6
-numora_limbs64_addmul_1_a64:
+numora_limb64_addmul_1_a64:
 	BTI_C
 	lsr	w5, w2, #2		// blocks of four
 	and	w2, w2, #3		// single limbs
@@ -145,13 +145,13 @@ numora_limbs64_addmul_1_a64:
 .Lrow_done_8:
 	mov	x0, x4
 	ret
-	.size numora_limbs64_addmul_1_a64, .-numora_limbs64_addmul_1_a64
+	.size numora_limb64_addmul_1_a64, .-numora_limb64_addmul_1_a64
 
-	.globl numora_limbs64_submul_1_a64
-	.hidden numora_limbs64_submul_1_a64
-	.type numora_limbs64_submul_1_a64, %function
+	.globl numora_limb64_submul_1_a64
+	.hidden numora_limb64_submul_1_a64
+	.type numora_limb64_submul_1_a64, %function
 	.p2align 6
-numora_limbs64_submul_1_a64:
+numora_limb64_submul_1_a64:
 	BTI_C
 	lsr	w5, w2, #2		// blocks of four
 	and	w2, w2, #3		// single limbs
@@ -201,13 +201,13 @@ numora_limbs64_submul_1_a64:
 .Lrow_done_12:
 	mov	x0, x4
 	ret
-	.size numora_limbs64_submul_1_a64, .-numora_limbs64_submul_1_a64
+	.size numora_limb64_submul_1_a64, .-numora_limb64_submul_1_a64
 
-	.globl numora_limbs64_basecase_a64
-	.hidden numora_limbs64_basecase_a64
-	.type numora_limbs64_basecase_a64, %function
+	.globl numora_limb64_basecase_a64
+	.hidden numora_limb64_basecase_a64
+	.type numora_limb64_basecase_a64, %function
 	.p2align 6
-numora_limbs64_basecase_a64:
+numora_limb64_basecase_a64:
 	BTI_C
 	stp	x19, x20, [sp, #-112]!
 	stp	x21, x22, [sp, #16]
@@ -406,7 +406,7 @@ numora_limbs64_basecase_a64:
 	ldp	x21, x22, [sp, #16]
 	ldp	x19, x20, [sp], #112
 	ret
-	.size numora_limbs64_basecase_a64, .-numora_limbs64_basecase_a64
+	.size numora_limb64_basecase_a64, .-numora_limb64_basecase_a64
 
 	.section .note.GNU-stack,"",%progbits
 #if NUMORA_BTI || NUMORA_PAC

@@ -1,5 +1,5 @@
 // Written by lib/libnumora/gen/gen_aarch64.py; edit that instead.
-// The limb layer's carry chains (limbs64.h) in AArch64 instructions, called
+// The limb layer's carry chains (limb64.h) in AArch64 instructions, called
 // from carry64.cpp: r = a + b or a - b over n >= 1 limbs (r may be a or b),
 // returning the carry or the borrow.
 //
@@ -36,11 +36,11 @@
 
 	.text
 
-	.globl numora_limbs64_add_n_a64
-	.hidden numora_limbs64_add_n_a64
-	.type numora_limbs64_add_n_a64, %function
+	.globl numora_limb64_add_n_a64
+	.hidden numora_limb64_add_n_a64
+	.type numora_limb64_add_n_a64, %function
 	.p2align 6
-numora_limbs64_add_n_a64:
+numora_limb64_add_n_a64:
 	BTI_C
 	lsr	w5, w3, #2		// blocks of four
 	and	w3, w3, #3		// single limbs
@@ -71,13 +71,13 @@ numora_limbs64_add_n_a64:
 .Lchain_done_4:
 	cset	x0, cs
 	ret
-	.size numora_limbs64_add_n_a64, .-numora_limbs64_add_n_a64
+	.size numora_limb64_add_n_a64, .-numora_limb64_add_n_a64
 
-	.globl numora_limbs64_sub_n_a64
-	.hidden numora_limbs64_sub_n_a64
-	.type numora_limbs64_sub_n_a64, %function
+	.globl numora_limb64_sub_n_a64
+	.hidden numora_limb64_sub_n_a64
+	.type numora_limb64_sub_n_a64, %function
 	.p2align 6
-numora_limbs64_sub_n_a64:
+numora_limb64_sub_n_a64:
 	BTI_C
 	lsr	w5, w3, #2		// blocks of four
 	and	w3, w3, #3		// single limbs
@@ -108,7 +108,7 @@ numora_limbs64_sub_n_a64:
 .Lchain_done_8:
 	cset	x0, cc
 	ret
-	.size numora_limbs64_sub_n_a64, .-numora_limbs64_sub_n_a64
+	.size numora_limb64_sub_n_a64, .-numora_limb64_sub_n_a64
 
 	.section .note.GNU-stack,"",%progbits
 #if NUMORA_BTI || NUMORA_PAC

@@ -1,5 +1,5 @@
 // Written by lib/libnumora/gen/gen_adx.py; edit that instead.
-// The limb layer's replaceable primitives (limbs64.h) in plain x86-64 (every
+// The limb layer's replaceable primitives (limb64.h) in plain x86-64 (every
 // x86-64 processor runs them), called from carry64.cpp.
 //
 // The carry chains of the Karatsuba sums: r = a +- b over n >= 1 limbs (r
@@ -24,11 +24,11 @@
 
 	.text
 
-	.globl numora_limbs64_add_n
-	.hidden numora_limbs64_add_n
-	.type numora_limbs64_add_n,@function
+	.globl numora_limb64_add_n
+	.hidden numora_limb64_add_n
+	.type numora_limb64_add_n,@function
 	.p2align 5
-numora_limbs64_add_n:
+numora_limb64_add_n:
 	ENTRY_BRANCH
 	mov	%rdx, %r8		// b; rdx carries limbs
 	movslq	%ecx, %r11
@@ -69,13 +69,13 @@ numora_limbs64_add_n:
 	mov	$0, %eax
 	adc	%rax, %rax
 	ret	
-	.size numora_limbs64_add_n, .-numora_limbs64_add_n
+	.size numora_limb64_add_n, .-numora_limb64_add_n
 
-	.globl numora_limbs64_sub_n
-	.hidden numora_limbs64_sub_n
-	.type numora_limbs64_sub_n,@function
+	.globl numora_limb64_sub_n
+	.hidden numora_limb64_sub_n
+	.type numora_limb64_sub_n,@function
 	.p2align 5
-numora_limbs64_sub_n:
+numora_limb64_sub_n:
 	ENTRY_BRANCH
 	mov	%rdx, %r8		// b; rdx carries limbs
 	movslq	%ecx, %r11
@@ -116,13 +116,13 @@ numora_limbs64_sub_n:
 	mov	$0, %eax
 	adc	%rax, %rax
 	ret	
-	.size numora_limbs64_sub_n, .-numora_limbs64_sub_n
+	.size numora_limb64_sub_n, .-numora_limb64_sub_n
 
-	.globl numora_limbs64_divide_2by1
-	.hidden numora_limbs64_divide_2by1
-	.type numora_limbs64_divide_2by1,@function
+	.globl numora_limb64_divide_2by1
+	.hidden numora_limb64_divide_2by1
+	.type numora_limb64_divide_2by1,@function
 	.p2align 5
-numora_limbs64_divide_2by1:
+numora_limb64_divide_2by1:
 	ENTRY_BRANCH
 	mov	%rdx, %r8		// d; rdx takes hi
 	mov	%rsi, %rax		// lo
@@ -130,7 +130,7 @@ numora_limbs64_divide_2by1:
 	divq	%r8		// quotient to rax, remainder to rdx
 	mov	%rdx, (%rcx)
 	ret	
-	.size numora_limbs64_divide_2by1, .-numora_limbs64_divide_2by1
+	.size numora_limb64_divide_2by1, .-numora_limb64_divide_2by1
 
 	.section .note.GNU-stack,"",@progbits
 #if defined(__CET__)

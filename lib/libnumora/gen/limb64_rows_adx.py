@@ -1,11 +1,11 @@
-"""amd64/limbs64_rows_adx.S: the mulx rows of the limb products."""
+"""amd64/limb64_rows_adx.S: the mulx rows of the limb products."""
 
 from x86_64 import end, entry, mem, preamble, trailer
 from emit import Out
 
 ROWS_ABOUT = """
-The mulx rows of the limb products (contracts in limbs64.h; the table of
-rows that holds them is in limbs64_rows.cpp).
+The mulx rows of the limb products (contracts in limb64.h; the table of
+rows that holds them is in limb64_rows.cpp).
 
 mul_1, addmul_1, submul_1 (r, u, n, v): rdi rsi edx rcx, the limb out in
 rax. mulx leaves the flags alone, adox carries through OF only and adcx
@@ -68,7 +68,7 @@ def rows_loops(out, kind, singles, blocks, r="%rdi", u="%rsi"):
 
 
 def rows_row(out, kind):
-    name = "numora_limbs64_%s_1_adx" % kind
+    name = "numora_limb64_%s_1_adx" % kind
     entry(out, name)
     out.op("movslq", "%edx", "%r11")
     out.op("mov", "%rcx", "%rdx", note="v, the multiplier of every mulx")
@@ -104,7 +104,7 @@ def rows_basecase(out):
     just above it. All rows share the split of un into un mod 4 single
     limbs (rbp) and un / 4 blocks of four (r12); rbx counts the later
     rows, r11 walks v."""
-    name = "numora_limbs64_basecase_adx"
+    name = "numora_limb64_basecase_adx"
     later, done = out.label("later_row"), out.label("rows_done")
     out("")
     out("// %s(r, u, un, v, vn): rdi rsi edx rcx r8d." % name)
@@ -159,7 +159,7 @@ def rows_window(out, w):
     fills last, is rdx, free once the row's last mulx has read the
     multiplier. v is in rbx; the rows end where u does, a bound kept below
     the stack pointer, since every spare register holds the window."""
-    name = "numora_limbs64_window%d_adx" % w
+    name = "numora_limb64_window%d_adx" % w
     win = ["%%r%d" % (8 + j) for j in range(w)]
     saved = ["%%r%d" % (8 + j) for j in range(w) if 8 + j >= 12][::-1] + ["%rbx"]
     rows = out.label("window_row")
