@@ -206,13 +206,7 @@ int dsa_digest_update(void *ctx, const unsigned char *data, size_t datalen) {
 }
 
 // The message's digest; the stream ends with it.
-bool finish_digest(DsaSignature *c, Bytes &digest) {
-    if (!c->md) {   // no digest-sign or digest-verify began
-        NUMORA_RAISE(c->prov, reason_operation_not_initialised, "%s", streamed);
-        return false;
-    }
-    return c->stream.finish(c->prov, *c->md, digest, streamed);
-}
+bool finish_digest(DsaSignature *c, Bytes &digest) { return c->stream.finish(c->prov, c->md.get(), digest, streamed); }
 
 int dsa_digest_sign_final(void *ctx, unsigned char *sig, size_t *siglen, size_t sigsize) {
     DsaSignature *c = context(ctx);

@@ -108,16 +108,16 @@ int DigestStream::update(const ProviderContext *prov, const unsigned char *data,
     return EVP_DigestUpdate(ctx_, data, length);
 }
 
-bool DigestStream::finish(const ProviderContext *prov, const EvpHash &md, Bytes &digest, const char *what) {
-    if (!ctx_) {
+bool DigestStream::finish(const ProviderContext *prov, const EvpHash *md, Bytes &digest, const char *what) {
+    if (!ctx_ || !md) {
         NUMORA_RAISE(prov, reason_operation_not_initialised, "%s", what);
         return false;
     }
-    digest.assign(md.length(), 0);
+    digest.assign(md->length(), 0);
     unsigned int length = 0;
     const bool ok = EVP_DigestFinal_ex(ctx_, digest.data(), &length) == 1 && length == digest.size();
     reset();
-    if (!ok) NUMORA_RAISE_STATUS(prov, pk::Status::hash_failed, md.openssl_name());
+    if (!ok) NUMORA_RAISE_STATUS(prov, pk::Status::hash_failed, md->openssl_name());
     return ok;
 }
 

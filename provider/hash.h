@@ -50,8 +50,9 @@ public:
     bool copy_from(const DigestStream &other);
     // Both raise "operation not initialised" (naming `what`) when no stream runs.
     int update(const ProviderContext *prov, const unsigned char *data, size_t length, const char *what);
-    // The message's digest; the stream ends with it.
-    bool finish(const ProviderContext *prov, const EvpHash &md, Bytes &digest, const char *what);
+    // The message's digest by `md` (null when no digest-sign or
+    // digest-verify began); the stream ends with it.
+    bool finish(const ProviderContext *prov, const EvpHash *md, Bytes &digest, const char *what);
 
 private:
     EVP_MD_CTX *ctx_ = nullptr;

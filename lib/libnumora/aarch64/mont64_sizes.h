@@ -1,7 +1,7 @@
 // Written by lib/libnumora/gen/gen_aarch64.py; edit that instead.
 // The limb counts that have Montgomery code of their own in
-// mont64_a64_fixed.S, and that code; every other count runs the portable
-// kernel. The dispatcher, the tests and the benchmarks read this table.
+// mont64_a64_fixed.S, and that code; every other count runs the portable kernel.
+// The dispatcher, the tests and the benchmarks read this table.
 #ifndef NUMORA_MONT64_SIZES_H
 #define NUMORA_MONT64_SIZES_H
 

@@ -78,3 +78,57 @@ def run(outputs, program, description):
         sys.stderr.write("run: python3 %s   and commit its output\n" % program)
         return 1
     return 0
+
+
+def fixed_size_problems(sizes, step, most):
+    """What is wrong with a table of fixed Montgomery sizes: each a multiple
+    of step from step to most, the list increasing."""
+    problems = ["SIZES: %d limbs is not a multiple of %d from %d to %d" % (L, step, step, most)
+                for L in sizes if L % step or not step <= L <= most]
+    if list(sizes) != sorted(set(sizes)):
+        problems.append("SIZES: %s is not increasing" % (sizes,))
+    return problems
+
+
+def fixed_sizes_header(program, processor, suffix, others, sizes):
+    """<processor>/mont64_sizes.h: the limb counts that have Montgomery code
+    of their own in mont64_<suffix>_fixed.S, its entry points' declarations,
+    and kFixedMont, the table the dispatcher, the tests and the benchmarks
+    read. `others` names what runs every other count."""
+    def declaration(kind, L):
+        if kind == "mul":
+            return ("void numora_mont64_mul_%s_%d(uint64_t *r, const uint64_t *a, const uint64_t *b,"
+                    " const uint64_t *n, uint64_t n0, int32_t limbs, uint64_t *scratch);" % (suffix, L))
+        return ("void numora_mont64_sqr_%s_%d(uint64_t *r, const uint64_t *a, const uint64_t *n,"
+                " uint64_t n0, int32_t limbs, uint64_t *scratch);" % (suffix, L))
+    return "\n".join([
+        "// Written by %s; edit that instead." % program,
+        "// The limb counts that have Montgomery code of their own in",
+        "// mont64_%s_fixed.S, and that code; every other count runs %s." % (suffix, others),
+        "// The dispatcher, the tests and the benchmarks read this table.",
+        "#ifndef NUMORA_MONT64_SIZES_H",
+        "#define NUMORA_MONT64_SIZES_H",
+        "",
+        "#include <cstdint>",
+        "",
+        "#include \"limb64/mont64.h\"",
+        "",
+        "// clang-format off",
+        "extern \"C\" {",
+    ] + [declaration(kind, L) for L in sizes for kind in ("mul", "sqr")] + [
+        "}",
+        "// clang-format on",
+        "",
+        "namespace numora::%s {" % processor,
+        "",
+        "// Increasing limb counts.",
+        "inline constexpr limb64::FixedMont kFixedMont[] = {",
+    ] + ["    {%d, numora_mont64_mul_%s_%d, numora_mont64_sqr_%s_%d}," % (L, suffix, L, suffix, L)
+         for L in sizes] + [
+        "};",
+        "",
+        "}  // namespace numora::%s" % processor,
+        "",
+        "#endif  // NUMORA_MONT64_SIZES_H",
+        "",
+    ])

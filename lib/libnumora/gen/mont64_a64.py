@@ -402,54 +402,11 @@ def fixed_file():
     return out.text()
 
 
-def declaration(kind, L):
-    if kind == "mul":
-        return ("void numora_mont64_mul_a64_%d(uint64_t *r, const uint64_t *a, const uint64_t *b,"
-                " const uint64_t *n, uint64_t n0, int32_t limbs, uint64_t *scratch);" % L)
-    return ("void numora_mont64_sqr_a64_%d(uint64_t *r, const uint64_t *a, const uint64_t *n,"
-            " uint64_t n0, int32_t limbs, uint64_t *scratch);" % L)
-
-
 def check():
     """The preconditions of the code above: tiles of eight limbs, and the
     offsets of ldp and stp within 504 bytes of their base."""
-    problems = []
-    for L in SIZES:
-        if L % 8 or not 8 <= L <= 64:
-            problems.append("SIZES: %d limbs is not a multiple of 8 from 8 to 64" % L)
-    if list(SIZES) != sorted(set(SIZES)):
-        problems.append("SIZES: %s is not increasing" % (SIZES,))
-    return problems
+    return emit.fixed_size_problems(SIZES, 8, 64)
 
 
 def sizes_file():
-    return "\n".join([
-        "// Written by %s; edit that instead." % SELF,
-        "// The limb counts that have Montgomery code of their own in",
-        "// mont64_a64_fixed.S, and that code; every other count runs the portable",
-        "// kernel. The dispatcher, the tests and the benchmarks read this table.",
-        "#ifndef NUMORA_MONT64_SIZES_H",
-        "#define NUMORA_MONT64_SIZES_H",
-        "",
-        "#include <cstdint>",
-        "",
-        "#include \"limb64/mont64.h\"",
-        "",
-        "// clang-format off",
-        "extern \"C\" {",
-    ] + [declaration(kind, L) for L in SIZES for kind in ("mul", "sqr")] + [
-        "}",
-        "// clang-format on",
-        "",
-        "namespace numora::aarch64 {",
-        "",
-        "// Increasing limb counts.",
-        "inline constexpr limb64::FixedMont kFixedMont[] = {",
-    ] + ["    {%d, numora_mont64_mul_a64_%d, numora_mont64_sqr_a64_%d}," % (L, L, L) for L in SIZES] + [
-        "};",
-        "",
-        "}  // namespace numora::aarch64",
-        "",
-        "#endif  // NUMORA_MONT64_SIZES_H",
-        "",
-    ])
+    return emit.fixed_sizes_header(SELF, "aarch64", "a64", "the portable kernel", SIZES)

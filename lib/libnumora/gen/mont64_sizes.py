@@ -8,6 +8,7 @@ case in the dispatcher, its benchmark row and its tests (the size and both
 its neighbours).
 """
 
+import emit
 from x86_64 import SELF
 
 # RSA and DSA moduli of 512 to 4096 bits and their CRT halves.
@@ -40,55 +41,12 @@ CROSS_BY_ROWS = (16,)
 def check():
     """The preconditions of the code mont64_adx_fixed.py writes; a size that
     breaks one would assemble into wrong products."""
-    problems = []
-    for L in SIZES:
-        if L % LIMB_STEP or not LIMB_STEP <= L <= MAX_LIMBS:
-            problems.append("SIZES: %d limbs is not a multiple of %d from %d to %d"
-                            % (L, LIMB_STEP, LIMB_STEP, MAX_LIMBS))
-    if list(SIZES) != sorted(set(SIZES)):
-        problems.append("SIZES: %s is not increasing" % (SIZES,))
+    problems = emit.fixed_size_problems(SIZES, LIMB_STEP, MAX_LIMBS)
     for L in CROSS_BY_ROWS:
         if L not in SIZES:
             problems.append("CROSS_BY_ROWS: %d is not one of SIZES" % L)
     return problems
 
 
-def declaration(kind, L):
-    if kind == "mul":
-        return ("void numora_mont64_mul_adx_%d(uint64_t *r, const uint64_t *a, const uint64_t *b,"
-                " const uint64_t *n, uint64_t n0, int32_t limbs, uint64_t *scratch);" % L)
-    return ("void numora_mont64_sqr_adx_%d(uint64_t *r, const uint64_t *a, const uint64_t *n,"
-            " uint64_t n0, int32_t limbs, uint64_t *scratch);" % L)
-
-
 def sizes_file():
-    return "\n".join([
-        "// Written by %s; edit that instead." % SELF,
-        "// The limb counts that have Montgomery code of their own in",
-        "// mont64_adx_fixed.S, and that code; every other count runs the looped",
-        "// code. The dispatcher, the tests and the benchmarks read this table.",
-        "#ifndef NUMORA_MONT64_SIZES_H",
-        "#define NUMORA_MONT64_SIZES_H",
-        "",
-        "#include <cstdint>",
-        "",
-        "#include \"limb64/mont64.h\"",
-        "",
-        "// clang-format off",
-        "extern \"C\" {",
-    ] + [declaration(kind, L) for L in SIZES for kind in ("mul", "sqr")] + [
-        "}",
-        "// clang-format on",
-        "",
-        "namespace numora::amd64 {",
-        "",
-        "// Increasing limb counts.",
-        "inline constexpr limb64::FixedMont kFixedMont[] = {",
-    ] + ["    {%d, numora_mont64_mul_adx_%d, numora_mont64_sqr_adx_%d}," % (L, L, L) for L in SIZES] + [
-        "};",
-        "",
-        "}  // namespace numora::amd64",
-        "",
-        "#endif  // NUMORA_MONT64_SIZES_H",
-        "",
-    ])
+    return emit.fixed_sizes_header(SELF, "amd64", "adx", "the looped code", SIZES)
