@@ -719,8 +719,8 @@ numora_mont64_sqr_adx_8:
 	mov	%rdi, (%rsp)
 	mov	%rdx, 8(%rsp)
 	mov	%rcx, 16(%rsp)
-	mov	%rsi, 48(%rsp)
 	lea	152(%rsp), %rdi
+	mov	%rsi, 48(%rsp)
 	mov	%rdi, 56(%rsp)
 	movq	$0, 80(%rsp)
 	mov	48(%rsp), %rsi
@@ -892,7 +892,8 @@ numora_mont64_sqr_adx_8:
 	addq	$64, 48(%rsp)
 	addq	$128, 56(%rsp)
 	decq	80(%rsp)
-	lea	152(%rsp), %rdi
+	mov	56(%rsp), %rax
+	lea	-128(%rax), %rdi
 	mov	48(%rsp), %rax
 	lea	-64(%rax), %rsi
 	xor	%r15d, %r15d
@@ -7305,8 +7306,8 @@ numora_mont64_sqr_adx_24:
 	mov	%rdi, (%rsp)
 	mov	%rdx, 8(%rsp)
 	mov	%rcx, 16(%rsp)
-	mov	%rsi, 48(%rsp)
 	lea	152(%rsp), %rdi
+	mov	%rsi, 48(%rsp)
 	mov	%rdi, 56(%rsp)
 	movq	$2, 80(%rsp)
 	mov	48(%rsp), %rsi
@@ -8149,7 +8150,8 @@ numora_mont64_sqr_adx_24:
 	decq	80(%rsp)
 	decq	64(%rsp)
 	jnz	.Lstrip_11
-	lea	152(%rsp), %rdi
+	mov	56(%rsp), %rax
+	lea	-384(%rax), %rdi
 	mov	48(%rsp), %rax
 	lea	-192(%rax), %rsi
 	xor	%r15d, %r15d
@@ -10961,8 +10963,8 @@ numora_mont64_sqr_adx_32:
 	mov	%rdi, (%rsp)
 	mov	%rdx, 8(%rsp)
 	mov	%rcx, 16(%rsp)
-	mov	%rsi, 48(%rsp)
 	lea	152(%rsp), %rdi
+	mov	%rsi, 48(%rsp)
 	mov	%rdi, 56(%rsp)
 	movq	$3, 80(%rsp)
 	mov	48(%rsp), %rsi
@@ -11805,7 +11807,8 @@ numora_mont64_sqr_adx_32:
 	decq	80(%rsp)
 	decq	64(%rsp)
 	jnz	.Lstrip_27
-	lea	152(%rsp), %rdi
+	mov	56(%rsp), %rax
+	lea	-512(%rax), %rdi
 	mov	48(%rsp), %rax
 	lea	-256(%rax), %rsi
 	xor	%r15d, %r15d
@@ -14841,8 +14844,8 @@ numora_mont64_sqr_adx_48:
 	mov	%rdi, (%rsp)
 	mov	%rdx, 8(%rsp)
 	mov	%rcx, 16(%rsp)
-	mov	%rsi, 48(%rsp)
 	lea	152(%rsp), %rdi
+	mov	%rsi, 48(%rsp)
 	mov	%rdi, 56(%rsp)
 	movq	$5, 80(%rsp)
 	mov	48(%rsp), %rsi
@@ -15685,7 +15688,8 @@ numora_mont64_sqr_adx_48:
 	decq	80(%rsp)
 	decq	64(%rsp)
 	jnz	.Lstrip_43
-	lea	152(%rsp), %rdi
+	mov	56(%rsp), %rax
+	lea	-768(%rax), %rdi
 	mov	48(%rsp), %rax
 	lea	-384(%rax), %rsi
 	xor	%r15d, %r15d
@@ -19073,8 +19077,8 @@ numora_mont64_sqr_adx_64:
 	mov	%rdi, (%rsp)
 	mov	%rdx, 8(%rsp)
 	mov	%rcx, 16(%rsp)
-	mov	%rsi, 48(%rsp)
 	lea	152(%rsp), %rdi
+	mov	%rsi, 48(%rsp)
 	mov	%rdi, 56(%rsp)
 	movq	$7, 80(%rsp)
 	mov	48(%rsp), %rsi
@@ -19917,7 +19921,8 @@ numora_mont64_sqr_adx_64:
 	decq	80(%rsp)
 	decq	64(%rsp)
 	jnz	.Lstrip_59
-	lea	152(%rsp), %rdi
+	mov	56(%rsp), %rax
+	lea	-1024(%rax), %rdi
 	mov	48(%rsp), %rax
 	lea	-512(%rax), %rsi
 	xor	%r15d, %r15d

@@ -397,21 +397,32 @@ def gen_sqr(out, L):
     out.op("mov", "%rdi", slot("R"))
     out.op("mov", "%rdx", slot("N"))
     out.op("mov", "%rcx", slot("N0"))
+    out.op("lea", "%d(%%rsp)" % T_AREA, T)
+    square_product(out, L)
+    reduce(out, L, straight)
+    finish(out, L)
+    epilogue(out, name, L)
+
+
+def square_product(out, L):
+    """t[0 .. 2L) = a a for a at rsi and t at rdi (T), both in place
+    afterwards; t may be any array of 2L limbs, nothing read from it before
+    it is written. Uses the slots VSTART, TSTART, REM, CHUNKS and STRIPS."""
+    straight = L in STRAIGHT
     if L in CROSS_BY_ROWS:
         # Row i adds a_i a[i+1 ..] at limb 2i + 1; its word carried out is
         # limb i + L, not yet written.
-        out.op("lea", "%d(%%rsp)" % T_AREA, T)
         for i in range(L - 1):
             out.op("mov", mem(V, i), "%rdx")
             row(out, i + 1, L - 1 - i, 2 * i + 1, fresh=(i == 0), store_w=i + L)
     else:
         out.op("mov", "%rsi", slot("VSTART"))
-        out.op("lea", "%d(%%rsp)" % T_AREA, T)
         out.op("mov", T, slot("TSTART"))
         out.op("movq", "$%d" % (L // 8 - 1), slot("REM"))
         # Strip I: a[8I + k] times a[j], j > 8I + k, at limb 16I.
         strips(out, L, "square", straight)
-        out.op("lea", "%d(%%rsp)" % T_AREA, T)
+        out.op("mov", slot("TSTART"), "%rax")
+        out.op("lea", "%d(%%rax)" % (-16 * L), T)  # t again
         out.op("mov", slot("VSTART"), "%rax")
         out.op("lea", "%d(%%rax)" % (-8 * L), "%rsi")  # a again
     # Twice the cross products plus the squares; limbs 0 and 2L - 1 of t
@@ -436,9 +447,6 @@ def gen_sqr(out, L):
             out.op("adcx", "%r10", "%r10")
             out.op("adox", "%rbx", "%r10")
             out.op("mov", "%r10", mem(T, 2 * i + 1))
-    reduce(out, L, straight)
-    finish(out, L)
-    epilogue(out, name, L)
 
 
 # The plain products of the limb layer that run on the product's strips:
