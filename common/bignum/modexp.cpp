@@ -6,6 +6,7 @@
 // AVX-512 IFMA the radix-2^52 kernel for the sizes it has.
 #include <bit>
 #include <cstdint>
+#include <type_traits>
 
 #include "bignumimpl.h"
 #include "modexp_kernels.h"
@@ -92,27 +93,6 @@ int32_t start(Kernel &kernel, ExponentScan &steps) {
     return steps.next();
 }
 
-// base_m := base R mod n. A negative base is first brought into [0, n), so
-// the power is that of the base's residue whatever its sign.
-int base_into_montgomery(bignum *base_m, bignum *base, bignum *modulus, uint32_t n0,
-                         bignum *rr) {
-    if (base->sign < 0) {
-        if (int s = big_div_pos(nullptr, base_m, base, modulus); s != BIG_SUCCESS) return s;
-        if (!big_is_zero(base_m)) {
-            // |base| mod n < n and base_m has room for len(n) words: no growth.
-            if (int s = big_sub_pos(base_m, modulus, base_m); s != BIG_SUCCESS) return s;
-        }
-        base_m->sign = 1;
-        return big_mont_conv(base_m, base_m, modulus, n0, rr);
-    }
-    // A base equal to the modulus is not divided: its Montgomery form is 0.
-    if (big_cmp_abs(base, modulus) > 0) {
-        if (int s = big_div_pos(nullptr, base_m, base, modulus); s != BIG_SUCCESS) return s;
-        return big_mont_conv(base_m, base_m, modulus, n0, rr);
-    }
-    return big_mont_conv(base_m, base, modulus, n0, rr);
-}
-
 // One exponentiation, in the phases a caller may run apart: prepare (the
 // checks, the records, R mod n and the base in Montgomery form, the kernel
 // arrays), the scan on a kernel laid out in the arrays, and finish (out of
@@ -121,8 +101,10 @@ int base_into_montgomery(bignum *base_m, bignum *base, bignum *modulus, uint32_t
 // base records.
 class Exponentiation {
 public:
-    // The modulus trimmed.
-    [[nodiscard]] int prepare(bignum *base, bignum *exponent, bignum *modulus, bignum *rr) {
+    // The modulus trimmed. on_limbs: the scan runs on LimbKernel, which
+    // then forms the base's Montgomery form itself where it can (convert).
+    [[nodiscard]] int prepare(bignum *base, bignum *exponent, bignum *modulus, bignum *rr,
+                              bool on_limbs) {
         L_ = modulus->len;
         // A zero modulus divides nothing and an even one has no Montgomery
         // constant: both are refused before anything is made or written.
@@ -144,14 +126,12 @@ public:
             rr = r2_.get();
         }
         n0_ = big_n0(modulus->words[0]);
+        // The limb kernel's radix is R for even L; rr below n keeps its
+        // product with the base in the kernel's bounds.
+        on_kernel_ = on_limbs && L_ % 2 == 0 && rr->len > 0 && big_cmp_abs(rr, modulus) < 0;
 
-        if (int s = base_into_montgomery(base_m_.get(), base, modulus, n0_, rr); s != BIG_SUCCESS)
-            return s;
-        running_->words[0] = 1;
-        running_->len = 1;
-        if (int s = big_mont_conv(running_.get(), running_.get(), modulus, n0_, rr);
-            s != BIG_SUCCESS)
-            return s;  // running now holds R mod n
+        if (int s = base_into_montgomery(base, rr); s != BIG_SUCCESS) return s;
+        if (int s = one_into_montgomery(rr); s != BIG_SUCCESS) return s;
         return arrays_.init(L_, entries_);
     }
 
@@ -163,8 +143,14 @@ public:
     }
     template <class Kernel>
     void begin(Kernel &kernel) {
-        kernel.build_table(base_m_.get(), modulus_, entries_);
-        kernel.load(running_.get());
+#if NUMORA_LIMB64
+        if constexpr (std::is_same_v<Kernel, LimbKernel>)
+            kernel.build_table(base_m_.get(), base_rr_, modulus_, entries_);
+        else
+#endif
+            kernel.build_table(base_m_.get(), modulus_, entries_);
+        // Any other exponent starts from a table entry (start).
+        if (ebits_ == 0) kernel.load(running_.get());
     }
     ExponentScan scan() const { return ExponentScan(exponent_, ebits_, width_); }
     template <class Kernel>
@@ -197,11 +183,80 @@ public:
     int32_t words() const { return L_; }
 
 private:
+    // base_m := base R mod n. A negative base is first brought into [0, n),
+    // so the power is that of the base's residue whatever its sign.
+    int base_into_montgomery(bignum *base, bignum *rr) {
+        bignum *base_m = base_m_.get();
+        if (base->sign < 0) {
+            if (int s = big_div_pos(nullptr, base_m, base, modulus_); s != BIG_SUCCESS) return s;
+            if (!big_is_zero(base_m)) {
+                // |base| mod n < n and base_m has room for len(n) words: no growth.
+                if (int s = big_sub_pos(base_m, modulus_, base_m); s != BIG_SUCCESS) return s;
+            }
+            base_m->sign = 1;
+            return convert(base_m, rr);
+        }
+        // A base equal to the modulus is not divided: its Montgomery form is 0.
+        if (big_cmp_abs(base, modulus_) > 0) {
+            if (int s = big_div_pos(nullptr, base_m, base, modulus_); s != BIG_SUCCESS) return s;
+            return convert(base_m, rr);
+        }
+        return convert(base, rr);
+    }
+
+    // base_m := a R mod n, by big_mont_conv; or, where the limb kernel forms
+    // that product when it builds the table (on_kernel_, a < n), base_m := a
+    // with all else big_mont_conv does to the records: its temporary, the
+    // product's temporary where big_mul would make one (neither factor 0 or
+    // 1), the factors trimmed, and the sign of the product.
+    int convert(bignum *a, bignum *rr) {
+        if (!on_kernel_ || big_cmp_abs(a, modulus_) >= 0)
+            return big_mont_conv(base_m_.get(), a, modulus_, n0_, rr);
+        Temp conversion;
+        if (int s = conversion.init(2 * L_ + 1); s != BIG_SUCCESS) return s;
+        big_trim(rr);
+        big_trim(a);
+        const bool zero = big_is_zero(rr) || big_is_zero(a);
+        auto is_one = [](const bignum *x) { return x->len == 1 && x->words[0] == 1; };
+        if (!zero && !is_one(rr) && !is_one(a)) {
+            Temp product;
+            if (int s = product.init(rr->len + a->len); s != BIG_SUCCESS) return s;
+        }
+        bignum *base_m = base_m_.get();
+        if (a != base_m) {
+            for (int32_t i = 0; i < a->len; ++i) base_m->words[i] = a->words[i];
+            base_m->len = a->len;
+        }
+        base_m->sign = zero ? 1 : rr->sign * a->sign;
+        base_rr_ = rr;
+        return BIG_SUCCESS;
+    }
+
+    // running := R mod n, the power of a zero exponent. Any other exponent
+    // starts from a table entry, so there it is not formed; what its
+    // conversion does to the records stays: its temporary and the sign of
+    // rr times 1 (the product of big_mul's shortcut for a factor 1, which
+    // grows nothing while rr has at most 2L words).
+    int one_into_montgomery(bignum *rr) {
+        bignum *running = running_.get();
+        running->words[0] = 1;
+        running->len = 1;
+        if (ebits_ == 0 || significant_words(rr) > 2 * L_)
+            return big_mont_conv(running, running, modulus_, n0_, rr);
+        Temp conversion;
+        if (int s = conversion.init(2 * L_ + 1); s != BIG_SUCCESS) return s;
+        big_trim(rr);
+        running->sign = big_is_zero(rr) ? 1 : rr->sign;
+        return BIG_SUCCESS;
+    }
+
     uint32_t zero_word_ = 0;
     bignum zero_{1, 1, 1, 0, &zero_word_};
     bignum *exponent_ = nullptr, *modulus_ = nullptr;
     int32_t L_ = 0, ebits_ = 0, width_ = 1, entries_ = 1;
     uint32_t n0_ = 0;
+    bool on_kernel_ = false;
+    const bignum *base_rr_ = nullptr;  // not null: base_m is not yet in Montgomery form
     Temp base_m_, running_, r2_;
     KernelArrays arrays_;
 };
@@ -241,28 +296,31 @@ int big_modexp(bignum *result, bignum *base, bignum *exponent, bignum *modulus, 
 int numora::big_modexp_on(bignum *result, bignum *base, bignum *exponent, bignum *modulus,
                           bignum *rr, const digit52::MontKernel *digits) {
     big_trim(modulus);
-    Exponentiation x;
-    if (int s = x.prepare(base, exponent, modulus, rr); s != BIG_SUCCESS) return s;
     // The kind of kernel the table names (or the caller's radix-2^52 kernel,
     // where it has this size), one case each.
-    const int32_t L = x.words();
-    if (digits != nullptr && digits->digits == digit52::digits_for_words(L)) {
-        x.exponentiate(x.kernel<DigitKernel>(*digits));
-    } else {
+    enum class Kind { Digit, Limb, Float } kind = Kind::Float;
+    if (digits != nullptr && modulus->len > 0 &&
+        digits->digits == digit52::digits_for_words(modulus->len))
+        kind = Kind::Digit;
 #if NUMORA_LIMB64
-        const Kernels &kernel_table = kernels();
-        switch (kernel_table.scan) {
-        case ScanKind::Limb64:
-        case ScanKind::Digit52:  // a size without a radix-2^52 kernel
-            x.exponentiate(x.kernel<LimbKernel>(*kernel_table.mont));
-            break;
-        case ScanKind::Float:
-            x.exponentiate(x.kernel<FloatKernel>());
-            break;
-        }
-#else
-        x.exponentiate(x.kernel<FloatKernel>());
+    else if (kernels().scan != ScanKind::Float)  // Digit52: a size without its kernel
+        kind = Kind::Limb;
 #endif
+    Exponentiation x;
+    if (int s = x.prepare(base, exponent, modulus, rr, kind == Kind::Limb); s != BIG_SUCCESS)
+        return s;
+    switch (kind) {
+    case Kind::Digit:
+        x.exponentiate(x.kernel<DigitKernel>(*digits));
+        break;
+    case Kind::Limb:
+#if NUMORA_LIMB64
+        x.exponentiate(x.kernel<LimbKernel>(*kernels().mont));
+#endif
+        break;
+    case Kind::Float:
+        x.exponentiate(x.kernel<FloatKernel>());
+        break;
     }
     return x.finish(result);
 }
@@ -291,9 +349,9 @@ int numora::big_modexp2_on(bignum *result, bignum *base, bignum *exponent, bignu
         return big_modexp_on(result2, base2, exponent2, modulus2, rr2, digits2);
     }
     Exponentiation x, y;
-    if (int s = x.prepare(base, exponent, modulus, rr); s != BIG_SUCCESS) return s;
+    if (int s = x.prepare(base, exponent, modulus, rr, false); s != BIG_SUCCESS) return s;
     big_trim(modulus2);
-    if (int s = y.prepare(base2, exponent2, modulus2, rr2); s != BIG_SUCCESS) return s;
+    if (int s = y.prepare(base2, exponent2, modulus2, rr2, false); s != BIG_SUCCESS) return s;
     DigitKernel kx = x.kernel<DigitKernel>(*digits), ky = y.kernel<DigitKernel>(*digits);
     x.begin(kx);
     y.begin(ky);

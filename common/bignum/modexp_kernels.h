@@ -266,11 +266,23 @@ public:
           modulus_(a_.modulus), scratch_(a_.scratch), power_(a_.power) {}
 
     void build_table(const bignum *base_m, const bignum *modulus, int32_t entries) {
+        build_table(base_m, nullptr, modulus, entries);
+    }
+    // The same from the base itself where rr is not null: entry 0 := base rr
+    // R'^-1, base R mod n for even L (R' = R) and rr = R^2 mod n, the one
+    // product the conversion into Montgomery form makes (base, rr < n).
+    void build_table(const bignum *base, const bignum *rr, const bignum *modulus,
+                     int32_t entries) {
         to_limbs(modulus_, modulus, limbs_);
         n0_64_ = big_n0_64(n0_, modulus_[0]);
         uint64_t *first = entry(0);
-        to_limbs(first, base_m, limbs_);
-        shift_in(first);
+        to_limbs(first, base, limbs_);
+        if (rr != nullptr) {
+            to_limbs(power_, rr, limbs_);  // the power is loaded or started later
+            kernel_.mul(first, power_, first, modulus_, n0_64_, limbs_, scratch_);
+        } else {
+            shift_in(first);
+        }
         if (entries == 1) return;
         uint64_t *base2 = a_.base2;
         kernel_.sqr(base2, first, modulus_, n0_64_, limbs_, scratch_);

@@ -219,6 +219,121 @@ TEST(Modexp, HeapUseFollowsTheFrameRule) {
     }
 }
 
+TEST(Modexp, RecordsAroundTheScanAreThoseOfTheConversions) {
+    // The conversions into Montgomery form (the base, then one with rr) and
+    // out of it (a product with one) may be formed on the scan's kernel, but
+    // the records see what big_mont_conv and big_mont_mul do to them: the
+    // value and sign, the operands trimmed, the result grown to its exact
+    // length, and the heap blocks in number, size and order: the running
+    // power, R^2 (big_mont_rr's own blocks), the base's division, each
+    // conversion's temporary and the product big_mul makes unless a factor
+    // is 0 or 1, the kernel arrays, the result's growth. Even and odd word
+    // counts, 64 words one of the kernel's sizes, 33 and 64 words with the
+    // temporaries on the heap; rr given (with a leading zero word), null, or
+    // rr + n (n < R / 2 keeps rr + n and the base's product below n R).
+    WordRng rng(25);
+    for (int32_t L : {2, 33, 64}) {
+        W nw = modref::odd_modulus(Pattern::Random, L, rng).words();
+        nw.back() = (nw.back() >> 2) | 0x20000000;
+        Num n(nw), rr(1);
+        ASSERT_EQ(big_mont_rr(rr.get(), n.get()), BIG_SUCCESS);
+        Num rr_plus_n(1);
+        ASSERT_EQ(big_add(rr_plus_n.get(), rr.get(), n.get()), BIG_SUCCESS);
+        W rr_padded = rr.words();
+        rr_padded.push_back(0);
+        Num low = modref::below(n, rng);
+        W low_padded = low.words(), above(size_t(L + 1));
+        low_padded.insert(low_padded.end(), {0, 0});
+        for (auto &w : above) w = rng.next();
+        above.back() |= 1;
+        struct Base { const char *name; W words; int32_t sign; };
+        const Base bases[] = {
+            {"below n", low.words(), 1},  {"zero", W{0}, 1},         {"one", W{1}, 1},
+            {"n", nw, 1},                 {"above n", above, 1},     {"negative", low.words(), -1},
+            {"below n, two zero words above", low_padded, 1},
+        };
+        for (const Base &base : bases) {
+            for (int32_t ebits : {0, 20, 60}) {
+                Num e = modref::exponent_of_bits(ebits, rng);
+                // The base's residue in [0, n).
+                Num magnitude(base.words), residue(L + 2);
+                ASSERT_EQ(big_div_pos(nullptr, residue.get(), magnitude.get(), n.get()),
+                          BIG_SUCCESS);
+                if (base.sign < 0 && !big_is_zero(residue.get())) {
+                    ASSERT_EQ(big_sub_pos(residue.get(), n.get(), residue.get()), BIG_SUCCESS);
+                }
+                const std::string expected = hex(modref::pow_mod(residue, e, n));
+                for (int rr_kind = 0; rr_kind < 3; ++rr_kind) {
+                    SCOPED_TRACE("L " + std::to_string(L) + ", base " + base.name + ", " +
+                                 std::to_string(ebits) + " exponent bits, rr " +
+                                 (rr_kind == 0 ? "given" : rr_kind == 1 ? "null" : "+ n"));
+                    Num b(base.words, base.sign), nn(nw), r(W{0xBAD}, -1);
+                    Num given = rr_kind == 0 ? Num(rr_padded) : Num(rr_plus_n.words());
+                    bignum *rr_arg = rr_kind == 1 ? nullptr : given.get();
+                    const bool hook = testsupport::alloc_hook_available();
+                    int status = BIG_OUTOFMEM;
+                    auto run = [&] {
+                        status = big_modexp(r.get(), b.get(), e.get(), nn.get(), rr_arg);
+                    };
+                    std::vector<std::size_t> sizes;
+                    if (hook) sizes = testsupport::allocation_sizes(run);
+                    else run();
+                    ASSERT_EQ(status, BIG_SUCCESS);
+                    EXPECT_EQ(hex(r), expected);
+                    EXPECT_EQ(r.rec.sign, 1);
+                    EXPECT_EQ(r.rec.len, significant_words(r.get()));
+                    EXPECT_EQ(r.rec.capacity, std::max(r.rec.len, 1));
+                    EXPECT_EQ(b.rec.len, significant_words(b.get()));
+                    EXPECT_EQ(given.rec.len, significant_words(given.get()));
+                    if (!hook) continue;
+
+                    // The blocks, in order, each temporary on the heap
+                    // from 66 words on (the frame holds 65).
+                    std::vector<std::size_t> want;
+                    auto temp = [&](int32_t words) {
+                        if (words > 65) want.push_back(std::size_t(words) * 4);
+                    };
+                    auto splice = [&](const std::function<void()> &run) {
+                        for (std::size_t size : testsupport::allocation_sizes(run))
+                            want.push_back(size);
+                    };
+                    const bool divided = base.sign < 0 || big_cmp_abs(b.get(), n.get()) > 0;
+                    temp(L);          // the base record
+                    temp(2 * L + 1);  // the running power
+                    Num r2(2 * L + 1), nn2(nw);
+                    if (rr_kind == 1) {
+                        temp(2 * L + 1);
+                        splice([&] { ASSERT_EQ(big_mont_rr(r2.get(), nn2.get()), BIG_SUCCESS); });
+                    }
+                    const bignum *rr_used = rr_kind == 1 ? r2.get() : given.get();
+                    Num b2(base.words, base.sign), rem(L > 65 ? L : 65);
+                    if (divided)
+                        splice([&] {
+                            ASSERT_EQ(big_div_pos(nullptr, rem.get(), b2.get(), nn2.get()),
+                                      BIG_SUCCESS);
+                        });
+                    temp(2 * L + 1);
+                    const int32_t la = divided ? significant_words(residue.get())
+                                               : significant_words(b.get());
+                    auto small = [](const bignum *x) {  // 0 or 1: big_mul's shortcuts
+                        return significant_words(x) == 1 && x->words[0] <= 1;
+                    };
+                    if (!small(divided ? residue.get() : b.get()) && !small(rr_used))
+                        temp(significant_words(rr_used) + la);
+                    temp(2 * L + 1);  // one's conversion: rr times one
+                    const std::size_t d = 8, w = 4, l = std::size_t(L);
+                    for (std::size_t size : {l * d, (4 * l + 2) * d, l * w, (l + 1) * w,
+                                             (2 * l + 1) * d, l * d})
+                        want.push_back(size);
+                    want.resize(want.size() + (ebits < 50 ? 1 : 32), (2 * l + 1) * d);
+                    if (r.rec.len > 1) want.push_back(std::size_t(r.rec.len) * 4);
+                    EXPECT_EQ(sizes, want);
+                }
+            }
+        }
+    }
+}
+
 // ---- CRT exponentiation -------------------------------------------------
 
 struct Key {
