@@ -94,11 +94,28 @@ Limbs make_modulus(Modulus kind, int32_t limbs, WordRng &rng) {
     return n;
 }
 
-// Operand pairs below n.
-enum class Operands { Random, BothNMinusOne, NMinusOneAndOne, ZeroAndRandom, OneAndOne, Dense };
-const Operands kOperands[] = {Operands::Random,        Operands::BothNMinusOne,
+// Operand pairs below n. The Halves kinds are built from the halves
+// a = a_lo + 2^(64h) a_hi, h = limbs / 2, as a product of three half
+// products sees them: a_lo = a_hi (a zero difference); |a_lo - a_hi| and
+// |b_lo - b_hi| all ones with opposite signs; both differences negative
+// with all-ones high halves, so that a_lo b_hi + a_hi b_lo carries past
+// 2^(128h). Under the all-ones modulus they stay as built.
+enum class Operands {
+    Random,
+    BothNMinusOne,
+    NMinusOneAndOne,
+    ZeroAndRandom,
+    OneAndOne,
+    Dense,
+    HalvesEqual,
+    HalvesOppositeSigns,
+    HalvesBothNegative
+};
+const Operands kOperands[] = {Operands::Random,          Operands::BothNMinusOne,
                               Operands::NMinusOneAndOne, Operands::ZeroAndRandom,
-                              Operands::OneAndOne,     Operands::Dense};
+                              Operands::OneAndOne,       Operands::Dense,
+                              Operands::HalvesEqual,     Operands::HalvesOppositeSigns,
+                              Operands::HalvesBothNegative};
 
 Limbs below(mpz_srcptr n, const Limbs &raw, int32_t limbs) {
     Mpz x;
@@ -125,6 +142,25 @@ std::pair<Limbs, Limbs> make_operands(Operands kind, mpz_srcptr n, int32_t limbs
         Limbs d(size_t(limbs), ~uint64_t(0));
         for (int32_t i = 0; i < limbs; i += 3) d[size_t(i)] = r1[size_t(i)];
         return {below(n, d, limbs), n_minus_1};
+    }
+    case Operands::HalvesEqual:
+    case Operands::HalvesOppositeSigns:
+    case Operands::HalvesBothNegative: {
+        const size_t h = size_t(limbs) / 2;
+        const uint64_t ones = ~uint64_t(0);
+        Limbs x = random_limbs(rng, limbs), y = random_limbs(rng, limbs);
+        for (size_t i = h; i < size_t(limbs); ++i) {
+            if (kind == Operands::HalvesEqual) {
+                x[i] = x[i - h];
+            } else if (kind == Operands::HalvesOppositeSigns) {
+                x[i - h] = ones, x[i] = 0;  // a_lo > a_hi
+                y[i - h] = 0, y[i] = ones;  // b_lo < b_hi
+            } else {
+                x[i] = y[i] = ones;  // a_lo < a_hi, b_lo < b_hi
+                if (i > h) x[i - h] = y[i - h] = ones;
+            }
+        }
+        return {below(n, x, limbs), below(n, y, limbs)};
     }
     }
     return {r1, r2};

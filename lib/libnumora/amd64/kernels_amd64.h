@@ -19,7 +19,7 @@ constexpr Needs granted(const Allowed &a) {
 // mulx with two carry chains (adcx, adox): the rows (limb64_rows.cpp) and
 // the Montgomery kernel (mont64_adx.cpp, assembly): code for each fixed
 // size of kFixedMont (mont64_sizes.h; their double-length value lives in
-// their own stack frame, at most 1.2 KB; scratch stays untouched), a looped
+// their own stack frame, at most 1.8 KB; scratch stays untouched), a looped
 // product and square for every other count, and the looped code alone at
 // every count, for tests and benchmarks.
 extern const limb64::LimbRows kAdxRows;

@@ -5,7 +5,9 @@
 // The double-length value t lives in the kernel's stack frame. The product
 // forms a b in t; the square forms the cross products a_i a_j (i < j) once,
 // then doubles them and adds the squares in one pass (the CF chain doubles,
-// the OF chain adds). Both then reduce: t += m n with m chosen so that the
+// the OF chain adds). At the largest sizes both form t from three products
+// (squares) of half the size, one level of Karatsuba (the middle one in the
+// frame above t). Both then reduce: t += m n with m chosen so that the
 // low half vanishes, two limbs of m at a time (separated operand
 // scanning), and
 // r = t / R' - n if that does not borrow, else t / R', selected by cmov on
@@ -12902,1969 +12904,250 @@ numora_mont64_mul_adx_48:
 	push	%r13
 	push	%r14
 	push	%r15
-	sub	$920, %rsp
+	sub	$1400, %rsp
 	mov	%rdi, (%rsp)
 	mov	%rcx, 8(%rsp)
 	mov	%r8, 16(%rsp)
-	mov	%rdx, 40(%rsp)
-	mov	%rsi, 48(%rsp)
-	lea	152(%rsp), %rdi
-	mov	%rdi, 56(%rsp)
-	mov	48(%rsp), %rsi
-	mov	56(%rsp), %rdi
-	mov	40(%rsp), %rax
-	mov	(%rax), %rdx
-	mov	%rdx, 88(%rsp)
-	mov	8(%rax), %rdx
-	mov	%rdx, 96(%rsp)
-	mov	16(%rax), %rdx
-	mov	%rdx, 104(%rsp)
-	mov	24(%rax), %rdx
-	mov	%rdx, 112(%rsp)
-	mov	32(%rax), %rdx
-	mov	%rdx, 120(%rsp)
-	mov	40(%rax), %rdx
-	mov	%rdx, 128(%rsp)
-	mov	48(%rax), %rdx
-	mov	%rdx, 136(%rsp)
-	mov	56(%rax), %rdx
-	mov	%rdx, 144(%rsp)
-	xor	%r8d, %r8d
-	xor	%r9d, %r9d
-	xor	%r10d, %r10d
-	xor	%r11d, %r11d
-	xor	%r12d, %r12d
-	xor	%r13d, %r13d
-	xor	%r14d, %r14d
-	xor	%r15d, %r15d
-	xor	%ecx, %ecx
-	mov	88(%rsp), %rdx
-	xor	%ebp, %ebp
-	mulx	(%rsi), %rax, %rbx
-	adcx	%rax, %r8
-	mov	%r8, (%rdi)
-	adox	%rbx, %r9
-	mulx	8(%rsi), %rax, %rbx
-	adcx	%rax, %r9
-	adox	%rbx, %r10
-	mulx	16(%rsi), %rax, %rbx
-	adcx	%rax, %r10
-	adox	%rbx, %r11
-	mulx	24(%rsi), %rax, %rbx
-	adcx	%rax, %r11
-	adox	%rbx, %r12
-	mulx	32(%rsi), %rax, %rbx
-	adcx	%rax, %r12
-	adox	%rbx, %r13
-	mulx	40(%rsi), %rax, %rbx
-	adcx	%rax, %r13
-	adox	%rbx, %r14
-	mulx	48(%rsi), %rax, %rbx
-	adcx	%rax, %r14
-	adox	%rbx, %r15
-	mov	%rbp, %r8
-	mulx	56(%rsi), %rax, %rbx
-	adcx	%rax, %r15
-	adox	%rbx, %r8
-	adcx	%rbp, %r8
-	mov	96(%rsp), %rdx
-	xor	%ebp, %ebp
-	mulx	(%rsi), %rax, %rbx
-	adcx	%rax, %r9
-	mov	%r9, 8(%rdi)
-	adox	%rbx, %r10
-	mulx	8(%rsi), %rax, %rbx
-	adcx	%rax, %r10
-	adox	%rbx, %r11
-	mulx	16(%rsi), %rax, %rbx
-	adcx	%rax, %r11
-	adox	%rbx, %r12
-	mulx	24(%rsi), %rax, %rbx
-	adcx	%rax, %r12
-	adox	%rbx, %r13
-	mulx	32(%rsi), %rax, %rbx
-	adcx	%rax, %r13
-	adox	%rbx, %r14
-	mulx	40(%rsi), %rax, %rbx
-	adcx	%rax, %r14
-	adox	%rbx, %r15
-	mulx	48(%rsi), %rax, %rbx
-	adcx	%rax, %r15
-	adox	%rbx, %r8
-	mov	%rbp, %r9
-	mulx	56(%rsi), %rax, %rbx
-	adcx	%rax, %r8
-	adox	%rbx, %r9
-	adcx	%rbp, %r9
-	mov	104(%rsp), %rdx
-	xor	%ebp, %ebp
-	mulx	(%rsi), %rax, %rbx
-	adcx	%rax, %r10
-	mov	%r10, 16(%rdi)
-	adox	%rbx, %r11
-	mulx	8(%rsi), %rax, %rbx
-	adcx	%rax, %r11
-	adox	%rbx, %r12
-	mulx	16(%rsi), %rax, %rbx
-	adcx	%rax, %r12
-	adox	%rbx, %r13
-	mulx	24(%rsi), %rax, %rbx
-	adcx	%rax, %r13
-	adox	%rbx, %r14
-	mulx	32(%rsi), %rax, %rbx
-	adcx	%rax, %r14
-	adox	%rbx, %r15
-	mulx	40(%rsi), %rax, %rbx
-	adcx	%rax, %r15
-	adox	%rbx, %r8
-	mulx	48(%rsi), %rax, %rbx
-	adcx	%rax, %r8
-	adox	%rbx, %r9
-	mov	%rbp, %r10
-	mulx	56(%rsi), %rax, %rbx
-	adcx	%rax, %r9
-	adox	%rbx, %r10
-	adcx	%rbp, %r10
-	mov	112(%rsp), %rdx
-	xor	%ebp, %ebp
-	mulx	(%rsi), %rax, %rbx
-	adcx	%rax, %r11
-	mov	%r11, 24(%rdi)
-	adox	%rbx, %r12
-	mulx	8(%rsi), %rax, %rbx
-	adcx	%rax, %r12
-	adox	%rbx, %r13
-	mulx	16(%rsi), %rax, %rbx
-	adcx	%rax, %r13
-	adox	%rbx, %r14
-	mulx	24(%rsi), %rax, %rbx
-	adcx	%rax, %r14
-	adox	%rbx, %r15
-	mulx	32(%rsi), %rax, %rbx
-	adcx	%rax, %r15
-	adox	%rbx, %r8
-	mulx	40(%rsi), %rax, %rbx
-	adcx	%rax, %r8
-	adox	%rbx, %r9
-	mulx	48(%rsi), %rax, %rbx
-	adcx	%rax, %r9
-	adox	%rbx, %r10
-	mov	%rbp, %r11
-	mulx	56(%rsi), %rax, %rbx
-	adcx	%rax, %r10
-	adox	%rbx, %r11
-	adcx	%rbp, %r11
-	mov	120(%rsp), %rdx
-	xor	%ebp, %ebp
-	mulx	(%rsi), %rax, %rbx
-	adcx	%rax, %r12
-	mov	%r12, 32(%rdi)
-	adox	%rbx, %r13
-	mulx	8(%rsi), %rax, %rbx
-	adcx	%rax, %r13
-	adox	%rbx, %r14
-	mulx	16(%rsi), %rax, %rbx
-	adcx	%rax, %r14
-	adox	%rbx, %r15
-	mulx	24(%rsi), %rax, %rbx
-	adcx	%rax, %r15
-	adox	%rbx, %r8
-	mulx	32(%rsi), %rax, %rbx
-	adcx	%rax, %r8
-	adox	%rbx, %r9
-	mulx	40(%rsi), %rax, %rbx
-	adcx	%rax, %r9
-	adox	%rbx, %r10
-	mulx	48(%rsi), %rax, %rbx
-	adcx	%rax, %r10
-	adox	%rbx, %r11
-	mov	%rbp, %r12
-	mulx	56(%rsi), %rax, %rbx
-	adcx	%rax, %r11
-	adox	%rbx, %r12
-	adcx	%rbp, %r12
-	mov	128(%rsp), %rdx
-	xor	%ebp, %ebp
-	mulx	(%rsi), %rax, %rbx
-	adcx	%rax, %r13
-	mov	%r13, 40(%rdi)
-	adox	%rbx, %r14
-	mulx	8(%rsi), %rax, %rbx
-	adcx	%rax, %r14
-	adox	%rbx, %r15
-	mulx	16(%rsi), %rax, %rbx
-	adcx	%rax, %r15
-	adox	%rbx, %r8
-	mulx	24(%rsi), %rax, %rbx
-	adcx	%rax, %r8
-	adox	%rbx, %r9
-	mulx	32(%rsi), %rax, %rbx
-	adcx	%rax, %r9
-	adox	%rbx, %r10
-	mulx	40(%rsi), %rax, %rbx
-	adcx	%rax, %r10
-	adox	%rbx, %r11
-	mulx	48(%rsi), %rax, %rbx
-	adcx	%rax, %r11
-	adox	%rbx, %r12
-	mov	%rbp, %r13
-	mulx	56(%rsi), %rax, %rbx
-	adcx	%rax, %r12
-	adox	%rbx, %r13
-	adcx	%rbp, %r13
-	mov	136(%rsp), %rdx
-	xor	%ebp, %ebp
-	mulx	(%rsi), %rax, %rbx
-	adcx	%rax, %r14
-	mov	%r14, 48(%rdi)
-	adox	%rbx, %r15
-	mulx	8(%rsi), %rax, %rbx
-	adcx	%rax, %r15
-	adox	%rbx, %r8
-	mulx	16(%rsi), %rax, %rbx
-	adcx	%rax, %r8
-	adox	%rbx, %r9
-	mulx	24(%rsi), %rax, %rbx
-	adcx	%rax, %r9
-	adox	%rbx, %r10
-	mulx	32(%rsi), %rax, %rbx
-	adcx	%rax, %r10
-	adox	%rbx, %r11
-	mulx	40(%rsi), %rax, %rbx
-	adcx	%rax, %r11
-	adox	%rbx, %r12
-	mulx	48(%rsi), %rax, %rbx
-	adcx	%rax, %r12
-	adox	%rbx, %r13
-	mov	%rbp, %r14
-	mulx	56(%rsi), %rax, %rbx
-	adcx	%rax, %r13
-	adox	%rbx, %r14
-	adcx	%rbp, %r14
-	mov	144(%rsp), %rdx
-	xor	%ebp, %ebp
-	mulx	(%rsi), %rax, %rbx
-	adcx	%rax, %r15
-	mov	%r15, 56(%rdi)
-	adox	%rbx, %r8
-	mulx	8(%rsi), %rax, %rbx
-	adcx	%rax, %r8
-	adox	%rbx, %r9
-	mulx	16(%rsi), %rax, %rbx
-	adcx	%rax, %r9
-	adox	%rbx, %r10
-	mulx	24(%rsi), %rax, %rbx
-	adcx	%rax, %r10
-	adox	%rbx, %r11
-	mulx	32(%rsi), %rax, %rbx
-	adcx	%rax, %r11
-	adox	%rbx, %r12
-	mulx	40(%rsi), %rax, %rbx
-	adcx	%rax, %r12
-	adox	%rbx, %r13
-	mulx	48(%rsi), %rax, %rbx
-	adcx	%rax, %r13
-	adox	%rbx, %r14
-	mov	%rbp, %r15
-	mulx	56(%rsi), %rax, %rbx
-	adcx	%rax, %r14
-	adox	%rbx, %r15
-	adcx	%rbp, %r15
-	movq	$5, 72(%rsp)
-	.p2align 4
-.Lchunk_33:
-	cmpq	$0, 72(%rsp)
-	je	.Lchunks_done_34
-	lea	64(%rsi), %rsi
-	lea	64(%rdi), %rdi
-	mov	88(%rsp), %rdx
-	xor	%ebp, %ebp
-	mulx	(%rsi), %rax, %rbx
-	adcx	%rax, %r8
-	mov	%r8, (%rdi)
-	adox	%rbx, %r9
-	mulx	8(%rsi), %rax, %rbx
-	adcx	%rax, %r9
-	adox	%rbx, %r10
-	mulx	16(%rsi), %rax, %rbx
-	adcx	%rax, %r10
-	adox	%rbx, %r11
-	mulx	24(%rsi), %rax, %rbx
-	adcx	%rax, %r11
-	adox	%rbx, %r12
-	mulx	32(%rsi), %rax, %rbx
-	adcx	%rax, %r12
-	adox	%rbx, %r13
-	mulx	40(%rsi), %rax, %rbx
-	adcx	%rax, %r13
-	adox	%rbx, %r14
-	mulx	48(%rsi), %rax, %rbx
-	adcx	%rax, %r14
-	adox	%rbx, %r15
-	mov	%rbp, %r8
-	mulx	56(%rsi), %rax, %rbx
-	adcx	%rax, %r15
-	adox	%rbx, %r8
-	adcx	%rbp, %r8
-	mov	96(%rsp), %rdx
-	xor	%ebp, %ebp
-	mulx	(%rsi), %rax, %rbx
-	adcx	%rax, %r9
-	mov	%r9, 8(%rdi)
-	adox	%rbx, %r10
-	mulx	8(%rsi), %rax, %rbx
-	adcx	%rax, %r10
-	adox	%rbx, %r11
-	mulx	16(%rsi), %rax, %rbx
-	adcx	%rax, %r11
-	adox	%rbx, %r12
-	mulx	24(%rsi), %rax, %rbx
-	adcx	%rax, %r12
-	adox	%rbx, %r13
-	mulx	32(%rsi), %rax, %rbx
-	adcx	%rax, %r13
-	adox	%rbx, %r14
-	mulx	40(%rsi), %rax, %rbx
-	adcx	%rax, %r14
-	adox	%rbx, %r15
-	mulx	48(%rsi), %rax, %rbx
-	adcx	%rax, %r15
-	adox	%rbx, %r8
-	mov	%rbp, %r9
-	mulx	56(%rsi), %rax, %rbx
-	adcx	%rax, %r8
-	adox	%rbx, %r9
-	adcx	%rbp, %r9
-	mov	104(%rsp), %rdx
-	xor	%ebp, %ebp
-	mulx	(%rsi), %rax, %rbx
-	adcx	%rax, %r10
-	mov	%r10, 16(%rdi)
-	adox	%rbx, %r11
-	mulx	8(%rsi), %rax, %rbx
-	adcx	%rax, %r11
-	adox	%rbx, %r12
-	mulx	16(%rsi), %rax, %rbx
-	adcx	%rax, %r12
-	adox	%rbx, %r13
-	mulx	24(%rsi), %rax, %rbx
-	adcx	%rax, %r13
-	adox	%rbx, %r14
-	mulx	32(%rsi), %rax, %rbx
-	adcx	%rax, %r14
-	adox	%rbx, %r15
-	mulx	40(%rsi), %rax, %rbx
-	adcx	%rax, %r15
-	adox	%rbx, %r8
-	mulx	48(%rsi), %rax, %rbx
-	adcx	%rax, %r8
-	adox	%rbx, %r9
-	mov	%rbp, %r10
-	mulx	56(%rsi), %rax, %rbx
-	adcx	%rax, %r9
-	adox	%rbx, %r10
-	adcx	%rbp, %r10
-	mov	112(%rsp), %rdx
-	xor	%ebp, %ebp
-	mulx	(%rsi), %rax, %rbx
-	adcx	%rax, %r11
-	mov	%r11, 24(%rdi)
-	adox	%rbx, %r12
-	mulx	8(%rsi), %rax, %rbx
-	adcx	%rax, %r12
-	adox	%rbx, %r13
-	mulx	16(%rsi), %rax, %rbx
-	adcx	%rax, %r13
-	adox	%rbx, %r14
-	mulx	24(%rsi), %rax, %rbx
-	adcx	%rax, %r14
-	adox	%rbx, %r15
-	mulx	32(%rsi), %rax, %rbx
-	adcx	%rax, %r15
-	adox	%rbx, %r8
-	mulx	40(%rsi), %rax, %rbx
-	adcx	%rax, %r8
-	adox	%rbx, %r9
-	mulx	48(%rsi), %rax, %rbx
-	adcx	%rax, %r9
-	adox	%rbx, %r10
-	mov	%rbp, %r11
-	mulx	56(%rsi), %rax, %rbx
-	adcx	%rax, %r10
-	adox	%rbx, %r11
-	adcx	%rbp, %r11
-	mov	120(%rsp), %rdx
-	xor	%ebp, %ebp
-	mulx	(%rsi), %rax, %rbx
-	adcx	%rax, %r12
-	mov	%r12, 32(%rdi)
-	adox	%rbx, %r13
-	mulx	8(%rsi), %rax, %rbx
-	adcx	%rax, %r13
-	adox	%rbx, %r14
-	mulx	16(%rsi), %rax, %rbx
-	adcx	%rax, %r14
-	adox	%rbx, %r15
-	mulx	24(%rsi), %rax, %rbx
-	adcx	%rax, %r15
-	adox	%rbx, %r8
-	mulx	32(%rsi), %rax, %rbx
-	adcx	%rax, %r8
-	adox	%rbx, %r9
-	mulx	40(%rsi), %rax, %rbx
-	adcx	%rax, %r9
-	adox	%rbx, %r10
-	mulx	48(%rsi), %rax, %rbx
-	adcx	%rax, %r10
-	adox	%rbx, %r11
-	mov	%rbp, %r12
-	mulx	56(%rsi), %rax, %rbx
-	adcx	%rax, %r11
-	adox	%rbx, %r12
-	adcx	%rbp, %r12
-	mov	128(%rsp), %rdx
-	xor	%ebp, %ebp
-	mulx	(%rsi), %rax, %rbx
-	adcx	%rax, %r13
-	mov	%r13, 40(%rdi)
-	adox	%rbx, %r14
-	mulx	8(%rsi), %rax, %rbx
-	adcx	%rax, %r14
-	adox	%rbx, %r15
-	mulx	16(%rsi), %rax, %rbx
-	adcx	%rax, %r15
-	adox	%rbx, %r8
-	mulx	24(%rsi), %rax, %rbx
-	adcx	%rax, %r8
-	adox	%rbx, %r9
-	mulx	32(%rsi), %rax, %rbx
-	adcx	%rax, %r9
-	adox	%rbx, %r10
-	mulx	40(%rsi), %rax, %rbx
-	adcx	%rax, %r10
-	adox	%rbx, %r11
-	mulx	48(%rsi), %rax, %rbx
-	adcx	%rax, %r11
-	adox	%rbx, %r12
-	mov	%rbp, %r13
-	mulx	56(%rsi), %rax, %rbx
-	adcx	%rax, %r12
-	adox	%rbx, %r13
-	adcx	%rbp, %r13
-	mov	136(%rsp), %rdx
-	xor	%ebp, %ebp
-	mulx	(%rsi), %rax, %rbx
-	adcx	%rax, %r14
-	mov	%r14, 48(%rdi)
-	adox	%rbx, %r15
-	mulx	8(%rsi), %rax, %rbx
-	adcx	%rax, %r15
-	adox	%rbx, %r8
-	mulx	16(%rsi), %rax, %rbx
-	adcx	%rax, %r8
-	adox	%rbx, %r9
-	mulx	24(%rsi), %rax, %rbx
-	adcx	%rax, %r9
-	adox	%rbx, %r10
-	mulx	32(%rsi), %rax, %rbx
-	adcx	%rax, %r10
-	adox	%rbx, %r11
-	mulx	40(%rsi), %rax, %rbx
-	adcx	%rax, %r11
-	adox	%rbx, %r12
-	mulx	48(%rsi), %rax, %rbx
-	adcx	%rax, %r12
-	adox	%rbx, %r13
-	mov	%rbp, %r14
-	mulx	56(%rsi), %rax, %rbx
-	adcx	%rax, %r13
-	adox	%rbx, %r14
-	adcx	%rbp, %r14
-	mov	144(%rsp), %rdx
-	xor	%ebp, %ebp
-	mulx	(%rsi), %rax, %rbx
-	adcx	%rax, %r15
-	mov	%r15, 56(%rdi)
-	adox	%rbx, %r8
-	mulx	8(%rsi), %rax, %rbx
-	adcx	%rax, %r8
-	adox	%rbx, %r9
-	mulx	16(%rsi), %rax, %rbx
-	adcx	%rax, %r9
-	adox	%rbx, %r10
-	mulx	24(%rsi), %rax, %rbx
-	adcx	%rax, %r10
-	adox	%rbx, %r11
-	mulx	32(%rsi), %rax, %rbx
-	adcx	%rax, %r11
-	adox	%rbx, %r12
-	mulx	40(%rsi), %rax, %rbx
-	adcx	%rax, %r12
-	adox	%rbx, %r13
-	mulx	48(%rsi), %rax, %rbx
-	adcx	%rax, %r13
-	adox	%rbx, %r14
-	mov	%rbp, %r15
-	mulx	56(%rsi), %rax, %rbx
-	adcx	%rax, %r14
-	adox	%rbx, %r15
-	adcx	%rbp, %r15
-	decq	72(%rsp)
-	jmp	.Lchunk_33
-.Lchunks_done_34:
-	lea	64(%rsi), %rsi
-	lea	64(%rdi), %rdi
-	add	%rcx, %r8
-	adc	$0, %r9
-	adc	$0, %r10
-	adc	$0, %r11
-	adc	$0, %r12
-	adc	$0, %r13
-	adc	$0, %r14
-	adc	$0, %r15
-	mov	%r8, (%rdi)
-	mov	%r9, 8(%rdi)
-	mov	%r10, 16(%rdi)
-	mov	%r11, 24(%rdi)
-	mov	%r12, 32(%rdi)
-	mov	%r13, 40(%rdi)
-	mov	%r14, 48(%rdi)
-	mov	%r15, 56(%rdi)
-	addq	$64, 56(%rsp)
-	addq	$64, 40(%rsp)
-	movq	$5, 64(%rsp)
-	.p2align 4
-.Lstrip_35:
-	mov	48(%rsp), %rsi
-	mov	56(%rsp), %rdi
-	mov	40(%rsp), %rax
-	mov	(%rax), %rdx
-	mov	%rdx, 88(%rsp)
-	mov	8(%rax), %rdx
-	mov	%rdx, 96(%rsp)
-	mov	16(%rax), %rdx
-	mov	%rdx, 104(%rsp)
-	mov	24(%rax), %rdx
-	mov	%rdx, 112(%rsp)
-	mov	32(%rax), %rdx
-	mov	%rdx, 120(%rsp)
-	mov	40(%rax), %rdx
-	mov	%rdx, 128(%rsp)
-	mov	48(%rax), %rdx
-	mov	%rdx, 136(%rsp)
-	mov	56(%rax), %rdx
-	mov	%rdx, 144(%rsp)
-	mov	(%rdi), %r8
-	mov	8(%rdi), %r9
-	mov	16(%rdi), %r10
-	mov	24(%rdi), %r11
-	mov	32(%rdi), %r12
-	mov	40(%rdi), %r13
-	mov	48(%rdi), %r14
-	mov	56(%rdi), %r15
-	xor	%ecx, %ecx
-	mov	88(%rsp), %rdx
-	xor	%ebp, %ebp
-	mulx	(%rsi), %rax, %rbx
-	adcx	%rax, %r8
-	mov	%r8, (%rdi)
-	adox	%rbx, %r9
-	mulx	8(%rsi), %rax, %rbx
-	adcx	%rax, %r9
-	adox	%rbx, %r10
-	mulx	16(%rsi), %rax, %rbx
-	adcx	%rax, %r10
-	adox	%rbx, %r11
-	mulx	24(%rsi), %rax, %rbx
-	adcx	%rax, %r11
-	adox	%rbx, %r12
-	mulx	32(%rsi), %rax, %rbx
-	adcx	%rax, %r12
-	adox	%rbx, %r13
-	mulx	40(%rsi), %rax, %rbx
-	adcx	%rax, %r13
-	adox	%rbx, %r14
-	mulx	48(%rsi), %rax, %rbx
-	adcx	%rax, %r14
-	adox	%rbx, %r15
-	mov	%rbp, %r8
-	mulx	56(%rsi), %rax, %rbx
-	adcx	%rax, %r15
-	adox	%rbx, %r8
-	adcx	%rbp, %r8
-	mov	96(%rsp), %rdx
-	xor	%ebp, %ebp
-	mulx	(%rsi), %rax, %rbx
-	adcx	%rax, %r9
-	mov	%r9, 8(%rdi)
-	adox	%rbx, %r10
-	mulx	8(%rsi), %rax, %rbx
-	adcx	%rax, %r10
-	adox	%rbx, %r11
-	mulx	16(%rsi), %rax, %rbx
-	adcx	%rax, %r11
-	adox	%rbx, %r12
-	mulx	24(%rsi), %rax, %rbx
-	adcx	%rax, %r12
-	adox	%rbx, %r13
-	mulx	32(%rsi), %rax, %rbx
-	adcx	%rax, %r13
-	adox	%rbx, %r14
-	mulx	40(%rsi), %rax, %rbx
-	adcx	%rax, %r14
-	adox	%rbx, %r15
-	mulx	48(%rsi), %rax, %rbx
-	adcx	%rax, %r15
-	adox	%rbx, %r8
-	mov	%rbp, %r9
-	mulx	56(%rsi), %rax, %rbx
-	adcx	%rax, %r8
-	adox	%rbx, %r9
-	adcx	%rbp, %r9
-	mov	104(%rsp), %rdx
-	xor	%ebp, %ebp
-	mulx	(%rsi), %rax, %rbx
-	adcx	%rax, %r10
-	mov	%r10, 16(%rdi)
-	adox	%rbx, %r11
-	mulx	8(%rsi), %rax, %rbx
-	adcx	%rax, %r11
-	adox	%rbx, %r12
-	mulx	16(%rsi), %rax, %rbx
-	adcx	%rax, %r12
-	adox	%rbx, %r13
-	mulx	24(%rsi), %rax, %rbx
-	adcx	%rax, %r13
-	adox	%rbx, %r14
-	mulx	32(%rsi), %rax, %rbx
-	adcx	%rax, %r14
-	adox	%rbx, %r15
-	mulx	40(%rsi), %rax, %rbx
-	adcx	%rax, %r15
-	adox	%rbx, %r8
-	mulx	48(%rsi), %rax, %rbx
-	adcx	%rax, %r8
-	adox	%rbx, %r9
-	mov	%rbp, %r10
-	mulx	56(%rsi), %rax, %rbx
-	adcx	%rax, %r9
-	adox	%rbx, %r10
-	adcx	%rbp, %r10
-	mov	112(%rsp), %rdx
-	xor	%ebp, %ebp
-	mulx	(%rsi), %rax, %rbx
-	adcx	%rax, %r11
-	mov	%r11, 24(%rdi)
-	adox	%rbx, %r12
-	mulx	8(%rsi), %rax, %rbx
-	adcx	%rax, %r12
-	adox	%rbx, %r13
-	mulx	16(%rsi), %rax, %rbx
-	adcx	%rax, %r13
-	adox	%rbx, %r14
-	mulx	24(%rsi), %rax, %rbx
-	adcx	%rax, %r14
-	adox	%rbx, %r15
-	mulx	32(%rsi), %rax, %rbx
-	adcx	%rax, %r15
-	adox	%rbx, %r8
-	mulx	40(%rsi), %rax, %rbx
-	adcx	%rax, %r8
-	adox	%rbx, %r9
-	mulx	48(%rsi), %rax, %rbx
-	adcx	%rax, %r9
-	adox	%rbx, %r10
-	mov	%rbp, %r11
-	mulx	56(%rsi), %rax, %rbx
-	adcx	%rax, %r10
-	adox	%rbx, %r11
-	adcx	%rbp, %r11
-	mov	120(%rsp), %rdx
-	xor	%ebp, %ebp
-	mulx	(%rsi), %rax, %rbx
-	adcx	%rax, %r12
-	mov	%r12, 32(%rdi)
-	adox	%rbx, %r13
-	mulx	8(%rsi), %rax, %rbx
-	adcx	%rax, %r13
-	adox	%rbx, %r14
-	mulx	16(%rsi), %rax, %rbx
-	adcx	%rax, %r14
-	adox	%rbx, %r15
-	mulx	24(%rsi), %rax, %rbx
-	adcx	%rax, %r15
-	adox	%rbx, %r8
-	mulx	32(%rsi), %rax, %rbx
-	adcx	%rax, %r8
-	adox	%rbx, %r9
-	mulx	40(%rsi), %rax, %rbx
-	adcx	%rax, %r9
-	adox	%rbx, %r10
-	mulx	48(%rsi), %rax, %rbx
-	adcx	%rax, %r10
-	adox	%rbx, %r11
-	mov	%rbp, %r12
-	mulx	56(%rsi), %rax, %rbx
-	adcx	%rax, %r11
-	adox	%rbx, %r12
-	adcx	%rbp, %r12
-	mov	128(%rsp), %rdx
-	xor	%ebp, %ebp
-	mulx	(%rsi), %rax, %rbx
-	adcx	%rax, %r13
-	mov	%r13, 40(%rdi)
-	adox	%rbx, %r14
-	mulx	8(%rsi), %rax, %rbx
-	adcx	%rax, %r14
-	adox	%rbx, %r15
-	mulx	16(%rsi), %rax, %rbx
-	adcx	%rax, %r15
-	adox	%rbx, %r8
-	mulx	24(%rsi), %rax, %rbx
-	adcx	%rax, %r8
-	adox	%rbx, %r9
-	mulx	32(%rsi), %rax, %rbx
-	adcx	%rax, %r9
-	adox	%rbx, %r10
-	mulx	40(%rsi), %rax, %rbx
-	adcx	%rax, %r10
-	adox	%rbx, %r11
-	mulx	48(%rsi), %rax, %rbx
-	adcx	%rax, %r11
-	adox	%rbx, %r12
-	mov	%rbp, %r13
-	mulx	56(%rsi), %rax, %rbx
-	adcx	%rax, %r12
-	adox	%rbx, %r13
-	adcx	%rbp, %r13
-	mov	136(%rsp), %rdx
-	xor	%ebp, %ebp
-	mulx	(%rsi), %rax, %rbx
-	adcx	%rax, %r14
-	mov	%r14, 48(%rdi)
-	adox	%rbx, %r15
-	mulx	8(%rsi), %rax, %rbx
-	adcx	%rax, %r15
-	adox	%rbx, %r8
-	mulx	16(%rsi), %rax, %rbx
-	adcx	%rax, %r8
-	adox	%rbx, %r9
-	mulx	24(%rsi), %rax, %rbx
-	adcx	%rax, %r9
-	adox	%rbx, %r10
-	mulx	32(%rsi), %rax, %rbx
-	adcx	%rax, %r10
-	adox	%rbx, %r11
-	mulx	40(%rsi), %rax, %rbx
-	adcx	%rax, %r11
-	adox	%rbx, %r12
-	mulx	48(%rsi), %rax, %rbx
-	adcx	%rax, %r12
-	adox	%rbx, %r13
-	mov	%rbp, %r14
-	mulx	56(%rsi), %rax, %rbx
-	adcx	%rax, %r13
-	adox	%rbx, %r14
-	adcx	%rbp, %r14
-	mov	144(%rsp), %rdx
-	xor	%ebp, %ebp
-	mulx	(%rsi), %rax, %rbx
-	adcx	%rax, %r15
-	mov	%r15, 56(%rdi)
-	adox	%rbx, %r8
-	mulx	8(%rsi), %rax, %rbx
-	adcx	%rax, %r8
-	adox	%rbx, %r9
-	mulx	16(%rsi), %rax, %rbx
-	adcx	%rax, %r9
-	adox	%rbx, %r10
-	mulx	24(%rsi), %rax, %rbx
-	adcx	%rax, %r10
-	adox	%rbx, %r11
-	mulx	32(%rsi), %rax, %rbx
-	adcx	%rax, %r11
-	adox	%rbx, %r12
-	mulx	40(%rsi), %rax, %rbx
-	adcx	%rax, %r12
-	adox	%rbx, %r13
-	mulx	48(%rsi), %rax, %rbx
-	adcx	%rax, %r13
-	adox	%rbx, %r14
-	mov	%rbp, %r15
-	mulx	56(%rsi), %rax, %rbx
-	adcx	%rax, %r14
-	adox	%rbx, %r15
-	adcx	%rbp, %r15
-	movq	$5, 72(%rsp)
-	.p2align 4
-.Lchunk_36:
-	cmpq	$0, 72(%rsp)
-	je	.Lchunks_done_37
-	lea	64(%rsi), %rsi
-	lea	64(%rdi), %rdi
-	bt	$0, %rcx
-	adc	(%rdi), %r8
-	adc	8(%rdi), %r9
-	adc	16(%rdi), %r10
-	adc	24(%rdi), %r11
-	adc	32(%rdi), %r12
-	adc	40(%rdi), %r13
-	adc	48(%rdi), %r14
-	adc	56(%rdi), %r15
-	mov	$0, %ecx
-	adc	$0, %rcx
-	mov	88(%rsp), %rdx
-	xor	%ebp, %ebp
-	mulx	(%rsi), %rax, %rbx
-	adcx	%rax, %r8
-	mov	%r8, (%rdi)
-	adox	%rbx, %r9
-	mulx	8(%rsi), %rax, %rbx
-	adcx	%rax, %r9
-	adox	%rbx, %r10
-	mulx	16(%rsi), %rax, %rbx
-	adcx	%rax, %r10
-	adox	%rbx, %r11
-	mulx	24(%rsi), %rax, %rbx
-	adcx	%rax, %r11
-	adox	%rbx, %r12
-	mulx	32(%rsi), %rax, %rbx
-	adcx	%rax, %r12
-	adox	%rbx, %r13
-	mulx	40(%rsi), %rax, %rbx
-	adcx	%rax, %r13
-	adox	%rbx, %r14
-	mulx	48(%rsi), %rax, %rbx
-	adcx	%rax, %r14
-	adox	%rbx, %r15
-	mov	%rbp, %r8
-	mulx	56(%rsi), %rax, %rbx
-	adcx	%rax, %r15
-	adox	%rbx, %r8
-	adcx	%rbp, %r8
-	mov	96(%rsp), %rdx
-	xor	%ebp, %ebp
-	mulx	(%rsi), %rax, %rbx
-	adcx	%rax, %r9
-	mov	%r9, 8(%rdi)
-	adox	%rbx, %r10
-	mulx	8(%rsi), %rax, %rbx
-	adcx	%rax, %r10
-	adox	%rbx, %r11
-	mulx	16(%rsi), %rax, %rbx
-	adcx	%rax, %r11
-	adox	%rbx, %r12
-	mulx	24(%rsi), %rax, %rbx
-	adcx	%rax, %r12
-	adox	%rbx, %r13
-	mulx	32(%rsi), %rax, %rbx
-	adcx	%rax, %r13
-	adox	%rbx, %r14
-	mulx	40(%rsi), %rax, %rbx
-	adcx	%rax, %r14
-	adox	%rbx, %r15
-	mulx	48(%rsi), %rax, %rbx
-	adcx	%rax, %r15
-	adox	%rbx, %r8
-	mov	%rbp, %r9
-	mulx	56(%rsi), %rax, %rbx
-	adcx	%rax, %r8
-	adox	%rbx, %r9
-	adcx	%rbp, %r9
-	mov	104(%rsp), %rdx
-	xor	%ebp, %ebp
-	mulx	(%rsi), %rax, %rbx
-	adcx	%rax, %r10
-	mov	%r10, 16(%rdi)
-	adox	%rbx, %r11
-	mulx	8(%rsi), %rax, %rbx
-	adcx	%rax, %r11
-	adox	%rbx, %r12
-	mulx	16(%rsi), %rax, %rbx
-	adcx	%rax, %r12
-	adox	%rbx, %r13
-	mulx	24(%rsi), %rax, %rbx
-	adcx	%rax, %r13
-	adox	%rbx, %r14
-	mulx	32(%rsi), %rax, %rbx
-	adcx	%rax, %r14
-	adox	%rbx, %r15
-	mulx	40(%rsi), %rax, %rbx
-	adcx	%rax, %r15
-	adox	%rbx, %r8
-	mulx	48(%rsi), %rax, %rbx
-	adcx	%rax, %r8
-	adox	%rbx, %r9
-	mov	%rbp, %r10
-	mulx	56(%rsi), %rax, %rbx
-	adcx	%rax, %r9
-	adox	%rbx, %r10
-	adcx	%rbp, %r10
-	mov	112(%rsp), %rdx
-	xor	%ebp, %ebp
-	mulx	(%rsi), %rax, %rbx
-	adcx	%rax, %r11
-	mov	%r11, 24(%rdi)
-	adox	%rbx, %r12
-	mulx	8(%rsi), %rax, %rbx
-	adcx	%rax, %r12
-	adox	%rbx, %r13
-	mulx	16(%rsi), %rax, %rbx
-	adcx	%rax, %r13
-	adox	%rbx, %r14
-	mulx	24(%rsi), %rax, %rbx
-	adcx	%rax, %r14
-	adox	%rbx, %r15
-	mulx	32(%rsi), %rax, %rbx
-	adcx	%rax, %r15
-	adox	%rbx, %r8
-	mulx	40(%rsi), %rax, %rbx
-	adcx	%rax, %r8
-	adox	%rbx, %r9
-	mulx	48(%rsi), %rax, %rbx
-	adcx	%rax, %r9
-	adox	%rbx, %r10
-	mov	%rbp, %r11
-	mulx	56(%rsi), %rax, %rbx
-	adcx	%rax, %r10
-	adox	%rbx, %r11
-	adcx	%rbp, %r11
-	mov	120(%rsp), %rdx
-	xor	%ebp, %ebp
-	mulx	(%rsi), %rax, %rbx
-	adcx	%rax, %r12
-	mov	%r12, 32(%rdi)
-	adox	%rbx, %r13
-	mulx	8(%rsi), %rax, %rbx
-	adcx	%rax, %r13
-	adox	%rbx, %r14
-	mulx	16(%rsi), %rax, %rbx
-	adcx	%rax, %r14
-	adox	%rbx, %r15
-	mulx	24(%rsi), %rax, %rbx
-	adcx	%rax, %r15
-	adox	%rbx, %r8
-	mulx	32(%rsi), %rax, %rbx
-	adcx	%rax, %r8
-	adox	%rbx, %r9
-	mulx	40(%rsi), %rax, %rbx
-	adcx	%rax, %r9
-	adox	%rbx, %r10
-	mulx	48(%rsi), %rax, %rbx
-	adcx	%rax, %r10
-	adox	%rbx, %r11
-	mov	%rbp, %r12
-	mulx	56(%rsi), %rax, %rbx
-	adcx	%rax, %r11
-	adox	%rbx, %r12
-	adcx	%rbp, %r12
-	mov	128(%rsp), %rdx
-	xor	%ebp, %ebp
-	mulx	(%rsi), %rax, %rbx
-	adcx	%rax, %r13
-	mov	%r13, 40(%rdi)
-	adox	%rbx, %r14
-	mulx	8(%rsi), %rax, %rbx
-	adcx	%rax, %r14
-	adox	%rbx, %r15
-	mulx	16(%rsi), %rax, %rbx
-	adcx	%rax, %r15
-	adox	%rbx, %r8
-	mulx	24(%rsi), %rax, %rbx
-	adcx	%rax, %r8
-	adox	%rbx, %r9
-	mulx	32(%rsi), %rax, %rbx
-	adcx	%rax, %r9
-	adox	%rbx, %r10
-	mulx	40(%rsi), %rax, %rbx
-	adcx	%rax, %r10
-	adox	%rbx, %r11
-	mulx	48(%rsi), %rax, %rbx
-	adcx	%rax, %r11
-	adox	%rbx, %r12
-	mov	%rbp, %r13
-	mulx	56(%rsi), %rax, %rbx
-	adcx	%rax, %r12
-	adox	%rbx, %r13
-	adcx	%rbp, %r13
-	mov	136(%rsp), %rdx
-	xor	%ebp, %ebp
-	mulx	(%rsi), %rax, %rbx
-	adcx	%rax, %r14
-	mov	%r14, 48(%rdi)
-	adox	%rbx, %r15
-	mulx	8(%rsi), %rax, %rbx
-	adcx	%rax, %r15
-	adox	%rbx, %r8
-	mulx	16(%rsi), %rax, %rbx
-	adcx	%rax, %r8
-	adox	%rbx, %r9
-	mulx	24(%rsi), %rax, %rbx
-	adcx	%rax, %r9
-	adox	%rbx, %r10
-	mulx	32(%rsi), %rax, %rbx
-	adcx	%rax, %r10
-	adox	%rbx, %r11
-	mulx	40(%rsi), %rax, %rbx
-	adcx	%rax, %r11
-	adox	%rbx, %r12
-	mulx	48(%rsi), %rax, %rbx
-	adcx	%rax, %r12
-	adox	%rbx, %r13
-	mov	%rbp, %r14
-	mulx	56(%rsi), %rax, %rbx
-	adcx	%rax, %r13
-	adox	%rbx, %r14
-	adcx	%rbp, %r14
-	mov	144(%rsp), %rdx
-	xor	%ebp, %ebp
-	mulx	(%rsi), %rax, %rbx
-	adcx	%rax, %r15
-	mov	%r15, 56(%rdi)
-	adox	%rbx, %r8
-	mulx	8(%rsi), %rax, %rbx
-	adcx	%rax, %r8
-	adox	%rbx, %r9
-	mulx	16(%rsi), %rax, %rbx
-	adcx	%rax, %r9
-	adox	%rbx, %r10
-	mulx	24(%rsi), %rax, %rbx
-	adcx	%rax, %r10
-	adox	%rbx, %r11
-	mulx	32(%rsi), %rax, %rbx
-	adcx	%rax, %r11
-	adox	%rbx, %r12
-	mulx	40(%rsi), %rax, %rbx
-	adcx	%rax, %r12
-	adox	%rbx, %r13
-	mulx	48(%rsi), %rax, %rbx
-	adcx	%rax, %r13
-	adox	%rbx, %r14
-	mov	%rbp, %r15
-	mulx	56(%rsi), %rax, %rbx
-	adcx	%rax, %r14
-	adox	%rbx, %r15
-	adcx	%rbp, %r15
-	decq	72(%rsp)
-	jmp	.Lchunk_36
-.Lchunks_done_37:
-	lea	64(%rsi), %rsi
-	lea	64(%rdi), %rdi
-	add	%rcx, %r8
-	adc	$0, %r9
-	adc	$0, %r10
-	adc	$0, %r11
-	adc	$0, %r12
-	adc	$0, %r13
-	adc	$0, %r14
-	adc	$0, %r15
-	mov	%r8, (%rdi)
-	mov	%r9, 8(%rdi)
-	mov	%r10, 16(%rdi)
-	mov	%r11, 24(%rdi)
-	mov	%r12, 32(%rdi)
-	mov	%r13, 40(%rdi)
-	mov	%r14, 48(%rdi)
-	mov	%r15, 56(%rdi)
-	addq	$64, 56(%rsp)
-	addq	$64, 40(%rsp)
-	decq	64(%rsp)
-	jnz	.Lstrip_35
-	mov	16(%rsp), %rdx
-	mov	8(%rsp), %rax
-	mulx	(%rax), %rbx, %rcx
-	mov	8(%rax), %rbx
-	imul	%rdx, %rbx
-	lea	1(%rcx,%rbx), %rcx
-	imul	%rdx, %rcx
-	mov	%rcx, 24(%rsp)
-	mov	8(%rsp), %rax
-	mov	%rax, 48(%rsp)
 	lea	152(%rsp), %rax
-	mov	%rax, 56(%rsp)
-	movq	$0, 32(%rsp)
-	movq	$6, 64(%rsp)
+	lea	920(%rsp), %rbx
+	mov	%rax, 1320(%rsp)
+	lea	192(%rax), %rcx
+	mov	%rcx, 1328(%rsp)
+	mov	%rbx, 1336(%rsp)
+	mov	%rsi, 1344(%rsp)
+	mov	%rdx, 1352(%rsp)
+	mov	%rax, 1360(%rsp)
+	lea	192(%rsi), %rcx
+	mov	%rcx, 1368(%rsp)
+	lea	192(%rdx), %rcx
+	mov	%rcx, 1376(%rsp)
+	lea	384(%rax), %rcx
+	mov	%rcx, 1384(%rsp)
+	clc	
+	mov	$3, %ecx
+.Llimbs_33:
+	mov	(%rsi), %r8
+	sbb	192(%rsi), %r8
+	mov	%r8, (%rax)
+	mov	8(%rsi), %r8
+	sbb	200(%rsi), %r8
+	mov	%r8, 8(%rax)
+	mov	16(%rsi), %r8
+	sbb	208(%rsi), %r8
+	mov	%r8, 16(%rax)
+	mov	24(%rsi), %r8
+	sbb	216(%rsi), %r8
+	mov	%r8, 24(%rax)
+	mov	32(%rsi), %r8
+	sbb	224(%rsi), %r8
+	mov	%r8, 32(%rax)
+	mov	40(%rsi), %r8
+	sbb	232(%rsi), %r8
+	mov	%r8, 40(%rax)
+	mov	48(%rsi), %r8
+	sbb	240(%rsi), %r8
+	mov	%r8, 48(%rax)
+	mov	56(%rsi), %r8
+	sbb	248(%rsi), %r8
+	mov	%r8, 56(%rax)
+	lea	64(%rsi), %rsi
+	lea	64(%rax), %rax
+	lea	-1(%rcx), %rcx
+	jrcxz	.Llimbs_done_34
+	jmp	.Llimbs_33
+.Llimbs_done_34:
+	sbb	%r11, %r11
+	lea	-192(%rsi), %rsi
+	lea	-192(%rax), %rax
+	test	%r11, %r11
+	stc	
+	mov	$3, %ecx
+.Llimbs_35:
+	mov	(%rsi), %r9
+	not	%r9
+	mov	192(%rsi), %r8
+	adcx	%r9, %r8
+	cmovz	(%rax), %r8
+	mov	%r8, (%rax)
+	mov	8(%rsi), %r9
+	not	%r9
+	mov	200(%rsi), %r8
+	adcx	%r9, %r8
+	cmovz	8(%rax), %r8
+	mov	%r8, 8(%rax)
+	mov	16(%rsi), %r9
+	not	%r9
+	mov	208(%rsi), %r8
+	adcx	%r9, %r8
+	cmovz	16(%rax), %r8
+	mov	%r8, 16(%rax)
+	mov	24(%rsi), %r9
+	not	%r9
+	mov	216(%rsi), %r8
+	adcx	%r9, %r8
+	cmovz	24(%rax), %r8
+	mov	%r8, 24(%rax)
+	mov	32(%rsi), %r9
+	not	%r9
+	mov	224(%rsi), %r8
+	adcx	%r9, %r8
+	cmovz	32(%rax), %r8
+	mov	%r8, 32(%rax)
+	mov	40(%rsi), %r9
+	not	%r9
+	mov	232(%rsi), %r8
+	adcx	%r9, %r8
+	cmovz	40(%rax), %r8
+	mov	%r8, 40(%rax)
+	mov	48(%rsi), %r9
+	not	%r9
+	mov	240(%rsi), %r8
+	adcx	%r9, %r8
+	cmovz	48(%rax), %r8
+	mov	%r8, 48(%rax)
+	mov	56(%rsi), %r9
+	not	%r9
+	mov	248(%rsi), %r8
+	adcx	%r9, %r8
+	cmovz	56(%rax), %r8
+	mov	%r8, 56(%rax)
+	lea	64(%rsi), %rsi
+	lea	64(%rax), %rax
+	lea	-1(%rcx), %rcx
+	jrcxz	.Llimbs_done_36
+	jmp	.Llimbs_35
+.Llimbs_done_36:
+	lea	-192(%rsi), %rsi
+	lea	-192(%rax), %rax
+	lea	344(%rsp), %r10
+	clc	
+	mov	$3, %ecx
+.Llimbs_37:
+	mov	(%rdx), %r8
+	sbb	192(%rdx), %r8
+	mov	%r8, (%r10)
+	mov	8(%rdx), %r8
+	sbb	200(%rdx), %r8
+	mov	%r8, 8(%r10)
+	mov	16(%rdx), %r8
+	sbb	208(%rdx), %r8
+	mov	%r8, 16(%r10)
+	mov	24(%rdx), %r8
+	sbb	216(%rdx), %r8
+	mov	%r8, 24(%r10)
+	mov	32(%rdx), %r8
+	sbb	224(%rdx), %r8
+	mov	%r8, 32(%r10)
+	mov	40(%rdx), %r8
+	sbb	232(%rdx), %r8
+	mov	%r8, 40(%r10)
+	mov	48(%rdx), %r8
+	sbb	240(%rdx), %r8
+	mov	%r8, 48(%r10)
+	mov	56(%rdx), %r8
+	sbb	248(%rdx), %r8
+	mov	%r8, 56(%r10)
+	lea	64(%rdx), %rdx
+	lea	64(%r10), %r10
+	lea	-1(%rcx), %rcx
+	jrcxz	.Llimbs_done_38
+	jmp	.Llimbs_37
+.Llimbs_done_38:
+	sbb	%r12, %r12
+	lea	-192(%rdx), %rdx
+	lea	-192(%r10), %r10
+	test	%r12, %r12
+	stc	
+	mov	$3, %ecx
+.Llimbs_39:
+	mov	(%rdx), %r9
+	not	%r9
+	mov	192(%rdx), %r8
+	adcx	%r9, %r8
+	cmovz	(%r10), %r8
+	mov	%r8, (%r10)
+	mov	8(%rdx), %r9
+	not	%r9
+	mov	200(%rdx), %r8
+	adcx	%r9, %r8
+	cmovz	8(%r10), %r8
+	mov	%r8, 8(%r10)
+	mov	16(%rdx), %r9
+	not	%r9
+	mov	208(%rdx), %r8
+	adcx	%r9, %r8
+	cmovz	16(%r10), %r8
+	mov	%r8, 16(%r10)
+	mov	24(%rdx), %r9
+	not	%r9
+	mov	216(%rdx), %r8
+	adcx	%r9, %r8
+	cmovz	24(%r10), %r8
+	mov	%r8, 24(%r10)
+	mov	32(%rdx), %r9
+	not	%r9
+	mov	224(%rdx), %r8
+	adcx	%r9, %r8
+	cmovz	32(%r10), %r8
+	mov	%r8, 32(%r10)
+	mov	40(%rdx), %r9
+	not	%r9
+	mov	232(%rdx), %r8
+	adcx	%r9, %r8
+	cmovz	40(%r10), %r8
+	mov	%r8, 40(%r10)
+	mov	48(%rdx), %r9
+	not	%r9
+	mov	240(%rdx), %r8
+	adcx	%r9, %r8
+	cmovz	48(%r10), %r8
+	mov	%r8, 48(%r10)
+	mov	56(%rdx), %r9
+	not	%r9
+	mov	248(%rdx), %r8
+	adcx	%r9, %r8
+	cmovz	56(%r10), %r8
+	mov	%r8, 56(%r10)
+	lea	64(%rdx), %rdx
+	lea	64(%r10), %r10
+	lea	-1(%rcx), %rcx
+	jrcxz	.Llimbs_done_40
+	jmp	.Llimbs_39
+.Llimbs_done_40:
+	lea	-192(%rdx), %rdx
+	lea	-192(%r10), %r10
+	xor	%r12, %r11
+	not	%r11
+	mov	%r11, 1304(%rsp)
+	lea	1320(%rsp), %rax
+	mov	%rax, 1312(%rsp)
 	.p2align 4
-.Lstrip_38:
+.Lhalf_41:
+	mov	1312(%rsp), %rax
+	mov	(%rax), %rcx
+	mov	%rcx, 48(%rsp)
+	mov	8(%rax), %rcx
+	mov	%rcx, 40(%rsp)
+	mov	16(%rax), %rcx
+	mov	%rcx, 56(%rsp)
 	mov	48(%rsp), %rsi
 	mov	56(%rsp), %rdi
-	mov	(%rdi), %r8
-	mov	8(%rdi), %r9
-	mov	16(%rdi), %r10
-	mov	24(%rdi), %r11
-	mov	32(%rdi), %r12
-	mov	40(%rdi), %r13
-	mov	48(%rdi), %r14
-	mov	56(%rdi), %r15
-	xor	%ecx, %ecx
-	mov	%r8, %rdx
-	mulx	16(%rsp), %rax, %rcx
-	imul	24(%rsp), %rdx
-	add	%rdx, %rcx
-	mov	%r9, %rdx
-	imul	16(%rsp), %rdx
-	add	%rdx, %rcx
-	mov	%rcx, 96(%rsp)
-	mov	%rax, %rdx
+	mov	40(%rsp), %rax
+	mov	(%rax), %rdx
 	mov	%rdx, 88(%rsp)
-	xor	%ebp, %ebp
-	mulx	(%rsi), %rax, %rbx
-	adcx	%rax, %r8
-	adox	%rbx, %r9
-	mulx	8(%rsi), %rax, %rbx
-	adcx	%rax, %r9
-	adox	%rbx, %r10
-	mulx	16(%rsi), %rax, %rbx
-	adcx	%rax, %r10
-	adox	%rbx, %r11
-	mulx	24(%rsi), %rax, %rbx
-	adcx	%rax, %r11
-	adox	%rbx, %r12
-	mulx	32(%rsi), %rax, %rbx
-	adcx	%rax, %r12
-	adox	%rbx, %r13
-	mulx	40(%rsi), %rax, %rbx
-	adcx	%rax, %r13
-	adox	%rbx, %r14
-	mulx	48(%rsi), %rax, %rbx
-	adcx	%rax, %r14
-	adox	%rbx, %r15
-	mov	%rbp, %r8
-	mulx	56(%rsi), %rax, %rbx
-	adcx	%rax, %r15
-	adox	%rbx, %r8
-	adcx	%rbp, %r8
-	mov	%rcx, %rdx
-	xor	%ebp, %ebp
-	mulx	(%rsi), %rax, %rbx
-	adcx	%rax, %r9
-	adox	%rbx, %r10
-	mulx	8(%rsi), %rax, %rbx
-	adcx	%rax, %r10
-	adox	%rbx, %r11
-	mulx	16(%rsi), %rax, %rbx
-	adcx	%rax, %r11
-	adox	%rbx, %r12
-	mulx	24(%rsi), %rax, %rbx
-	adcx	%rax, %r12
-	adox	%rbx, %r13
-	mulx	32(%rsi), %rax, %rbx
-	adcx	%rax, %r13
-	adox	%rbx, %r14
-	mulx	40(%rsi), %rax, %rbx
-	adcx	%rax, %r14
-	adox	%rbx, %r15
-	mulx	48(%rsi), %rax, %rbx
-	adcx	%rax, %r15
-	adox	%rbx, %r8
-	mov	%rbp, %r9
-	mulx	56(%rsi), %rax, %rbx
-	adcx	%rax, %r8
-	adox	%rbx, %r9
-	adcx	%rbp, %r9
-	mov	%r10, %rdx
-	mulx	16(%rsp), %rax, %rcx
-	imul	24(%rsp), %rdx
-	add	%rdx, %rcx
-	mov	%r11, %rdx
-	imul	16(%rsp), %rdx
-	add	%rdx, %rcx
-	mov	%rcx, 112(%rsp)
-	mov	%rax, %rdx
-	mov	%rdx, 104(%rsp)
-	xor	%ebp, %ebp
-	mulx	(%rsi), %rax, %rbx
-	adcx	%rax, %r10
-	adox	%rbx, %r11
-	mulx	8(%rsi), %rax, %rbx
-	adcx	%rax, %r11
-	adox	%rbx, %r12
-	mulx	16(%rsi), %rax, %rbx
-	adcx	%rax, %r12
-	adox	%rbx, %r13
-	mulx	24(%rsi), %rax, %rbx
-	adcx	%rax, %r13
-	adox	%rbx, %r14
-	mulx	32(%rsi), %rax, %rbx
-	adcx	%rax, %r14
-	adox	%rbx, %r15
-	mulx	40(%rsi), %rax, %rbx
-	adcx	%rax, %r15
-	adox	%rbx, %r8
-	mulx	48(%rsi), %rax, %rbx
-	adcx	%rax, %r8
-	adox	%rbx, %r9
-	mov	%rbp, %r10
-	mulx	56(%rsi), %rax, %rbx
-	adcx	%rax, %r9
-	adox	%rbx, %r10
-	adcx	%rbp, %r10
-	mov	%rcx, %rdx
-	xor	%ebp, %ebp
-	mulx	(%rsi), %rax, %rbx
-	adcx	%rax, %r11
-	adox	%rbx, %r12
-	mulx	8(%rsi), %rax, %rbx
-	adcx	%rax, %r12
-	adox	%rbx, %r13
-	mulx	16(%rsi), %rax, %rbx
-	adcx	%rax, %r13
-	adox	%rbx, %r14
-	mulx	24(%rsi), %rax, %rbx
-	adcx	%rax, %r14
-	adox	%rbx, %r15
-	mulx	32(%rsi), %rax, %rbx
-	adcx	%rax, %r15
-	adox	%rbx, %r8
-	mulx	40(%rsi), %rax, %rbx
-	adcx	%rax, %r8
-	adox	%rbx, %r9
-	mulx	48(%rsi), %rax, %rbx
-	adcx	%rax, %r9
-	adox	%rbx, %r10
-	mov	%rbp, %r11
-	mulx	56(%rsi), %rax, %rbx
-	adcx	%rax, %r10
-	adox	%rbx, %r11
-	adcx	%rbp, %r11
-	mov	%r12, %rdx
-	mulx	16(%rsp), %rax, %rcx
-	imul	24(%rsp), %rdx
-	add	%rdx, %rcx
-	mov	%r13, %rdx
-	imul	16(%rsp), %rdx
-	add	%rdx, %rcx
-	mov	%rcx, 128(%rsp)
-	mov	%rax, %rdx
-	mov	%rdx, 120(%rsp)
-	xor	%ebp, %ebp
-	mulx	(%rsi), %rax, %rbx
-	adcx	%rax, %r12
-	adox	%rbx, %r13
-	mulx	8(%rsi), %rax, %rbx
-	adcx	%rax, %r13
-	adox	%rbx, %r14
-	mulx	16(%rsi), %rax, %rbx
-	adcx	%rax, %r14
-	adox	%rbx, %r15
-	mulx	24(%rsi), %rax, %rbx
-	adcx	%rax, %r15
-	adox	%rbx, %r8
-	mulx	32(%rsi), %rax, %rbx
-	adcx	%rax, %r8
-	adox	%rbx, %r9
-	mulx	40(%rsi), %rax, %rbx
-	adcx	%rax, %r9
-	adox	%rbx, %r10
-	mulx	48(%rsi), %rax, %rbx
-	adcx	%rax, %r10
-	adox	%rbx, %r11
-	mov	%rbp, %r12
-	mulx	56(%rsi), %rax, %rbx
-	adcx	%rax, %r11
-	adox	%rbx, %r12
-	adcx	%rbp, %r12
-	mov	%rcx, %rdx
-	xor	%ebp, %ebp
-	mulx	(%rsi), %rax, %rbx
-	adcx	%rax, %r13
-	adox	%rbx, %r14
-	mulx	8(%rsi), %rax, %rbx
-	adcx	%rax, %r14
-	adox	%rbx, %r15
-	mulx	16(%rsi), %rax, %rbx
-	adcx	%rax, %r15
-	adox	%rbx, %r8
-	mulx	24(%rsi), %rax, %rbx
-	adcx	%rax, %r8
-	adox	%rbx, %r9
-	mulx	32(%rsi), %rax, %rbx
-	adcx	%rax, %r9
-	adox	%rbx, %r10
-	mulx	40(%rsi), %rax, %rbx
-	adcx	%rax, %r10
-	adox	%rbx, %r11
-	mulx	48(%rsi), %rax, %rbx
-	adcx	%rax, %r11
-	adox	%rbx, %r12
-	mov	%rbp, %r13
-	mulx	56(%rsi), %rax, %rbx
-	adcx	%rax, %r12
-	adox	%rbx, %r13
-	adcx	%rbp, %r13
-	mov	%r14, %rdx
-	mulx	16(%rsp), %rax, %rcx
-	imul	24(%rsp), %rdx
-	add	%rdx, %rcx
-	mov	%r15, %rdx
-	imul	16(%rsp), %rdx
-	add	%rdx, %rcx
-	mov	%rcx, 144(%rsp)
-	mov	%rax, %rdx
-	mov	%rdx, 136(%rsp)
-	xor	%ebp, %ebp
-	mulx	(%rsi), %rax, %rbx
-	adcx	%rax, %r14
-	adox	%rbx, %r15
-	mulx	8(%rsi), %rax, %rbx
-	adcx	%rax, %r15
-	adox	%rbx, %r8
-	mulx	16(%rsi), %rax, %rbx
-	adcx	%rax, %r8
-	adox	%rbx, %r9
-	mulx	24(%rsi), %rax, %rbx
-	adcx	%rax, %r9
-	adox	%rbx, %r10
-	mulx	32(%rsi), %rax, %rbx
-	adcx	%rax, %r10
-	adox	%rbx, %r11
-	mulx	40(%rsi), %rax, %rbx
-	adcx	%rax, %r11
-	adox	%rbx, %r12
-	mulx	48(%rsi), %rax, %rbx
-	adcx	%rax, %r12
-	adox	%rbx, %r13
-	mov	%rbp, %r14
-	mulx	56(%rsi), %rax, %rbx
-	adcx	%rax, %r13
-	adox	%rbx, %r14
-	adcx	%rbp, %r14
-	mov	%rcx, %rdx
-	xor	%ecx, %ecx
-	xor	%ebp, %ebp
-	mulx	(%rsi), %rax, %rbx
-	adcx	%rax, %r15
-	adox	%rbx, %r8
-	mulx	8(%rsi), %rax, %rbx
-	adcx	%rax, %r8
-	adox	%rbx, %r9
-	mulx	16(%rsi), %rax, %rbx
-	adcx	%rax, %r9
-	adox	%rbx, %r10
-	mulx	24(%rsi), %rax, %rbx
-	adcx	%rax, %r10
-	adox	%rbx, %r11
-	mulx	32(%rsi), %rax, %rbx
-	adcx	%rax, %r11
-	adox	%rbx, %r12
-	mulx	40(%rsi), %rax, %rbx
-	adcx	%rax, %r12
-	adox	%rbx, %r13
-	mulx	48(%rsi), %rax, %rbx
-	adcx	%rax, %r13
-	adox	%rbx, %r14
-	mov	%rbp, %r15
-	mulx	56(%rsi), %rax, %rbx
-	adcx	%rax, %r14
-	adox	%rbx, %r15
-	adcx	%rbp, %r15
-	movq	$5, 72(%rsp)
-	.p2align 4
-.Lchunk_39:
-	cmpq	$0, 72(%rsp)
-	je	.Lchunks_done_40
-	lea	64(%rsi), %rsi
-	lea	64(%rdi), %rdi
-	bt	$0, %rcx
-	adc	(%rdi), %r8
-	adc	8(%rdi), %r9
-	adc	16(%rdi), %r10
-	adc	24(%rdi), %r11
-	adc	32(%rdi), %r12
-	adc	40(%rdi), %r13
-	adc	48(%rdi), %r14
-	adc	56(%rdi), %r15
-	mov	$0, %ecx
-	adc	$0, %rcx
-	mov	88(%rsp), %rdx
-	xor	%ebp, %ebp
-	mulx	(%rsi), %rax, %rbx
-	adcx	%rax, %r8
-	mov	%r8, (%rdi)
-	adox	%rbx, %r9
-	mulx	8(%rsi), %rax, %rbx
-	adcx	%rax, %r9
-	adox	%rbx, %r10
-	mulx	16(%rsi), %rax, %rbx
-	adcx	%rax, %r10
-	adox	%rbx, %r11
-	mulx	24(%rsi), %rax, %rbx
-	adcx	%rax, %r11
-	adox	%rbx, %r12
-	mulx	32(%rsi), %rax, %rbx
-	adcx	%rax, %r12
-	adox	%rbx, %r13
-	mulx	40(%rsi), %rax, %rbx
-	adcx	%rax, %r13
-	adox	%rbx, %r14
-	mulx	48(%rsi), %rax, %rbx
-	adcx	%rax, %r14
-	adox	%rbx, %r15
-	mov	%rbp, %r8
-	mulx	56(%rsi), %rax, %rbx
-	adcx	%rax, %r15
-	adox	%rbx, %r8
-	adcx	%rbp, %r8
-	mov	96(%rsp), %rdx
-	xor	%ebp, %ebp
-	mulx	(%rsi), %rax, %rbx
-	adcx	%rax, %r9
-	mov	%r9, 8(%rdi)
-	adox	%rbx, %r10
-	mulx	8(%rsi), %rax, %rbx
-	adcx	%rax, %r10
-	adox	%rbx, %r11
-	mulx	16(%rsi), %rax, %rbx
-	adcx	%rax, %r11
-	adox	%rbx, %r12
-	mulx	24(%rsi), %rax, %rbx
-	adcx	%rax, %r12
-	adox	%rbx, %r13
-	mulx	32(%rsi), %rax, %rbx
-	adcx	%rax, %r13
-	adox	%rbx, %r14
-	mulx	40(%rsi), %rax, %rbx
-	adcx	%rax, %r14
-	adox	%rbx, %r15
-	mulx	48(%rsi), %rax, %rbx
-	adcx	%rax, %r15
-	adox	%rbx, %r8
-	mov	%rbp, %r9
-	mulx	56(%rsi), %rax, %rbx
-	adcx	%rax, %r8
-	adox	%rbx, %r9
-	adcx	%rbp, %r9
-	mov	104(%rsp), %rdx
-	xor	%ebp, %ebp
-	mulx	(%rsi), %rax, %rbx
-	adcx	%rax, %r10
-	mov	%r10, 16(%rdi)
-	adox	%rbx, %r11
-	mulx	8(%rsi), %rax, %rbx
-	adcx	%rax, %r11
-	adox	%rbx, %r12
-	mulx	16(%rsi), %rax, %rbx
-	adcx	%rax, %r12
-	adox	%rbx, %r13
-	mulx	24(%rsi), %rax, %rbx
-	adcx	%rax, %r13
-	adox	%rbx, %r14
-	mulx	32(%rsi), %rax, %rbx
-	adcx	%rax, %r14
-	adox	%rbx, %r15
-	mulx	40(%rsi), %rax, %rbx
-	adcx	%rax, %r15
-	adox	%rbx, %r8
-	mulx	48(%rsi), %rax, %rbx
-	adcx	%rax, %r8
-	adox	%rbx, %r9
-	mov	%rbp, %r10
-	mulx	56(%rsi), %rax, %rbx
-	adcx	%rax, %r9
-	adox	%rbx, %r10
-	adcx	%rbp, %r10
-	mov	112(%rsp), %rdx
-	xor	%ebp, %ebp
-	mulx	(%rsi), %rax, %rbx
-	adcx	%rax, %r11
-	mov	%r11, 24(%rdi)
-	adox	%rbx, %r12
-	mulx	8(%rsi), %rax, %rbx
-	adcx	%rax, %r12
-	adox	%rbx, %r13
-	mulx	16(%rsi), %rax, %rbx
-	adcx	%rax, %r13
-	adox	%rbx, %r14
-	mulx	24(%rsi), %rax, %rbx
-	adcx	%rax, %r14
-	adox	%rbx, %r15
-	mulx	32(%rsi), %rax, %rbx
-	adcx	%rax, %r15
-	adox	%rbx, %r8
-	mulx	40(%rsi), %rax, %rbx
-	adcx	%rax, %r8
-	adox	%rbx, %r9
-	mulx	48(%rsi), %rax, %rbx
-	adcx	%rax, %r9
-	adox	%rbx, %r10
-	mov	%rbp, %r11
-	mulx	56(%rsi), %rax, %rbx
-	adcx	%rax, %r10
-	adox	%rbx, %r11
-	adcx	%rbp, %r11
-	mov	120(%rsp), %rdx
-	xor	%ebp, %ebp
-	mulx	(%rsi), %rax, %rbx
-	adcx	%rax, %r12
-	mov	%r12, 32(%rdi)
-	adox	%rbx, %r13
-	mulx	8(%rsi), %rax, %rbx
-	adcx	%rax, %r13
-	adox	%rbx, %r14
-	mulx	16(%rsi), %rax, %rbx
-	adcx	%rax, %r14
-	adox	%rbx, %r15
-	mulx	24(%rsi), %rax, %rbx
-	adcx	%rax, %r15
-	adox	%rbx, %r8
-	mulx	32(%rsi), %rax, %rbx
-	adcx	%rax, %r8
-	adox	%rbx, %r9
-	mulx	40(%rsi), %rax, %rbx
-	adcx	%rax, %r9
-	adox	%rbx, %r10
-	mulx	48(%rsi), %rax, %rbx
-	adcx	%rax, %r10
-	adox	%rbx, %r11
-	mov	%rbp, %r12
-	mulx	56(%rsi), %rax, %rbx
-	adcx	%rax, %r11
-	adox	%rbx, %r12
-	adcx	%rbp, %r12
-	mov	128(%rsp), %rdx
-	xor	%ebp, %ebp
-	mulx	(%rsi), %rax, %rbx
-	adcx	%rax, %r13
-	mov	%r13, 40(%rdi)
-	adox	%rbx, %r14
-	mulx	8(%rsi), %rax, %rbx
-	adcx	%rax, %r14
-	adox	%rbx, %r15
-	mulx	16(%rsi), %rax, %rbx
-	adcx	%rax, %r15
-	adox	%rbx, %r8
-	mulx	24(%rsi), %rax, %rbx
-	adcx	%rax, %r8
-	adox	%rbx, %r9
-	mulx	32(%rsi), %rax, %rbx
-	adcx	%rax, %r9
-	adox	%rbx, %r10
-	mulx	40(%rsi), %rax, %rbx
-	adcx	%rax, %r10
-	adox	%rbx, %r11
-	mulx	48(%rsi), %rax, %rbx
-	adcx	%rax, %r11
-	adox	%rbx, %r12
-	mov	%rbp, %r13
-	mulx	56(%rsi), %rax, %rbx
-	adcx	%rax, %r12
-	adox	%rbx, %r13
-	adcx	%rbp, %r13
-	mov	136(%rsp), %rdx
-	xor	%ebp, %ebp
-	mulx	(%rsi), %rax, %rbx
-	adcx	%rax, %r14
-	mov	%r14, 48(%rdi)
-	adox	%rbx, %r15
-	mulx	8(%rsi), %rax, %rbx
-	adcx	%rax, %r15
-	adox	%rbx, %r8
-	mulx	16(%rsi), %rax, %rbx
-	adcx	%rax, %r8
-	adox	%rbx, %r9
-	mulx	24(%rsi), %rax, %rbx
-	adcx	%rax, %r9
-	adox	%rbx, %r10
-	mulx	32(%rsi), %rax, %rbx
-	adcx	%rax, %r10
-	adox	%rbx, %r11
-	mulx	40(%rsi), %rax, %rbx
-	adcx	%rax, %r11
-	adox	%rbx, %r12
-	mulx	48(%rsi), %rax, %rbx
-	adcx	%rax, %r12
-	adox	%rbx, %r13
-	mov	%rbp, %r14
-	mulx	56(%rsi), %rax, %rbx
-	adcx	%rax, %r13
-	adox	%rbx, %r14
-	adcx	%rbp, %r14
-	mov	144(%rsp), %rdx
-	xor	%ebp, %ebp
-	mulx	(%rsi), %rax, %rbx
-	adcx	%rax, %r15
-	mov	%r15, 56(%rdi)
-	adox	%rbx, %r8
-	mulx	8(%rsi), %rax, %rbx
-	adcx	%rax, %r8
-	adox	%rbx, %r9
-	mulx	16(%rsi), %rax, %rbx
-	adcx	%rax, %r9
-	adox	%rbx, %r10
-	mulx	24(%rsi), %rax, %rbx
-	adcx	%rax, %r10
-	adox	%rbx, %r11
-	mulx	32(%rsi), %rax, %rbx
-	adcx	%rax, %r11
-	adox	%rbx, %r12
-	mulx	40(%rsi), %rax, %rbx
-	adcx	%rax, %r12
-	adox	%rbx, %r13
-	mulx	48(%rsi), %rax, %rbx
-	adcx	%rax, %r13
-	adox	%rbx, %r14
-	mov	%rbp, %r15
-	mulx	56(%rsi), %rax, %rbx
-	adcx	%rax, %r14
-	adox	%rbx, %r15
-	adcx	%rbp, %r15
-	decq	72(%rsp)
-	jmp	.Lchunk_39
-.Lchunks_done_40:
-	lea	64(%rsi), %rsi
-	lea	64(%rdi), %rdi
-	add	32(%rsp), %rcx
-	xor	%ebp, %ebp
-	adcx	(%rdi), %r8
-	adox	%rcx, %r8
-	adcx	8(%rdi), %r9
-	adox	%rbp, %r9
-	adcx	16(%rdi), %r10
-	adox	%rbp, %r10
-	adcx	24(%rdi), %r11
-	adox	%rbp, %r11
-	adcx	32(%rdi), %r12
-	adox	%rbp, %r12
-	adcx	40(%rdi), %r13
-	adox	%rbp, %r13
-	adcx	48(%rdi), %r14
-	adox	%rbp, %r14
-	adcx	56(%rdi), %r15
-	adox	%rbp, %r15
-	mov	$0, %ecx
-	adcx	%rbp, %rcx
-	adox	%rbp, %rcx
-	mov	%rcx, 32(%rsp)
-	mov	%r8, (%rdi)
-	mov	%r9, 8(%rdi)
-	mov	%r10, 16(%rdi)
-	mov	%r11, 24(%rdi)
-	mov	%r12, 32(%rdi)
-	mov	%r13, 40(%rdi)
-	mov	%r14, 48(%rdi)
-	mov	%r15, 56(%rdi)
-	addq	$64, 56(%rsp)
-	decq	64(%rsp)
-	jnz	.Lstrip_38
-	lea	536(%rsp), %rdi
-	mov	(%rsp), %rdx
-	mov	8(%rsp), %rsi
-	mov	32(%rsp), %rcx
-	mov	(%rdi), %rax
-	sub	(%rsi), %rax
-	mov	%rax, (%rdx)
-	mov	8(%rdi), %rax
-	sbb	8(%rsi), %rax
-	mov	%rax, 8(%rdx)
-	mov	16(%rdi), %rax
-	sbb	16(%rsi), %rax
-	mov	%rax, 16(%rdx)
-	mov	24(%rdi), %rax
-	sbb	24(%rsi), %rax
-	mov	%rax, 24(%rdx)
-	mov	32(%rdi), %rax
-	sbb	32(%rsi), %rax
-	mov	%rax, 32(%rdx)
-	mov	40(%rdi), %rax
-	sbb	40(%rsi), %rax
-	mov	%rax, 40(%rdx)
-	mov	48(%rdi), %rax
-	sbb	48(%rsi), %rax
-	mov	%rax, 48(%rdx)
-	mov	56(%rdi), %rax
-	sbb	56(%rsi), %rax
-	mov	%rax, 56(%rdx)
-	mov	64(%rdi), %rax
-	sbb	64(%rsi), %rax
-	mov	%rax, 64(%rdx)
-	mov	72(%rdi), %rax
-	sbb	72(%rsi), %rax
-	mov	%rax, 72(%rdx)
-	mov	80(%rdi), %rax
-	sbb	80(%rsi), %rax
-	mov	%rax, 80(%rdx)
-	mov	88(%rdi), %rax
-	sbb	88(%rsi), %rax
-	mov	%rax, 88(%rdx)
-	mov	96(%rdi), %rax
-	sbb	96(%rsi), %rax
-	mov	%rax, 96(%rdx)
-	mov	104(%rdi), %rax
-	sbb	104(%rsi), %rax
-	mov	%rax, 104(%rdx)
-	mov	112(%rdi), %rax
-	sbb	112(%rsi), %rax
-	mov	%rax, 112(%rdx)
-	mov	120(%rdi), %rax
-	sbb	120(%rsi), %rax
-	mov	%rax, 120(%rdx)
-	mov	128(%rdi), %rax
-	sbb	128(%rsi), %rax
-	mov	%rax, 128(%rdx)
-	mov	136(%rdi), %rax
-	sbb	136(%rsi), %rax
-	mov	%rax, 136(%rdx)
-	mov	144(%rdi), %rax
-	sbb	144(%rsi), %rax
-	mov	%rax, 144(%rdx)
-	mov	152(%rdi), %rax
-	sbb	152(%rsi), %rax
-	mov	%rax, 152(%rdx)
-	mov	160(%rdi), %rax
-	sbb	160(%rsi), %rax
-	mov	%rax, 160(%rdx)
-	mov	168(%rdi), %rax
-	sbb	168(%rsi), %rax
-	mov	%rax, 168(%rdx)
-	mov	176(%rdi), %rax
-	sbb	176(%rsi), %rax
-	mov	%rax, 176(%rdx)
-	mov	184(%rdi), %rax
-	sbb	184(%rsi), %rax
-	mov	%rax, 184(%rdx)
-	mov	192(%rdi), %rax
-	sbb	192(%rsi), %rax
-	mov	%rax, 192(%rdx)
-	mov	200(%rdi), %rax
-	sbb	200(%rsi), %rax
-	mov	%rax, 200(%rdx)
-	mov	208(%rdi), %rax
-	sbb	208(%rsi), %rax
-	mov	%rax, 208(%rdx)
-	mov	216(%rdi), %rax
-	sbb	216(%rsi), %rax
-	mov	%rax, 216(%rdx)
-	mov	224(%rdi), %rax
-	sbb	224(%rsi), %rax
-	mov	%rax, 224(%rdx)
-	mov	232(%rdi), %rax
-	sbb	232(%rsi), %rax
-	mov	%rax, 232(%rdx)
-	mov	240(%rdi), %rax
-	sbb	240(%rsi), %rax
-	mov	%rax, 240(%rdx)
-	mov	248(%rdi), %rax
-	sbb	248(%rsi), %rax
-	mov	%rax, 248(%rdx)
-	mov	256(%rdi), %rax
-	sbb	256(%rsi), %rax
-	mov	%rax, 256(%rdx)
-	mov	264(%rdi), %rax
-	sbb	264(%rsi), %rax
-	mov	%rax, 264(%rdx)
-	mov	272(%rdi), %rax
-	sbb	272(%rsi), %rax
-	mov	%rax, 272(%rdx)
-	mov	280(%rdi), %rax
-	sbb	280(%rsi), %rax
-	mov	%rax, 280(%rdx)
-	mov	288(%rdi), %rax
-	sbb	288(%rsi), %rax
-	mov	%rax, 288(%rdx)
-	mov	296(%rdi), %rax
-	sbb	296(%rsi), %rax
-	mov	%rax, 296(%rdx)
-	mov	304(%rdi), %rax
-	sbb	304(%rsi), %rax
-	mov	%rax, 304(%rdx)
-	mov	312(%rdi), %rax
-	sbb	312(%rsi), %rax
-	mov	%rax, 312(%rdx)
-	sbb	320(%rsi), %r8
-	sbb	328(%rsi), %r9
-	sbb	336(%rsi), %r10
-	sbb	344(%rsi), %r11
-	sbb	352(%rsi), %r12
-	sbb	360(%rsi), %r13
-	sbb	368(%rsi), %r14
-	sbb	376(%rsi), %r15
-	sbb	$0, %rcx
-	mov	(%rdx), %rax
-	cmovc	(%rdi), %rax
-	mov	%rax, (%rdx)
-	mov	8(%rdx), %rax
-	cmovc	8(%rdi), %rax
-	mov	%rax, 8(%rdx)
-	mov	16(%rdx), %rax
-	cmovc	16(%rdi), %rax
-	mov	%rax, 16(%rdx)
-	mov	24(%rdx), %rax
-	cmovc	24(%rdi), %rax
-	mov	%rax, 24(%rdx)
-	mov	32(%rdx), %rax
-	cmovc	32(%rdi), %rax
-	mov	%rax, 32(%rdx)
-	mov	40(%rdx), %rax
-	cmovc	40(%rdi), %rax
-	mov	%rax, 40(%rdx)
-	mov	48(%rdx), %rax
-	cmovc	48(%rdi), %rax
-	mov	%rax, 48(%rdx)
-	mov	56(%rdx), %rax
-	cmovc	56(%rdi), %rax
-	mov	%rax, 56(%rdx)
-	mov	64(%rdx), %rax
-	cmovc	64(%rdi), %rax
-	mov	%rax, 64(%rdx)
-	mov	72(%rdx), %rax
-	cmovc	72(%rdi), %rax
-	mov	%rax, 72(%rdx)
-	mov	80(%rdx), %rax
-	cmovc	80(%rdi), %rax
-	mov	%rax, 80(%rdx)
-	mov	88(%rdx), %rax
-	cmovc	88(%rdi), %rax
-	mov	%rax, 88(%rdx)
-	mov	96(%rdx), %rax
-	cmovc	96(%rdi), %rax
-	mov	%rax, 96(%rdx)
-	mov	104(%rdx), %rax
-	cmovc	104(%rdi), %rax
-	mov	%rax, 104(%rdx)
-	mov	112(%rdx), %rax
-	cmovc	112(%rdi), %rax
-	mov	%rax, 112(%rdx)
-	mov	120(%rdx), %rax
-	cmovc	120(%rdi), %rax
-	mov	%rax, 120(%rdx)
-	mov	128(%rdx), %rax
-	cmovc	128(%rdi), %rax
-	mov	%rax, 128(%rdx)
-	mov	136(%rdx), %rax
-	cmovc	136(%rdi), %rax
-	mov	%rax, 136(%rdx)
-	mov	144(%rdx), %rax
-	cmovc	144(%rdi), %rax
-	mov	%rax, 144(%rdx)
-	mov	152(%rdx), %rax
-	cmovc	152(%rdi), %rax
-	mov	%rax, 152(%rdx)
-	mov	160(%rdx), %rax
-	cmovc	160(%rdi), %rax
-	mov	%rax, 160(%rdx)
-	mov	168(%rdx), %rax
-	cmovc	168(%rdi), %rax
-	mov	%rax, 168(%rdx)
-	mov	176(%rdx), %rax
-	cmovc	176(%rdi), %rax
-	mov	%rax, 176(%rdx)
-	mov	184(%rdx), %rax
-	cmovc	184(%rdi), %rax
-	mov	%rax, 184(%rdx)
-	mov	192(%rdx), %rax
-	cmovc	192(%rdi), %rax
-	mov	%rax, 192(%rdx)
-	mov	200(%rdx), %rax
-	cmovc	200(%rdi), %rax
-	mov	%rax, 200(%rdx)
-	mov	208(%rdx), %rax
-	cmovc	208(%rdi), %rax
-	mov	%rax, 208(%rdx)
-	mov	216(%rdx), %rax
-	cmovc	216(%rdi), %rax
-	mov	%rax, 216(%rdx)
-	mov	224(%rdx), %rax
-	cmovc	224(%rdi), %rax
-	mov	%rax, 224(%rdx)
-	mov	232(%rdx), %rax
-	cmovc	232(%rdi), %rax
-	mov	%rax, 232(%rdx)
-	mov	240(%rdx), %rax
-	cmovc	240(%rdi), %rax
-	mov	%rax, 240(%rdx)
-	mov	248(%rdx), %rax
-	cmovc	248(%rdi), %rax
-	mov	%rax, 248(%rdx)
-	mov	256(%rdx), %rax
-	cmovc	256(%rdi), %rax
-	mov	%rax, 256(%rdx)
-	mov	264(%rdx), %rax
-	cmovc	264(%rdi), %rax
-	mov	%rax, 264(%rdx)
-	mov	272(%rdx), %rax
-	cmovc	272(%rdi), %rax
-	mov	%rax, 272(%rdx)
-	mov	280(%rdx), %rax
-	cmovc	280(%rdi), %rax
-	mov	%rax, 280(%rdx)
-	mov	288(%rdx), %rax
-	cmovc	288(%rdi), %rax
-	mov	%rax, 288(%rdx)
-	mov	296(%rdx), %rax
-	cmovc	296(%rdi), %rax
-	mov	%rax, 296(%rdx)
-	mov	304(%rdx), %rax
-	cmovc	304(%rdi), %rax
-	mov	%rax, 304(%rdx)
-	mov	312(%rdx), %rax
-	cmovc	312(%rdi), %rax
-	mov	%rax, 312(%rdx)
-	cmovc	320(%rdi), %r8
-	mov	%r8, 320(%rdx)
-	cmovc	328(%rdi), %r9
-	mov	%r9, 328(%rdx)
-	cmovc	336(%rdi), %r10
-	mov	%r10, 336(%rdx)
-	cmovc	344(%rdi), %r11
-	mov	%r11, 344(%rdx)
-	cmovc	352(%rdi), %r12
-	mov	%r12, 352(%rdx)
-	cmovc	360(%rdi), %r13
-	mov	%r13, 360(%rdx)
-	cmovc	368(%rdi), %r14
-	mov	%r14, 368(%rdx)
-	cmovc	376(%rdi), %r15
-	mov	%r15, 376(%rdx)
-	add	$920, %rsp
-	pop	%r15
-	pop	%r14
-	pop	%r13
-	pop	%r12
-	pop	%rbp
-	pop	%rbx
-	ret	
-	.size numora_mont64_mul_adx_48, .-numora_mont64_mul_adx_48
-
-// numora_mont64_sqr_adx_48(r, a, n, n0, limbs, scratch): rdi rsi rdx rcx r8 r9; scratch is
-// not used.
-
-	.globl numora_mont64_sqr_adx_48
-	.hidden numora_mont64_sqr_adx_48
-	.type numora_mont64_sqr_adx_48,@function
-	.p2align 5
-numora_mont64_sqr_adx_48:
-	ENTRY_BRANCH
-	push	%rbx
-	push	%rbp
-	push	%r12
-	push	%r13
-	push	%r14
-	push	%r15
-	sub	$920, %rsp
-	mov	%rdi, (%rsp)
-	mov	%rdx, 8(%rsp)
-	mov	%rcx, 16(%rsp)
-	lea	152(%rsp), %rdi
-	mov	%rsi, 48(%rsp)
-	mov	%rdi, 56(%rsp)
-	movq	$5, 80(%rsp)
-	mov	48(%rsp), %rsi
-	mov	56(%rsp), %rdi
-	mov	(%rsi), %rdx
-	mov	%rdx, 88(%rsp)
-	mov	8(%rsi), %rdx
+	mov	8(%rax), %rdx
 	mov	%rdx, 96(%rsp)
-	mov	16(%rsi), %rdx
+	mov	16(%rax), %rdx
 	mov	%rdx, 104(%rsp)
-	mov	24(%rsi), %rdx
+	mov	24(%rax), %rdx
 	mov	%rdx, 112(%rsp)
-	mov	32(%rsi), %rdx
+	mov	32(%rax), %rdx
 	mov	%rdx, 120(%rsp)
-	mov	40(%rsi), %rdx
+	mov	40(%rax), %rdx
 	mov	%rdx, 128(%rsp)
-	mov	48(%rsi), %rdx
+	mov	48(%rax), %rdx
 	mov	%rdx, 136(%rsp)
-	mov	56(%rsi), %rdx
+	mov	56(%rax), %rdx
 	mov	%rdx, 144(%rsp)
 	xor	%r8d, %r8d
 	xor	%r9d, %r9d
@@ -14875,9 +13158,12 @@ numora_mont64_sqr_adx_48:
 	xor	%r14d, %r14d
 	xor	%r15d, %r15d
 	xor	%ecx, %ecx
-	mov	%r8, (%rdi)
 	mov	88(%rsp), %rdx
 	xor	%ebp, %ebp
+	mulx	(%rsi), %rax, %rbx
+	adcx	%rax, %r8
+	mov	%r8, (%rdi)
+	adox	%rbx, %r9
 	mulx	8(%rsi), %rax, %rbx
 	adcx	%rax, %r9
 	adox	%rbx, %r10
@@ -14901,9 +13187,15 @@ numora_mont64_sqr_adx_48:
 	adcx	%rax, %r15
 	adox	%rbx, %r8
 	adcx	%rbp, %r8
-	mov	%r9, 8(%rdi)
 	mov	96(%rsp), %rdx
 	xor	%ebp, %ebp
+	mulx	(%rsi), %rax, %rbx
+	adcx	%rax, %r9
+	mov	%r9, 8(%rdi)
+	adox	%rbx, %r10
+	mulx	8(%rsi), %rax, %rbx
+	adcx	%rax, %r10
+	adox	%rbx, %r11
 	mulx	16(%rsi), %rax, %rbx
 	adcx	%rax, %r11
 	adox	%rbx, %r12
@@ -14924,9 +13216,18 @@ numora_mont64_sqr_adx_48:
 	adcx	%rax, %r8
 	adox	%rbx, %r9
 	adcx	%rbp, %r9
-	mov	%r10, 16(%rdi)
 	mov	104(%rsp), %rdx
 	xor	%ebp, %ebp
+	mulx	(%rsi), %rax, %rbx
+	adcx	%rax, %r10
+	mov	%r10, 16(%rdi)
+	adox	%rbx, %r11
+	mulx	8(%rsi), %rax, %rbx
+	adcx	%rax, %r11
+	adox	%rbx, %r12
+	mulx	16(%rsi), %rax, %rbx
+	adcx	%rax, %r12
+	adox	%rbx, %r13
 	mulx	24(%rsi), %rax, %rbx
 	adcx	%rax, %r13
 	adox	%rbx, %r14
@@ -14944,9 +13245,21 @@ numora_mont64_sqr_adx_48:
 	adcx	%rax, %r9
 	adox	%rbx, %r10
 	adcx	%rbp, %r10
-	mov	%r11, 24(%rdi)
 	mov	112(%rsp), %rdx
 	xor	%ebp, %ebp
+	mulx	(%rsi), %rax, %rbx
+	adcx	%rax, %r11
+	mov	%r11, 24(%rdi)
+	adox	%rbx, %r12
+	mulx	8(%rsi), %rax, %rbx
+	adcx	%rax, %r12
+	adox	%rbx, %r13
+	mulx	16(%rsi), %rax, %rbx
+	adcx	%rax, %r13
+	adox	%rbx, %r14
+	mulx	24(%rsi), %rax, %rbx
+	adcx	%rax, %r14
+	adox	%rbx, %r15
 	mulx	32(%rsi), %rax, %rbx
 	adcx	%rax, %r15
 	adox	%rbx, %r8
@@ -14961,9 +13274,24 @@ numora_mont64_sqr_adx_48:
 	adcx	%rax, %r10
 	adox	%rbx, %r11
 	adcx	%rbp, %r11
-	mov	%r12, 32(%rdi)
 	mov	120(%rsp), %rdx
 	xor	%ebp, %ebp
+	mulx	(%rsi), %rax, %rbx
+	adcx	%rax, %r12
+	mov	%r12, 32(%rdi)
+	adox	%rbx, %r13
+	mulx	8(%rsi), %rax, %rbx
+	adcx	%rax, %r13
+	adox	%rbx, %r14
+	mulx	16(%rsi), %rax, %rbx
+	adcx	%rax, %r14
+	adox	%rbx, %r15
+	mulx	24(%rsi), %rax, %rbx
+	adcx	%rax, %r15
+	adox	%rbx, %r8
+	mulx	32(%rsi), %rax, %rbx
+	adcx	%rax, %r8
+	adox	%rbx, %r9
 	mulx	40(%rsi), %rax, %rbx
 	adcx	%rax, %r9
 	adox	%rbx, %r10
@@ -14975,9 +13303,27 @@ numora_mont64_sqr_adx_48:
 	adcx	%rax, %r11
 	adox	%rbx, %r12
 	adcx	%rbp, %r12
-	mov	%r13, 40(%rdi)
 	mov	128(%rsp), %rdx
 	xor	%ebp, %ebp
+	mulx	(%rsi), %rax, %rbx
+	adcx	%rax, %r13
+	mov	%r13, 40(%rdi)
+	adox	%rbx, %r14
+	mulx	8(%rsi), %rax, %rbx
+	adcx	%rax, %r14
+	adox	%rbx, %r15
+	mulx	16(%rsi), %rax, %rbx
+	adcx	%rax, %r15
+	adox	%rbx, %r8
+	mulx	24(%rsi), %rax, %rbx
+	adcx	%rax, %r8
+	adox	%rbx, %r9
+	mulx	32(%rsi), %rax, %rbx
+	adcx	%rax, %r9
+	adox	%rbx, %r10
+	mulx	40(%rsi), %rax, %rbx
+	adcx	%rax, %r10
+	adox	%rbx, %r11
 	mulx	48(%rsi), %rax, %rbx
 	adcx	%rax, %r11
 	adox	%rbx, %r12
@@ -14986,22 +13332,69 @@ numora_mont64_sqr_adx_48:
 	adcx	%rax, %r12
 	adox	%rbx, %r13
 	adcx	%rbp, %r13
-	mov	%r14, 48(%rdi)
 	mov	136(%rsp), %rdx
 	xor	%ebp, %ebp
+	mulx	(%rsi), %rax, %rbx
+	adcx	%rax, %r14
+	mov	%r14, 48(%rdi)
+	adox	%rbx, %r15
+	mulx	8(%rsi), %rax, %rbx
+	adcx	%rax, %r15
+	adox	%rbx, %r8
+	mulx	16(%rsi), %rax, %rbx
+	adcx	%rax, %r8
+	adox	%rbx, %r9
+	mulx	24(%rsi), %rax, %rbx
+	adcx	%rax, %r9
+	adox	%rbx, %r10
+	mulx	32(%rsi), %rax, %rbx
+	adcx	%rax, %r10
+	adox	%rbx, %r11
+	mulx	40(%rsi), %rax, %rbx
+	adcx	%rax, %r11
+	adox	%rbx, %r12
+	mulx	48(%rsi), %rax, %rbx
+	adcx	%rax, %r12
+	adox	%rbx, %r13
 	mov	%rbp, %r14
 	mulx	56(%rsi), %rax, %rbx
 	adcx	%rax, %r13
 	adox	%rbx, %r14
 	adcx	%rbp, %r14
+	mov	144(%rsp), %rdx
+	xor	%ebp, %ebp
+	mulx	(%rsi), %rax, %rbx
+	adcx	%rax, %r15
 	mov	%r15, 56(%rdi)
-	xor	%r15d, %r15d
-	mov	80(%rsp), %rax
-	mov	%rax, 72(%rsp)
+	adox	%rbx, %r8
+	mulx	8(%rsi), %rax, %rbx
+	adcx	%rax, %r8
+	adox	%rbx, %r9
+	mulx	16(%rsi), %rax, %rbx
+	adcx	%rax, %r9
+	adox	%rbx, %r10
+	mulx	24(%rsi), %rax, %rbx
+	adcx	%rax, %r10
+	adox	%rbx, %r11
+	mulx	32(%rsi), %rax, %rbx
+	adcx	%rax, %r11
+	adox	%rbx, %r12
+	mulx	40(%rsi), %rax, %rbx
+	adcx	%rax, %r12
+	adox	%rbx, %r13
+	mulx	48(%rsi), %rax, %rbx
+	adcx	%rax, %r13
+	adox	%rbx, %r14
+	mov	%rbp, %r15
+	mulx	56(%rsi), %rax, %rbx
+	adcx	%rax, %r14
+	adox	%rbx, %r15
+	adcx	%rbp, %r15
+	movq	$2, 72(%rsp)
 	.p2align 4
-.Lchunk_41:
+.Lchunk_42:
 	cmpq	$0, 72(%rsp)
-	je	.Lchunks_done_42
+	je	.Lchunks_done_43
 	lea	64(%rsi), %rsi
 	lea	64(%rdi), %rdi
 	mov	88(%rsp), %rdx
@@ -15237,8 +13630,8 @@ numora_mont64_sqr_adx_48:
 	adox	%rbx, %r15
 	adcx	%rbp, %r15
 	decq	72(%rsp)
-	jmp	.Lchunk_41
-.Lchunks_done_42:
+	jmp	.Lchunk_42
+.Lchunks_done_43:
 	lea	64(%rsi), %rsi
 	lea	64(%rdi), %rdi
 	add	%rcx, %r8
@@ -15257,29 +13650,29 @@ numora_mont64_sqr_adx_48:
 	mov	%r13, 40(%rdi)
 	mov	%r14, 48(%rdi)
 	mov	%r15, 56(%rdi)
-	addq	$64, 48(%rsp)
-	addq	$128, 56(%rsp)
-	decq	80(%rsp)
-	movq	$5, 64(%rsp)
+	addq	$64, 56(%rsp)
+	addq	$64, 40(%rsp)
+	movq	$2, 64(%rsp)
 	.p2align 4
-.Lstrip_43:
+.Lstrip_44:
 	mov	48(%rsp), %rsi
 	mov	56(%rsp), %rdi
-	mov	(%rsi), %rdx
+	mov	40(%rsp), %rax
+	mov	(%rax), %rdx
 	mov	%rdx, 88(%rsp)
-	mov	8(%rsi), %rdx
+	mov	8(%rax), %rdx
 	mov	%rdx, 96(%rsp)
-	mov	16(%rsi), %rdx
+	mov	16(%rax), %rdx
 	mov	%rdx, 104(%rsp)
-	mov	24(%rsi), %rdx
+	mov	24(%rax), %rdx
 	mov	%rdx, 112(%rsp)
-	mov	32(%rsi), %rdx
+	mov	32(%rax), %rdx
 	mov	%rdx, 120(%rsp)
-	mov	40(%rsi), %rdx
+	mov	40(%rax), %rdx
 	mov	%rdx, 128(%rsp)
-	mov	48(%rsi), %rdx
+	mov	48(%rax), %rdx
 	mov	%rdx, 136(%rsp)
-	mov	56(%rsi), %rdx
+	mov	56(%rax), %rdx
 	mov	%rdx, 144(%rsp)
 	mov	(%rdi), %r8
 	mov	8(%rdi), %r9
@@ -15290,9 +13683,12 @@ numora_mont64_sqr_adx_48:
 	mov	48(%rdi), %r14
 	mov	56(%rdi), %r15
 	xor	%ecx, %ecx
-	mov	%r8, (%rdi)
 	mov	88(%rsp), %rdx
 	xor	%ebp, %ebp
+	mulx	(%rsi), %rax, %rbx
+	adcx	%rax, %r8
+	mov	%r8, (%rdi)
+	adox	%rbx, %r9
 	mulx	8(%rsi), %rax, %rbx
 	adcx	%rax, %r9
 	adox	%rbx, %r10
@@ -15316,9 +13712,15 @@ numora_mont64_sqr_adx_48:
 	adcx	%rax, %r15
 	adox	%rbx, %r8
 	adcx	%rbp, %r8
-	mov	%r9, 8(%rdi)
 	mov	96(%rsp), %rdx
 	xor	%ebp, %ebp
+	mulx	(%rsi), %rax, %rbx
+	adcx	%rax, %r9
+	mov	%r9, 8(%rdi)
+	adox	%rbx, %r10
+	mulx	8(%rsi), %rax, %rbx
+	adcx	%rax, %r10
+	adox	%rbx, %r11
 	mulx	16(%rsi), %rax, %rbx
 	adcx	%rax, %r11
 	adox	%rbx, %r12
@@ -15339,9 +13741,18 @@ numora_mont64_sqr_adx_48:
 	adcx	%rax, %r8
 	adox	%rbx, %r9
 	adcx	%rbp, %r9
-	mov	%r10, 16(%rdi)
 	mov	104(%rsp), %rdx
 	xor	%ebp, %ebp
+	mulx	(%rsi), %rax, %rbx
+	adcx	%rax, %r10
+	mov	%r10, 16(%rdi)
+	adox	%rbx, %r11
+	mulx	8(%rsi), %rax, %rbx
+	adcx	%rax, %r11
+	adox	%rbx, %r12
+	mulx	16(%rsi), %rax, %rbx
+	adcx	%rax, %r12
+	adox	%rbx, %r13
 	mulx	24(%rsi), %rax, %rbx
 	adcx	%rax, %r13
 	adox	%rbx, %r14
@@ -15359,9 +13770,21 @@ numora_mont64_sqr_adx_48:
 	adcx	%rax, %r9
 	adox	%rbx, %r10
 	adcx	%rbp, %r10
-	mov	%r11, 24(%rdi)
 	mov	112(%rsp), %rdx
 	xor	%ebp, %ebp
+	mulx	(%rsi), %rax, %rbx
+	adcx	%rax, %r11
+	mov	%r11, 24(%rdi)
+	adox	%rbx, %r12
+	mulx	8(%rsi), %rax, %rbx
+	adcx	%rax, %r12
+	adox	%rbx, %r13
+	mulx	16(%rsi), %rax, %rbx
+	adcx	%rax, %r13
+	adox	%rbx, %r14
+	mulx	24(%rsi), %rax, %rbx
+	adcx	%rax, %r14
+	adox	%rbx, %r15
 	mulx	32(%rsi), %rax, %rbx
 	adcx	%rax, %r15
 	adox	%rbx, %r8
@@ -15376,9 +13799,24 @@ numora_mont64_sqr_adx_48:
 	adcx	%rax, %r10
 	adox	%rbx, %r11
 	adcx	%rbp, %r11
-	mov	%r12, 32(%rdi)
 	mov	120(%rsp), %rdx
 	xor	%ebp, %ebp
+	mulx	(%rsi), %rax, %rbx
+	adcx	%rax, %r12
+	mov	%r12, 32(%rdi)
+	adox	%rbx, %r13
+	mulx	8(%rsi), %rax, %rbx
+	adcx	%rax, %r13
+	adox	%rbx, %r14
+	mulx	16(%rsi), %rax, %rbx
+	adcx	%rax, %r14
+	adox	%rbx, %r15
+	mulx	24(%rsi), %rax, %rbx
+	adcx	%rax, %r15
+	adox	%rbx, %r8
+	mulx	32(%rsi), %rax, %rbx
+	adcx	%rax, %r8
+	adox	%rbx, %r9
 	mulx	40(%rsi), %rax, %rbx
 	adcx	%rax, %r9
 	adox	%rbx, %r10
@@ -15390,9 +13828,27 @@ numora_mont64_sqr_adx_48:
 	adcx	%rax, %r11
 	adox	%rbx, %r12
 	adcx	%rbp, %r12
-	mov	%r13, 40(%rdi)
 	mov	128(%rsp), %rdx
 	xor	%ebp, %ebp
+	mulx	(%rsi), %rax, %rbx
+	adcx	%rax, %r13
+	mov	%r13, 40(%rdi)
+	adox	%rbx, %r14
+	mulx	8(%rsi), %rax, %rbx
+	adcx	%rax, %r14
+	adox	%rbx, %r15
+	mulx	16(%rsi), %rax, %rbx
+	adcx	%rax, %r15
+	adox	%rbx, %r8
+	mulx	24(%rsi), %rax, %rbx
+	adcx	%rax, %r8
+	adox	%rbx, %r9
+	mulx	32(%rsi), %rax, %rbx
+	adcx	%rax, %r9
+	adox	%rbx, %r10
+	mulx	40(%rsi), %rax, %rbx
+	adcx	%rax, %r10
+	adox	%rbx, %r11
 	mulx	48(%rsi), %rax, %rbx
 	adcx	%rax, %r11
 	adox	%rbx, %r12
@@ -15401,22 +13857,69 @@ numora_mont64_sqr_adx_48:
 	adcx	%rax, %r12
 	adox	%rbx, %r13
 	adcx	%rbp, %r13
-	mov	%r14, 48(%rdi)
 	mov	136(%rsp), %rdx
 	xor	%ebp, %ebp
+	mulx	(%rsi), %rax, %rbx
+	adcx	%rax, %r14
+	mov	%r14, 48(%rdi)
+	adox	%rbx, %r15
+	mulx	8(%rsi), %rax, %rbx
+	adcx	%rax, %r15
+	adox	%rbx, %r8
+	mulx	16(%rsi), %rax, %rbx
+	adcx	%rax, %r8
+	adox	%rbx, %r9
+	mulx	24(%rsi), %rax, %rbx
+	adcx	%rax, %r9
+	adox	%rbx, %r10
+	mulx	32(%rsi), %rax, %rbx
+	adcx	%rax, %r10
+	adox	%rbx, %r11
+	mulx	40(%rsi), %rax, %rbx
+	adcx	%rax, %r11
+	adox	%rbx, %r12
+	mulx	48(%rsi), %rax, %rbx
+	adcx	%rax, %r12
+	adox	%rbx, %r13
 	mov	%rbp, %r14
 	mulx	56(%rsi), %rax, %rbx
 	adcx	%rax, %r13
 	adox	%rbx, %r14
 	adcx	%rbp, %r14
+	mov	144(%rsp), %rdx
+	xor	%ebp, %ebp
+	mulx	(%rsi), %rax, %rbx
+	adcx	%rax, %r15
 	mov	%r15, 56(%rdi)
-	xor	%r15d, %r15d
-	mov	80(%rsp), %rax
-	mov	%rax, 72(%rsp)
+	adox	%rbx, %r8
+	mulx	8(%rsi), %rax, %rbx
+	adcx	%rax, %r8
+	adox	%rbx, %r9
+	mulx	16(%rsi), %rax, %rbx
+	adcx	%rax, %r9
+	adox	%rbx, %r10
+	mulx	24(%rsi), %rax, %rbx
+	adcx	%rax, %r10
+	adox	%rbx, %r11
+	mulx	32(%rsi), %rax, %rbx
+	adcx	%rax, %r11
+	adox	%rbx, %r12
+	mulx	40(%rsi), %rax, %rbx
+	adcx	%rax, %r12
+	adox	%rbx, %r13
+	mulx	48(%rsi), %rax, %rbx
+	adcx	%rax, %r13
+	adox	%rbx, %r14
+	mov	%rbp, %r15
+	mulx	56(%rsi), %rax, %rbx
+	adcx	%rax, %r14
+	adox	%rbx, %r15
+	adcx	%rbp, %r15
+	movq	$2, 72(%rsp)
 	.p2align 4
-.Lchunk_44:
+.Lchunk_45:
 	cmpq	$0, 72(%rsp)
-	je	.Lchunks_done_45
+	je	.Lchunks_done_46
 	lea	64(%rsi), %rsi
 	lea	64(%rdi), %rdi
 	bt	$0, %rcx
@@ -15663,8 +14166,8 @@ numora_mont64_sqr_adx_48:
 	adox	%rbx, %r15
 	adcx	%rbp, %r15
 	decq	72(%rsp)
-	jmp	.Lchunk_44
-.Lchunks_done_45:
+	jmp	.Lchunk_45
+.Lchunks_done_46:
 	lea	64(%rsi), %rsi
 	lea	64(%rdi), %rdi
 	add	%rcx, %r8
@@ -15683,492 +14186,139 @@ numora_mont64_sqr_adx_48:
 	mov	%r13, 40(%rdi)
 	mov	%r14, 48(%rdi)
 	mov	%r15, 56(%rdi)
-	addq	$64, 48(%rsp)
-	addq	$128, 56(%rsp)
-	decq	80(%rsp)
+	addq	$64, 56(%rsp)
+	addq	$64, 40(%rsp)
 	decq	64(%rsp)
-	jnz	.Lstrip_43
-	mov	56(%rsp), %rax
-	lea	-768(%rax), %rdi
-	mov	48(%rsp), %rax
-	lea	-384(%rax), %rsi
-	xor	%r15d, %r15d
-	mov	(%rsi), %rdx
-	mulx	%rdx, %rax, %rbx
-	mov	%rax, (%rdi)
-	mov	8(%rdi), %r10
-	adcx	%r10, %r10
-	adox	%rbx, %r10
-	mov	%r10, 8(%rdi)
-	mov	8(%rsi), %rdx
-	mulx	%rdx, %rax, %rbx
+	jnz	.Lstrip_44
+	mov	1312(%rsp), %rax
+	add	$24, %rax
+	mov	%rax, 1312(%rsp)
+	lea	1392(%rsp), %rcx
+	cmp	%rcx, %rax
+	jne	.Lhalf_41
+	lea	152(%rsp), %rsi
+	lea	920(%rsp), %rdi
+	xor	%ebx, %ebx
+	mov	1304(%rsp), %rbp
+	mov	%rbp, %rax
+	neg	%rax
+	mov	$6, %ecx
+.Llimbs_47:
+	mov	(%rsi), %r8
+	adcx	384(%rsi), %r8
+	mov	(%rdi), %r9
+	not	%r9
+	cmovz	(%rdi), %r9
+	adox	%r9, %r8
+	mov	%r8, (%rdi)
+	mov	8(%rsi), %r8
+	adcx	392(%rsi), %r8
+	mov	8(%rdi), %r9
+	not	%r9
+	cmovz	8(%rdi), %r9
+	adox	%r9, %r8
+	mov	%r8, 8(%rdi)
+	mov	16(%rsi), %r8
+	adcx	400(%rsi), %r8
 	mov	16(%rdi), %r9
-	adcx	%r9, %r9
-	adox	%rax, %r9
-	mov	%r9, 16(%rdi)
-	mov	24(%rdi), %r10
-	adcx	%r10, %r10
-	adox	%rbx, %r10
-	mov	%r10, 24(%rdi)
-	mov	16(%rsi), %rdx
-	mulx	%rdx, %rax, %rbx
+	not	%r9
+	cmovz	16(%rdi), %r9
+	adox	%r9, %r8
+	mov	%r8, 16(%rdi)
+	mov	24(%rsi), %r8
+	adcx	408(%rsi), %r8
+	mov	24(%rdi), %r9
+	not	%r9
+	cmovz	24(%rdi), %r9
+	adox	%r9, %r8
+	mov	%r8, 24(%rdi)
+	mov	32(%rsi), %r8
+	adcx	416(%rsi), %r8
 	mov	32(%rdi), %r9
-	adcx	%r9, %r9
-	adox	%rax, %r9
-	mov	%r9, 32(%rdi)
-	mov	40(%rdi), %r10
-	adcx	%r10, %r10
-	adox	%rbx, %r10
-	mov	%r10, 40(%rdi)
-	mov	24(%rsi), %rdx
-	mulx	%rdx, %rax, %rbx
+	not	%r9
+	cmovz	32(%rdi), %r9
+	adox	%r9, %r8
+	mov	%r8, 32(%rdi)
+	mov	40(%rsi), %r8
+	adcx	424(%rsi), %r8
+	mov	40(%rdi), %r9
+	not	%r9
+	cmovz	40(%rdi), %r9
+	adox	%r9, %r8
+	mov	%r8, 40(%rdi)
+	mov	48(%rsi), %r8
+	adcx	432(%rsi), %r8
 	mov	48(%rdi), %r9
-	adcx	%r9, %r9
-	adox	%rax, %r9
-	mov	%r9, 48(%rdi)
-	mov	56(%rdi), %r10
-	adcx	%r10, %r10
-	adox	%rbx, %r10
-	mov	%r10, 56(%rdi)
-	mov	32(%rsi), %rdx
-	mulx	%rdx, %rax, %rbx
-	mov	64(%rdi), %r9
-	adcx	%r9, %r9
-	adox	%rax, %r9
-	mov	%r9, 64(%rdi)
-	mov	72(%rdi), %r10
-	adcx	%r10, %r10
-	adox	%rbx, %r10
-	mov	%r10, 72(%rdi)
-	mov	40(%rsi), %rdx
-	mulx	%rdx, %rax, %rbx
-	mov	80(%rdi), %r9
-	adcx	%r9, %r9
-	adox	%rax, %r9
-	mov	%r9, 80(%rdi)
-	mov	88(%rdi), %r10
-	adcx	%r10, %r10
-	adox	%rbx, %r10
-	mov	%r10, 88(%rdi)
-	mov	48(%rsi), %rdx
-	mulx	%rdx, %rax, %rbx
-	mov	96(%rdi), %r9
-	adcx	%r9, %r9
-	adox	%rax, %r9
-	mov	%r9, 96(%rdi)
-	mov	104(%rdi), %r10
-	adcx	%r10, %r10
-	adox	%rbx, %r10
-	mov	%r10, 104(%rdi)
-	mov	56(%rsi), %rdx
-	mulx	%rdx, %rax, %rbx
-	mov	112(%rdi), %r9
-	adcx	%r9, %r9
-	adox	%rax, %r9
-	mov	%r9, 112(%rdi)
-	mov	120(%rdi), %r10
-	adcx	%r10, %r10
-	adox	%rbx, %r10
-	mov	%r10, 120(%rdi)
-	mov	64(%rsi), %rdx
-	mulx	%rdx, %rax, %rbx
-	mov	128(%rdi), %r9
-	adcx	%r9, %r9
-	adox	%rax, %r9
-	mov	%r9, 128(%rdi)
-	mov	136(%rdi), %r10
-	adcx	%r10, %r10
-	adox	%rbx, %r10
-	mov	%r10, 136(%rdi)
-	mov	72(%rsi), %rdx
-	mulx	%rdx, %rax, %rbx
-	mov	144(%rdi), %r9
-	adcx	%r9, %r9
-	adox	%rax, %r9
-	mov	%r9, 144(%rdi)
-	mov	152(%rdi), %r10
-	adcx	%r10, %r10
-	adox	%rbx, %r10
-	mov	%r10, 152(%rdi)
-	mov	80(%rsi), %rdx
-	mulx	%rdx, %rax, %rbx
-	mov	160(%rdi), %r9
-	adcx	%r9, %r9
-	adox	%rax, %r9
-	mov	%r9, 160(%rdi)
-	mov	168(%rdi), %r10
-	adcx	%r10, %r10
-	adox	%rbx, %r10
-	mov	%r10, 168(%rdi)
-	mov	88(%rsi), %rdx
-	mulx	%rdx, %rax, %rbx
-	mov	176(%rdi), %r9
-	adcx	%r9, %r9
-	adox	%rax, %r9
-	mov	%r9, 176(%rdi)
-	mov	184(%rdi), %r10
-	adcx	%r10, %r10
-	adox	%rbx, %r10
-	mov	%r10, 184(%rdi)
-	mov	96(%rsi), %rdx
-	mulx	%rdx, %rax, %rbx
-	mov	192(%rdi), %r9
-	adcx	%r9, %r9
-	adox	%rax, %r9
-	mov	%r9, 192(%rdi)
-	mov	200(%rdi), %r10
-	adcx	%r10, %r10
-	adox	%rbx, %r10
-	mov	%r10, 200(%rdi)
-	mov	104(%rsi), %rdx
-	mulx	%rdx, %rax, %rbx
-	mov	208(%rdi), %r9
-	adcx	%r9, %r9
-	adox	%rax, %r9
-	mov	%r9, 208(%rdi)
-	mov	216(%rdi), %r10
-	adcx	%r10, %r10
-	adox	%rbx, %r10
-	mov	%r10, 216(%rdi)
-	mov	112(%rsi), %rdx
-	mulx	%rdx, %rax, %rbx
-	mov	224(%rdi), %r9
-	adcx	%r9, %r9
-	adox	%rax, %r9
-	mov	%r9, 224(%rdi)
-	mov	232(%rdi), %r10
-	adcx	%r10, %r10
-	adox	%rbx, %r10
-	mov	%r10, 232(%rdi)
-	mov	120(%rsi), %rdx
-	mulx	%rdx, %rax, %rbx
-	mov	240(%rdi), %r9
-	adcx	%r9, %r9
-	adox	%rax, %r9
-	mov	%r9, 240(%rdi)
-	mov	248(%rdi), %r10
-	adcx	%r10, %r10
-	adox	%rbx, %r10
-	mov	%r10, 248(%rdi)
-	mov	128(%rsi), %rdx
-	mulx	%rdx, %rax, %rbx
-	mov	256(%rdi), %r9
-	adcx	%r9, %r9
-	adox	%rax, %r9
-	mov	%r9, 256(%rdi)
-	mov	264(%rdi), %r10
-	adcx	%r10, %r10
-	adox	%rbx, %r10
-	mov	%r10, 264(%rdi)
-	mov	136(%rsi), %rdx
-	mulx	%rdx, %rax, %rbx
-	mov	272(%rdi), %r9
-	adcx	%r9, %r9
-	adox	%rax, %r9
-	mov	%r9, 272(%rdi)
-	mov	280(%rdi), %r10
-	adcx	%r10, %r10
-	adox	%rbx, %r10
-	mov	%r10, 280(%rdi)
-	mov	144(%rsi), %rdx
-	mulx	%rdx, %rax, %rbx
-	mov	288(%rdi), %r9
-	adcx	%r9, %r9
-	adox	%rax, %r9
-	mov	%r9, 288(%rdi)
-	mov	296(%rdi), %r10
-	adcx	%r10, %r10
-	adox	%rbx, %r10
-	mov	%r10, 296(%rdi)
-	mov	152(%rsi), %rdx
-	mulx	%rdx, %rax, %rbx
-	mov	304(%rdi), %r9
-	adcx	%r9, %r9
-	adox	%rax, %r9
-	mov	%r9, 304(%rdi)
-	mov	312(%rdi), %r10
-	adcx	%r10, %r10
-	adox	%rbx, %r10
-	mov	%r10, 312(%rdi)
-	mov	160(%rsi), %rdx
-	mulx	%rdx, %rax, %rbx
-	mov	320(%rdi), %r9
-	adcx	%r9, %r9
-	adox	%rax, %r9
-	mov	%r9, 320(%rdi)
-	mov	328(%rdi), %r10
-	adcx	%r10, %r10
-	adox	%rbx, %r10
-	mov	%r10, 328(%rdi)
-	mov	168(%rsi), %rdx
-	mulx	%rdx, %rax, %rbx
-	mov	336(%rdi), %r9
-	adcx	%r9, %r9
-	adox	%rax, %r9
-	mov	%r9, 336(%rdi)
-	mov	344(%rdi), %r10
-	adcx	%r10, %r10
-	adox	%rbx, %r10
-	mov	%r10, 344(%rdi)
-	mov	176(%rsi), %rdx
-	mulx	%rdx, %rax, %rbx
-	mov	352(%rdi), %r9
-	adcx	%r9, %r9
-	adox	%rax, %r9
-	mov	%r9, 352(%rdi)
-	mov	360(%rdi), %r10
-	adcx	%r10, %r10
-	adox	%rbx, %r10
-	mov	%r10, 360(%rdi)
-	mov	184(%rsi), %rdx
-	mulx	%rdx, %rax, %rbx
-	mov	368(%rdi), %r9
-	adcx	%r9, %r9
-	adox	%rax, %r9
-	mov	%r9, 368(%rdi)
-	mov	376(%rdi), %r10
-	adcx	%r10, %r10
-	adox	%rbx, %r10
-	mov	%r10, 376(%rdi)
-	mov	192(%rsi), %rdx
-	mulx	%rdx, %rax, %rbx
-	mov	384(%rdi), %r9
-	adcx	%r9, %r9
-	adox	%rax, %r9
-	mov	%r9, 384(%rdi)
-	mov	392(%rdi), %r10
-	adcx	%r10, %r10
-	adox	%rbx, %r10
-	mov	%r10, 392(%rdi)
-	mov	200(%rsi), %rdx
-	mulx	%rdx, %rax, %rbx
-	mov	400(%rdi), %r9
-	adcx	%r9, %r9
-	adox	%rax, %r9
-	mov	%r9, 400(%rdi)
-	mov	408(%rdi), %r10
-	adcx	%r10, %r10
-	adox	%rbx, %r10
-	mov	%r10, 408(%rdi)
-	mov	208(%rsi), %rdx
-	mulx	%rdx, %rax, %rbx
-	mov	416(%rdi), %r9
-	adcx	%r9, %r9
-	adox	%rax, %r9
-	mov	%r9, 416(%rdi)
-	mov	424(%rdi), %r10
-	adcx	%r10, %r10
-	adox	%rbx, %r10
-	mov	%r10, 424(%rdi)
-	mov	216(%rsi), %rdx
-	mulx	%rdx, %rax, %rbx
-	mov	432(%rdi), %r9
-	adcx	%r9, %r9
-	adox	%rax, %r9
-	mov	%r9, 432(%rdi)
-	mov	440(%rdi), %r10
-	adcx	%r10, %r10
-	adox	%rbx, %r10
-	mov	%r10, 440(%rdi)
-	mov	224(%rsi), %rdx
-	mulx	%rdx, %rax, %rbx
-	mov	448(%rdi), %r9
-	adcx	%r9, %r9
-	adox	%rax, %r9
-	mov	%r9, 448(%rdi)
-	mov	456(%rdi), %r10
-	adcx	%r10, %r10
-	adox	%rbx, %r10
-	mov	%r10, 456(%rdi)
-	mov	232(%rsi), %rdx
-	mulx	%rdx, %rax, %rbx
-	mov	464(%rdi), %r9
-	adcx	%r9, %r9
-	adox	%rax, %r9
-	mov	%r9, 464(%rdi)
-	mov	472(%rdi), %r10
-	adcx	%r10, %r10
-	adox	%rbx, %r10
-	mov	%r10, 472(%rdi)
-	mov	240(%rsi), %rdx
-	mulx	%rdx, %rax, %rbx
-	mov	480(%rdi), %r9
-	adcx	%r9, %r9
-	adox	%rax, %r9
-	mov	%r9, 480(%rdi)
-	mov	488(%rdi), %r10
-	adcx	%r10, %r10
-	adox	%rbx, %r10
-	mov	%r10, 488(%rdi)
-	mov	248(%rsi), %rdx
-	mulx	%rdx, %rax, %rbx
-	mov	496(%rdi), %r9
-	adcx	%r9, %r9
-	adox	%rax, %r9
-	mov	%r9, 496(%rdi)
-	mov	504(%rdi), %r10
-	adcx	%r10, %r10
-	adox	%rbx, %r10
-	mov	%r10, 504(%rdi)
-	mov	256(%rsi), %rdx
-	mulx	%rdx, %rax, %rbx
-	mov	512(%rdi), %r9
-	adcx	%r9, %r9
-	adox	%rax, %r9
-	mov	%r9, 512(%rdi)
-	mov	520(%rdi), %r10
-	adcx	%r10, %r10
-	adox	%rbx, %r10
-	mov	%r10, 520(%rdi)
-	mov	264(%rsi), %rdx
-	mulx	%rdx, %rax, %rbx
-	mov	528(%rdi), %r9
-	adcx	%r9, %r9
-	adox	%rax, %r9
-	mov	%r9, 528(%rdi)
-	mov	536(%rdi), %r10
-	adcx	%r10, %r10
-	adox	%rbx, %r10
-	mov	%r10, 536(%rdi)
-	mov	272(%rsi), %rdx
-	mulx	%rdx, %rax, %rbx
-	mov	544(%rdi), %r9
-	adcx	%r9, %r9
-	adox	%rax, %r9
-	mov	%r9, 544(%rdi)
-	mov	552(%rdi), %r10
-	adcx	%r10, %r10
-	adox	%rbx, %r10
-	mov	%r10, 552(%rdi)
-	mov	280(%rsi), %rdx
-	mulx	%rdx, %rax, %rbx
-	mov	560(%rdi), %r9
-	adcx	%r9, %r9
-	adox	%rax, %r9
-	mov	%r9, 560(%rdi)
-	mov	568(%rdi), %r10
-	adcx	%r10, %r10
-	adox	%rbx, %r10
-	mov	%r10, 568(%rdi)
-	mov	288(%rsi), %rdx
-	mulx	%rdx, %rax, %rbx
-	mov	576(%rdi), %r9
-	adcx	%r9, %r9
-	adox	%rax, %r9
-	mov	%r9, 576(%rdi)
-	mov	584(%rdi), %r10
-	adcx	%r10, %r10
-	adox	%rbx, %r10
-	mov	%r10, 584(%rdi)
-	mov	296(%rsi), %rdx
-	mulx	%rdx, %rax, %rbx
-	mov	592(%rdi), %r9
-	adcx	%r9, %r9
-	adox	%rax, %r9
-	mov	%r9, 592(%rdi)
-	mov	600(%rdi), %r10
-	adcx	%r10, %r10
-	adox	%rbx, %r10
-	mov	%r10, 600(%rdi)
-	mov	304(%rsi), %rdx
-	mulx	%rdx, %rax, %rbx
-	mov	608(%rdi), %r9
-	adcx	%r9, %r9
-	adox	%rax, %r9
-	mov	%r9, 608(%rdi)
-	mov	616(%rdi), %r10
-	adcx	%r10, %r10
-	adox	%rbx, %r10
-	mov	%r10, 616(%rdi)
-	mov	312(%rsi), %rdx
-	mulx	%rdx, %rax, %rbx
-	mov	624(%rdi), %r9
-	adcx	%r9, %r9
-	adox	%rax, %r9
-	mov	%r9, 624(%rdi)
-	mov	632(%rdi), %r10
-	adcx	%r10, %r10
-	adox	%rbx, %r10
-	mov	%r10, 632(%rdi)
-	mov	320(%rsi), %rdx
-	mulx	%rdx, %rax, %rbx
-	mov	640(%rdi), %r9
-	adcx	%r9, %r9
-	adox	%rax, %r9
-	mov	%r9, 640(%rdi)
-	mov	648(%rdi), %r10
-	adcx	%r10, %r10
-	adox	%rbx, %r10
-	mov	%r10, 648(%rdi)
-	mov	328(%rsi), %rdx
-	mulx	%rdx, %rax, %rbx
-	mov	656(%rdi), %r9
-	adcx	%r9, %r9
-	adox	%rax, %r9
-	mov	%r9, 656(%rdi)
-	mov	664(%rdi), %r10
-	adcx	%r10, %r10
-	adox	%rbx, %r10
-	mov	%r10, 664(%rdi)
-	mov	336(%rsi), %rdx
-	mulx	%rdx, %rax, %rbx
-	mov	672(%rdi), %r9
-	adcx	%r9, %r9
-	adox	%rax, %r9
-	mov	%r9, 672(%rdi)
-	mov	680(%rdi), %r10
-	adcx	%r10, %r10
-	adox	%rbx, %r10
-	mov	%r10, 680(%rdi)
-	mov	344(%rsi), %rdx
-	mulx	%rdx, %rax, %rbx
-	mov	688(%rdi), %r9
-	adcx	%r9, %r9
-	adox	%rax, %r9
-	mov	%r9, 688(%rdi)
-	mov	696(%rdi), %r10
-	adcx	%r10, %r10
-	adox	%rbx, %r10
-	mov	%r10, 696(%rdi)
-	mov	352(%rsi), %rdx
-	mulx	%rdx, %rax, %rbx
-	mov	704(%rdi), %r9
-	adcx	%r9, %r9
-	adox	%rax, %r9
-	mov	%r9, 704(%rdi)
-	mov	712(%rdi), %r10
-	adcx	%r10, %r10
-	adox	%rbx, %r10
-	mov	%r10, 712(%rdi)
-	mov	360(%rsi), %rdx
-	mulx	%rdx, %rax, %rbx
-	mov	720(%rdi), %r9
-	adcx	%r9, %r9
-	adox	%rax, %r9
-	mov	%r9, 720(%rdi)
-	mov	728(%rdi), %r10
-	adcx	%r10, %r10
-	adox	%rbx, %r10
-	mov	%r10, 728(%rdi)
-	mov	368(%rsi), %rdx
-	mulx	%rdx, %rax, %rbx
-	mov	736(%rdi), %r9
-	adcx	%r9, %r9
-	adox	%rax, %r9
-	mov	%r9, 736(%rdi)
-	mov	744(%rdi), %r10
-	adcx	%r10, %r10
-	adox	%rbx, %r10
-	mov	%r10, 744(%rdi)
-	mov	376(%rsi), %rdx
-	mulx	%rdx, %rax, %rbx
-	mov	752(%rdi), %r9
-	adcx	%r9, %r9
-	adox	%rax, %r9
-	mov	%r9, 752(%rdi)
-	adcx	%r15, %rbx
-	adox	%r15, %rbx
-	mov	%rbx, 760(%rdi)
+	not	%r9
+	cmovz	48(%rdi), %r9
+	adox	%r9, %r8
+	mov	%r8, 48(%rdi)
+	mov	56(%rsi), %r8
+	adcx	440(%rsi), %r8
+	mov	56(%rdi), %r9
+	not	%r9
+	cmovz	56(%rdi), %r9
+	adox	%r9, %r8
+	mov	%r8, 56(%rdi)
+	lea	64(%rsi), %rsi
+	lea	64(%rdi), %rdi
+	lea	-1(%rcx), %rcx
+	jrcxz	.Llimbs_done_48
+	jmp	.Llimbs_47
+.Llimbs_done_48:
+	adcx	%rbx, %rbp
+	adox	%rbx, %rbp
+	lea	152(%rsp), %rsi
+	lea	920(%rsp), %rdi
+	clc	
+	mov	$6, %ecx
+.Llimbs_49:
+	mov	(%rdi), %r8
+	adc	%r8, 192(%rsi)
+	mov	8(%rdi), %r8
+	adc	%r8, 200(%rsi)
+	mov	16(%rdi), %r8
+	adc	%r8, 208(%rsi)
+	mov	24(%rdi), %r8
+	adc	%r8, 216(%rsi)
+	mov	32(%rdi), %r8
+	adc	%r8, 224(%rsi)
+	mov	40(%rdi), %r8
+	adc	%r8, 232(%rsi)
+	mov	48(%rdi), %r8
+	adc	%r8, 240(%rsi)
+	mov	56(%rdi), %r8
+	adc	%r8, 248(%rsi)
+	lea	64(%rsi), %rsi
+	lea	64(%rdi), %rdi
+	lea	-1(%rcx), %rcx
+	jrcxz	.Llimbs_done_50
+	jmp	.Llimbs_49
+.Llimbs_done_50:
+	adc	%rbp, 728(%rsp)
+	adcq	$0, 736(%rsp)
+	adcq	$0, 744(%rsp)
+	adcq	$0, 752(%rsp)
+	adcq	$0, 760(%rsp)
+	adcq	$0, 768(%rsp)
+	adcq	$0, 776(%rsp)
+	adcq	$0, 784(%rsp)
+	adcq	$0, 792(%rsp)
+	adcq	$0, 800(%rsp)
+	adcq	$0, 808(%rsp)
+	adcq	$0, 816(%rsp)
+	adcq	$0, 824(%rsp)
+	adcq	$0, 832(%rsp)
+	adcq	$0, 840(%rsp)
+	adcq	$0, 848(%rsp)
+	adcq	$0, 856(%rsp)
+	adcq	$0, 864(%rsp)
+	adcq	$0, 872(%rsp)
+	adcq	$0, 880(%rsp)
+	adcq	$0, 888(%rsp)
+	adcq	$0, 896(%rsp)
+	adcq	$0, 904(%rsp)
+	adcq	$0, 912(%rsp)
 	mov	16(%rsp), %rdx
 	mov	8(%rsp), %rax
 	mulx	(%rax), %rbx, %rcx
@@ -16183,1414 +14333,10 @@ numora_mont64_sqr_adx_48:
 	mov	%rax, 56(%rsp)
 	movq	$0, 32(%rsp)
 	movq	$6, 64(%rsp)
-	.p2align 4
-.Lstrip_46:
-	mov	48(%rsp), %rsi
-	mov	56(%rsp), %rdi
-	mov	(%rdi), %r8
-	mov	8(%rdi), %r9
-	mov	16(%rdi), %r10
-	mov	24(%rdi), %r11
-	mov	32(%rdi), %r12
-	mov	40(%rdi), %r13
-	mov	48(%rdi), %r14
-	mov	56(%rdi), %r15
-	xor	%ecx, %ecx
-	mov	%r8, %rdx
-	mulx	16(%rsp), %rax, %rcx
-	imul	24(%rsp), %rdx
-	add	%rdx, %rcx
-	mov	%r9, %rdx
-	imul	16(%rsp), %rdx
-	add	%rdx, %rcx
-	mov	%rcx, 96(%rsp)
-	mov	%rax, %rdx
-	mov	%rdx, 88(%rsp)
-	xor	%ebp, %ebp
-	mulx	(%rsi), %rax, %rbx
-	adcx	%rax, %r8
-	adox	%rbx, %r9
-	mulx	8(%rsi), %rax, %rbx
-	adcx	%rax, %r9
-	adox	%rbx, %r10
-	mulx	16(%rsi), %rax, %rbx
-	adcx	%rax, %r10
-	adox	%rbx, %r11
-	mulx	24(%rsi), %rax, %rbx
-	adcx	%rax, %r11
-	adox	%rbx, %r12
-	mulx	32(%rsi), %rax, %rbx
-	adcx	%rax, %r12
-	adox	%rbx, %r13
-	mulx	40(%rsi), %rax, %rbx
-	adcx	%rax, %r13
-	adox	%rbx, %r14
-	mulx	48(%rsi), %rax, %rbx
-	adcx	%rax, %r14
-	adox	%rbx, %r15
-	mov	%rbp, %r8
-	mulx	56(%rsi), %rax, %rbx
-	adcx	%rax, %r15
-	adox	%rbx, %r8
-	adcx	%rbp, %r8
-	mov	%rcx, %rdx
-	xor	%ebp, %ebp
-	mulx	(%rsi), %rax, %rbx
-	adcx	%rax, %r9
-	adox	%rbx, %r10
-	mulx	8(%rsi), %rax, %rbx
-	adcx	%rax, %r10
-	adox	%rbx, %r11
-	mulx	16(%rsi), %rax, %rbx
-	adcx	%rax, %r11
-	adox	%rbx, %r12
-	mulx	24(%rsi), %rax, %rbx
-	adcx	%rax, %r12
-	adox	%rbx, %r13
-	mulx	32(%rsi), %rax, %rbx
-	adcx	%rax, %r13
-	adox	%rbx, %r14
-	mulx	40(%rsi), %rax, %rbx
-	adcx	%rax, %r14
-	adox	%rbx, %r15
-	mulx	48(%rsi), %rax, %rbx
-	adcx	%rax, %r15
-	adox	%rbx, %r8
-	mov	%rbp, %r9
-	mulx	56(%rsi), %rax, %rbx
-	adcx	%rax, %r8
-	adox	%rbx, %r9
-	adcx	%rbp, %r9
-	mov	%r10, %rdx
-	mulx	16(%rsp), %rax, %rcx
-	imul	24(%rsp), %rdx
-	add	%rdx, %rcx
-	mov	%r11, %rdx
-	imul	16(%rsp), %rdx
-	add	%rdx, %rcx
-	mov	%rcx, 112(%rsp)
-	mov	%rax, %rdx
-	mov	%rdx, 104(%rsp)
-	xor	%ebp, %ebp
-	mulx	(%rsi), %rax, %rbx
-	adcx	%rax, %r10
-	adox	%rbx, %r11
-	mulx	8(%rsi), %rax, %rbx
-	adcx	%rax, %r11
-	adox	%rbx, %r12
-	mulx	16(%rsi), %rax, %rbx
-	adcx	%rax, %r12
-	adox	%rbx, %r13
-	mulx	24(%rsi), %rax, %rbx
-	adcx	%rax, %r13
-	adox	%rbx, %r14
-	mulx	32(%rsi), %rax, %rbx
-	adcx	%rax, %r14
-	adox	%rbx, %r15
-	mulx	40(%rsi), %rax, %rbx
-	adcx	%rax, %r15
-	adox	%rbx, %r8
-	mulx	48(%rsi), %rax, %rbx
-	adcx	%rax, %r8
-	adox	%rbx, %r9
-	mov	%rbp, %r10
-	mulx	56(%rsi), %rax, %rbx
-	adcx	%rax, %r9
-	adox	%rbx, %r10
-	adcx	%rbp, %r10
-	mov	%rcx, %rdx
-	xor	%ebp, %ebp
-	mulx	(%rsi), %rax, %rbx
-	adcx	%rax, %r11
-	adox	%rbx, %r12
-	mulx	8(%rsi), %rax, %rbx
-	adcx	%rax, %r12
-	adox	%rbx, %r13
-	mulx	16(%rsi), %rax, %rbx
-	adcx	%rax, %r13
-	adox	%rbx, %r14
-	mulx	24(%rsi), %rax, %rbx
-	adcx	%rax, %r14
-	adox	%rbx, %r15
-	mulx	32(%rsi), %rax, %rbx
-	adcx	%rax, %r15
-	adox	%rbx, %r8
-	mulx	40(%rsi), %rax, %rbx
-	adcx	%rax, %r8
-	adox	%rbx, %r9
-	mulx	48(%rsi), %rax, %rbx
-	adcx	%rax, %r9
-	adox	%rbx, %r10
-	mov	%rbp, %r11
-	mulx	56(%rsi), %rax, %rbx
-	adcx	%rax, %r10
-	adox	%rbx, %r11
-	adcx	%rbp, %r11
-	mov	%r12, %rdx
-	mulx	16(%rsp), %rax, %rcx
-	imul	24(%rsp), %rdx
-	add	%rdx, %rcx
-	mov	%r13, %rdx
-	imul	16(%rsp), %rdx
-	add	%rdx, %rcx
-	mov	%rcx, 128(%rsp)
-	mov	%rax, %rdx
-	mov	%rdx, 120(%rsp)
-	xor	%ebp, %ebp
-	mulx	(%rsi), %rax, %rbx
-	adcx	%rax, %r12
-	adox	%rbx, %r13
-	mulx	8(%rsi), %rax, %rbx
-	adcx	%rax, %r13
-	adox	%rbx, %r14
-	mulx	16(%rsi), %rax, %rbx
-	adcx	%rax, %r14
-	adox	%rbx, %r15
-	mulx	24(%rsi), %rax, %rbx
-	adcx	%rax, %r15
-	adox	%rbx, %r8
-	mulx	32(%rsi), %rax, %rbx
-	adcx	%rax, %r8
-	adox	%rbx, %r9
-	mulx	40(%rsi), %rax, %rbx
-	adcx	%rax, %r9
-	adox	%rbx, %r10
-	mulx	48(%rsi), %rax, %rbx
-	adcx	%rax, %r10
-	adox	%rbx, %r11
-	mov	%rbp, %r12
-	mulx	56(%rsi), %rax, %rbx
-	adcx	%rax, %r11
-	adox	%rbx, %r12
-	adcx	%rbp, %r12
-	mov	%rcx, %rdx
-	xor	%ebp, %ebp
-	mulx	(%rsi), %rax, %rbx
-	adcx	%rax, %r13
-	adox	%rbx, %r14
-	mulx	8(%rsi), %rax, %rbx
-	adcx	%rax, %r14
-	adox	%rbx, %r15
-	mulx	16(%rsi), %rax, %rbx
-	adcx	%rax, %r15
-	adox	%rbx, %r8
-	mulx	24(%rsi), %rax, %rbx
-	adcx	%rax, %r8
-	adox	%rbx, %r9
-	mulx	32(%rsi), %rax, %rbx
-	adcx	%rax, %r9
-	adox	%rbx, %r10
-	mulx	40(%rsi), %rax, %rbx
-	adcx	%rax, %r10
-	adox	%rbx, %r11
-	mulx	48(%rsi), %rax, %rbx
-	adcx	%rax, %r11
-	adox	%rbx, %r12
-	mov	%rbp, %r13
-	mulx	56(%rsi), %rax, %rbx
-	adcx	%rax, %r12
-	adox	%rbx, %r13
-	adcx	%rbp, %r13
-	mov	%r14, %rdx
-	mulx	16(%rsp), %rax, %rcx
-	imul	24(%rsp), %rdx
-	add	%rdx, %rcx
-	mov	%r15, %rdx
-	imul	16(%rsp), %rdx
-	add	%rdx, %rcx
-	mov	%rcx, 144(%rsp)
-	mov	%rax, %rdx
-	mov	%rdx, 136(%rsp)
-	xor	%ebp, %ebp
-	mulx	(%rsi), %rax, %rbx
-	adcx	%rax, %r14
-	adox	%rbx, %r15
-	mulx	8(%rsi), %rax, %rbx
-	adcx	%rax, %r15
-	adox	%rbx, %r8
-	mulx	16(%rsi), %rax, %rbx
-	adcx	%rax, %r8
-	adox	%rbx, %r9
-	mulx	24(%rsi), %rax, %rbx
-	adcx	%rax, %r9
-	adox	%rbx, %r10
-	mulx	32(%rsi), %rax, %rbx
-	adcx	%rax, %r10
-	adox	%rbx, %r11
-	mulx	40(%rsi), %rax, %rbx
-	adcx	%rax, %r11
-	adox	%rbx, %r12
-	mulx	48(%rsi), %rax, %rbx
-	adcx	%rax, %r12
-	adox	%rbx, %r13
-	mov	%rbp, %r14
-	mulx	56(%rsi), %rax, %rbx
-	adcx	%rax, %r13
-	adox	%rbx, %r14
-	adcx	%rbp, %r14
-	mov	%rcx, %rdx
-	xor	%ecx, %ecx
-	xor	%ebp, %ebp
-	mulx	(%rsi), %rax, %rbx
-	adcx	%rax, %r15
-	adox	%rbx, %r8
-	mulx	8(%rsi), %rax, %rbx
-	adcx	%rax, %r8
-	adox	%rbx, %r9
-	mulx	16(%rsi), %rax, %rbx
-	adcx	%rax, %r9
-	adox	%rbx, %r10
-	mulx	24(%rsi), %rax, %rbx
-	adcx	%rax, %r10
-	adox	%rbx, %r11
-	mulx	32(%rsi), %rax, %rbx
-	adcx	%rax, %r11
-	adox	%rbx, %r12
-	mulx	40(%rsi), %rax, %rbx
-	adcx	%rax, %r12
-	adox	%rbx, %r13
-	mulx	48(%rsi), %rax, %rbx
-	adcx	%rax, %r13
-	adox	%rbx, %r14
-	mov	%rbp, %r15
-	mulx	56(%rsi), %rax, %rbx
-	adcx	%rax, %r14
-	adox	%rbx, %r15
-	adcx	%rbp, %r15
-	movq	$5, 72(%rsp)
-	.p2align 4
-.Lchunk_47:
-	cmpq	$0, 72(%rsp)
-	je	.Lchunks_done_48
-	lea	64(%rsi), %rsi
-	lea	64(%rdi), %rdi
-	bt	$0, %rcx
-	adc	(%rdi), %r8
-	adc	8(%rdi), %r9
-	adc	16(%rdi), %r10
-	adc	24(%rdi), %r11
-	adc	32(%rdi), %r12
-	adc	40(%rdi), %r13
-	adc	48(%rdi), %r14
-	adc	56(%rdi), %r15
-	mov	$0, %ecx
-	adc	$0, %rcx
-	mov	88(%rsp), %rdx
-	xor	%ebp, %ebp
-	mulx	(%rsi), %rax, %rbx
-	adcx	%rax, %r8
-	mov	%r8, (%rdi)
-	adox	%rbx, %r9
-	mulx	8(%rsi), %rax, %rbx
-	adcx	%rax, %r9
-	adox	%rbx, %r10
-	mulx	16(%rsi), %rax, %rbx
-	adcx	%rax, %r10
-	adox	%rbx, %r11
-	mulx	24(%rsi), %rax, %rbx
-	adcx	%rax, %r11
-	adox	%rbx, %r12
-	mulx	32(%rsi), %rax, %rbx
-	adcx	%rax, %r12
-	adox	%rbx, %r13
-	mulx	40(%rsi), %rax, %rbx
-	adcx	%rax, %r13
-	adox	%rbx, %r14
-	mulx	48(%rsi), %rax, %rbx
-	adcx	%rax, %r14
-	adox	%rbx, %r15
-	mov	%rbp, %r8
-	mulx	56(%rsi), %rax, %rbx
-	adcx	%rax, %r15
-	adox	%rbx, %r8
-	adcx	%rbp, %r8
-	mov	96(%rsp), %rdx
-	xor	%ebp, %ebp
-	mulx	(%rsi), %rax, %rbx
-	adcx	%rax, %r9
-	mov	%r9, 8(%rdi)
-	adox	%rbx, %r10
-	mulx	8(%rsi), %rax, %rbx
-	adcx	%rax, %r10
-	adox	%rbx, %r11
-	mulx	16(%rsi), %rax, %rbx
-	adcx	%rax, %r11
-	adox	%rbx, %r12
-	mulx	24(%rsi), %rax, %rbx
-	adcx	%rax, %r12
-	adox	%rbx, %r13
-	mulx	32(%rsi), %rax, %rbx
-	adcx	%rax, %r13
-	adox	%rbx, %r14
-	mulx	40(%rsi), %rax, %rbx
-	adcx	%rax, %r14
-	adox	%rbx, %r15
-	mulx	48(%rsi), %rax, %rbx
-	adcx	%rax, %r15
-	adox	%rbx, %r8
-	mov	%rbp, %r9
-	mulx	56(%rsi), %rax, %rbx
-	adcx	%rax, %r8
-	adox	%rbx, %r9
-	adcx	%rbp, %r9
-	mov	104(%rsp), %rdx
-	xor	%ebp, %ebp
-	mulx	(%rsi), %rax, %rbx
-	adcx	%rax, %r10
-	mov	%r10, 16(%rdi)
-	adox	%rbx, %r11
-	mulx	8(%rsi), %rax, %rbx
-	adcx	%rax, %r11
-	adox	%rbx, %r12
-	mulx	16(%rsi), %rax, %rbx
-	adcx	%rax, %r12
-	adox	%rbx, %r13
-	mulx	24(%rsi), %rax, %rbx
-	adcx	%rax, %r13
-	adox	%rbx, %r14
-	mulx	32(%rsi), %rax, %rbx
-	adcx	%rax, %r14
-	adox	%rbx, %r15
-	mulx	40(%rsi), %rax, %rbx
-	adcx	%rax, %r15
-	adox	%rbx, %r8
-	mulx	48(%rsi), %rax, %rbx
-	adcx	%rax, %r8
-	adox	%rbx, %r9
-	mov	%rbp, %r10
-	mulx	56(%rsi), %rax, %rbx
-	adcx	%rax, %r9
-	adox	%rbx, %r10
-	adcx	%rbp, %r10
-	mov	112(%rsp), %rdx
-	xor	%ebp, %ebp
-	mulx	(%rsi), %rax, %rbx
-	adcx	%rax, %r11
-	mov	%r11, 24(%rdi)
-	adox	%rbx, %r12
-	mulx	8(%rsi), %rax, %rbx
-	adcx	%rax, %r12
-	adox	%rbx, %r13
-	mulx	16(%rsi), %rax, %rbx
-	adcx	%rax, %r13
-	adox	%rbx, %r14
-	mulx	24(%rsi), %rax, %rbx
-	adcx	%rax, %r14
-	adox	%rbx, %r15
-	mulx	32(%rsi), %rax, %rbx
-	adcx	%rax, %r15
-	adox	%rbx, %r8
-	mulx	40(%rsi), %rax, %rbx
-	adcx	%rax, %r8
-	adox	%rbx, %r9
-	mulx	48(%rsi), %rax, %rbx
-	adcx	%rax, %r9
-	adox	%rbx, %r10
-	mov	%rbp, %r11
-	mulx	56(%rsi), %rax, %rbx
-	adcx	%rax, %r10
-	adox	%rbx, %r11
-	adcx	%rbp, %r11
-	mov	120(%rsp), %rdx
-	xor	%ebp, %ebp
-	mulx	(%rsi), %rax, %rbx
-	adcx	%rax, %r12
-	mov	%r12, 32(%rdi)
-	adox	%rbx, %r13
-	mulx	8(%rsi), %rax, %rbx
-	adcx	%rax, %r13
-	adox	%rbx, %r14
-	mulx	16(%rsi), %rax, %rbx
-	adcx	%rax, %r14
-	adox	%rbx, %r15
-	mulx	24(%rsi), %rax, %rbx
-	adcx	%rax, %r15
-	adox	%rbx, %r8
-	mulx	32(%rsi), %rax, %rbx
-	adcx	%rax, %r8
-	adox	%rbx, %r9
-	mulx	40(%rsi), %rax, %rbx
-	adcx	%rax, %r9
-	adox	%rbx, %r10
-	mulx	48(%rsi), %rax, %rbx
-	adcx	%rax, %r10
-	adox	%rbx, %r11
-	mov	%rbp, %r12
-	mulx	56(%rsi), %rax, %rbx
-	adcx	%rax, %r11
-	adox	%rbx, %r12
-	adcx	%rbp, %r12
-	mov	128(%rsp), %rdx
-	xor	%ebp, %ebp
-	mulx	(%rsi), %rax, %rbx
-	adcx	%rax, %r13
-	mov	%r13, 40(%rdi)
-	adox	%rbx, %r14
-	mulx	8(%rsi), %rax, %rbx
-	adcx	%rax, %r14
-	adox	%rbx, %r15
-	mulx	16(%rsi), %rax, %rbx
-	adcx	%rax, %r15
-	adox	%rbx, %r8
-	mulx	24(%rsi), %rax, %rbx
-	adcx	%rax, %r8
-	adox	%rbx, %r9
-	mulx	32(%rsi), %rax, %rbx
-	adcx	%rax, %r9
-	adox	%rbx, %r10
-	mulx	40(%rsi), %rax, %rbx
-	adcx	%rax, %r10
-	adox	%rbx, %r11
-	mulx	48(%rsi), %rax, %rbx
-	adcx	%rax, %r11
-	adox	%rbx, %r12
-	mov	%rbp, %r13
-	mulx	56(%rsi), %rax, %rbx
-	adcx	%rax, %r12
-	adox	%rbx, %r13
-	adcx	%rbp, %r13
-	mov	136(%rsp), %rdx
-	xor	%ebp, %ebp
-	mulx	(%rsi), %rax, %rbx
-	adcx	%rax, %r14
-	mov	%r14, 48(%rdi)
-	adox	%rbx, %r15
-	mulx	8(%rsi), %rax, %rbx
-	adcx	%rax, %r15
-	adox	%rbx, %r8
-	mulx	16(%rsi), %rax, %rbx
-	adcx	%rax, %r8
-	adox	%rbx, %r9
-	mulx	24(%rsi), %rax, %rbx
-	adcx	%rax, %r9
-	adox	%rbx, %r10
-	mulx	32(%rsi), %rax, %rbx
-	adcx	%rax, %r10
-	adox	%rbx, %r11
-	mulx	40(%rsi), %rax, %rbx
-	adcx	%rax, %r11
-	adox	%rbx, %r12
-	mulx	48(%rsi), %rax, %rbx
-	adcx	%rax, %r12
-	adox	%rbx, %r13
-	mov	%rbp, %r14
-	mulx	56(%rsi), %rax, %rbx
-	adcx	%rax, %r13
-	adox	%rbx, %r14
-	adcx	%rbp, %r14
-	mov	144(%rsp), %rdx
-	xor	%ebp, %ebp
-	mulx	(%rsi), %rax, %rbx
-	adcx	%rax, %r15
-	mov	%r15, 56(%rdi)
-	adox	%rbx, %r8
-	mulx	8(%rsi), %rax, %rbx
-	adcx	%rax, %r8
-	adox	%rbx, %r9
-	mulx	16(%rsi), %rax, %rbx
-	adcx	%rax, %r9
-	adox	%rbx, %r10
-	mulx	24(%rsi), %rax, %rbx
-	adcx	%rax, %r10
-	adox	%rbx, %r11
-	mulx	32(%rsi), %rax, %rbx
-	adcx	%rax, %r11
-	adox	%rbx, %r12
-	mulx	40(%rsi), %rax, %rbx
-	adcx	%rax, %r12
-	adox	%rbx, %r13
-	mulx	48(%rsi), %rax, %rbx
-	adcx	%rax, %r13
-	adox	%rbx, %r14
-	mov	%rbp, %r15
-	mulx	56(%rsi), %rax, %rbx
-	adcx	%rax, %r14
-	adox	%rbx, %r15
-	adcx	%rbp, %r15
-	decq	72(%rsp)
-	jmp	.Lchunk_47
-.Lchunks_done_48:
-	lea	64(%rsi), %rsi
-	lea	64(%rdi), %rdi
-	add	32(%rsp), %rcx
-	xor	%ebp, %ebp
-	adcx	(%rdi), %r8
-	adox	%rcx, %r8
-	adcx	8(%rdi), %r9
-	adox	%rbp, %r9
-	adcx	16(%rdi), %r10
-	adox	%rbp, %r10
-	adcx	24(%rdi), %r11
-	adox	%rbp, %r11
-	adcx	32(%rdi), %r12
-	adox	%rbp, %r12
-	adcx	40(%rdi), %r13
-	adox	%rbp, %r13
-	adcx	48(%rdi), %r14
-	adox	%rbp, %r14
-	adcx	56(%rdi), %r15
-	adox	%rbp, %r15
-	mov	$0, %ecx
-	adcx	%rbp, %rcx
-	adox	%rbp, %rcx
-	mov	%rcx, 32(%rsp)
-	mov	%r8, (%rdi)
-	mov	%r9, 8(%rdi)
-	mov	%r10, 16(%rdi)
-	mov	%r11, 24(%rdi)
-	mov	%r12, 32(%rdi)
-	mov	%r13, 40(%rdi)
-	mov	%r14, 48(%rdi)
-	mov	%r15, 56(%rdi)
-	addq	$64, 56(%rsp)
-	decq	64(%rsp)
-	jnz	.Lstrip_46
-	lea	536(%rsp), %rdi
-	mov	(%rsp), %rdx
-	mov	8(%rsp), %rsi
-	mov	32(%rsp), %rcx
-	mov	(%rdi), %rax
-	sub	(%rsi), %rax
-	mov	%rax, (%rdx)
-	mov	8(%rdi), %rax
-	sbb	8(%rsi), %rax
-	mov	%rax, 8(%rdx)
-	mov	16(%rdi), %rax
-	sbb	16(%rsi), %rax
-	mov	%rax, 16(%rdx)
-	mov	24(%rdi), %rax
-	sbb	24(%rsi), %rax
-	mov	%rax, 24(%rdx)
-	mov	32(%rdi), %rax
-	sbb	32(%rsi), %rax
-	mov	%rax, 32(%rdx)
-	mov	40(%rdi), %rax
-	sbb	40(%rsi), %rax
-	mov	%rax, 40(%rdx)
-	mov	48(%rdi), %rax
-	sbb	48(%rsi), %rax
-	mov	%rax, 48(%rdx)
-	mov	56(%rdi), %rax
-	sbb	56(%rsi), %rax
-	mov	%rax, 56(%rdx)
-	mov	64(%rdi), %rax
-	sbb	64(%rsi), %rax
-	mov	%rax, 64(%rdx)
-	mov	72(%rdi), %rax
-	sbb	72(%rsi), %rax
-	mov	%rax, 72(%rdx)
-	mov	80(%rdi), %rax
-	sbb	80(%rsi), %rax
-	mov	%rax, 80(%rdx)
-	mov	88(%rdi), %rax
-	sbb	88(%rsi), %rax
-	mov	%rax, 88(%rdx)
-	mov	96(%rdi), %rax
-	sbb	96(%rsi), %rax
-	mov	%rax, 96(%rdx)
-	mov	104(%rdi), %rax
-	sbb	104(%rsi), %rax
-	mov	%rax, 104(%rdx)
-	mov	112(%rdi), %rax
-	sbb	112(%rsi), %rax
-	mov	%rax, 112(%rdx)
-	mov	120(%rdi), %rax
-	sbb	120(%rsi), %rax
-	mov	%rax, 120(%rdx)
-	mov	128(%rdi), %rax
-	sbb	128(%rsi), %rax
-	mov	%rax, 128(%rdx)
-	mov	136(%rdi), %rax
-	sbb	136(%rsi), %rax
-	mov	%rax, 136(%rdx)
-	mov	144(%rdi), %rax
-	sbb	144(%rsi), %rax
-	mov	%rax, 144(%rdx)
-	mov	152(%rdi), %rax
-	sbb	152(%rsi), %rax
-	mov	%rax, 152(%rdx)
-	mov	160(%rdi), %rax
-	sbb	160(%rsi), %rax
-	mov	%rax, 160(%rdx)
-	mov	168(%rdi), %rax
-	sbb	168(%rsi), %rax
-	mov	%rax, 168(%rdx)
-	mov	176(%rdi), %rax
-	sbb	176(%rsi), %rax
-	mov	%rax, 176(%rdx)
-	mov	184(%rdi), %rax
-	sbb	184(%rsi), %rax
-	mov	%rax, 184(%rdx)
-	mov	192(%rdi), %rax
-	sbb	192(%rsi), %rax
-	mov	%rax, 192(%rdx)
-	mov	200(%rdi), %rax
-	sbb	200(%rsi), %rax
-	mov	%rax, 200(%rdx)
-	mov	208(%rdi), %rax
-	sbb	208(%rsi), %rax
-	mov	%rax, 208(%rdx)
-	mov	216(%rdi), %rax
-	sbb	216(%rsi), %rax
-	mov	%rax, 216(%rdx)
-	mov	224(%rdi), %rax
-	sbb	224(%rsi), %rax
-	mov	%rax, 224(%rdx)
-	mov	232(%rdi), %rax
-	sbb	232(%rsi), %rax
-	mov	%rax, 232(%rdx)
-	mov	240(%rdi), %rax
-	sbb	240(%rsi), %rax
-	mov	%rax, 240(%rdx)
-	mov	248(%rdi), %rax
-	sbb	248(%rsi), %rax
-	mov	%rax, 248(%rdx)
-	mov	256(%rdi), %rax
-	sbb	256(%rsi), %rax
-	mov	%rax, 256(%rdx)
-	mov	264(%rdi), %rax
-	sbb	264(%rsi), %rax
-	mov	%rax, 264(%rdx)
-	mov	272(%rdi), %rax
-	sbb	272(%rsi), %rax
-	mov	%rax, 272(%rdx)
-	mov	280(%rdi), %rax
-	sbb	280(%rsi), %rax
-	mov	%rax, 280(%rdx)
-	mov	288(%rdi), %rax
-	sbb	288(%rsi), %rax
-	mov	%rax, 288(%rdx)
-	mov	296(%rdi), %rax
-	sbb	296(%rsi), %rax
-	mov	%rax, 296(%rdx)
-	mov	304(%rdi), %rax
-	sbb	304(%rsi), %rax
-	mov	%rax, 304(%rdx)
-	mov	312(%rdi), %rax
-	sbb	312(%rsi), %rax
-	mov	%rax, 312(%rdx)
-	sbb	320(%rsi), %r8
-	sbb	328(%rsi), %r9
-	sbb	336(%rsi), %r10
-	sbb	344(%rsi), %r11
-	sbb	352(%rsi), %r12
-	sbb	360(%rsi), %r13
-	sbb	368(%rsi), %r14
-	sbb	376(%rsi), %r15
-	sbb	$0, %rcx
-	mov	(%rdx), %rax
-	cmovc	(%rdi), %rax
-	mov	%rax, (%rdx)
-	mov	8(%rdx), %rax
-	cmovc	8(%rdi), %rax
-	mov	%rax, 8(%rdx)
-	mov	16(%rdx), %rax
-	cmovc	16(%rdi), %rax
-	mov	%rax, 16(%rdx)
-	mov	24(%rdx), %rax
-	cmovc	24(%rdi), %rax
-	mov	%rax, 24(%rdx)
-	mov	32(%rdx), %rax
-	cmovc	32(%rdi), %rax
-	mov	%rax, 32(%rdx)
-	mov	40(%rdx), %rax
-	cmovc	40(%rdi), %rax
-	mov	%rax, 40(%rdx)
-	mov	48(%rdx), %rax
-	cmovc	48(%rdi), %rax
-	mov	%rax, 48(%rdx)
-	mov	56(%rdx), %rax
-	cmovc	56(%rdi), %rax
-	mov	%rax, 56(%rdx)
-	mov	64(%rdx), %rax
-	cmovc	64(%rdi), %rax
-	mov	%rax, 64(%rdx)
-	mov	72(%rdx), %rax
-	cmovc	72(%rdi), %rax
-	mov	%rax, 72(%rdx)
-	mov	80(%rdx), %rax
-	cmovc	80(%rdi), %rax
-	mov	%rax, 80(%rdx)
-	mov	88(%rdx), %rax
-	cmovc	88(%rdi), %rax
-	mov	%rax, 88(%rdx)
-	mov	96(%rdx), %rax
-	cmovc	96(%rdi), %rax
-	mov	%rax, 96(%rdx)
-	mov	104(%rdx), %rax
-	cmovc	104(%rdi), %rax
-	mov	%rax, 104(%rdx)
-	mov	112(%rdx), %rax
-	cmovc	112(%rdi), %rax
-	mov	%rax, 112(%rdx)
-	mov	120(%rdx), %rax
-	cmovc	120(%rdi), %rax
-	mov	%rax, 120(%rdx)
-	mov	128(%rdx), %rax
-	cmovc	128(%rdi), %rax
-	mov	%rax, 128(%rdx)
-	mov	136(%rdx), %rax
-	cmovc	136(%rdi), %rax
-	mov	%rax, 136(%rdx)
-	mov	144(%rdx), %rax
-	cmovc	144(%rdi), %rax
-	mov	%rax, 144(%rdx)
-	mov	152(%rdx), %rax
-	cmovc	152(%rdi), %rax
-	mov	%rax, 152(%rdx)
-	mov	160(%rdx), %rax
-	cmovc	160(%rdi), %rax
-	mov	%rax, 160(%rdx)
-	mov	168(%rdx), %rax
-	cmovc	168(%rdi), %rax
-	mov	%rax, 168(%rdx)
-	mov	176(%rdx), %rax
-	cmovc	176(%rdi), %rax
-	mov	%rax, 176(%rdx)
-	mov	184(%rdx), %rax
-	cmovc	184(%rdi), %rax
-	mov	%rax, 184(%rdx)
-	mov	192(%rdx), %rax
-	cmovc	192(%rdi), %rax
-	mov	%rax, 192(%rdx)
-	mov	200(%rdx), %rax
-	cmovc	200(%rdi), %rax
-	mov	%rax, 200(%rdx)
-	mov	208(%rdx), %rax
-	cmovc	208(%rdi), %rax
-	mov	%rax, 208(%rdx)
-	mov	216(%rdx), %rax
-	cmovc	216(%rdi), %rax
-	mov	%rax, 216(%rdx)
-	mov	224(%rdx), %rax
-	cmovc	224(%rdi), %rax
-	mov	%rax, 224(%rdx)
-	mov	232(%rdx), %rax
-	cmovc	232(%rdi), %rax
-	mov	%rax, 232(%rdx)
-	mov	240(%rdx), %rax
-	cmovc	240(%rdi), %rax
-	mov	%rax, 240(%rdx)
-	mov	248(%rdx), %rax
-	cmovc	248(%rdi), %rax
-	mov	%rax, 248(%rdx)
-	mov	256(%rdx), %rax
-	cmovc	256(%rdi), %rax
-	mov	%rax, 256(%rdx)
-	mov	264(%rdx), %rax
-	cmovc	264(%rdi), %rax
-	mov	%rax, 264(%rdx)
-	mov	272(%rdx), %rax
-	cmovc	272(%rdi), %rax
-	mov	%rax, 272(%rdx)
-	mov	280(%rdx), %rax
-	cmovc	280(%rdi), %rax
-	mov	%rax, 280(%rdx)
-	mov	288(%rdx), %rax
-	cmovc	288(%rdi), %rax
-	mov	%rax, 288(%rdx)
-	mov	296(%rdx), %rax
-	cmovc	296(%rdi), %rax
-	mov	%rax, 296(%rdx)
-	mov	304(%rdx), %rax
-	cmovc	304(%rdi), %rax
-	mov	%rax, 304(%rdx)
-	mov	312(%rdx), %rax
-	cmovc	312(%rdi), %rax
-	mov	%rax, 312(%rdx)
-	cmovc	320(%rdi), %r8
-	mov	%r8, 320(%rdx)
-	cmovc	328(%rdi), %r9
-	mov	%r9, 328(%rdx)
-	cmovc	336(%rdi), %r10
-	mov	%r10, 336(%rdx)
-	cmovc	344(%rdi), %r11
-	mov	%r11, 344(%rdx)
-	cmovc	352(%rdi), %r12
-	mov	%r12, 352(%rdx)
-	cmovc	360(%rdi), %r13
-	mov	%r13, 360(%rdx)
-	cmovc	368(%rdi), %r14
-	mov	%r14, 368(%rdx)
-	cmovc	376(%rdi), %r15
-	mov	%r15, 376(%rdx)
-	add	$920, %rsp
-	pop	%r15
-	pop	%r14
-	pop	%r13
-	pop	%r12
-	pop	%rbp
-	pop	%rbx
-	ret	
-	.size numora_mont64_sqr_adx_48, .-numora_mont64_sqr_adx_48
-
-// numora_mont64_mul_adx_64(r, a, b, n, n0, limbs, scratch): rdi rsi rdx rcx r8 r9 [rsp+8];
-// scratch is not used.
-
-	.globl numora_mont64_mul_adx_64
-	.hidden numora_mont64_mul_adx_64
-	.type numora_mont64_mul_adx_64,@function
-	.p2align 5
-numora_mont64_mul_adx_64:
-	ENTRY_BRANCH
-	push	%rbx
-	push	%rbp
-	push	%r12
-	push	%r13
-	push	%r14
-	push	%r15
-	sub	$1176, %rsp
-	mov	%rdi, (%rsp)
-	mov	%rcx, 8(%rsp)
-	mov	%r8, 16(%rsp)
-	mov	%rdx, 40(%rsp)
-	mov	%rsi, 48(%rsp)
-	lea	152(%rsp), %rdi
-	mov	%rdi, 56(%rsp)
-	mov	48(%rsp), %rsi
-	mov	56(%rsp), %rdi
-	mov	40(%rsp), %rax
-	mov	(%rax), %rdx
-	mov	%rdx, 88(%rsp)
-	mov	8(%rax), %rdx
-	mov	%rdx, 96(%rsp)
-	mov	16(%rax), %rdx
-	mov	%rdx, 104(%rsp)
-	mov	24(%rax), %rdx
-	mov	%rdx, 112(%rsp)
-	mov	32(%rax), %rdx
-	mov	%rdx, 120(%rsp)
-	mov	40(%rax), %rdx
-	mov	%rdx, 128(%rsp)
-	mov	48(%rax), %rdx
-	mov	%rdx, 136(%rsp)
-	mov	56(%rax), %rdx
-	mov	%rdx, 144(%rsp)
-	xor	%r8d, %r8d
-	xor	%r9d, %r9d
-	xor	%r10d, %r10d
-	xor	%r11d, %r11d
-	xor	%r12d, %r12d
-	xor	%r13d, %r13d
-	xor	%r14d, %r14d
-	xor	%r15d, %r15d
-	xor	%ecx, %ecx
-	mov	88(%rsp), %rdx
-	xor	%ebp, %ebp
-	mulx	(%rsi), %rax, %rbx
-	adcx	%rax, %r8
-	mov	%r8, (%rdi)
-	adox	%rbx, %r9
-	mulx	8(%rsi), %rax, %rbx
-	adcx	%rax, %r9
-	adox	%rbx, %r10
-	mulx	16(%rsi), %rax, %rbx
-	adcx	%rax, %r10
-	adox	%rbx, %r11
-	mulx	24(%rsi), %rax, %rbx
-	adcx	%rax, %r11
-	adox	%rbx, %r12
-	mulx	32(%rsi), %rax, %rbx
-	adcx	%rax, %r12
-	adox	%rbx, %r13
-	mulx	40(%rsi), %rax, %rbx
-	adcx	%rax, %r13
-	adox	%rbx, %r14
-	mulx	48(%rsi), %rax, %rbx
-	adcx	%rax, %r14
-	adox	%rbx, %r15
-	mov	%rbp, %r8
-	mulx	56(%rsi), %rax, %rbx
-	adcx	%rax, %r15
-	adox	%rbx, %r8
-	adcx	%rbp, %r8
-	mov	96(%rsp), %rdx
-	xor	%ebp, %ebp
-	mulx	(%rsi), %rax, %rbx
-	adcx	%rax, %r9
-	mov	%r9, 8(%rdi)
-	adox	%rbx, %r10
-	mulx	8(%rsi), %rax, %rbx
-	adcx	%rax, %r10
-	adox	%rbx, %r11
-	mulx	16(%rsi), %rax, %rbx
-	adcx	%rax, %r11
-	adox	%rbx, %r12
-	mulx	24(%rsi), %rax, %rbx
-	adcx	%rax, %r12
-	adox	%rbx, %r13
-	mulx	32(%rsi), %rax, %rbx
-	adcx	%rax, %r13
-	adox	%rbx, %r14
-	mulx	40(%rsi), %rax, %rbx
-	adcx	%rax, %r14
-	adox	%rbx, %r15
-	mulx	48(%rsi), %rax, %rbx
-	adcx	%rax, %r15
-	adox	%rbx, %r8
-	mov	%rbp, %r9
-	mulx	56(%rsi), %rax, %rbx
-	adcx	%rax, %r8
-	adox	%rbx, %r9
-	adcx	%rbp, %r9
-	mov	104(%rsp), %rdx
-	xor	%ebp, %ebp
-	mulx	(%rsi), %rax, %rbx
-	adcx	%rax, %r10
-	mov	%r10, 16(%rdi)
-	adox	%rbx, %r11
-	mulx	8(%rsi), %rax, %rbx
-	adcx	%rax, %r11
-	adox	%rbx, %r12
-	mulx	16(%rsi), %rax, %rbx
-	adcx	%rax, %r12
-	adox	%rbx, %r13
-	mulx	24(%rsi), %rax, %rbx
-	adcx	%rax, %r13
-	adox	%rbx, %r14
-	mulx	32(%rsi), %rax, %rbx
-	adcx	%rax, %r14
-	adox	%rbx, %r15
-	mulx	40(%rsi), %rax, %rbx
-	adcx	%rax, %r15
-	adox	%rbx, %r8
-	mulx	48(%rsi), %rax, %rbx
-	adcx	%rax, %r8
-	adox	%rbx, %r9
-	mov	%rbp, %r10
-	mulx	56(%rsi), %rax, %rbx
-	adcx	%rax, %r9
-	adox	%rbx, %r10
-	adcx	%rbp, %r10
-	mov	112(%rsp), %rdx
-	xor	%ebp, %ebp
-	mulx	(%rsi), %rax, %rbx
-	adcx	%rax, %r11
-	mov	%r11, 24(%rdi)
-	adox	%rbx, %r12
-	mulx	8(%rsi), %rax, %rbx
-	adcx	%rax, %r12
-	adox	%rbx, %r13
-	mulx	16(%rsi), %rax, %rbx
-	adcx	%rax, %r13
-	adox	%rbx, %r14
-	mulx	24(%rsi), %rax, %rbx
-	adcx	%rax, %r14
-	adox	%rbx, %r15
-	mulx	32(%rsi), %rax, %rbx
-	adcx	%rax, %r15
-	adox	%rbx, %r8
-	mulx	40(%rsi), %rax, %rbx
-	adcx	%rax, %r8
-	adox	%rbx, %r9
-	mulx	48(%rsi), %rax, %rbx
-	adcx	%rax, %r9
-	adox	%rbx, %r10
-	mov	%rbp, %r11
-	mulx	56(%rsi), %rax, %rbx
-	adcx	%rax, %r10
-	adox	%rbx, %r11
-	adcx	%rbp, %r11
-	mov	120(%rsp), %rdx
-	xor	%ebp, %ebp
-	mulx	(%rsi), %rax, %rbx
-	adcx	%rax, %r12
-	mov	%r12, 32(%rdi)
-	adox	%rbx, %r13
-	mulx	8(%rsi), %rax, %rbx
-	adcx	%rax, %r13
-	adox	%rbx, %r14
-	mulx	16(%rsi), %rax, %rbx
-	adcx	%rax, %r14
-	adox	%rbx, %r15
-	mulx	24(%rsi), %rax, %rbx
-	adcx	%rax, %r15
-	adox	%rbx, %r8
-	mulx	32(%rsi), %rax, %rbx
-	adcx	%rax, %r8
-	adox	%rbx, %r9
-	mulx	40(%rsi), %rax, %rbx
-	adcx	%rax, %r9
-	adox	%rbx, %r10
-	mulx	48(%rsi), %rax, %rbx
-	adcx	%rax, %r10
-	adox	%rbx, %r11
-	mov	%rbp, %r12
-	mulx	56(%rsi), %rax, %rbx
-	adcx	%rax, %r11
-	adox	%rbx, %r12
-	adcx	%rbp, %r12
-	mov	128(%rsp), %rdx
-	xor	%ebp, %ebp
-	mulx	(%rsi), %rax, %rbx
-	adcx	%rax, %r13
-	mov	%r13, 40(%rdi)
-	adox	%rbx, %r14
-	mulx	8(%rsi), %rax, %rbx
-	adcx	%rax, %r14
-	adox	%rbx, %r15
-	mulx	16(%rsi), %rax, %rbx
-	adcx	%rax, %r15
-	adox	%rbx, %r8
-	mulx	24(%rsi), %rax, %rbx
-	adcx	%rax, %r8
-	adox	%rbx, %r9
-	mulx	32(%rsi), %rax, %rbx
-	adcx	%rax, %r9
-	adox	%rbx, %r10
-	mulx	40(%rsi), %rax, %rbx
-	adcx	%rax, %r10
-	adox	%rbx, %r11
-	mulx	48(%rsi), %rax, %rbx
-	adcx	%rax, %r11
-	adox	%rbx, %r12
-	mov	%rbp, %r13
-	mulx	56(%rsi), %rax, %rbx
-	adcx	%rax, %r12
-	adox	%rbx, %r13
-	adcx	%rbp, %r13
-	mov	136(%rsp), %rdx
-	xor	%ebp, %ebp
-	mulx	(%rsi), %rax, %rbx
-	adcx	%rax, %r14
-	mov	%r14, 48(%rdi)
-	adox	%rbx, %r15
-	mulx	8(%rsi), %rax, %rbx
-	adcx	%rax, %r15
-	adox	%rbx, %r8
-	mulx	16(%rsi), %rax, %rbx
-	adcx	%rax, %r8
-	adox	%rbx, %r9
-	mulx	24(%rsi), %rax, %rbx
-	adcx	%rax, %r9
-	adox	%rbx, %r10
-	mulx	32(%rsi), %rax, %rbx
-	adcx	%rax, %r10
-	adox	%rbx, %r11
-	mulx	40(%rsi), %rax, %rbx
-	adcx	%rax, %r11
-	adox	%rbx, %r12
-	mulx	48(%rsi), %rax, %rbx
-	adcx	%rax, %r12
-	adox	%rbx, %r13
-	mov	%rbp, %r14
-	mulx	56(%rsi), %rax, %rbx
-	adcx	%rax, %r13
-	adox	%rbx, %r14
-	adcx	%rbp, %r14
-	mov	144(%rsp), %rdx
-	xor	%ebp, %ebp
-	mulx	(%rsi), %rax, %rbx
-	adcx	%rax, %r15
-	mov	%r15, 56(%rdi)
-	adox	%rbx, %r8
-	mulx	8(%rsi), %rax, %rbx
-	adcx	%rax, %r8
-	adox	%rbx, %r9
-	mulx	16(%rsi), %rax, %rbx
-	adcx	%rax, %r9
-	adox	%rbx, %r10
-	mulx	24(%rsi), %rax, %rbx
-	adcx	%rax, %r10
-	adox	%rbx, %r11
-	mulx	32(%rsi), %rax, %rbx
-	adcx	%rax, %r11
-	adox	%rbx, %r12
-	mulx	40(%rsi), %rax, %rbx
-	adcx	%rax, %r12
-	adox	%rbx, %r13
-	mulx	48(%rsi), %rax, %rbx
-	adcx	%rax, %r13
-	adox	%rbx, %r14
-	mov	%rbp, %r15
-	mulx	56(%rsi), %rax, %rbx
-	adcx	%rax, %r14
-	adox	%rbx, %r15
-	adcx	%rbp, %r15
-	movq	$7, 72(%rsp)
-	.p2align 4
-.Lchunk_49:
-	cmpq	$0, 72(%rsp)
-	je	.Lchunks_done_50
-	lea	64(%rsi), %rsi
-	lea	64(%rdi), %rdi
-	mov	88(%rsp), %rdx
-	xor	%ebp, %ebp
-	mulx	(%rsi), %rax, %rbx
-	adcx	%rax, %r8
-	mov	%r8, (%rdi)
-	adox	%rbx, %r9
-	mulx	8(%rsi), %rax, %rbx
-	adcx	%rax, %r9
-	adox	%rbx, %r10
-	mulx	16(%rsi), %rax, %rbx
-	adcx	%rax, %r10
-	adox	%rbx, %r11
-	mulx	24(%rsi), %rax, %rbx
-	adcx	%rax, %r11
-	adox	%rbx, %r12
-	mulx	32(%rsi), %rax, %rbx
-	adcx	%rax, %r12
-	adox	%rbx, %r13
-	mulx	40(%rsi), %rax, %rbx
-	adcx	%rax, %r13
-	adox	%rbx, %r14
-	mulx	48(%rsi), %rax, %rbx
-	adcx	%rax, %r14
-	adox	%rbx, %r15
-	mov	%rbp, %r8
-	mulx	56(%rsi), %rax, %rbx
-	adcx	%rax, %r15
-	adox	%rbx, %r8
-	adcx	%rbp, %r8
-	mov	96(%rsp), %rdx
-	xor	%ebp, %ebp
-	mulx	(%rsi), %rax, %rbx
-	adcx	%rax, %r9
-	mov	%r9, 8(%rdi)
-	adox	%rbx, %r10
-	mulx	8(%rsi), %rax, %rbx
-	adcx	%rax, %r10
-	adox	%rbx, %r11
-	mulx	16(%rsi), %rax, %rbx
-	adcx	%rax, %r11
-	adox	%rbx, %r12
-	mulx	24(%rsi), %rax, %rbx
-	adcx	%rax, %r12
-	adox	%rbx, %r13
-	mulx	32(%rsi), %rax, %rbx
-	adcx	%rax, %r13
-	adox	%rbx, %r14
-	mulx	40(%rsi), %rax, %rbx
-	adcx	%rax, %r14
-	adox	%rbx, %r15
-	mulx	48(%rsi), %rax, %rbx
-	adcx	%rax, %r15
-	adox	%rbx, %r8
-	mov	%rbp, %r9
-	mulx	56(%rsi), %rax, %rbx
-	adcx	%rax, %r8
-	adox	%rbx, %r9
-	adcx	%rbp, %r9
-	mov	104(%rsp), %rdx
-	xor	%ebp, %ebp
-	mulx	(%rsi), %rax, %rbx
-	adcx	%rax, %r10
-	mov	%r10, 16(%rdi)
-	adox	%rbx, %r11
-	mulx	8(%rsi), %rax, %rbx
-	adcx	%rax, %r11
-	adox	%rbx, %r12
-	mulx	16(%rsi), %rax, %rbx
-	adcx	%rax, %r12
-	adox	%rbx, %r13
-	mulx	24(%rsi), %rax, %rbx
-	adcx	%rax, %r13
-	adox	%rbx, %r14
-	mulx	32(%rsi), %rax, %rbx
-	adcx	%rax, %r14
-	adox	%rbx, %r15
-	mulx	40(%rsi), %rax, %rbx
-	adcx	%rax, %r15
-	adox	%rbx, %r8
-	mulx	48(%rsi), %rax, %rbx
-	adcx	%rax, %r8
-	adox	%rbx, %r9
-	mov	%rbp, %r10
-	mulx	56(%rsi), %rax, %rbx
-	adcx	%rax, %r9
-	adox	%rbx, %r10
-	adcx	%rbp, %r10
-	mov	112(%rsp), %rdx
-	xor	%ebp, %ebp
-	mulx	(%rsi), %rax, %rbx
-	adcx	%rax, %r11
-	mov	%r11, 24(%rdi)
-	adox	%rbx, %r12
-	mulx	8(%rsi), %rax, %rbx
-	adcx	%rax, %r12
-	adox	%rbx, %r13
-	mulx	16(%rsi), %rax, %rbx
-	adcx	%rax, %r13
-	adox	%rbx, %r14
-	mulx	24(%rsi), %rax, %rbx
-	adcx	%rax, %r14
-	adox	%rbx, %r15
-	mulx	32(%rsi), %rax, %rbx
-	adcx	%rax, %r15
-	adox	%rbx, %r8
-	mulx	40(%rsi), %rax, %rbx
-	adcx	%rax, %r8
-	adox	%rbx, %r9
-	mulx	48(%rsi), %rax, %rbx
-	adcx	%rax, %r9
-	adox	%rbx, %r10
-	mov	%rbp, %r11
-	mulx	56(%rsi), %rax, %rbx
-	adcx	%rax, %r10
-	adox	%rbx, %r11
-	adcx	%rbp, %r11
-	mov	120(%rsp), %rdx
-	xor	%ebp, %ebp
-	mulx	(%rsi), %rax, %rbx
-	adcx	%rax, %r12
-	mov	%r12, 32(%rdi)
-	adox	%rbx, %r13
-	mulx	8(%rsi), %rax, %rbx
-	adcx	%rax, %r13
-	adox	%rbx, %r14
-	mulx	16(%rsi), %rax, %rbx
-	adcx	%rax, %r14
-	adox	%rbx, %r15
-	mulx	24(%rsi), %rax, %rbx
-	adcx	%rax, %r15
-	adox	%rbx, %r8
-	mulx	32(%rsi), %rax, %rbx
-	adcx	%rax, %r8
-	adox	%rbx, %r9
-	mulx	40(%rsi), %rax, %rbx
-	adcx	%rax, %r9
-	adox	%rbx, %r10
-	mulx	48(%rsi), %rax, %rbx
-	adcx	%rax, %r10
-	adox	%rbx, %r11
-	mov	%rbp, %r12
-	mulx	56(%rsi), %rax, %rbx
-	adcx	%rax, %r11
-	adox	%rbx, %r12
-	adcx	%rbp, %r12
-	mov	128(%rsp), %rdx
-	xor	%ebp, %ebp
-	mulx	(%rsi), %rax, %rbx
-	adcx	%rax, %r13
-	mov	%r13, 40(%rdi)
-	adox	%rbx, %r14
-	mulx	8(%rsi), %rax, %rbx
-	adcx	%rax, %r14
-	adox	%rbx, %r15
-	mulx	16(%rsi), %rax, %rbx
-	adcx	%rax, %r15
-	adox	%rbx, %r8
-	mulx	24(%rsi), %rax, %rbx
-	adcx	%rax, %r8
-	adox	%rbx, %r9
-	mulx	32(%rsi), %rax, %rbx
-	adcx	%rax, %r9
-	adox	%rbx, %r10
-	mulx	40(%rsi), %rax, %rbx
-	adcx	%rax, %r10
-	adox	%rbx, %r11
-	mulx	48(%rsi), %rax, %rbx
-	adcx	%rax, %r11
-	adox	%rbx, %r12
-	mov	%rbp, %r13
-	mulx	56(%rsi), %rax, %rbx
-	adcx	%rax, %r12
-	adox	%rbx, %r13
-	adcx	%rbp, %r13
-	mov	136(%rsp), %rdx
-	xor	%ebp, %ebp
-	mulx	(%rsi), %rax, %rbx
-	adcx	%rax, %r14
-	mov	%r14, 48(%rdi)
-	adox	%rbx, %r15
-	mulx	8(%rsi), %rax, %rbx
-	adcx	%rax, %r15
-	adox	%rbx, %r8
-	mulx	16(%rsi), %rax, %rbx
-	adcx	%rax, %r8
-	adox	%rbx, %r9
-	mulx	24(%rsi), %rax, %rbx
-	adcx	%rax, %r9
-	adox	%rbx, %r10
-	mulx	32(%rsi), %rax, %rbx
-	adcx	%rax, %r10
-	adox	%rbx, %r11
-	mulx	40(%rsi), %rax, %rbx
-	adcx	%rax, %r11
-	adox	%rbx, %r12
-	mulx	48(%rsi), %rax, %rbx
-	adcx	%rax, %r12
-	adox	%rbx, %r13
-	mov	%rbp, %r14
-	mulx	56(%rsi), %rax, %rbx
-	adcx	%rax, %r13
-	adox	%rbx, %r14
-	adcx	%rbp, %r14
-	mov	144(%rsp), %rdx
-	xor	%ebp, %ebp
-	mulx	(%rsi), %rax, %rbx
-	adcx	%rax, %r15
-	mov	%r15, 56(%rdi)
-	adox	%rbx, %r8
-	mulx	8(%rsi), %rax, %rbx
-	adcx	%rax, %r8
-	adox	%rbx, %r9
-	mulx	16(%rsi), %rax, %rbx
-	adcx	%rax, %r9
-	adox	%rbx, %r10
-	mulx	24(%rsi), %rax, %rbx
-	adcx	%rax, %r10
-	adox	%rbx, %r11
-	mulx	32(%rsi), %rax, %rbx
-	adcx	%rax, %r11
-	adox	%rbx, %r12
-	mulx	40(%rsi), %rax, %rbx
-	adcx	%rax, %r12
-	adox	%rbx, %r13
-	mulx	48(%rsi), %rax, %rbx
-	adcx	%rax, %r13
-	adox	%rbx, %r14
-	mov	%rbp, %r15
-	mulx	56(%rsi), %rax, %rbx
-	adcx	%rax, %r14
-	adox	%rbx, %r15
-	adcx	%rbp, %r15
-	decq	72(%rsp)
-	jmp	.Lchunk_49
-.Lchunks_done_50:
-	lea	64(%rsi), %rsi
-	lea	64(%rdi), %rdi
-	add	%rcx, %r8
-	adc	$0, %r9
-	adc	$0, %r10
-	adc	$0, %r11
-	adc	$0, %r12
-	adc	$0, %r13
-	adc	$0, %r14
-	adc	$0, %r15
-	mov	%r8, (%rdi)
-	mov	%r9, 8(%rdi)
-	mov	%r10, 16(%rdi)
-	mov	%r11, 24(%rdi)
-	mov	%r12, 32(%rdi)
-	mov	%r13, 40(%rdi)
-	mov	%r14, 48(%rdi)
-	mov	%r15, 56(%rdi)
-	addq	$64, 56(%rsp)
-	addq	$64, 40(%rsp)
-	movq	$7, 64(%rsp)
 	.p2align 4
 .Lstrip_51:
 	mov	48(%rsp), %rsi
 	mov	56(%rsp), %rdi
-	mov	40(%rsp), %rax
-	mov	(%rax), %rdx
-	mov	%rdx, 88(%rsp)
-	mov	8(%rax), %rdx
-	mov	%rdx, 96(%rsp)
-	mov	16(%rax), %rdx
-	mov	%rdx, 104(%rsp)
-	mov	24(%rax), %rdx
-	mov	%rdx, 112(%rsp)
-	mov	32(%rax), %rdx
-	mov	%rdx, 120(%rsp)
-	mov	40(%rax), %rdx
-	mov	%rdx, 128(%rsp)
-	mov	48(%rax), %rdx
-	mov	%rdx, 136(%rsp)
-	mov	56(%rax), %rdx
-	mov	%rdx, 144(%rsp)
 	mov	(%rdi), %r8
 	mov	8(%rdi), %r9
 	mov	16(%rdi), %r10
@@ -17600,11 +14346,19 @@ numora_mont64_mul_adx_64:
 	mov	48(%rdi), %r14
 	mov	56(%rdi), %r15
 	xor	%ecx, %ecx
-	mov	88(%rsp), %rdx
+	mov	%r8, %rdx
+	mulx	16(%rsp), %rax, %rcx
+	imul	24(%rsp), %rdx
+	add	%rdx, %rcx
+	mov	%r9, %rdx
+	imul	16(%rsp), %rdx
+	add	%rdx, %rcx
+	mov	%rcx, 96(%rsp)
+	mov	%rax, %rdx
+	mov	%rdx, 88(%rsp)
 	xor	%ebp, %ebp
 	mulx	(%rsi), %rax, %rbx
 	adcx	%rax, %r8
-	mov	%r8, (%rdi)
 	adox	%rbx, %r9
 	mulx	8(%rsi), %rax, %rbx
 	adcx	%rax, %r9
@@ -17629,11 +14383,10 @@ numora_mont64_mul_adx_64:
 	adcx	%rax, %r15
 	adox	%rbx, %r8
 	adcx	%rbp, %r8
-	mov	96(%rsp), %rdx
+	mov	%rcx, %rdx
 	xor	%ebp, %ebp
 	mulx	(%rsi), %rax, %rbx
 	adcx	%rax, %r9
-	mov	%r9, 8(%rdi)
 	adox	%rbx, %r10
 	mulx	8(%rsi), %rax, %rbx
 	adcx	%rax, %r10
@@ -17658,11 +14411,19 @@ numora_mont64_mul_adx_64:
 	adcx	%rax, %r8
 	adox	%rbx, %r9
 	adcx	%rbp, %r9
-	mov	104(%rsp), %rdx
+	mov	%r10, %rdx
+	mulx	16(%rsp), %rax, %rcx
+	imul	24(%rsp), %rdx
+	add	%rdx, %rcx
+	mov	%r11, %rdx
+	imul	16(%rsp), %rdx
+	add	%rdx, %rcx
+	mov	%rcx, 112(%rsp)
+	mov	%rax, %rdx
+	mov	%rdx, 104(%rsp)
 	xor	%ebp, %ebp
 	mulx	(%rsi), %rax, %rbx
 	adcx	%rax, %r10
-	mov	%r10, 16(%rdi)
 	adox	%rbx, %r11
 	mulx	8(%rsi), %rax, %rbx
 	adcx	%rax, %r11
@@ -17687,11 +14448,10 @@ numora_mont64_mul_adx_64:
 	adcx	%rax, %r9
 	adox	%rbx, %r10
 	adcx	%rbp, %r10
-	mov	112(%rsp), %rdx
+	mov	%rcx, %rdx
 	xor	%ebp, %ebp
 	mulx	(%rsi), %rax, %rbx
 	adcx	%rax, %r11
-	mov	%r11, 24(%rdi)
 	adox	%rbx, %r12
 	mulx	8(%rsi), %rax, %rbx
 	adcx	%rax, %r12
@@ -17716,11 +14476,19 @@ numora_mont64_mul_adx_64:
 	adcx	%rax, %r10
 	adox	%rbx, %r11
 	adcx	%rbp, %r11
-	mov	120(%rsp), %rdx
+	mov	%r12, %rdx
+	mulx	16(%rsp), %rax, %rcx
+	imul	24(%rsp), %rdx
+	add	%rdx, %rcx
+	mov	%r13, %rdx
+	imul	16(%rsp), %rdx
+	add	%rdx, %rcx
+	mov	%rcx, 128(%rsp)
+	mov	%rax, %rdx
+	mov	%rdx, 120(%rsp)
 	xor	%ebp, %ebp
 	mulx	(%rsi), %rax, %rbx
 	adcx	%rax, %r12
-	mov	%r12, 32(%rdi)
 	adox	%rbx, %r13
 	mulx	8(%rsi), %rax, %rbx
 	adcx	%rax, %r13
@@ -17745,11 +14513,10 @@ numora_mont64_mul_adx_64:
 	adcx	%rax, %r11
 	adox	%rbx, %r12
 	adcx	%rbp, %r12
-	mov	128(%rsp), %rdx
+	mov	%rcx, %rdx
 	xor	%ebp, %ebp
 	mulx	(%rsi), %rax, %rbx
 	adcx	%rax, %r13
-	mov	%r13, 40(%rdi)
 	adox	%rbx, %r14
 	mulx	8(%rsi), %rax, %rbx
 	adcx	%rax, %r14
@@ -17774,11 +14541,19 @@ numora_mont64_mul_adx_64:
 	adcx	%rax, %r12
 	adox	%rbx, %r13
 	adcx	%rbp, %r13
-	mov	136(%rsp), %rdx
+	mov	%r14, %rdx
+	mulx	16(%rsp), %rax, %rcx
+	imul	24(%rsp), %rdx
+	add	%rdx, %rcx
+	mov	%r15, %rdx
+	imul	16(%rsp), %rdx
+	add	%rdx, %rcx
+	mov	%rcx, 144(%rsp)
+	mov	%rax, %rdx
+	mov	%rdx, 136(%rsp)
 	xor	%ebp, %ebp
 	mulx	(%rsi), %rax, %rbx
 	adcx	%rax, %r14
-	mov	%r14, 48(%rdi)
 	adox	%rbx, %r15
 	mulx	8(%rsi), %rax, %rbx
 	adcx	%rax, %r15
@@ -17803,11 +14578,11 @@ numora_mont64_mul_adx_64:
 	adcx	%rax, %r13
 	adox	%rbx, %r14
 	adcx	%rbp, %r14
-	mov	144(%rsp), %rdx
+	mov	%rcx, %rdx
+	xor	%ecx, %ecx
 	xor	%ebp, %ebp
 	mulx	(%rsi), %rax, %rbx
 	adcx	%rax, %r15
-	mov	%r15, 56(%rdi)
 	adox	%rbx, %r8
 	mulx	8(%rsi), %rax, %rbx
 	adcx	%rax, %r8
@@ -17832,7 +14607,7 @@ numora_mont64_mul_adx_64:
 	adcx	%rax, %r14
 	adox	%rbx, %r15
 	adcx	%rbp, %r15
-	movq	$7, 72(%rsp)
+	movq	$5, 72(%rsp)
 	.p2align 4
 .Lchunk_52:
 	cmpq	$0, 72(%rsp)
@@ -18087,6 +14862,3790 @@ numora_mont64_mul_adx_64:
 .Lchunks_done_53:
 	lea	64(%rsi), %rsi
 	lea	64(%rdi), %rdi
+	add	32(%rsp), %rcx
+	xor	%ebp, %ebp
+	adcx	(%rdi), %r8
+	adox	%rcx, %r8
+	adcx	8(%rdi), %r9
+	adox	%rbp, %r9
+	adcx	16(%rdi), %r10
+	adox	%rbp, %r10
+	adcx	24(%rdi), %r11
+	adox	%rbp, %r11
+	adcx	32(%rdi), %r12
+	adox	%rbp, %r12
+	adcx	40(%rdi), %r13
+	adox	%rbp, %r13
+	adcx	48(%rdi), %r14
+	adox	%rbp, %r14
+	adcx	56(%rdi), %r15
+	adox	%rbp, %r15
+	mov	$0, %ecx
+	adcx	%rbp, %rcx
+	adox	%rbp, %rcx
+	mov	%rcx, 32(%rsp)
+	mov	%r8, (%rdi)
+	mov	%r9, 8(%rdi)
+	mov	%r10, 16(%rdi)
+	mov	%r11, 24(%rdi)
+	mov	%r12, 32(%rdi)
+	mov	%r13, 40(%rdi)
+	mov	%r14, 48(%rdi)
+	mov	%r15, 56(%rdi)
+	addq	$64, 56(%rsp)
+	decq	64(%rsp)
+	jnz	.Lstrip_51
+	lea	536(%rsp), %rdi
+	mov	(%rsp), %rdx
+	mov	8(%rsp), %rsi
+	mov	32(%rsp), %rcx
+	mov	(%rdi), %rax
+	sub	(%rsi), %rax
+	mov	%rax, (%rdx)
+	mov	8(%rdi), %rax
+	sbb	8(%rsi), %rax
+	mov	%rax, 8(%rdx)
+	mov	16(%rdi), %rax
+	sbb	16(%rsi), %rax
+	mov	%rax, 16(%rdx)
+	mov	24(%rdi), %rax
+	sbb	24(%rsi), %rax
+	mov	%rax, 24(%rdx)
+	mov	32(%rdi), %rax
+	sbb	32(%rsi), %rax
+	mov	%rax, 32(%rdx)
+	mov	40(%rdi), %rax
+	sbb	40(%rsi), %rax
+	mov	%rax, 40(%rdx)
+	mov	48(%rdi), %rax
+	sbb	48(%rsi), %rax
+	mov	%rax, 48(%rdx)
+	mov	56(%rdi), %rax
+	sbb	56(%rsi), %rax
+	mov	%rax, 56(%rdx)
+	mov	64(%rdi), %rax
+	sbb	64(%rsi), %rax
+	mov	%rax, 64(%rdx)
+	mov	72(%rdi), %rax
+	sbb	72(%rsi), %rax
+	mov	%rax, 72(%rdx)
+	mov	80(%rdi), %rax
+	sbb	80(%rsi), %rax
+	mov	%rax, 80(%rdx)
+	mov	88(%rdi), %rax
+	sbb	88(%rsi), %rax
+	mov	%rax, 88(%rdx)
+	mov	96(%rdi), %rax
+	sbb	96(%rsi), %rax
+	mov	%rax, 96(%rdx)
+	mov	104(%rdi), %rax
+	sbb	104(%rsi), %rax
+	mov	%rax, 104(%rdx)
+	mov	112(%rdi), %rax
+	sbb	112(%rsi), %rax
+	mov	%rax, 112(%rdx)
+	mov	120(%rdi), %rax
+	sbb	120(%rsi), %rax
+	mov	%rax, 120(%rdx)
+	mov	128(%rdi), %rax
+	sbb	128(%rsi), %rax
+	mov	%rax, 128(%rdx)
+	mov	136(%rdi), %rax
+	sbb	136(%rsi), %rax
+	mov	%rax, 136(%rdx)
+	mov	144(%rdi), %rax
+	sbb	144(%rsi), %rax
+	mov	%rax, 144(%rdx)
+	mov	152(%rdi), %rax
+	sbb	152(%rsi), %rax
+	mov	%rax, 152(%rdx)
+	mov	160(%rdi), %rax
+	sbb	160(%rsi), %rax
+	mov	%rax, 160(%rdx)
+	mov	168(%rdi), %rax
+	sbb	168(%rsi), %rax
+	mov	%rax, 168(%rdx)
+	mov	176(%rdi), %rax
+	sbb	176(%rsi), %rax
+	mov	%rax, 176(%rdx)
+	mov	184(%rdi), %rax
+	sbb	184(%rsi), %rax
+	mov	%rax, 184(%rdx)
+	mov	192(%rdi), %rax
+	sbb	192(%rsi), %rax
+	mov	%rax, 192(%rdx)
+	mov	200(%rdi), %rax
+	sbb	200(%rsi), %rax
+	mov	%rax, 200(%rdx)
+	mov	208(%rdi), %rax
+	sbb	208(%rsi), %rax
+	mov	%rax, 208(%rdx)
+	mov	216(%rdi), %rax
+	sbb	216(%rsi), %rax
+	mov	%rax, 216(%rdx)
+	mov	224(%rdi), %rax
+	sbb	224(%rsi), %rax
+	mov	%rax, 224(%rdx)
+	mov	232(%rdi), %rax
+	sbb	232(%rsi), %rax
+	mov	%rax, 232(%rdx)
+	mov	240(%rdi), %rax
+	sbb	240(%rsi), %rax
+	mov	%rax, 240(%rdx)
+	mov	248(%rdi), %rax
+	sbb	248(%rsi), %rax
+	mov	%rax, 248(%rdx)
+	mov	256(%rdi), %rax
+	sbb	256(%rsi), %rax
+	mov	%rax, 256(%rdx)
+	mov	264(%rdi), %rax
+	sbb	264(%rsi), %rax
+	mov	%rax, 264(%rdx)
+	mov	272(%rdi), %rax
+	sbb	272(%rsi), %rax
+	mov	%rax, 272(%rdx)
+	mov	280(%rdi), %rax
+	sbb	280(%rsi), %rax
+	mov	%rax, 280(%rdx)
+	mov	288(%rdi), %rax
+	sbb	288(%rsi), %rax
+	mov	%rax, 288(%rdx)
+	mov	296(%rdi), %rax
+	sbb	296(%rsi), %rax
+	mov	%rax, 296(%rdx)
+	mov	304(%rdi), %rax
+	sbb	304(%rsi), %rax
+	mov	%rax, 304(%rdx)
+	mov	312(%rdi), %rax
+	sbb	312(%rsi), %rax
+	mov	%rax, 312(%rdx)
+	sbb	320(%rsi), %r8
+	sbb	328(%rsi), %r9
+	sbb	336(%rsi), %r10
+	sbb	344(%rsi), %r11
+	sbb	352(%rsi), %r12
+	sbb	360(%rsi), %r13
+	sbb	368(%rsi), %r14
+	sbb	376(%rsi), %r15
+	sbb	$0, %rcx
+	mov	(%rdx), %rax
+	cmovc	(%rdi), %rax
+	mov	%rax, (%rdx)
+	mov	8(%rdx), %rax
+	cmovc	8(%rdi), %rax
+	mov	%rax, 8(%rdx)
+	mov	16(%rdx), %rax
+	cmovc	16(%rdi), %rax
+	mov	%rax, 16(%rdx)
+	mov	24(%rdx), %rax
+	cmovc	24(%rdi), %rax
+	mov	%rax, 24(%rdx)
+	mov	32(%rdx), %rax
+	cmovc	32(%rdi), %rax
+	mov	%rax, 32(%rdx)
+	mov	40(%rdx), %rax
+	cmovc	40(%rdi), %rax
+	mov	%rax, 40(%rdx)
+	mov	48(%rdx), %rax
+	cmovc	48(%rdi), %rax
+	mov	%rax, 48(%rdx)
+	mov	56(%rdx), %rax
+	cmovc	56(%rdi), %rax
+	mov	%rax, 56(%rdx)
+	mov	64(%rdx), %rax
+	cmovc	64(%rdi), %rax
+	mov	%rax, 64(%rdx)
+	mov	72(%rdx), %rax
+	cmovc	72(%rdi), %rax
+	mov	%rax, 72(%rdx)
+	mov	80(%rdx), %rax
+	cmovc	80(%rdi), %rax
+	mov	%rax, 80(%rdx)
+	mov	88(%rdx), %rax
+	cmovc	88(%rdi), %rax
+	mov	%rax, 88(%rdx)
+	mov	96(%rdx), %rax
+	cmovc	96(%rdi), %rax
+	mov	%rax, 96(%rdx)
+	mov	104(%rdx), %rax
+	cmovc	104(%rdi), %rax
+	mov	%rax, 104(%rdx)
+	mov	112(%rdx), %rax
+	cmovc	112(%rdi), %rax
+	mov	%rax, 112(%rdx)
+	mov	120(%rdx), %rax
+	cmovc	120(%rdi), %rax
+	mov	%rax, 120(%rdx)
+	mov	128(%rdx), %rax
+	cmovc	128(%rdi), %rax
+	mov	%rax, 128(%rdx)
+	mov	136(%rdx), %rax
+	cmovc	136(%rdi), %rax
+	mov	%rax, 136(%rdx)
+	mov	144(%rdx), %rax
+	cmovc	144(%rdi), %rax
+	mov	%rax, 144(%rdx)
+	mov	152(%rdx), %rax
+	cmovc	152(%rdi), %rax
+	mov	%rax, 152(%rdx)
+	mov	160(%rdx), %rax
+	cmovc	160(%rdi), %rax
+	mov	%rax, 160(%rdx)
+	mov	168(%rdx), %rax
+	cmovc	168(%rdi), %rax
+	mov	%rax, 168(%rdx)
+	mov	176(%rdx), %rax
+	cmovc	176(%rdi), %rax
+	mov	%rax, 176(%rdx)
+	mov	184(%rdx), %rax
+	cmovc	184(%rdi), %rax
+	mov	%rax, 184(%rdx)
+	mov	192(%rdx), %rax
+	cmovc	192(%rdi), %rax
+	mov	%rax, 192(%rdx)
+	mov	200(%rdx), %rax
+	cmovc	200(%rdi), %rax
+	mov	%rax, 200(%rdx)
+	mov	208(%rdx), %rax
+	cmovc	208(%rdi), %rax
+	mov	%rax, 208(%rdx)
+	mov	216(%rdx), %rax
+	cmovc	216(%rdi), %rax
+	mov	%rax, 216(%rdx)
+	mov	224(%rdx), %rax
+	cmovc	224(%rdi), %rax
+	mov	%rax, 224(%rdx)
+	mov	232(%rdx), %rax
+	cmovc	232(%rdi), %rax
+	mov	%rax, 232(%rdx)
+	mov	240(%rdx), %rax
+	cmovc	240(%rdi), %rax
+	mov	%rax, 240(%rdx)
+	mov	248(%rdx), %rax
+	cmovc	248(%rdi), %rax
+	mov	%rax, 248(%rdx)
+	mov	256(%rdx), %rax
+	cmovc	256(%rdi), %rax
+	mov	%rax, 256(%rdx)
+	mov	264(%rdx), %rax
+	cmovc	264(%rdi), %rax
+	mov	%rax, 264(%rdx)
+	mov	272(%rdx), %rax
+	cmovc	272(%rdi), %rax
+	mov	%rax, 272(%rdx)
+	mov	280(%rdx), %rax
+	cmovc	280(%rdi), %rax
+	mov	%rax, 280(%rdx)
+	mov	288(%rdx), %rax
+	cmovc	288(%rdi), %rax
+	mov	%rax, 288(%rdx)
+	mov	296(%rdx), %rax
+	cmovc	296(%rdi), %rax
+	mov	%rax, 296(%rdx)
+	mov	304(%rdx), %rax
+	cmovc	304(%rdi), %rax
+	mov	%rax, 304(%rdx)
+	mov	312(%rdx), %rax
+	cmovc	312(%rdi), %rax
+	mov	%rax, 312(%rdx)
+	cmovc	320(%rdi), %r8
+	mov	%r8, 320(%rdx)
+	cmovc	328(%rdi), %r9
+	mov	%r9, 328(%rdx)
+	cmovc	336(%rdi), %r10
+	mov	%r10, 336(%rdx)
+	cmovc	344(%rdi), %r11
+	mov	%r11, 344(%rdx)
+	cmovc	352(%rdi), %r12
+	mov	%r12, 352(%rdx)
+	cmovc	360(%rdi), %r13
+	mov	%r13, 360(%rdx)
+	cmovc	368(%rdi), %r14
+	mov	%r14, 368(%rdx)
+	cmovc	376(%rdi), %r15
+	mov	%r15, 376(%rdx)
+	add	$1400, %rsp
+	pop	%r15
+	pop	%r14
+	pop	%r13
+	pop	%r12
+	pop	%rbp
+	pop	%rbx
+	ret	
+	.size numora_mont64_mul_adx_48, .-numora_mont64_mul_adx_48
+
+// numora_mont64_sqr_adx_48(r, a, n, n0, limbs, scratch): rdi rsi rdx rcx r8 r9; scratch is
+// not used.
+
+	.globl numora_mont64_sqr_adx_48
+	.hidden numora_mont64_sqr_adx_48
+	.type numora_mont64_sqr_adx_48,@function
+	.p2align 5
+numora_mont64_sqr_adx_48:
+	ENTRY_BRANCH
+	push	%rbx
+	push	%rbp
+	push	%r12
+	push	%r13
+	push	%r14
+	push	%r15
+	sub	$1400, %rsp
+	mov	%rdi, (%rsp)
+	mov	%rdx, 8(%rsp)
+	mov	%rcx, 16(%rsp)
+	lea	152(%rsp), %rax
+	lea	920(%rsp), %rbx
+	mov	%rax, 1320(%rsp)
+	mov	%rbx, 1328(%rsp)
+	mov	%rsi, 1336(%rsp)
+	mov	%rax, 1344(%rsp)
+	lea	192(%rsi), %rcx
+	mov	%rcx, 1352(%rsp)
+	lea	384(%rax), %rcx
+	mov	%rcx, 1360(%rsp)
+	clc	
+	mov	$3, %ecx
+.Llimbs_54:
+	mov	(%rsi), %r8
+	sbb	192(%rsi), %r8
+	mov	%r8, (%rax)
+	mov	8(%rsi), %r8
+	sbb	200(%rsi), %r8
+	mov	%r8, 8(%rax)
+	mov	16(%rsi), %r8
+	sbb	208(%rsi), %r8
+	mov	%r8, 16(%rax)
+	mov	24(%rsi), %r8
+	sbb	216(%rsi), %r8
+	mov	%r8, 24(%rax)
+	mov	32(%rsi), %r8
+	sbb	224(%rsi), %r8
+	mov	%r8, 32(%rax)
+	mov	40(%rsi), %r8
+	sbb	232(%rsi), %r8
+	mov	%r8, 40(%rax)
+	mov	48(%rsi), %r8
+	sbb	240(%rsi), %r8
+	mov	%r8, 48(%rax)
+	mov	56(%rsi), %r8
+	sbb	248(%rsi), %r8
+	mov	%r8, 56(%rax)
+	lea	64(%rsi), %rsi
+	lea	64(%rax), %rax
+	lea	-1(%rcx), %rcx
+	jrcxz	.Llimbs_done_55
+	jmp	.Llimbs_54
+.Llimbs_done_55:
+	sbb	%r11, %r11
+	lea	-192(%rsi), %rsi
+	lea	-192(%rax), %rax
+	test	%r11, %r11
+	stc	
+	mov	$3, %ecx
+.Llimbs_56:
+	mov	(%rsi), %r9
+	not	%r9
+	mov	192(%rsi), %r8
+	adcx	%r9, %r8
+	cmovz	(%rax), %r8
+	mov	%r8, (%rax)
+	mov	8(%rsi), %r9
+	not	%r9
+	mov	200(%rsi), %r8
+	adcx	%r9, %r8
+	cmovz	8(%rax), %r8
+	mov	%r8, 8(%rax)
+	mov	16(%rsi), %r9
+	not	%r9
+	mov	208(%rsi), %r8
+	adcx	%r9, %r8
+	cmovz	16(%rax), %r8
+	mov	%r8, 16(%rax)
+	mov	24(%rsi), %r9
+	not	%r9
+	mov	216(%rsi), %r8
+	adcx	%r9, %r8
+	cmovz	24(%rax), %r8
+	mov	%r8, 24(%rax)
+	mov	32(%rsi), %r9
+	not	%r9
+	mov	224(%rsi), %r8
+	adcx	%r9, %r8
+	cmovz	32(%rax), %r8
+	mov	%r8, 32(%rax)
+	mov	40(%rsi), %r9
+	not	%r9
+	mov	232(%rsi), %r8
+	adcx	%r9, %r8
+	cmovz	40(%rax), %r8
+	mov	%r8, 40(%rax)
+	mov	48(%rsi), %r9
+	not	%r9
+	mov	240(%rsi), %r8
+	adcx	%r9, %r8
+	cmovz	48(%rax), %r8
+	mov	%r8, 48(%rax)
+	mov	56(%rsi), %r9
+	not	%r9
+	mov	248(%rsi), %r8
+	adcx	%r9, %r8
+	cmovz	56(%rax), %r8
+	mov	%r8, 56(%rax)
+	lea	64(%rsi), %rsi
+	lea	64(%rax), %rax
+	lea	-1(%rcx), %rcx
+	jrcxz	.Llimbs_done_57
+	jmp	.Llimbs_56
+.Llimbs_done_57:
+	lea	-192(%rsi), %rsi
+	lea	-192(%rax), %rax
+	lea	1320(%rsp), %rax
+	mov	%rax, 1312(%rsp)
+	.p2align 4
+.Lhalf_58:
+	mov	1312(%rsp), %rax
+	mov	(%rax), %rsi
+	mov	8(%rax), %rdi
+	mov	%rsi, 48(%rsp)
+	mov	%rdi, 56(%rsp)
+	movq	$2, 80(%rsp)
+	mov	48(%rsp), %rsi
+	mov	56(%rsp), %rdi
+	mov	(%rsi), %rdx
+	mov	%rdx, 88(%rsp)
+	mov	8(%rsi), %rdx
+	mov	%rdx, 96(%rsp)
+	mov	16(%rsi), %rdx
+	mov	%rdx, 104(%rsp)
+	mov	24(%rsi), %rdx
+	mov	%rdx, 112(%rsp)
+	mov	32(%rsi), %rdx
+	mov	%rdx, 120(%rsp)
+	mov	40(%rsi), %rdx
+	mov	%rdx, 128(%rsp)
+	mov	48(%rsi), %rdx
+	mov	%rdx, 136(%rsp)
+	mov	56(%rsi), %rdx
+	mov	%rdx, 144(%rsp)
+	xor	%r8d, %r8d
+	xor	%r9d, %r9d
+	xor	%r10d, %r10d
+	xor	%r11d, %r11d
+	xor	%r12d, %r12d
+	xor	%r13d, %r13d
+	xor	%r14d, %r14d
+	xor	%r15d, %r15d
+	xor	%ecx, %ecx
+	mov	%r8, (%rdi)
+	mov	88(%rsp), %rdx
+	xor	%ebp, %ebp
+	mulx	8(%rsi), %rax, %rbx
+	adcx	%rax, %r9
+	adox	%rbx, %r10
+	mulx	16(%rsi), %rax, %rbx
+	adcx	%rax, %r10
+	adox	%rbx, %r11
+	mulx	24(%rsi), %rax, %rbx
+	adcx	%rax, %r11
+	adox	%rbx, %r12
+	mulx	32(%rsi), %rax, %rbx
+	adcx	%rax, %r12
+	adox	%rbx, %r13
+	mulx	40(%rsi), %rax, %rbx
+	adcx	%rax, %r13
+	adox	%rbx, %r14
+	mulx	48(%rsi), %rax, %rbx
+	adcx	%rax, %r14
+	adox	%rbx, %r15
+	mov	%rbp, %r8
+	mulx	56(%rsi), %rax, %rbx
+	adcx	%rax, %r15
+	adox	%rbx, %r8
+	adcx	%rbp, %r8
+	mov	%r9, 8(%rdi)
+	mov	96(%rsp), %rdx
+	xor	%ebp, %ebp
+	mulx	16(%rsi), %rax, %rbx
+	adcx	%rax, %r11
+	adox	%rbx, %r12
+	mulx	24(%rsi), %rax, %rbx
+	adcx	%rax, %r12
+	adox	%rbx, %r13
+	mulx	32(%rsi), %rax, %rbx
+	adcx	%rax, %r13
+	adox	%rbx, %r14
+	mulx	40(%rsi), %rax, %rbx
+	adcx	%rax, %r14
+	adox	%rbx, %r15
+	mulx	48(%rsi), %rax, %rbx
+	adcx	%rax, %r15
+	adox	%rbx, %r8
+	mov	%rbp, %r9
+	mulx	56(%rsi), %rax, %rbx
+	adcx	%rax, %r8
+	adox	%rbx, %r9
+	adcx	%rbp, %r9
+	mov	%r10, 16(%rdi)
+	mov	104(%rsp), %rdx
+	xor	%ebp, %ebp
+	mulx	24(%rsi), %rax, %rbx
+	adcx	%rax, %r13
+	adox	%rbx, %r14
+	mulx	32(%rsi), %rax, %rbx
+	adcx	%rax, %r14
+	adox	%rbx, %r15
+	mulx	40(%rsi), %rax, %rbx
+	adcx	%rax, %r15
+	adox	%rbx, %r8
+	mulx	48(%rsi), %rax, %rbx
+	adcx	%rax, %r8
+	adox	%rbx, %r9
+	mov	%rbp, %r10
+	mulx	56(%rsi), %rax, %rbx
+	adcx	%rax, %r9
+	adox	%rbx, %r10
+	adcx	%rbp, %r10
+	mov	%r11, 24(%rdi)
+	mov	112(%rsp), %rdx
+	xor	%ebp, %ebp
+	mulx	32(%rsi), %rax, %rbx
+	adcx	%rax, %r15
+	adox	%rbx, %r8
+	mulx	40(%rsi), %rax, %rbx
+	adcx	%rax, %r8
+	adox	%rbx, %r9
+	mulx	48(%rsi), %rax, %rbx
+	adcx	%rax, %r9
+	adox	%rbx, %r10
+	mov	%rbp, %r11
+	mulx	56(%rsi), %rax, %rbx
+	adcx	%rax, %r10
+	adox	%rbx, %r11
+	adcx	%rbp, %r11
+	mov	%r12, 32(%rdi)
+	mov	120(%rsp), %rdx
+	xor	%ebp, %ebp
+	mulx	40(%rsi), %rax, %rbx
+	adcx	%rax, %r9
+	adox	%rbx, %r10
+	mulx	48(%rsi), %rax, %rbx
+	adcx	%rax, %r10
+	adox	%rbx, %r11
+	mov	%rbp, %r12
+	mulx	56(%rsi), %rax, %rbx
+	adcx	%rax, %r11
+	adox	%rbx, %r12
+	adcx	%rbp, %r12
+	mov	%r13, 40(%rdi)
+	mov	128(%rsp), %rdx
+	xor	%ebp, %ebp
+	mulx	48(%rsi), %rax, %rbx
+	adcx	%rax, %r11
+	adox	%rbx, %r12
+	mov	%rbp, %r13
+	mulx	56(%rsi), %rax, %rbx
+	adcx	%rax, %r12
+	adox	%rbx, %r13
+	adcx	%rbp, %r13
+	mov	%r14, 48(%rdi)
+	mov	136(%rsp), %rdx
+	xor	%ebp, %ebp
+	mov	%rbp, %r14
+	mulx	56(%rsi), %rax, %rbx
+	adcx	%rax, %r13
+	adox	%rbx, %r14
+	adcx	%rbp, %r14
+	mov	%r15, 56(%rdi)
+	xor	%r15d, %r15d
+	mov	80(%rsp), %rax
+	mov	%rax, 72(%rsp)
+	.p2align 4
+.Lchunk_59:
+	cmpq	$0, 72(%rsp)
+	je	.Lchunks_done_60
+	lea	64(%rsi), %rsi
+	lea	64(%rdi), %rdi
+	mov	88(%rsp), %rdx
+	xor	%ebp, %ebp
+	mulx	(%rsi), %rax, %rbx
+	adcx	%rax, %r8
+	mov	%r8, (%rdi)
+	adox	%rbx, %r9
+	mulx	8(%rsi), %rax, %rbx
+	adcx	%rax, %r9
+	adox	%rbx, %r10
+	mulx	16(%rsi), %rax, %rbx
+	adcx	%rax, %r10
+	adox	%rbx, %r11
+	mulx	24(%rsi), %rax, %rbx
+	adcx	%rax, %r11
+	adox	%rbx, %r12
+	mulx	32(%rsi), %rax, %rbx
+	adcx	%rax, %r12
+	adox	%rbx, %r13
+	mulx	40(%rsi), %rax, %rbx
+	adcx	%rax, %r13
+	adox	%rbx, %r14
+	mulx	48(%rsi), %rax, %rbx
+	adcx	%rax, %r14
+	adox	%rbx, %r15
+	mov	%rbp, %r8
+	mulx	56(%rsi), %rax, %rbx
+	adcx	%rax, %r15
+	adox	%rbx, %r8
+	adcx	%rbp, %r8
+	mov	96(%rsp), %rdx
+	xor	%ebp, %ebp
+	mulx	(%rsi), %rax, %rbx
+	adcx	%rax, %r9
+	mov	%r9, 8(%rdi)
+	adox	%rbx, %r10
+	mulx	8(%rsi), %rax, %rbx
+	adcx	%rax, %r10
+	adox	%rbx, %r11
+	mulx	16(%rsi), %rax, %rbx
+	adcx	%rax, %r11
+	adox	%rbx, %r12
+	mulx	24(%rsi), %rax, %rbx
+	adcx	%rax, %r12
+	adox	%rbx, %r13
+	mulx	32(%rsi), %rax, %rbx
+	adcx	%rax, %r13
+	adox	%rbx, %r14
+	mulx	40(%rsi), %rax, %rbx
+	adcx	%rax, %r14
+	adox	%rbx, %r15
+	mulx	48(%rsi), %rax, %rbx
+	adcx	%rax, %r15
+	adox	%rbx, %r8
+	mov	%rbp, %r9
+	mulx	56(%rsi), %rax, %rbx
+	adcx	%rax, %r8
+	adox	%rbx, %r9
+	adcx	%rbp, %r9
+	mov	104(%rsp), %rdx
+	xor	%ebp, %ebp
+	mulx	(%rsi), %rax, %rbx
+	adcx	%rax, %r10
+	mov	%r10, 16(%rdi)
+	adox	%rbx, %r11
+	mulx	8(%rsi), %rax, %rbx
+	adcx	%rax, %r11
+	adox	%rbx, %r12
+	mulx	16(%rsi), %rax, %rbx
+	adcx	%rax, %r12
+	adox	%rbx, %r13
+	mulx	24(%rsi), %rax, %rbx
+	adcx	%rax, %r13
+	adox	%rbx, %r14
+	mulx	32(%rsi), %rax, %rbx
+	adcx	%rax, %r14
+	adox	%rbx, %r15
+	mulx	40(%rsi), %rax, %rbx
+	adcx	%rax, %r15
+	adox	%rbx, %r8
+	mulx	48(%rsi), %rax, %rbx
+	adcx	%rax, %r8
+	adox	%rbx, %r9
+	mov	%rbp, %r10
+	mulx	56(%rsi), %rax, %rbx
+	adcx	%rax, %r9
+	adox	%rbx, %r10
+	adcx	%rbp, %r10
+	mov	112(%rsp), %rdx
+	xor	%ebp, %ebp
+	mulx	(%rsi), %rax, %rbx
+	adcx	%rax, %r11
+	mov	%r11, 24(%rdi)
+	adox	%rbx, %r12
+	mulx	8(%rsi), %rax, %rbx
+	adcx	%rax, %r12
+	adox	%rbx, %r13
+	mulx	16(%rsi), %rax, %rbx
+	adcx	%rax, %r13
+	adox	%rbx, %r14
+	mulx	24(%rsi), %rax, %rbx
+	adcx	%rax, %r14
+	adox	%rbx, %r15
+	mulx	32(%rsi), %rax, %rbx
+	adcx	%rax, %r15
+	adox	%rbx, %r8
+	mulx	40(%rsi), %rax, %rbx
+	adcx	%rax, %r8
+	adox	%rbx, %r9
+	mulx	48(%rsi), %rax, %rbx
+	adcx	%rax, %r9
+	adox	%rbx, %r10
+	mov	%rbp, %r11
+	mulx	56(%rsi), %rax, %rbx
+	adcx	%rax, %r10
+	adox	%rbx, %r11
+	adcx	%rbp, %r11
+	mov	120(%rsp), %rdx
+	xor	%ebp, %ebp
+	mulx	(%rsi), %rax, %rbx
+	adcx	%rax, %r12
+	mov	%r12, 32(%rdi)
+	adox	%rbx, %r13
+	mulx	8(%rsi), %rax, %rbx
+	adcx	%rax, %r13
+	adox	%rbx, %r14
+	mulx	16(%rsi), %rax, %rbx
+	adcx	%rax, %r14
+	adox	%rbx, %r15
+	mulx	24(%rsi), %rax, %rbx
+	adcx	%rax, %r15
+	adox	%rbx, %r8
+	mulx	32(%rsi), %rax, %rbx
+	adcx	%rax, %r8
+	adox	%rbx, %r9
+	mulx	40(%rsi), %rax, %rbx
+	adcx	%rax, %r9
+	adox	%rbx, %r10
+	mulx	48(%rsi), %rax, %rbx
+	adcx	%rax, %r10
+	adox	%rbx, %r11
+	mov	%rbp, %r12
+	mulx	56(%rsi), %rax, %rbx
+	adcx	%rax, %r11
+	adox	%rbx, %r12
+	adcx	%rbp, %r12
+	mov	128(%rsp), %rdx
+	xor	%ebp, %ebp
+	mulx	(%rsi), %rax, %rbx
+	adcx	%rax, %r13
+	mov	%r13, 40(%rdi)
+	adox	%rbx, %r14
+	mulx	8(%rsi), %rax, %rbx
+	adcx	%rax, %r14
+	adox	%rbx, %r15
+	mulx	16(%rsi), %rax, %rbx
+	adcx	%rax, %r15
+	adox	%rbx, %r8
+	mulx	24(%rsi), %rax, %rbx
+	adcx	%rax, %r8
+	adox	%rbx, %r9
+	mulx	32(%rsi), %rax, %rbx
+	adcx	%rax, %r9
+	adox	%rbx, %r10
+	mulx	40(%rsi), %rax, %rbx
+	adcx	%rax, %r10
+	adox	%rbx, %r11
+	mulx	48(%rsi), %rax, %rbx
+	adcx	%rax, %r11
+	adox	%rbx, %r12
+	mov	%rbp, %r13
+	mulx	56(%rsi), %rax, %rbx
+	adcx	%rax, %r12
+	adox	%rbx, %r13
+	adcx	%rbp, %r13
+	mov	136(%rsp), %rdx
+	xor	%ebp, %ebp
+	mulx	(%rsi), %rax, %rbx
+	adcx	%rax, %r14
+	mov	%r14, 48(%rdi)
+	adox	%rbx, %r15
+	mulx	8(%rsi), %rax, %rbx
+	adcx	%rax, %r15
+	adox	%rbx, %r8
+	mulx	16(%rsi), %rax, %rbx
+	adcx	%rax, %r8
+	adox	%rbx, %r9
+	mulx	24(%rsi), %rax, %rbx
+	adcx	%rax, %r9
+	adox	%rbx, %r10
+	mulx	32(%rsi), %rax, %rbx
+	adcx	%rax, %r10
+	adox	%rbx, %r11
+	mulx	40(%rsi), %rax, %rbx
+	adcx	%rax, %r11
+	adox	%rbx, %r12
+	mulx	48(%rsi), %rax, %rbx
+	adcx	%rax, %r12
+	adox	%rbx, %r13
+	mov	%rbp, %r14
+	mulx	56(%rsi), %rax, %rbx
+	adcx	%rax, %r13
+	adox	%rbx, %r14
+	adcx	%rbp, %r14
+	mov	144(%rsp), %rdx
+	xor	%ebp, %ebp
+	mulx	(%rsi), %rax, %rbx
+	adcx	%rax, %r15
+	mov	%r15, 56(%rdi)
+	adox	%rbx, %r8
+	mulx	8(%rsi), %rax, %rbx
+	adcx	%rax, %r8
+	adox	%rbx, %r9
+	mulx	16(%rsi), %rax, %rbx
+	adcx	%rax, %r9
+	adox	%rbx, %r10
+	mulx	24(%rsi), %rax, %rbx
+	adcx	%rax, %r10
+	adox	%rbx, %r11
+	mulx	32(%rsi), %rax, %rbx
+	adcx	%rax, %r11
+	adox	%rbx, %r12
+	mulx	40(%rsi), %rax, %rbx
+	adcx	%rax, %r12
+	adox	%rbx, %r13
+	mulx	48(%rsi), %rax, %rbx
+	adcx	%rax, %r13
+	adox	%rbx, %r14
+	mov	%rbp, %r15
+	mulx	56(%rsi), %rax, %rbx
+	adcx	%rax, %r14
+	adox	%rbx, %r15
+	adcx	%rbp, %r15
+	decq	72(%rsp)
+	jmp	.Lchunk_59
+.Lchunks_done_60:
+	lea	64(%rsi), %rsi
+	lea	64(%rdi), %rdi
+	add	%rcx, %r8
+	adc	$0, %r9
+	adc	$0, %r10
+	adc	$0, %r11
+	adc	$0, %r12
+	adc	$0, %r13
+	adc	$0, %r14
+	adc	$0, %r15
+	mov	%r8, (%rdi)
+	mov	%r9, 8(%rdi)
+	mov	%r10, 16(%rdi)
+	mov	%r11, 24(%rdi)
+	mov	%r12, 32(%rdi)
+	mov	%r13, 40(%rdi)
+	mov	%r14, 48(%rdi)
+	mov	%r15, 56(%rdi)
+	addq	$64, 48(%rsp)
+	addq	$128, 56(%rsp)
+	decq	80(%rsp)
+	movq	$2, 64(%rsp)
+	.p2align 4
+.Lstrip_61:
+	mov	48(%rsp), %rsi
+	mov	56(%rsp), %rdi
+	mov	(%rsi), %rdx
+	mov	%rdx, 88(%rsp)
+	mov	8(%rsi), %rdx
+	mov	%rdx, 96(%rsp)
+	mov	16(%rsi), %rdx
+	mov	%rdx, 104(%rsp)
+	mov	24(%rsi), %rdx
+	mov	%rdx, 112(%rsp)
+	mov	32(%rsi), %rdx
+	mov	%rdx, 120(%rsp)
+	mov	40(%rsi), %rdx
+	mov	%rdx, 128(%rsp)
+	mov	48(%rsi), %rdx
+	mov	%rdx, 136(%rsp)
+	mov	56(%rsi), %rdx
+	mov	%rdx, 144(%rsp)
+	mov	(%rdi), %r8
+	mov	8(%rdi), %r9
+	mov	16(%rdi), %r10
+	mov	24(%rdi), %r11
+	mov	32(%rdi), %r12
+	mov	40(%rdi), %r13
+	mov	48(%rdi), %r14
+	mov	56(%rdi), %r15
+	xor	%ecx, %ecx
+	mov	%r8, (%rdi)
+	mov	88(%rsp), %rdx
+	xor	%ebp, %ebp
+	mulx	8(%rsi), %rax, %rbx
+	adcx	%rax, %r9
+	adox	%rbx, %r10
+	mulx	16(%rsi), %rax, %rbx
+	adcx	%rax, %r10
+	adox	%rbx, %r11
+	mulx	24(%rsi), %rax, %rbx
+	adcx	%rax, %r11
+	adox	%rbx, %r12
+	mulx	32(%rsi), %rax, %rbx
+	adcx	%rax, %r12
+	adox	%rbx, %r13
+	mulx	40(%rsi), %rax, %rbx
+	adcx	%rax, %r13
+	adox	%rbx, %r14
+	mulx	48(%rsi), %rax, %rbx
+	adcx	%rax, %r14
+	adox	%rbx, %r15
+	mov	%rbp, %r8
+	mulx	56(%rsi), %rax, %rbx
+	adcx	%rax, %r15
+	adox	%rbx, %r8
+	adcx	%rbp, %r8
+	mov	%r9, 8(%rdi)
+	mov	96(%rsp), %rdx
+	xor	%ebp, %ebp
+	mulx	16(%rsi), %rax, %rbx
+	adcx	%rax, %r11
+	adox	%rbx, %r12
+	mulx	24(%rsi), %rax, %rbx
+	adcx	%rax, %r12
+	adox	%rbx, %r13
+	mulx	32(%rsi), %rax, %rbx
+	adcx	%rax, %r13
+	adox	%rbx, %r14
+	mulx	40(%rsi), %rax, %rbx
+	adcx	%rax, %r14
+	adox	%rbx, %r15
+	mulx	48(%rsi), %rax, %rbx
+	adcx	%rax, %r15
+	adox	%rbx, %r8
+	mov	%rbp, %r9
+	mulx	56(%rsi), %rax, %rbx
+	adcx	%rax, %r8
+	adox	%rbx, %r9
+	adcx	%rbp, %r9
+	mov	%r10, 16(%rdi)
+	mov	104(%rsp), %rdx
+	xor	%ebp, %ebp
+	mulx	24(%rsi), %rax, %rbx
+	adcx	%rax, %r13
+	adox	%rbx, %r14
+	mulx	32(%rsi), %rax, %rbx
+	adcx	%rax, %r14
+	adox	%rbx, %r15
+	mulx	40(%rsi), %rax, %rbx
+	adcx	%rax, %r15
+	adox	%rbx, %r8
+	mulx	48(%rsi), %rax, %rbx
+	adcx	%rax, %r8
+	adox	%rbx, %r9
+	mov	%rbp, %r10
+	mulx	56(%rsi), %rax, %rbx
+	adcx	%rax, %r9
+	adox	%rbx, %r10
+	adcx	%rbp, %r10
+	mov	%r11, 24(%rdi)
+	mov	112(%rsp), %rdx
+	xor	%ebp, %ebp
+	mulx	32(%rsi), %rax, %rbx
+	adcx	%rax, %r15
+	adox	%rbx, %r8
+	mulx	40(%rsi), %rax, %rbx
+	adcx	%rax, %r8
+	adox	%rbx, %r9
+	mulx	48(%rsi), %rax, %rbx
+	adcx	%rax, %r9
+	adox	%rbx, %r10
+	mov	%rbp, %r11
+	mulx	56(%rsi), %rax, %rbx
+	adcx	%rax, %r10
+	adox	%rbx, %r11
+	adcx	%rbp, %r11
+	mov	%r12, 32(%rdi)
+	mov	120(%rsp), %rdx
+	xor	%ebp, %ebp
+	mulx	40(%rsi), %rax, %rbx
+	adcx	%rax, %r9
+	adox	%rbx, %r10
+	mulx	48(%rsi), %rax, %rbx
+	adcx	%rax, %r10
+	adox	%rbx, %r11
+	mov	%rbp, %r12
+	mulx	56(%rsi), %rax, %rbx
+	adcx	%rax, %r11
+	adox	%rbx, %r12
+	adcx	%rbp, %r12
+	mov	%r13, 40(%rdi)
+	mov	128(%rsp), %rdx
+	xor	%ebp, %ebp
+	mulx	48(%rsi), %rax, %rbx
+	adcx	%rax, %r11
+	adox	%rbx, %r12
+	mov	%rbp, %r13
+	mulx	56(%rsi), %rax, %rbx
+	adcx	%rax, %r12
+	adox	%rbx, %r13
+	adcx	%rbp, %r13
+	mov	%r14, 48(%rdi)
+	mov	136(%rsp), %rdx
+	xor	%ebp, %ebp
+	mov	%rbp, %r14
+	mulx	56(%rsi), %rax, %rbx
+	adcx	%rax, %r13
+	adox	%rbx, %r14
+	adcx	%rbp, %r14
+	mov	%r15, 56(%rdi)
+	xor	%r15d, %r15d
+	mov	80(%rsp), %rax
+	mov	%rax, 72(%rsp)
+	.p2align 4
+.Lchunk_62:
+	cmpq	$0, 72(%rsp)
+	je	.Lchunks_done_63
+	lea	64(%rsi), %rsi
+	lea	64(%rdi), %rdi
+	bt	$0, %rcx
+	adc	(%rdi), %r8
+	adc	8(%rdi), %r9
+	adc	16(%rdi), %r10
+	adc	24(%rdi), %r11
+	adc	32(%rdi), %r12
+	adc	40(%rdi), %r13
+	adc	48(%rdi), %r14
+	adc	56(%rdi), %r15
+	mov	$0, %ecx
+	adc	$0, %rcx
+	mov	88(%rsp), %rdx
+	xor	%ebp, %ebp
+	mulx	(%rsi), %rax, %rbx
+	adcx	%rax, %r8
+	mov	%r8, (%rdi)
+	adox	%rbx, %r9
+	mulx	8(%rsi), %rax, %rbx
+	adcx	%rax, %r9
+	adox	%rbx, %r10
+	mulx	16(%rsi), %rax, %rbx
+	adcx	%rax, %r10
+	adox	%rbx, %r11
+	mulx	24(%rsi), %rax, %rbx
+	adcx	%rax, %r11
+	adox	%rbx, %r12
+	mulx	32(%rsi), %rax, %rbx
+	adcx	%rax, %r12
+	adox	%rbx, %r13
+	mulx	40(%rsi), %rax, %rbx
+	adcx	%rax, %r13
+	adox	%rbx, %r14
+	mulx	48(%rsi), %rax, %rbx
+	adcx	%rax, %r14
+	adox	%rbx, %r15
+	mov	%rbp, %r8
+	mulx	56(%rsi), %rax, %rbx
+	adcx	%rax, %r15
+	adox	%rbx, %r8
+	adcx	%rbp, %r8
+	mov	96(%rsp), %rdx
+	xor	%ebp, %ebp
+	mulx	(%rsi), %rax, %rbx
+	adcx	%rax, %r9
+	mov	%r9, 8(%rdi)
+	adox	%rbx, %r10
+	mulx	8(%rsi), %rax, %rbx
+	adcx	%rax, %r10
+	adox	%rbx, %r11
+	mulx	16(%rsi), %rax, %rbx
+	adcx	%rax, %r11
+	adox	%rbx, %r12
+	mulx	24(%rsi), %rax, %rbx
+	adcx	%rax, %r12
+	adox	%rbx, %r13
+	mulx	32(%rsi), %rax, %rbx
+	adcx	%rax, %r13
+	adox	%rbx, %r14
+	mulx	40(%rsi), %rax, %rbx
+	adcx	%rax, %r14
+	adox	%rbx, %r15
+	mulx	48(%rsi), %rax, %rbx
+	adcx	%rax, %r15
+	adox	%rbx, %r8
+	mov	%rbp, %r9
+	mulx	56(%rsi), %rax, %rbx
+	adcx	%rax, %r8
+	adox	%rbx, %r9
+	adcx	%rbp, %r9
+	mov	104(%rsp), %rdx
+	xor	%ebp, %ebp
+	mulx	(%rsi), %rax, %rbx
+	adcx	%rax, %r10
+	mov	%r10, 16(%rdi)
+	adox	%rbx, %r11
+	mulx	8(%rsi), %rax, %rbx
+	adcx	%rax, %r11
+	adox	%rbx, %r12
+	mulx	16(%rsi), %rax, %rbx
+	adcx	%rax, %r12
+	adox	%rbx, %r13
+	mulx	24(%rsi), %rax, %rbx
+	adcx	%rax, %r13
+	adox	%rbx, %r14
+	mulx	32(%rsi), %rax, %rbx
+	adcx	%rax, %r14
+	adox	%rbx, %r15
+	mulx	40(%rsi), %rax, %rbx
+	adcx	%rax, %r15
+	adox	%rbx, %r8
+	mulx	48(%rsi), %rax, %rbx
+	adcx	%rax, %r8
+	adox	%rbx, %r9
+	mov	%rbp, %r10
+	mulx	56(%rsi), %rax, %rbx
+	adcx	%rax, %r9
+	adox	%rbx, %r10
+	adcx	%rbp, %r10
+	mov	112(%rsp), %rdx
+	xor	%ebp, %ebp
+	mulx	(%rsi), %rax, %rbx
+	adcx	%rax, %r11
+	mov	%r11, 24(%rdi)
+	adox	%rbx, %r12
+	mulx	8(%rsi), %rax, %rbx
+	adcx	%rax, %r12
+	adox	%rbx, %r13
+	mulx	16(%rsi), %rax, %rbx
+	adcx	%rax, %r13
+	adox	%rbx, %r14
+	mulx	24(%rsi), %rax, %rbx
+	adcx	%rax, %r14
+	adox	%rbx, %r15
+	mulx	32(%rsi), %rax, %rbx
+	adcx	%rax, %r15
+	adox	%rbx, %r8
+	mulx	40(%rsi), %rax, %rbx
+	adcx	%rax, %r8
+	adox	%rbx, %r9
+	mulx	48(%rsi), %rax, %rbx
+	adcx	%rax, %r9
+	adox	%rbx, %r10
+	mov	%rbp, %r11
+	mulx	56(%rsi), %rax, %rbx
+	adcx	%rax, %r10
+	adox	%rbx, %r11
+	adcx	%rbp, %r11
+	mov	120(%rsp), %rdx
+	xor	%ebp, %ebp
+	mulx	(%rsi), %rax, %rbx
+	adcx	%rax, %r12
+	mov	%r12, 32(%rdi)
+	adox	%rbx, %r13
+	mulx	8(%rsi), %rax, %rbx
+	adcx	%rax, %r13
+	adox	%rbx, %r14
+	mulx	16(%rsi), %rax, %rbx
+	adcx	%rax, %r14
+	adox	%rbx, %r15
+	mulx	24(%rsi), %rax, %rbx
+	adcx	%rax, %r15
+	adox	%rbx, %r8
+	mulx	32(%rsi), %rax, %rbx
+	adcx	%rax, %r8
+	adox	%rbx, %r9
+	mulx	40(%rsi), %rax, %rbx
+	adcx	%rax, %r9
+	adox	%rbx, %r10
+	mulx	48(%rsi), %rax, %rbx
+	adcx	%rax, %r10
+	adox	%rbx, %r11
+	mov	%rbp, %r12
+	mulx	56(%rsi), %rax, %rbx
+	adcx	%rax, %r11
+	adox	%rbx, %r12
+	adcx	%rbp, %r12
+	mov	128(%rsp), %rdx
+	xor	%ebp, %ebp
+	mulx	(%rsi), %rax, %rbx
+	adcx	%rax, %r13
+	mov	%r13, 40(%rdi)
+	adox	%rbx, %r14
+	mulx	8(%rsi), %rax, %rbx
+	adcx	%rax, %r14
+	adox	%rbx, %r15
+	mulx	16(%rsi), %rax, %rbx
+	adcx	%rax, %r15
+	adox	%rbx, %r8
+	mulx	24(%rsi), %rax, %rbx
+	adcx	%rax, %r8
+	adox	%rbx, %r9
+	mulx	32(%rsi), %rax, %rbx
+	adcx	%rax, %r9
+	adox	%rbx, %r10
+	mulx	40(%rsi), %rax, %rbx
+	adcx	%rax, %r10
+	adox	%rbx, %r11
+	mulx	48(%rsi), %rax, %rbx
+	adcx	%rax, %r11
+	adox	%rbx, %r12
+	mov	%rbp, %r13
+	mulx	56(%rsi), %rax, %rbx
+	adcx	%rax, %r12
+	adox	%rbx, %r13
+	adcx	%rbp, %r13
+	mov	136(%rsp), %rdx
+	xor	%ebp, %ebp
+	mulx	(%rsi), %rax, %rbx
+	adcx	%rax, %r14
+	mov	%r14, 48(%rdi)
+	adox	%rbx, %r15
+	mulx	8(%rsi), %rax, %rbx
+	adcx	%rax, %r15
+	adox	%rbx, %r8
+	mulx	16(%rsi), %rax, %rbx
+	adcx	%rax, %r8
+	adox	%rbx, %r9
+	mulx	24(%rsi), %rax, %rbx
+	adcx	%rax, %r9
+	adox	%rbx, %r10
+	mulx	32(%rsi), %rax, %rbx
+	adcx	%rax, %r10
+	adox	%rbx, %r11
+	mulx	40(%rsi), %rax, %rbx
+	adcx	%rax, %r11
+	adox	%rbx, %r12
+	mulx	48(%rsi), %rax, %rbx
+	adcx	%rax, %r12
+	adox	%rbx, %r13
+	mov	%rbp, %r14
+	mulx	56(%rsi), %rax, %rbx
+	adcx	%rax, %r13
+	adox	%rbx, %r14
+	adcx	%rbp, %r14
+	mov	144(%rsp), %rdx
+	xor	%ebp, %ebp
+	mulx	(%rsi), %rax, %rbx
+	adcx	%rax, %r15
+	mov	%r15, 56(%rdi)
+	adox	%rbx, %r8
+	mulx	8(%rsi), %rax, %rbx
+	adcx	%rax, %r8
+	adox	%rbx, %r9
+	mulx	16(%rsi), %rax, %rbx
+	adcx	%rax, %r9
+	adox	%rbx, %r10
+	mulx	24(%rsi), %rax, %rbx
+	adcx	%rax, %r10
+	adox	%rbx, %r11
+	mulx	32(%rsi), %rax, %rbx
+	adcx	%rax, %r11
+	adox	%rbx, %r12
+	mulx	40(%rsi), %rax, %rbx
+	adcx	%rax, %r12
+	adox	%rbx, %r13
+	mulx	48(%rsi), %rax, %rbx
+	adcx	%rax, %r13
+	adox	%rbx, %r14
+	mov	%rbp, %r15
+	mulx	56(%rsi), %rax, %rbx
+	adcx	%rax, %r14
+	adox	%rbx, %r15
+	adcx	%rbp, %r15
+	decq	72(%rsp)
+	jmp	.Lchunk_62
+.Lchunks_done_63:
+	lea	64(%rsi), %rsi
+	lea	64(%rdi), %rdi
+	add	%rcx, %r8
+	adc	$0, %r9
+	adc	$0, %r10
+	adc	$0, %r11
+	adc	$0, %r12
+	adc	$0, %r13
+	adc	$0, %r14
+	adc	$0, %r15
+	mov	%r8, (%rdi)
+	mov	%r9, 8(%rdi)
+	mov	%r10, 16(%rdi)
+	mov	%r11, 24(%rdi)
+	mov	%r12, 32(%rdi)
+	mov	%r13, 40(%rdi)
+	mov	%r14, 48(%rdi)
+	mov	%r15, 56(%rdi)
+	addq	$64, 48(%rsp)
+	addq	$128, 56(%rsp)
+	decq	80(%rsp)
+	decq	64(%rsp)
+	jnz	.Lstrip_61
+	mov	56(%rsp), %rax
+	lea	-384(%rax), %rdi
+	mov	48(%rsp), %rax
+	lea	-192(%rax), %rsi
+	xor	%r15d, %r15d
+	mov	(%rsi), %rdx
+	mulx	%rdx, %rax, %rbx
+	mov	%rax, (%rdi)
+	mov	8(%rdi), %r10
+	adcx	%r10, %r10
+	adox	%rbx, %r10
+	mov	%r10, 8(%rdi)
+	mov	8(%rsi), %rdx
+	mulx	%rdx, %rax, %rbx
+	mov	16(%rdi), %r9
+	adcx	%r9, %r9
+	adox	%rax, %r9
+	mov	%r9, 16(%rdi)
+	mov	24(%rdi), %r10
+	adcx	%r10, %r10
+	adox	%rbx, %r10
+	mov	%r10, 24(%rdi)
+	mov	16(%rsi), %rdx
+	mulx	%rdx, %rax, %rbx
+	mov	32(%rdi), %r9
+	adcx	%r9, %r9
+	adox	%rax, %r9
+	mov	%r9, 32(%rdi)
+	mov	40(%rdi), %r10
+	adcx	%r10, %r10
+	adox	%rbx, %r10
+	mov	%r10, 40(%rdi)
+	mov	24(%rsi), %rdx
+	mulx	%rdx, %rax, %rbx
+	mov	48(%rdi), %r9
+	adcx	%r9, %r9
+	adox	%rax, %r9
+	mov	%r9, 48(%rdi)
+	mov	56(%rdi), %r10
+	adcx	%r10, %r10
+	adox	%rbx, %r10
+	mov	%r10, 56(%rdi)
+	mov	32(%rsi), %rdx
+	mulx	%rdx, %rax, %rbx
+	mov	64(%rdi), %r9
+	adcx	%r9, %r9
+	adox	%rax, %r9
+	mov	%r9, 64(%rdi)
+	mov	72(%rdi), %r10
+	adcx	%r10, %r10
+	adox	%rbx, %r10
+	mov	%r10, 72(%rdi)
+	mov	40(%rsi), %rdx
+	mulx	%rdx, %rax, %rbx
+	mov	80(%rdi), %r9
+	adcx	%r9, %r9
+	adox	%rax, %r9
+	mov	%r9, 80(%rdi)
+	mov	88(%rdi), %r10
+	adcx	%r10, %r10
+	adox	%rbx, %r10
+	mov	%r10, 88(%rdi)
+	mov	48(%rsi), %rdx
+	mulx	%rdx, %rax, %rbx
+	mov	96(%rdi), %r9
+	adcx	%r9, %r9
+	adox	%rax, %r9
+	mov	%r9, 96(%rdi)
+	mov	104(%rdi), %r10
+	adcx	%r10, %r10
+	adox	%rbx, %r10
+	mov	%r10, 104(%rdi)
+	mov	56(%rsi), %rdx
+	mulx	%rdx, %rax, %rbx
+	mov	112(%rdi), %r9
+	adcx	%r9, %r9
+	adox	%rax, %r9
+	mov	%r9, 112(%rdi)
+	mov	120(%rdi), %r10
+	adcx	%r10, %r10
+	adox	%rbx, %r10
+	mov	%r10, 120(%rdi)
+	mov	64(%rsi), %rdx
+	mulx	%rdx, %rax, %rbx
+	mov	128(%rdi), %r9
+	adcx	%r9, %r9
+	adox	%rax, %r9
+	mov	%r9, 128(%rdi)
+	mov	136(%rdi), %r10
+	adcx	%r10, %r10
+	adox	%rbx, %r10
+	mov	%r10, 136(%rdi)
+	mov	72(%rsi), %rdx
+	mulx	%rdx, %rax, %rbx
+	mov	144(%rdi), %r9
+	adcx	%r9, %r9
+	adox	%rax, %r9
+	mov	%r9, 144(%rdi)
+	mov	152(%rdi), %r10
+	adcx	%r10, %r10
+	adox	%rbx, %r10
+	mov	%r10, 152(%rdi)
+	mov	80(%rsi), %rdx
+	mulx	%rdx, %rax, %rbx
+	mov	160(%rdi), %r9
+	adcx	%r9, %r9
+	adox	%rax, %r9
+	mov	%r9, 160(%rdi)
+	mov	168(%rdi), %r10
+	adcx	%r10, %r10
+	adox	%rbx, %r10
+	mov	%r10, 168(%rdi)
+	mov	88(%rsi), %rdx
+	mulx	%rdx, %rax, %rbx
+	mov	176(%rdi), %r9
+	adcx	%r9, %r9
+	adox	%rax, %r9
+	mov	%r9, 176(%rdi)
+	mov	184(%rdi), %r10
+	adcx	%r10, %r10
+	adox	%rbx, %r10
+	mov	%r10, 184(%rdi)
+	mov	96(%rsi), %rdx
+	mulx	%rdx, %rax, %rbx
+	mov	192(%rdi), %r9
+	adcx	%r9, %r9
+	adox	%rax, %r9
+	mov	%r9, 192(%rdi)
+	mov	200(%rdi), %r10
+	adcx	%r10, %r10
+	adox	%rbx, %r10
+	mov	%r10, 200(%rdi)
+	mov	104(%rsi), %rdx
+	mulx	%rdx, %rax, %rbx
+	mov	208(%rdi), %r9
+	adcx	%r9, %r9
+	adox	%rax, %r9
+	mov	%r9, 208(%rdi)
+	mov	216(%rdi), %r10
+	adcx	%r10, %r10
+	adox	%rbx, %r10
+	mov	%r10, 216(%rdi)
+	mov	112(%rsi), %rdx
+	mulx	%rdx, %rax, %rbx
+	mov	224(%rdi), %r9
+	adcx	%r9, %r9
+	adox	%rax, %r9
+	mov	%r9, 224(%rdi)
+	mov	232(%rdi), %r10
+	adcx	%r10, %r10
+	adox	%rbx, %r10
+	mov	%r10, 232(%rdi)
+	mov	120(%rsi), %rdx
+	mulx	%rdx, %rax, %rbx
+	mov	240(%rdi), %r9
+	adcx	%r9, %r9
+	adox	%rax, %r9
+	mov	%r9, 240(%rdi)
+	mov	248(%rdi), %r10
+	adcx	%r10, %r10
+	adox	%rbx, %r10
+	mov	%r10, 248(%rdi)
+	mov	128(%rsi), %rdx
+	mulx	%rdx, %rax, %rbx
+	mov	256(%rdi), %r9
+	adcx	%r9, %r9
+	adox	%rax, %r9
+	mov	%r9, 256(%rdi)
+	mov	264(%rdi), %r10
+	adcx	%r10, %r10
+	adox	%rbx, %r10
+	mov	%r10, 264(%rdi)
+	mov	136(%rsi), %rdx
+	mulx	%rdx, %rax, %rbx
+	mov	272(%rdi), %r9
+	adcx	%r9, %r9
+	adox	%rax, %r9
+	mov	%r9, 272(%rdi)
+	mov	280(%rdi), %r10
+	adcx	%r10, %r10
+	adox	%rbx, %r10
+	mov	%r10, 280(%rdi)
+	mov	144(%rsi), %rdx
+	mulx	%rdx, %rax, %rbx
+	mov	288(%rdi), %r9
+	adcx	%r9, %r9
+	adox	%rax, %r9
+	mov	%r9, 288(%rdi)
+	mov	296(%rdi), %r10
+	adcx	%r10, %r10
+	adox	%rbx, %r10
+	mov	%r10, 296(%rdi)
+	mov	152(%rsi), %rdx
+	mulx	%rdx, %rax, %rbx
+	mov	304(%rdi), %r9
+	adcx	%r9, %r9
+	adox	%rax, %r9
+	mov	%r9, 304(%rdi)
+	mov	312(%rdi), %r10
+	adcx	%r10, %r10
+	adox	%rbx, %r10
+	mov	%r10, 312(%rdi)
+	mov	160(%rsi), %rdx
+	mulx	%rdx, %rax, %rbx
+	mov	320(%rdi), %r9
+	adcx	%r9, %r9
+	adox	%rax, %r9
+	mov	%r9, 320(%rdi)
+	mov	328(%rdi), %r10
+	adcx	%r10, %r10
+	adox	%rbx, %r10
+	mov	%r10, 328(%rdi)
+	mov	168(%rsi), %rdx
+	mulx	%rdx, %rax, %rbx
+	mov	336(%rdi), %r9
+	adcx	%r9, %r9
+	adox	%rax, %r9
+	mov	%r9, 336(%rdi)
+	mov	344(%rdi), %r10
+	adcx	%r10, %r10
+	adox	%rbx, %r10
+	mov	%r10, 344(%rdi)
+	mov	176(%rsi), %rdx
+	mulx	%rdx, %rax, %rbx
+	mov	352(%rdi), %r9
+	adcx	%r9, %r9
+	adox	%rax, %r9
+	mov	%r9, 352(%rdi)
+	mov	360(%rdi), %r10
+	adcx	%r10, %r10
+	adox	%rbx, %r10
+	mov	%r10, 360(%rdi)
+	mov	184(%rsi), %rdx
+	mulx	%rdx, %rax, %rbx
+	mov	368(%rdi), %r9
+	adcx	%r9, %r9
+	adox	%rax, %r9
+	mov	%r9, 368(%rdi)
+	adcx	%r15, %rbx
+	adox	%r15, %rbx
+	mov	%rbx, 376(%rdi)
+	mov	1312(%rsp), %rax
+	add	$16, %rax
+	mov	%rax, 1312(%rsp)
+	lea	1368(%rsp), %rcx
+	cmp	%rcx, %rax
+	jne	.Lhalf_58
+	lea	152(%rsp), %rsi
+	lea	920(%rsp), %rdi
+	xor	%ebx, %ebx
+	mov	$-1, %rbp
+	stc	
+	mov	$6, %ecx
+.Llimbs_64:
+	mov	(%rsi), %r8
+	adcx	384(%rsi), %r8
+	mov	(%rdi), %r9
+	not	%r9
+	adox	%r9, %r8
+	mov	%r8, (%rdi)
+	mov	8(%rsi), %r8
+	adcx	392(%rsi), %r8
+	mov	8(%rdi), %r9
+	not	%r9
+	adox	%r9, %r8
+	mov	%r8, 8(%rdi)
+	mov	16(%rsi), %r8
+	adcx	400(%rsi), %r8
+	mov	16(%rdi), %r9
+	not	%r9
+	adox	%r9, %r8
+	mov	%r8, 16(%rdi)
+	mov	24(%rsi), %r8
+	adcx	408(%rsi), %r8
+	mov	24(%rdi), %r9
+	not	%r9
+	adox	%r9, %r8
+	mov	%r8, 24(%rdi)
+	mov	32(%rsi), %r8
+	adcx	416(%rsi), %r8
+	mov	32(%rdi), %r9
+	not	%r9
+	adox	%r9, %r8
+	mov	%r8, 32(%rdi)
+	mov	40(%rsi), %r8
+	adcx	424(%rsi), %r8
+	mov	40(%rdi), %r9
+	not	%r9
+	adox	%r9, %r8
+	mov	%r8, 40(%rdi)
+	mov	48(%rsi), %r8
+	adcx	432(%rsi), %r8
+	mov	48(%rdi), %r9
+	not	%r9
+	adox	%r9, %r8
+	mov	%r8, 48(%rdi)
+	mov	56(%rsi), %r8
+	adcx	440(%rsi), %r8
+	mov	56(%rdi), %r9
+	not	%r9
+	adox	%r9, %r8
+	mov	%r8, 56(%rdi)
+	lea	64(%rsi), %rsi
+	lea	64(%rdi), %rdi
+	lea	-1(%rcx), %rcx
+	jrcxz	.Llimbs_done_65
+	jmp	.Llimbs_64
+.Llimbs_done_65:
+	adcx	%rbx, %rbp
+	adox	%rbx, %rbp
+	lea	152(%rsp), %rsi
+	lea	920(%rsp), %rdi
+	clc	
+	mov	$6, %ecx
+.Llimbs_66:
+	mov	(%rdi), %r8
+	adc	%r8, 192(%rsi)
+	mov	8(%rdi), %r8
+	adc	%r8, 200(%rsi)
+	mov	16(%rdi), %r8
+	adc	%r8, 208(%rsi)
+	mov	24(%rdi), %r8
+	adc	%r8, 216(%rsi)
+	mov	32(%rdi), %r8
+	adc	%r8, 224(%rsi)
+	mov	40(%rdi), %r8
+	adc	%r8, 232(%rsi)
+	mov	48(%rdi), %r8
+	adc	%r8, 240(%rsi)
+	mov	56(%rdi), %r8
+	adc	%r8, 248(%rsi)
+	lea	64(%rsi), %rsi
+	lea	64(%rdi), %rdi
+	lea	-1(%rcx), %rcx
+	jrcxz	.Llimbs_done_67
+	jmp	.Llimbs_66
+.Llimbs_done_67:
+	adc	%rbp, 728(%rsp)
+	adcq	$0, 736(%rsp)
+	adcq	$0, 744(%rsp)
+	adcq	$0, 752(%rsp)
+	adcq	$0, 760(%rsp)
+	adcq	$0, 768(%rsp)
+	adcq	$0, 776(%rsp)
+	adcq	$0, 784(%rsp)
+	adcq	$0, 792(%rsp)
+	adcq	$0, 800(%rsp)
+	adcq	$0, 808(%rsp)
+	adcq	$0, 816(%rsp)
+	adcq	$0, 824(%rsp)
+	adcq	$0, 832(%rsp)
+	adcq	$0, 840(%rsp)
+	adcq	$0, 848(%rsp)
+	adcq	$0, 856(%rsp)
+	adcq	$0, 864(%rsp)
+	adcq	$0, 872(%rsp)
+	adcq	$0, 880(%rsp)
+	adcq	$0, 888(%rsp)
+	adcq	$0, 896(%rsp)
+	adcq	$0, 904(%rsp)
+	adcq	$0, 912(%rsp)
+	mov	16(%rsp), %rdx
+	mov	8(%rsp), %rax
+	mulx	(%rax), %rbx, %rcx
+	mov	8(%rax), %rbx
+	imul	%rdx, %rbx
+	lea	1(%rcx,%rbx), %rcx
+	imul	%rdx, %rcx
+	mov	%rcx, 24(%rsp)
+	mov	8(%rsp), %rax
+	mov	%rax, 48(%rsp)
+	lea	152(%rsp), %rax
+	mov	%rax, 56(%rsp)
+	movq	$0, 32(%rsp)
+	movq	$6, 64(%rsp)
+	.p2align 4
+.Lstrip_68:
+	mov	48(%rsp), %rsi
+	mov	56(%rsp), %rdi
+	mov	(%rdi), %r8
+	mov	8(%rdi), %r9
+	mov	16(%rdi), %r10
+	mov	24(%rdi), %r11
+	mov	32(%rdi), %r12
+	mov	40(%rdi), %r13
+	mov	48(%rdi), %r14
+	mov	56(%rdi), %r15
+	xor	%ecx, %ecx
+	mov	%r8, %rdx
+	mulx	16(%rsp), %rax, %rcx
+	imul	24(%rsp), %rdx
+	add	%rdx, %rcx
+	mov	%r9, %rdx
+	imul	16(%rsp), %rdx
+	add	%rdx, %rcx
+	mov	%rcx, 96(%rsp)
+	mov	%rax, %rdx
+	mov	%rdx, 88(%rsp)
+	xor	%ebp, %ebp
+	mulx	(%rsi), %rax, %rbx
+	adcx	%rax, %r8
+	adox	%rbx, %r9
+	mulx	8(%rsi), %rax, %rbx
+	adcx	%rax, %r9
+	adox	%rbx, %r10
+	mulx	16(%rsi), %rax, %rbx
+	adcx	%rax, %r10
+	adox	%rbx, %r11
+	mulx	24(%rsi), %rax, %rbx
+	adcx	%rax, %r11
+	adox	%rbx, %r12
+	mulx	32(%rsi), %rax, %rbx
+	adcx	%rax, %r12
+	adox	%rbx, %r13
+	mulx	40(%rsi), %rax, %rbx
+	adcx	%rax, %r13
+	adox	%rbx, %r14
+	mulx	48(%rsi), %rax, %rbx
+	adcx	%rax, %r14
+	adox	%rbx, %r15
+	mov	%rbp, %r8
+	mulx	56(%rsi), %rax, %rbx
+	adcx	%rax, %r15
+	adox	%rbx, %r8
+	adcx	%rbp, %r8
+	mov	%rcx, %rdx
+	xor	%ebp, %ebp
+	mulx	(%rsi), %rax, %rbx
+	adcx	%rax, %r9
+	adox	%rbx, %r10
+	mulx	8(%rsi), %rax, %rbx
+	adcx	%rax, %r10
+	adox	%rbx, %r11
+	mulx	16(%rsi), %rax, %rbx
+	adcx	%rax, %r11
+	adox	%rbx, %r12
+	mulx	24(%rsi), %rax, %rbx
+	adcx	%rax, %r12
+	adox	%rbx, %r13
+	mulx	32(%rsi), %rax, %rbx
+	adcx	%rax, %r13
+	adox	%rbx, %r14
+	mulx	40(%rsi), %rax, %rbx
+	adcx	%rax, %r14
+	adox	%rbx, %r15
+	mulx	48(%rsi), %rax, %rbx
+	adcx	%rax, %r15
+	adox	%rbx, %r8
+	mov	%rbp, %r9
+	mulx	56(%rsi), %rax, %rbx
+	adcx	%rax, %r8
+	adox	%rbx, %r9
+	adcx	%rbp, %r9
+	mov	%r10, %rdx
+	mulx	16(%rsp), %rax, %rcx
+	imul	24(%rsp), %rdx
+	add	%rdx, %rcx
+	mov	%r11, %rdx
+	imul	16(%rsp), %rdx
+	add	%rdx, %rcx
+	mov	%rcx, 112(%rsp)
+	mov	%rax, %rdx
+	mov	%rdx, 104(%rsp)
+	xor	%ebp, %ebp
+	mulx	(%rsi), %rax, %rbx
+	adcx	%rax, %r10
+	adox	%rbx, %r11
+	mulx	8(%rsi), %rax, %rbx
+	adcx	%rax, %r11
+	adox	%rbx, %r12
+	mulx	16(%rsi), %rax, %rbx
+	adcx	%rax, %r12
+	adox	%rbx, %r13
+	mulx	24(%rsi), %rax, %rbx
+	adcx	%rax, %r13
+	adox	%rbx, %r14
+	mulx	32(%rsi), %rax, %rbx
+	adcx	%rax, %r14
+	adox	%rbx, %r15
+	mulx	40(%rsi), %rax, %rbx
+	adcx	%rax, %r15
+	adox	%rbx, %r8
+	mulx	48(%rsi), %rax, %rbx
+	adcx	%rax, %r8
+	adox	%rbx, %r9
+	mov	%rbp, %r10
+	mulx	56(%rsi), %rax, %rbx
+	adcx	%rax, %r9
+	adox	%rbx, %r10
+	adcx	%rbp, %r10
+	mov	%rcx, %rdx
+	xor	%ebp, %ebp
+	mulx	(%rsi), %rax, %rbx
+	adcx	%rax, %r11
+	adox	%rbx, %r12
+	mulx	8(%rsi), %rax, %rbx
+	adcx	%rax, %r12
+	adox	%rbx, %r13
+	mulx	16(%rsi), %rax, %rbx
+	adcx	%rax, %r13
+	adox	%rbx, %r14
+	mulx	24(%rsi), %rax, %rbx
+	adcx	%rax, %r14
+	adox	%rbx, %r15
+	mulx	32(%rsi), %rax, %rbx
+	adcx	%rax, %r15
+	adox	%rbx, %r8
+	mulx	40(%rsi), %rax, %rbx
+	adcx	%rax, %r8
+	adox	%rbx, %r9
+	mulx	48(%rsi), %rax, %rbx
+	adcx	%rax, %r9
+	adox	%rbx, %r10
+	mov	%rbp, %r11
+	mulx	56(%rsi), %rax, %rbx
+	adcx	%rax, %r10
+	adox	%rbx, %r11
+	adcx	%rbp, %r11
+	mov	%r12, %rdx
+	mulx	16(%rsp), %rax, %rcx
+	imul	24(%rsp), %rdx
+	add	%rdx, %rcx
+	mov	%r13, %rdx
+	imul	16(%rsp), %rdx
+	add	%rdx, %rcx
+	mov	%rcx, 128(%rsp)
+	mov	%rax, %rdx
+	mov	%rdx, 120(%rsp)
+	xor	%ebp, %ebp
+	mulx	(%rsi), %rax, %rbx
+	adcx	%rax, %r12
+	adox	%rbx, %r13
+	mulx	8(%rsi), %rax, %rbx
+	adcx	%rax, %r13
+	adox	%rbx, %r14
+	mulx	16(%rsi), %rax, %rbx
+	adcx	%rax, %r14
+	adox	%rbx, %r15
+	mulx	24(%rsi), %rax, %rbx
+	adcx	%rax, %r15
+	adox	%rbx, %r8
+	mulx	32(%rsi), %rax, %rbx
+	adcx	%rax, %r8
+	adox	%rbx, %r9
+	mulx	40(%rsi), %rax, %rbx
+	adcx	%rax, %r9
+	adox	%rbx, %r10
+	mulx	48(%rsi), %rax, %rbx
+	adcx	%rax, %r10
+	adox	%rbx, %r11
+	mov	%rbp, %r12
+	mulx	56(%rsi), %rax, %rbx
+	adcx	%rax, %r11
+	adox	%rbx, %r12
+	adcx	%rbp, %r12
+	mov	%rcx, %rdx
+	xor	%ebp, %ebp
+	mulx	(%rsi), %rax, %rbx
+	adcx	%rax, %r13
+	adox	%rbx, %r14
+	mulx	8(%rsi), %rax, %rbx
+	adcx	%rax, %r14
+	adox	%rbx, %r15
+	mulx	16(%rsi), %rax, %rbx
+	adcx	%rax, %r15
+	adox	%rbx, %r8
+	mulx	24(%rsi), %rax, %rbx
+	adcx	%rax, %r8
+	adox	%rbx, %r9
+	mulx	32(%rsi), %rax, %rbx
+	adcx	%rax, %r9
+	adox	%rbx, %r10
+	mulx	40(%rsi), %rax, %rbx
+	adcx	%rax, %r10
+	adox	%rbx, %r11
+	mulx	48(%rsi), %rax, %rbx
+	adcx	%rax, %r11
+	adox	%rbx, %r12
+	mov	%rbp, %r13
+	mulx	56(%rsi), %rax, %rbx
+	adcx	%rax, %r12
+	adox	%rbx, %r13
+	adcx	%rbp, %r13
+	mov	%r14, %rdx
+	mulx	16(%rsp), %rax, %rcx
+	imul	24(%rsp), %rdx
+	add	%rdx, %rcx
+	mov	%r15, %rdx
+	imul	16(%rsp), %rdx
+	add	%rdx, %rcx
+	mov	%rcx, 144(%rsp)
+	mov	%rax, %rdx
+	mov	%rdx, 136(%rsp)
+	xor	%ebp, %ebp
+	mulx	(%rsi), %rax, %rbx
+	adcx	%rax, %r14
+	adox	%rbx, %r15
+	mulx	8(%rsi), %rax, %rbx
+	adcx	%rax, %r15
+	adox	%rbx, %r8
+	mulx	16(%rsi), %rax, %rbx
+	adcx	%rax, %r8
+	adox	%rbx, %r9
+	mulx	24(%rsi), %rax, %rbx
+	adcx	%rax, %r9
+	adox	%rbx, %r10
+	mulx	32(%rsi), %rax, %rbx
+	adcx	%rax, %r10
+	adox	%rbx, %r11
+	mulx	40(%rsi), %rax, %rbx
+	adcx	%rax, %r11
+	adox	%rbx, %r12
+	mulx	48(%rsi), %rax, %rbx
+	adcx	%rax, %r12
+	adox	%rbx, %r13
+	mov	%rbp, %r14
+	mulx	56(%rsi), %rax, %rbx
+	adcx	%rax, %r13
+	adox	%rbx, %r14
+	adcx	%rbp, %r14
+	mov	%rcx, %rdx
+	xor	%ecx, %ecx
+	xor	%ebp, %ebp
+	mulx	(%rsi), %rax, %rbx
+	adcx	%rax, %r15
+	adox	%rbx, %r8
+	mulx	8(%rsi), %rax, %rbx
+	adcx	%rax, %r8
+	adox	%rbx, %r9
+	mulx	16(%rsi), %rax, %rbx
+	adcx	%rax, %r9
+	adox	%rbx, %r10
+	mulx	24(%rsi), %rax, %rbx
+	adcx	%rax, %r10
+	adox	%rbx, %r11
+	mulx	32(%rsi), %rax, %rbx
+	adcx	%rax, %r11
+	adox	%rbx, %r12
+	mulx	40(%rsi), %rax, %rbx
+	adcx	%rax, %r12
+	adox	%rbx, %r13
+	mulx	48(%rsi), %rax, %rbx
+	adcx	%rax, %r13
+	adox	%rbx, %r14
+	mov	%rbp, %r15
+	mulx	56(%rsi), %rax, %rbx
+	adcx	%rax, %r14
+	adox	%rbx, %r15
+	adcx	%rbp, %r15
+	movq	$5, 72(%rsp)
+	.p2align 4
+.Lchunk_69:
+	cmpq	$0, 72(%rsp)
+	je	.Lchunks_done_70
+	lea	64(%rsi), %rsi
+	lea	64(%rdi), %rdi
+	bt	$0, %rcx
+	adc	(%rdi), %r8
+	adc	8(%rdi), %r9
+	adc	16(%rdi), %r10
+	adc	24(%rdi), %r11
+	adc	32(%rdi), %r12
+	adc	40(%rdi), %r13
+	adc	48(%rdi), %r14
+	adc	56(%rdi), %r15
+	mov	$0, %ecx
+	adc	$0, %rcx
+	mov	88(%rsp), %rdx
+	xor	%ebp, %ebp
+	mulx	(%rsi), %rax, %rbx
+	adcx	%rax, %r8
+	mov	%r8, (%rdi)
+	adox	%rbx, %r9
+	mulx	8(%rsi), %rax, %rbx
+	adcx	%rax, %r9
+	adox	%rbx, %r10
+	mulx	16(%rsi), %rax, %rbx
+	adcx	%rax, %r10
+	adox	%rbx, %r11
+	mulx	24(%rsi), %rax, %rbx
+	adcx	%rax, %r11
+	adox	%rbx, %r12
+	mulx	32(%rsi), %rax, %rbx
+	adcx	%rax, %r12
+	adox	%rbx, %r13
+	mulx	40(%rsi), %rax, %rbx
+	adcx	%rax, %r13
+	adox	%rbx, %r14
+	mulx	48(%rsi), %rax, %rbx
+	adcx	%rax, %r14
+	adox	%rbx, %r15
+	mov	%rbp, %r8
+	mulx	56(%rsi), %rax, %rbx
+	adcx	%rax, %r15
+	adox	%rbx, %r8
+	adcx	%rbp, %r8
+	mov	96(%rsp), %rdx
+	xor	%ebp, %ebp
+	mulx	(%rsi), %rax, %rbx
+	adcx	%rax, %r9
+	mov	%r9, 8(%rdi)
+	adox	%rbx, %r10
+	mulx	8(%rsi), %rax, %rbx
+	adcx	%rax, %r10
+	adox	%rbx, %r11
+	mulx	16(%rsi), %rax, %rbx
+	adcx	%rax, %r11
+	adox	%rbx, %r12
+	mulx	24(%rsi), %rax, %rbx
+	adcx	%rax, %r12
+	adox	%rbx, %r13
+	mulx	32(%rsi), %rax, %rbx
+	adcx	%rax, %r13
+	adox	%rbx, %r14
+	mulx	40(%rsi), %rax, %rbx
+	adcx	%rax, %r14
+	adox	%rbx, %r15
+	mulx	48(%rsi), %rax, %rbx
+	adcx	%rax, %r15
+	adox	%rbx, %r8
+	mov	%rbp, %r9
+	mulx	56(%rsi), %rax, %rbx
+	adcx	%rax, %r8
+	adox	%rbx, %r9
+	adcx	%rbp, %r9
+	mov	104(%rsp), %rdx
+	xor	%ebp, %ebp
+	mulx	(%rsi), %rax, %rbx
+	adcx	%rax, %r10
+	mov	%r10, 16(%rdi)
+	adox	%rbx, %r11
+	mulx	8(%rsi), %rax, %rbx
+	adcx	%rax, %r11
+	adox	%rbx, %r12
+	mulx	16(%rsi), %rax, %rbx
+	adcx	%rax, %r12
+	adox	%rbx, %r13
+	mulx	24(%rsi), %rax, %rbx
+	adcx	%rax, %r13
+	adox	%rbx, %r14
+	mulx	32(%rsi), %rax, %rbx
+	adcx	%rax, %r14
+	adox	%rbx, %r15
+	mulx	40(%rsi), %rax, %rbx
+	adcx	%rax, %r15
+	adox	%rbx, %r8
+	mulx	48(%rsi), %rax, %rbx
+	adcx	%rax, %r8
+	adox	%rbx, %r9
+	mov	%rbp, %r10
+	mulx	56(%rsi), %rax, %rbx
+	adcx	%rax, %r9
+	adox	%rbx, %r10
+	adcx	%rbp, %r10
+	mov	112(%rsp), %rdx
+	xor	%ebp, %ebp
+	mulx	(%rsi), %rax, %rbx
+	adcx	%rax, %r11
+	mov	%r11, 24(%rdi)
+	adox	%rbx, %r12
+	mulx	8(%rsi), %rax, %rbx
+	adcx	%rax, %r12
+	adox	%rbx, %r13
+	mulx	16(%rsi), %rax, %rbx
+	adcx	%rax, %r13
+	adox	%rbx, %r14
+	mulx	24(%rsi), %rax, %rbx
+	adcx	%rax, %r14
+	adox	%rbx, %r15
+	mulx	32(%rsi), %rax, %rbx
+	adcx	%rax, %r15
+	adox	%rbx, %r8
+	mulx	40(%rsi), %rax, %rbx
+	adcx	%rax, %r8
+	adox	%rbx, %r9
+	mulx	48(%rsi), %rax, %rbx
+	adcx	%rax, %r9
+	adox	%rbx, %r10
+	mov	%rbp, %r11
+	mulx	56(%rsi), %rax, %rbx
+	adcx	%rax, %r10
+	adox	%rbx, %r11
+	adcx	%rbp, %r11
+	mov	120(%rsp), %rdx
+	xor	%ebp, %ebp
+	mulx	(%rsi), %rax, %rbx
+	adcx	%rax, %r12
+	mov	%r12, 32(%rdi)
+	adox	%rbx, %r13
+	mulx	8(%rsi), %rax, %rbx
+	adcx	%rax, %r13
+	adox	%rbx, %r14
+	mulx	16(%rsi), %rax, %rbx
+	adcx	%rax, %r14
+	adox	%rbx, %r15
+	mulx	24(%rsi), %rax, %rbx
+	adcx	%rax, %r15
+	adox	%rbx, %r8
+	mulx	32(%rsi), %rax, %rbx
+	adcx	%rax, %r8
+	adox	%rbx, %r9
+	mulx	40(%rsi), %rax, %rbx
+	adcx	%rax, %r9
+	adox	%rbx, %r10
+	mulx	48(%rsi), %rax, %rbx
+	adcx	%rax, %r10
+	adox	%rbx, %r11
+	mov	%rbp, %r12
+	mulx	56(%rsi), %rax, %rbx
+	adcx	%rax, %r11
+	adox	%rbx, %r12
+	adcx	%rbp, %r12
+	mov	128(%rsp), %rdx
+	xor	%ebp, %ebp
+	mulx	(%rsi), %rax, %rbx
+	adcx	%rax, %r13
+	mov	%r13, 40(%rdi)
+	adox	%rbx, %r14
+	mulx	8(%rsi), %rax, %rbx
+	adcx	%rax, %r14
+	adox	%rbx, %r15
+	mulx	16(%rsi), %rax, %rbx
+	adcx	%rax, %r15
+	adox	%rbx, %r8
+	mulx	24(%rsi), %rax, %rbx
+	adcx	%rax, %r8
+	adox	%rbx, %r9
+	mulx	32(%rsi), %rax, %rbx
+	adcx	%rax, %r9
+	adox	%rbx, %r10
+	mulx	40(%rsi), %rax, %rbx
+	adcx	%rax, %r10
+	adox	%rbx, %r11
+	mulx	48(%rsi), %rax, %rbx
+	adcx	%rax, %r11
+	adox	%rbx, %r12
+	mov	%rbp, %r13
+	mulx	56(%rsi), %rax, %rbx
+	adcx	%rax, %r12
+	adox	%rbx, %r13
+	adcx	%rbp, %r13
+	mov	136(%rsp), %rdx
+	xor	%ebp, %ebp
+	mulx	(%rsi), %rax, %rbx
+	adcx	%rax, %r14
+	mov	%r14, 48(%rdi)
+	adox	%rbx, %r15
+	mulx	8(%rsi), %rax, %rbx
+	adcx	%rax, %r15
+	adox	%rbx, %r8
+	mulx	16(%rsi), %rax, %rbx
+	adcx	%rax, %r8
+	adox	%rbx, %r9
+	mulx	24(%rsi), %rax, %rbx
+	adcx	%rax, %r9
+	adox	%rbx, %r10
+	mulx	32(%rsi), %rax, %rbx
+	adcx	%rax, %r10
+	adox	%rbx, %r11
+	mulx	40(%rsi), %rax, %rbx
+	adcx	%rax, %r11
+	adox	%rbx, %r12
+	mulx	48(%rsi), %rax, %rbx
+	adcx	%rax, %r12
+	adox	%rbx, %r13
+	mov	%rbp, %r14
+	mulx	56(%rsi), %rax, %rbx
+	adcx	%rax, %r13
+	adox	%rbx, %r14
+	adcx	%rbp, %r14
+	mov	144(%rsp), %rdx
+	xor	%ebp, %ebp
+	mulx	(%rsi), %rax, %rbx
+	adcx	%rax, %r15
+	mov	%r15, 56(%rdi)
+	adox	%rbx, %r8
+	mulx	8(%rsi), %rax, %rbx
+	adcx	%rax, %r8
+	adox	%rbx, %r9
+	mulx	16(%rsi), %rax, %rbx
+	adcx	%rax, %r9
+	adox	%rbx, %r10
+	mulx	24(%rsi), %rax, %rbx
+	adcx	%rax, %r10
+	adox	%rbx, %r11
+	mulx	32(%rsi), %rax, %rbx
+	adcx	%rax, %r11
+	adox	%rbx, %r12
+	mulx	40(%rsi), %rax, %rbx
+	adcx	%rax, %r12
+	adox	%rbx, %r13
+	mulx	48(%rsi), %rax, %rbx
+	adcx	%rax, %r13
+	adox	%rbx, %r14
+	mov	%rbp, %r15
+	mulx	56(%rsi), %rax, %rbx
+	adcx	%rax, %r14
+	adox	%rbx, %r15
+	adcx	%rbp, %r15
+	decq	72(%rsp)
+	jmp	.Lchunk_69
+.Lchunks_done_70:
+	lea	64(%rsi), %rsi
+	lea	64(%rdi), %rdi
+	add	32(%rsp), %rcx
+	xor	%ebp, %ebp
+	adcx	(%rdi), %r8
+	adox	%rcx, %r8
+	adcx	8(%rdi), %r9
+	adox	%rbp, %r9
+	adcx	16(%rdi), %r10
+	adox	%rbp, %r10
+	adcx	24(%rdi), %r11
+	adox	%rbp, %r11
+	adcx	32(%rdi), %r12
+	adox	%rbp, %r12
+	adcx	40(%rdi), %r13
+	adox	%rbp, %r13
+	adcx	48(%rdi), %r14
+	adox	%rbp, %r14
+	adcx	56(%rdi), %r15
+	adox	%rbp, %r15
+	mov	$0, %ecx
+	adcx	%rbp, %rcx
+	adox	%rbp, %rcx
+	mov	%rcx, 32(%rsp)
+	mov	%r8, (%rdi)
+	mov	%r9, 8(%rdi)
+	mov	%r10, 16(%rdi)
+	mov	%r11, 24(%rdi)
+	mov	%r12, 32(%rdi)
+	mov	%r13, 40(%rdi)
+	mov	%r14, 48(%rdi)
+	mov	%r15, 56(%rdi)
+	addq	$64, 56(%rsp)
+	decq	64(%rsp)
+	jnz	.Lstrip_68
+	lea	536(%rsp), %rdi
+	mov	(%rsp), %rdx
+	mov	8(%rsp), %rsi
+	mov	32(%rsp), %rcx
+	mov	(%rdi), %rax
+	sub	(%rsi), %rax
+	mov	%rax, (%rdx)
+	mov	8(%rdi), %rax
+	sbb	8(%rsi), %rax
+	mov	%rax, 8(%rdx)
+	mov	16(%rdi), %rax
+	sbb	16(%rsi), %rax
+	mov	%rax, 16(%rdx)
+	mov	24(%rdi), %rax
+	sbb	24(%rsi), %rax
+	mov	%rax, 24(%rdx)
+	mov	32(%rdi), %rax
+	sbb	32(%rsi), %rax
+	mov	%rax, 32(%rdx)
+	mov	40(%rdi), %rax
+	sbb	40(%rsi), %rax
+	mov	%rax, 40(%rdx)
+	mov	48(%rdi), %rax
+	sbb	48(%rsi), %rax
+	mov	%rax, 48(%rdx)
+	mov	56(%rdi), %rax
+	sbb	56(%rsi), %rax
+	mov	%rax, 56(%rdx)
+	mov	64(%rdi), %rax
+	sbb	64(%rsi), %rax
+	mov	%rax, 64(%rdx)
+	mov	72(%rdi), %rax
+	sbb	72(%rsi), %rax
+	mov	%rax, 72(%rdx)
+	mov	80(%rdi), %rax
+	sbb	80(%rsi), %rax
+	mov	%rax, 80(%rdx)
+	mov	88(%rdi), %rax
+	sbb	88(%rsi), %rax
+	mov	%rax, 88(%rdx)
+	mov	96(%rdi), %rax
+	sbb	96(%rsi), %rax
+	mov	%rax, 96(%rdx)
+	mov	104(%rdi), %rax
+	sbb	104(%rsi), %rax
+	mov	%rax, 104(%rdx)
+	mov	112(%rdi), %rax
+	sbb	112(%rsi), %rax
+	mov	%rax, 112(%rdx)
+	mov	120(%rdi), %rax
+	sbb	120(%rsi), %rax
+	mov	%rax, 120(%rdx)
+	mov	128(%rdi), %rax
+	sbb	128(%rsi), %rax
+	mov	%rax, 128(%rdx)
+	mov	136(%rdi), %rax
+	sbb	136(%rsi), %rax
+	mov	%rax, 136(%rdx)
+	mov	144(%rdi), %rax
+	sbb	144(%rsi), %rax
+	mov	%rax, 144(%rdx)
+	mov	152(%rdi), %rax
+	sbb	152(%rsi), %rax
+	mov	%rax, 152(%rdx)
+	mov	160(%rdi), %rax
+	sbb	160(%rsi), %rax
+	mov	%rax, 160(%rdx)
+	mov	168(%rdi), %rax
+	sbb	168(%rsi), %rax
+	mov	%rax, 168(%rdx)
+	mov	176(%rdi), %rax
+	sbb	176(%rsi), %rax
+	mov	%rax, 176(%rdx)
+	mov	184(%rdi), %rax
+	sbb	184(%rsi), %rax
+	mov	%rax, 184(%rdx)
+	mov	192(%rdi), %rax
+	sbb	192(%rsi), %rax
+	mov	%rax, 192(%rdx)
+	mov	200(%rdi), %rax
+	sbb	200(%rsi), %rax
+	mov	%rax, 200(%rdx)
+	mov	208(%rdi), %rax
+	sbb	208(%rsi), %rax
+	mov	%rax, 208(%rdx)
+	mov	216(%rdi), %rax
+	sbb	216(%rsi), %rax
+	mov	%rax, 216(%rdx)
+	mov	224(%rdi), %rax
+	sbb	224(%rsi), %rax
+	mov	%rax, 224(%rdx)
+	mov	232(%rdi), %rax
+	sbb	232(%rsi), %rax
+	mov	%rax, 232(%rdx)
+	mov	240(%rdi), %rax
+	sbb	240(%rsi), %rax
+	mov	%rax, 240(%rdx)
+	mov	248(%rdi), %rax
+	sbb	248(%rsi), %rax
+	mov	%rax, 248(%rdx)
+	mov	256(%rdi), %rax
+	sbb	256(%rsi), %rax
+	mov	%rax, 256(%rdx)
+	mov	264(%rdi), %rax
+	sbb	264(%rsi), %rax
+	mov	%rax, 264(%rdx)
+	mov	272(%rdi), %rax
+	sbb	272(%rsi), %rax
+	mov	%rax, 272(%rdx)
+	mov	280(%rdi), %rax
+	sbb	280(%rsi), %rax
+	mov	%rax, 280(%rdx)
+	mov	288(%rdi), %rax
+	sbb	288(%rsi), %rax
+	mov	%rax, 288(%rdx)
+	mov	296(%rdi), %rax
+	sbb	296(%rsi), %rax
+	mov	%rax, 296(%rdx)
+	mov	304(%rdi), %rax
+	sbb	304(%rsi), %rax
+	mov	%rax, 304(%rdx)
+	mov	312(%rdi), %rax
+	sbb	312(%rsi), %rax
+	mov	%rax, 312(%rdx)
+	sbb	320(%rsi), %r8
+	sbb	328(%rsi), %r9
+	sbb	336(%rsi), %r10
+	sbb	344(%rsi), %r11
+	sbb	352(%rsi), %r12
+	sbb	360(%rsi), %r13
+	sbb	368(%rsi), %r14
+	sbb	376(%rsi), %r15
+	sbb	$0, %rcx
+	mov	(%rdx), %rax
+	cmovc	(%rdi), %rax
+	mov	%rax, (%rdx)
+	mov	8(%rdx), %rax
+	cmovc	8(%rdi), %rax
+	mov	%rax, 8(%rdx)
+	mov	16(%rdx), %rax
+	cmovc	16(%rdi), %rax
+	mov	%rax, 16(%rdx)
+	mov	24(%rdx), %rax
+	cmovc	24(%rdi), %rax
+	mov	%rax, 24(%rdx)
+	mov	32(%rdx), %rax
+	cmovc	32(%rdi), %rax
+	mov	%rax, 32(%rdx)
+	mov	40(%rdx), %rax
+	cmovc	40(%rdi), %rax
+	mov	%rax, 40(%rdx)
+	mov	48(%rdx), %rax
+	cmovc	48(%rdi), %rax
+	mov	%rax, 48(%rdx)
+	mov	56(%rdx), %rax
+	cmovc	56(%rdi), %rax
+	mov	%rax, 56(%rdx)
+	mov	64(%rdx), %rax
+	cmovc	64(%rdi), %rax
+	mov	%rax, 64(%rdx)
+	mov	72(%rdx), %rax
+	cmovc	72(%rdi), %rax
+	mov	%rax, 72(%rdx)
+	mov	80(%rdx), %rax
+	cmovc	80(%rdi), %rax
+	mov	%rax, 80(%rdx)
+	mov	88(%rdx), %rax
+	cmovc	88(%rdi), %rax
+	mov	%rax, 88(%rdx)
+	mov	96(%rdx), %rax
+	cmovc	96(%rdi), %rax
+	mov	%rax, 96(%rdx)
+	mov	104(%rdx), %rax
+	cmovc	104(%rdi), %rax
+	mov	%rax, 104(%rdx)
+	mov	112(%rdx), %rax
+	cmovc	112(%rdi), %rax
+	mov	%rax, 112(%rdx)
+	mov	120(%rdx), %rax
+	cmovc	120(%rdi), %rax
+	mov	%rax, 120(%rdx)
+	mov	128(%rdx), %rax
+	cmovc	128(%rdi), %rax
+	mov	%rax, 128(%rdx)
+	mov	136(%rdx), %rax
+	cmovc	136(%rdi), %rax
+	mov	%rax, 136(%rdx)
+	mov	144(%rdx), %rax
+	cmovc	144(%rdi), %rax
+	mov	%rax, 144(%rdx)
+	mov	152(%rdx), %rax
+	cmovc	152(%rdi), %rax
+	mov	%rax, 152(%rdx)
+	mov	160(%rdx), %rax
+	cmovc	160(%rdi), %rax
+	mov	%rax, 160(%rdx)
+	mov	168(%rdx), %rax
+	cmovc	168(%rdi), %rax
+	mov	%rax, 168(%rdx)
+	mov	176(%rdx), %rax
+	cmovc	176(%rdi), %rax
+	mov	%rax, 176(%rdx)
+	mov	184(%rdx), %rax
+	cmovc	184(%rdi), %rax
+	mov	%rax, 184(%rdx)
+	mov	192(%rdx), %rax
+	cmovc	192(%rdi), %rax
+	mov	%rax, 192(%rdx)
+	mov	200(%rdx), %rax
+	cmovc	200(%rdi), %rax
+	mov	%rax, 200(%rdx)
+	mov	208(%rdx), %rax
+	cmovc	208(%rdi), %rax
+	mov	%rax, 208(%rdx)
+	mov	216(%rdx), %rax
+	cmovc	216(%rdi), %rax
+	mov	%rax, 216(%rdx)
+	mov	224(%rdx), %rax
+	cmovc	224(%rdi), %rax
+	mov	%rax, 224(%rdx)
+	mov	232(%rdx), %rax
+	cmovc	232(%rdi), %rax
+	mov	%rax, 232(%rdx)
+	mov	240(%rdx), %rax
+	cmovc	240(%rdi), %rax
+	mov	%rax, 240(%rdx)
+	mov	248(%rdx), %rax
+	cmovc	248(%rdi), %rax
+	mov	%rax, 248(%rdx)
+	mov	256(%rdx), %rax
+	cmovc	256(%rdi), %rax
+	mov	%rax, 256(%rdx)
+	mov	264(%rdx), %rax
+	cmovc	264(%rdi), %rax
+	mov	%rax, 264(%rdx)
+	mov	272(%rdx), %rax
+	cmovc	272(%rdi), %rax
+	mov	%rax, 272(%rdx)
+	mov	280(%rdx), %rax
+	cmovc	280(%rdi), %rax
+	mov	%rax, 280(%rdx)
+	mov	288(%rdx), %rax
+	cmovc	288(%rdi), %rax
+	mov	%rax, 288(%rdx)
+	mov	296(%rdx), %rax
+	cmovc	296(%rdi), %rax
+	mov	%rax, 296(%rdx)
+	mov	304(%rdx), %rax
+	cmovc	304(%rdi), %rax
+	mov	%rax, 304(%rdx)
+	mov	312(%rdx), %rax
+	cmovc	312(%rdi), %rax
+	mov	%rax, 312(%rdx)
+	cmovc	320(%rdi), %r8
+	mov	%r8, 320(%rdx)
+	cmovc	328(%rdi), %r9
+	mov	%r9, 328(%rdx)
+	cmovc	336(%rdi), %r10
+	mov	%r10, 336(%rdx)
+	cmovc	344(%rdi), %r11
+	mov	%r11, 344(%rdx)
+	cmovc	352(%rdi), %r12
+	mov	%r12, 352(%rdx)
+	cmovc	360(%rdi), %r13
+	mov	%r13, 360(%rdx)
+	cmovc	368(%rdi), %r14
+	mov	%r14, 368(%rdx)
+	cmovc	376(%rdi), %r15
+	mov	%r15, 376(%rdx)
+	add	$1400, %rsp
+	pop	%r15
+	pop	%r14
+	pop	%r13
+	pop	%r12
+	pop	%rbp
+	pop	%rbx
+	ret	
+	.size numora_mont64_sqr_adx_48, .-numora_mont64_sqr_adx_48
+
+// numora_mont64_mul_adx_64(r, a, b, n, n0, limbs, scratch): rdi rsi rdx rcx r8 r9 [rsp+8];
+// scratch is not used.
+
+	.globl numora_mont64_mul_adx_64
+	.hidden numora_mont64_mul_adx_64
+	.type numora_mont64_mul_adx_64,@function
+	.p2align 5
+numora_mont64_mul_adx_64:
+	ENTRY_BRANCH
+	push	%rbx
+	push	%rbp
+	push	%r12
+	push	%r13
+	push	%r14
+	push	%r15
+	sub	$1784, %rsp
+	mov	%rdi, (%rsp)
+	mov	%rcx, 8(%rsp)
+	mov	%r8, 16(%rsp)
+	lea	152(%rsp), %rax
+	lea	1176(%rsp), %rbx
+	mov	%rax, 1704(%rsp)
+	lea	256(%rax), %rcx
+	mov	%rcx, 1712(%rsp)
+	mov	%rbx, 1720(%rsp)
+	mov	%rsi, 1728(%rsp)
+	mov	%rdx, 1736(%rsp)
+	mov	%rax, 1744(%rsp)
+	lea	256(%rsi), %rcx
+	mov	%rcx, 1752(%rsp)
+	lea	256(%rdx), %rcx
+	mov	%rcx, 1760(%rsp)
+	lea	512(%rax), %rcx
+	mov	%rcx, 1768(%rsp)
+	clc	
+	mov	$4, %ecx
+.Llimbs_71:
+	mov	(%rsi), %r8
+	sbb	256(%rsi), %r8
+	mov	%r8, (%rax)
+	mov	8(%rsi), %r8
+	sbb	264(%rsi), %r8
+	mov	%r8, 8(%rax)
+	mov	16(%rsi), %r8
+	sbb	272(%rsi), %r8
+	mov	%r8, 16(%rax)
+	mov	24(%rsi), %r8
+	sbb	280(%rsi), %r8
+	mov	%r8, 24(%rax)
+	mov	32(%rsi), %r8
+	sbb	288(%rsi), %r8
+	mov	%r8, 32(%rax)
+	mov	40(%rsi), %r8
+	sbb	296(%rsi), %r8
+	mov	%r8, 40(%rax)
+	mov	48(%rsi), %r8
+	sbb	304(%rsi), %r8
+	mov	%r8, 48(%rax)
+	mov	56(%rsi), %r8
+	sbb	312(%rsi), %r8
+	mov	%r8, 56(%rax)
+	lea	64(%rsi), %rsi
+	lea	64(%rax), %rax
+	lea	-1(%rcx), %rcx
+	jrcxz	.Llimbs_done_72
+	jmp	.Llimbs_71
+.Llimbs_done_72:
+	sbb	%r11, %r11
+	lea	-256(%rsi), %rsi
+	lea	-256(%rax), %rax
+	test	%r11, %r11
+	stc	
+	mov	$4, %ecx
+.Llimbs_73:
+	mov	(%rsi), %r9
+	not	%r9
+	mov	256(%rsi), %r8
+	adcx	%r9, %r8
+	cmovz	(%rax), %r8
+	mov	%r8, (%rax)
+	mov	8(%rsi), %r9
+	not	%r9
+	mov	264(%rsi), %r8
+	adcx	%r9, %r8
+	cmovz	8(%rax), %r8
+	mov	%r8, 8(%rax)
+	mov	16(%rsi), %r9
+	not	%r9
+	mov	272(%rsi), %r8
+	adcx	%r9, %r8
+	cmovz	16(%rax), %r8
+	mov	%r8, 16(%rax)
+	mov	24(%rsi), %r9
+	not	%r9
+	mov	280(%rsi), %r8
+	adcx	%r9, %r8
+	cmovz	24(%rax), %r8
+	mov	%r8, 24(%rax)
+	mov	32(%rsi), %r9
+	not	%r9
+	mov	288(%rsi), %r8
+	adcx	%r9, %r8
+	cmovz	32(%rax), %r8
+	mov	%r8, 32(%rax)
+	mov	40(%rsi), %r9
+	not	%r9
+	mov	296(%rsi), %r8
+	adcx	%r9, %r8
+	cmovz	40(%rax), %r8
+	mov	%r8, 40(%rax)
+	mov	48(%rsi), %r9
+	not	%r9
+	mov	304(%rsi), %r8
+	adcx	%r9, %r8
+	cmovz	48(%rax), %r8
+	mov	%r8, 48(%rax)
+	mov	56(%rsi), %r9
+	not	%r9
+	mov	312(%rsi), %r8
+	adcx	%r9, %r8
+	cmovz	56(%rax), %r8
+	mov	%r8, 56(%rax)
+	lea	64(%rsi), %rsi
+	lea	64(%rax), %rax
+	lea	-1(%rcx), %rcx
+	jrcxz	.Llimbs_done_74
+	jmp	.Llimbs_73
+.Llimbs_done_74:
+	lea	-256(%rsi), %rsi
+	lea	-256(%rax), %rax
+	lea	408(%rsp), %r10
+	clc	
+	mov	$4, %ecx
+.Llimbs_75:
+	mov	(%rdx), %r8
+	sbb	256(%rdx), %r8
+	mov	%r8, (%r10)
+	mov	8(%rdx), %r8
+	sbb	264(%rdx), %r8
+	mov	%r8, 8(%r10)
+	mov	16(%rdx), %r8
+	sbb	272(%rdx), %r8
+	mov	%r8, 16(%r10)
+	mov	24(%rdx), %r8
+	sbb	280(%rdx), %r8
+	mov	%r8, 24(%r10)
+	mov	32(%rdx), %r8
+	sbb	288(%rdx), %r8
+	mov	%r8, 32(%r10)
+	mov	40(%rdx), %r8
+	sbb	296(%rdx), %r8
+	mov	%r8, 40(%r10)
+	mov	48(%rdx), %r8
+	sbb	304(%rdx), %r8
+	mov	%r8, 48(%r10)
+	mov	56(%rdx), %r8
+	sbb	312(%rdx), %r8
+	mov	%r8, 56(%r10)
+	lea	64(%rdx), %rdx
+	lea	64(%r10), %r10
+	lea	-1(%rcx), %rcx
+	jrcxz	.Llimbs_done_76
+	jmp	.Llimbs_75
+.Llimbs_done_76:
+	sbb	%r12, %r12
+	lea	-256(%rdx), %rdx
+	lea	-256(%r10), %r10
+	test	%r12, %r12
+	stc	
+	mov	$4, %ecx
+.Llimbs_77:
+	mov	(%rdx), %r9
+	not	%r9
+	mov	256(%rdx), %r8
+	adcx	%r9, %r8
+	cmovz	(%r10), %r8
+	mov	%r8, (%r10)
+	mov	8(%rdx), %r9
+	not	%r9
+	mov	264(%rdx), %r8
+	adcx	%r9, %r8
+	cmovz	8(%r10), %r8
+	mov	%r8, 8(%r10)
+	mov	16(%rdx), %r9
+	not	%r9
+	mov	272(%rdx), %r8
+	adcx	%r9, %r8
+	cmovz	16(%r10), %r8
+	mov	%r8, 16(%r10)
+	mov	24(%rdx), %r9
+	not	%r9
+	mov	280(%rdx), %r8
+	adcx	%r9, %r8
+	cmovz	24(%r10), %r8
+	mov	%r8, 24(%r10)
+	mov	32(%rdx), %r9
+	not	%r9
+	mov	288(%rdx), %r8
+	adcx	%r9, %r8
+	cmovz	32(%r10), %r8
+	mov	%r8, 32(%r10)
+	mov	40(%rdx), %r9
+	not	%r9
+	mov	296(%rdx), %r8
+	adcx	%r9, %r8
+	cmovz	40(%r10), %r8
+	mov	%r8, 40(%r10)
+	mov	48(%rdx), %r9
+	not	%r9
+	mov	304(%rdx), %r8
+	adcx	%r9, %r8
+	cmovz	48(%r10), %r8
+	mov	%r8, 48(%r10)
+	mov	56(%rdx), %r9
+	not	%r9
+	mov	312(%rdx), %r8
+	adcx	%r9, %r8
+	cmovz	56(%r10), %r8
+	mov	%r8, 56(%r10)
+	lea	64(%rdx), %rdx
+	lea	64(%r10), %r10
+	lea	-1(%rcx), %rcx
+	jrcxz	.Llimbs_done_78
+	jmp	.Llimbs_77
+.Llimbs_done_78:
+	lea	-256(%rdx), %rdx
+	lea	-256(%r10), %r10
+	xor	%r12, %r11
+	not	%r11
+	mov	%r11, 1688(%rsp)
+	lea	1704(%rsp), %rax
+	mov	%rax, 1696(%rsp)
+	.p2align 4
+.Lhalf_79:
+	mov	1696(%rsp), %rax
+	mov	(%rax), %rcx
+	mov	%rcx, 48(%rsp)
+	mov	8(%rax), %rcx
+	mov	%rcx, 40(%rsp)
+	mov	16(%rax), %rcx
+	mov	%rcx, 56(%rsp)
+	mov	48(%rsp), %rsi
+	mov	56(%rsp), %rdi
+	mov	40(%rsp), %rax
+	mov	(%rax), %rdx
+	mov	%rdx, 88(%rsp)
+	mov	8(%rax), %rdx
+	mov	%rdx, 96(%rsp)
+	mov	16(%rax), %rdx
+	mov	%rdx, 104(%rsp)
+	mov	24(%rax), %rdx
+	mov	%rdx, 112(%rsp)
+	mov	32(%rax), %rdx
+	mov	%rdx, 120(%rsp)
+	mov	40(%rax), %rdx
+	mov	%rdx, 128(%rsp)
+	mov	48(%rax), %rdx
+	mov	%rdx, 136(%rsp)
+	mov	56(%rax), %rdx
+	mov	%rdx, 144(%rsp)
+	xor	%r8d, %r8d
+	xor	%r9d, %r9d
+	xor	%r10d, %r10d
+	xor	%r11d, %r11d
+	xor	%r12d, %r12d
+	xor	%r13d, %r13d
+	xor	%r14d, %r14d
+	xor	%r15d, %r15d
+	xor	%ecx, %ecx
+	mov	88(%rsp), %rdx
+	xor	%ebp, %ebp
+	mulx	(%rsi), %rax, %rbx
+	adcx	%rax, %r8
+	mov	%r8, (%rdi)
+	adox	%rbx, %r9
+	mulx	8(%rsi), %rax, %rbx
+	adcx	%rax, %r9
+	adox	%rbx, %r10
+	mulx	16(%rsi), %rax, %rbx
+	adcx	%rax, %r10
+	adox	%rbx, %r11
+	mulx	24(%rsi), %rax, %rbx
+	adcx	%rax, %r11
+	adox	%rbx, %r12
+	mulx	32(%rsi), %rax, %rbx
+	adcx	%rax, %r12
+	adox	%rbx, %r13
+	mulx	40(%rsi), %rax, %rbx
+	adcx	%rax, %r13
+	adox	%rbx, %r14
+	mulx	48(%rsi), %rax, %rbx
+	adcx	%rax, %r14
+	adox	%rbx, %r15
+	mov	%rbp, %r8
+	mulx	56(%rsi), %rax, %rbx
+	adcx	%rax, %r15
+	adox	%rbx, %r8
+	adcx	%rbp, %r8
+	mov	96(%rsp), %rdx
+	xor	%ebp, %ebp
+	mulx	(%rsi), %rax, %rbx
+	adcx	%rax, %r9
+	mov	%r9, 8(%rdi)
+	adox	%rbx, %r10
+	mulx	8(%rsi), %rax, %rbx
+	adcx	%rax, %r10
+	adox	%rbx, %r11
+	mulx	16(%rsi), %rax, %rbx
+	adcx	%rax, %r11
+	adox	%rbx, %r12
+	mulx	24(%rsi), %rax, %rbx
+	adcx	%rax, %r12
+	adox	%rbx, %r13
+	mulx	32(%rsi), %rax, %rbx
+	adcx	%rax, %r13
+	adox	%rbx, %r14
+	mulx	40(%rsi), %rax, %rbx
+	adcx	%rax, %r14
+	adox	%rbx, %r15
+	mulx	48(%rsi), %rax, %rbx
+	adcx	%rax, %r15
+	adox	%rbx, %r8
+	mov	%rbp, %r9
+	mulx	56(%rsi), %rax, %rbx
+	adcx	%rax, %r8
+	adox	%rbx, %r9
+	adcx	%rbp, %r9
+	mov	104(%rsp), %rdx
+	xor	%ebp, %ebp
+	mulx	(%rsi), %rax, %rbx
+	adcx	%rax, %r10
+	mov	%r10, 16(%rdi)
+	adox	%rbx, %r11
+	mulx	8(%rsi), %rax, %rbx
+	adcx	%rax, %r11
+	adox	%rbx, %r12
+	mulx	16(%rsi), %rax, %rbx
+	adcx	%rax, %r12
+	adox	%rbx, %r13
+	mulx	24(%rsi), %rax, %rbx
+	adcx	%rax, %r13
+	adox	%rbx, %r14
+	mulx	32(%rsi), %rax, %rbx
+	adcx	%rax, %r14
+	adox	%rbx, %r15
+	mulx	40(%rsi), %rax, %rbx
+	adcx	%rax, %r15
+	adox	%rbx, %r8
+	mulx	48(%rsi), %rax, %rbx
+	adcx	%rax, %r8
+	adox	%rbx, %r9
+	mov	%rbp, %r10
+	mulx	56(%rsi), %rax, %rbx
+	adcx	%rax, %r9
+	adox	%rbx, %r10
+	adcx	%rbp, %r10
+	mov	112(%rsp), %rdx
+	xor	%ebp, %ebp
+	mulx	(%rsi), %rax, %rbx
+	adcx	%rax, %r11
+	mov	%r11, 24(%rdi)
+	adox	%rbx, %r12
+	mulx	8(%rsi), %rax, %rbx
+	adcx	%rax, %r12
+	adox	%rbx, %r13
+	mulx	16(%rsi), %rax, %rbx
+	adcx	%rax, %r13
+	adox	%rbx, %r14
+	mulx	24(%rsi), %rax, %rbx
+	adcx	%rax, %r14
+	adox	%rbx, %r15
+	mulx	32(%rsi), %rax, %rbx
+	adcx	%rax, %r15
+	adox	%rbx, %r8
+	mulx	40(%rsi), %rax, %rbx
+	adcx	%rax, %r8
+	adox	%rbx, %r9
+	mulx	48(%rsi), %rax, %rbx
+	adcx	%rax, %r9
+	adox	%rbx, %r10
+	mov	%rbp, %r11
+	mulx	56(%rsi), %rax, %rbx
+	adcx	%rax, %r10
+	adox	%rbx, %r11
+	adcx	%rbp, %r11
+	mov	120(%rsp), %rdx
+	xor	%ebp, %ebp
+	mulx	(%rsi), %rax, %rbx
+	adcx	%rax, %r12
+	mov	%r12, 32(%rdi)
+	adox	%rbx, %r13
+	mulx	8(%rsi), %rax, %rbx
+	adcx	%rax, %r13
+	adox	%rbx, %r14
+	mulx	16(%rsi), %rax, %rbx
+	adcx	%rax, %r14
+	adox	%rbx, %r15
+	mulx	24(%rsi), %rax, %rbx
+	adcx	%rax, %r15
+	adox	%rbx, %r8
+	mulx	32(%rsi), %rax, %rbx
+	adcx	%rax, %r8
+	adox	%rbx, %r9
+	mulx	40(%rsi), %rax, %rbx
+	adcx	%rax, %r9
+	adox	%rbx, %r10
+	mulx	48(%rsi), %rax, %rbx
+	adcx	%rax, %r10
+	adox	%rbx, %r11
+	mov	%rbp, %r12
+	mulx	56(%rsi), %rax, %rbx
+	adcx	%rax, %r11
+	adox	%rbx, %r12
+	adcx	%rbp, %r12
+	mov	128(%rsp), %rdx
+	xor	%ebp, %ebp
+	mulx	(%rsi), %rax, %rbx
+	adcx	%rax, %r13
+	mov	%r13, 40(%rdi)
+	adox	%rbx, %r14
+	mulx	8(%rsi), %rax, %rbx
+	adcx	%rax, %r14
+	adox	%rbx, %r15
+	mulx	16(%rsi), %rax, %rbx
+	adcx	%rax, %r15
+	adox	%rbx, %r8
+	mulx	24(%rsi), %rax, %rbx
+	adcx	%rax, %r8
+	adox	%rbx, %r9
+	mulx	32(%rsi), %rax, %rbx
+	adcx	%rax, %r9
+	adox	%rbx, %r10
+	mulx	40(%rsi), %rax, %rbx
+	adcx	%rax, %r10
+	adox	%rbx, %r11
+	mulx	48(%rsi), %rax, %rbx
+	adcx	%rax, %r11
+	adox	%rbx, %r12
+	mov	%rbp, %r13
+	mulx	56(%rsi), %rax, %rbx
+	adcx	%rax, %r12
+	adox	%rbx, %r13
+	adcx	%rbp, %r13
+	mov	136(%rsp), %rdx
+	xor	%ebp, %ebp
+	mulx	(%rsi), %rax, %rbx
+	adcx	%rax, %r14
+	mov	%r14, 48(%rdi)
+	adox	%rbx, %r15
+	mulx	8(%rsi), %rax, %rbx
+	adcx	%rax, %r15
+	adox	%rbx, %r8
+	mulx	16(%rsi), %rax, %rbx
+	adcx	%rax, %r8
+	adox	%rbx, %r9
+	mulx	24(%rsi), %rax, %rbx
+	adcx	%rax, %r9
+	adox	%rbx, %r10
+	mulx	32(%rsi), %rax, %rbx
+	adcx	%rax, %r10
+	adox	%rbx, %r11
+	mulx	40(%rsi), %rax, %rbx
+	adcx	%rax, %r11
+	adox	%rbx, %r12
+	mulx	48(%rsi), %rax, %rbx
+	adcx	%rax, %r12
+	adox	%rbx, %r13
+	mov	%rbp, %r14
+	mulx	56(%rsi), %rax, %rbx
+	adcx	%rax, %r13
+	adox	%rbx, %r14
+	adcx	%rbp, %r14
+	mov	144(%rsp), %rdx
+	xor	%ebp, %ebp
+	mulx	(%rsi), %rax, %rbx
+	adcx	%rax, %r15
+	mov	%r15, 56(%rdi)
+	adox	%rbx, %r8
+	mulx	8(%rsi), %rax, %rbx
+	adcx	%rax, %r8
+	adox	%rbx, %r9
+	mulx	16(%rsi), %rax, %rbx
+	adcx	%rax, %r9
+	adox	%rbx, %r10
+	mulx	24(%rsi), %rax, %rbx
+	adcx	%rax, %r10
+	adox	%rbx, %r11
+	mulx	32(%rsi), %rax, %rbx
+	adcx	%rax, %r11
+	adox	%rbx, %r12
+	mulx	40(%rsi), %rax, %rbx
+	adcx	%rax, %r12
+	adox	%rbx, %r13
+	mulx	48(%rsi), %rax, %rbx
+	adcx	%rax, %r13
+	adox	%rbx, %r14
+	mov	%rbp, %r15
+	mulx	56(%rsi), %rax, %rbx
+	adcx	%rax, %r14
+	adox	%rbx, %r15
+	adcx	%rbp, %r15
+	movq	$3, 72(%rsp)
+	.p2align 4
+.Lchunk_80:
+	cmpq	$0, 72(%rsp)
+	je	.Lchunks_done_81
+	lea	64(%rsi), %rsi
+	lea	64(%rdi), %rdi
+	mov	88(%rsp), %rdx
+	xor	%ebp, %ebp
+	mulx	(%rsi), %rax, %rbx
+	adcx	%rax, %r8
+	mov	%r8, (%rdi)
+	adox	%rbx, %r9
+	mulx	8(%rsi), %rax, %rbx
+	adcx	%rax, %r9
+	adox	%rbx, %r10
+	mulx	16(%rsi), %rax, %rbx
+	adcx	%rax, %r10
+	adox	%rbx, %r11
+	mulx	24(%rsi), %rax, %rbx
+	adcx	%rax, %r11
+	adox	%rbx, %r12
+	mulx	32(%rsi), %rax, %rbx
+	adcx	%rax, %r12
+	adox	%rbx, %r13
+	mulx	40(%rsi), %rax, %rbx
+	adcx	%rax, %r13
+	adox	%rbx, %r14
+	mulx	48(%rsi), %rax, %rbx
+	adcx	%rax, %r14
+	adox	%rbx, %r15
+	mov	%rbp, %r8
+	mulx	56(%rsi), %rax, %rbx
+	adcx	%rax, %r15
+	adox	%rbx, %r8
+	adcx	%rbp, %r8
+	mov	96(%rsp), %rdx
+	xor	%ebp, %ebp
+	mulx	(%rsi), %rax, %rbx
+	adcx	%rax, %r9
+	mov	%r9, 8(%rdi)
+	adox	%rbx, %r10
+	mulx	8(%rsi), %rax, %rbx
+	adcx	%rax, %r10
+	adox	%rbx, %r11
+	mulx	16(%rsi), %rax, %rbx
+	adcx	%rax, %r11
+	adox	%rbx, %r12
+	mulx	24(%rsi), %rax, %rbx
+	adcx	%rax, %r12
+	adox	%rbx, %r13
+	mulx	32(%rsi), %rax, %rbx
+	adcx	%rax, %r13
+	adox	%rbx, %r14
+	mulx	40(%rsi), %rax, %rbx
+	adcx	%rax, %r14
+	adox	%rbx, %r15
+	mulx	48(%rsi), %rax, %rbx
+	adcx	%rax, %r15
+	adox	%rbx, %r8
+	mov	%rbp, %r9
+	mulx	56(%rsi), %rax, %rbx
+	adcx	%rax, %r8
+	adox	%rbx, %r9
+	adcx	%rbp, %r9
+	mov	104(%rsp), %rdx
+	xor	%ebp, %ebp
+	mulx	(%rsi), %rax, %rbx
+	adcx	%rax, %r10
+	mov	%r10, 16(%rdi)
+	adox	%rbx, %r11
+	mulx	8(%rsi), %rax, %rbx
+	adcx	%rax, %r11
+	adox	%rbx, %r12
+	mulx	16(%rsi), %rax, %rbx
+	adcx	%rax, %r12
+	adox	%rbx, %r13
+	mulx	24(%rsi), %rax, %rbx
+	adcx	%rax, %r13
+	adox	%rbx, %r14
+	mulx	32(%rsi), %rax, %rbx
+	adcx	%rax, %r14
+	adox	%rbx, %r15
+	mulx	40(%rsi), %rax, %rbx
+	adcx	%rax, %r15
+	adox	%rbx, %r8
+	mulx	48(%rsi), %rax, %rbx
+	adcx	%rax, %r8
+	adox	%rbx, %r9
+	mov	%rbp, %r10
+	mulx	56(%rsi), %rax, %rbx
+	adcx	%rax, %r9
+	adox	%rbx, %r10
+	adcx	%rbp, %r10
+	mov	112(%rsp), %rdx
+	xor	%ebp, %ebp
+	mulx	(%rsi), %rax, %rbx
+	adcx	%rax, %r11
+	mov	%r11, 24(%rdi)
+	adox	%rbx, %r12
+	mulx	8(%rsi), %rax, %rbx
+	adcx	%rax, %r12
+	adox	%rbx, %r13
+	mulx	16(%rsi), %rax, %rbx
+	adcx	%rax, %r13
+	adox	%rbx, %r14
+	mulx	24(%rsi), %rax, %rbx
+	adcx	%rax, %r14
+	adox	%rbx, %r15
+	mulx	32(%rsi), %rax, %rbx
+	adcx	%rax, %r15
+	adox	%rbx, %r8
+	mulx	40(%rsi), %rax, %rbx
+	adcx	%rax, %r8
+	adox	%rbx, %r9
+	mulx	48(%rsi), %rax, %rbx
+	adcx	%rax, %r9
+	adox	%rbx, %r10
+	mov	%rbp, %r11
+	mulx	56(%rsi), %rax, %rbx
+	adcx	%rax, %r10
+	adox	%rbx, %r11
+	adcx	%rbp, %r11
+	mov	120(%rsp), %rdx
+	xor	%ebp, %ebp
+	mulx	(%rsi), %rax, %rbx
+	adcx	%rax, %r12
+	mov	%r12, 32(%rdi)
+	adox	%rbx, %r13
+	mulx	8(%rsi), %rax, %rbx
+	adcx	%rax, %r13
+	adox	%rbx, %r14
+	mulx	16(%rsi), %rax, %rbx
+	adcx	%rax, %r14
+	adox	%rbx, %r15
+	mulx	24(%rsi), %rax, %rbx
+	adcx	%rax, %r15
+	adox	%rbx, %r8
+	mulx	32(%rsi), %rax, %rbx
+	adcx	%rax, %r8
+	adox	%rbx, %r9
+	mulx	40(%rsi), %rax, %rbx
+	adcx	%rax, %r9
+	adox	%rbx, %r10
+	mulx	48(%rsi), %rax, %rbx
+	adcx	%rax, %r10
+	adox	%rbx, %r11
+	mov	%rbp, %r12
+	mulx	56(%rsi), %rax, %rbx
+	adcx	%rax, %r11
+	adox	%rbx, %r12
+	adcx	%rbp, %r12
+	mov	128(%rsp), %rdx
+	xor	%ebp, %ebp
+	mulx	(%rsi), %rax, %rbx
+	adcx	%rax, %r13
+	mov	%r13, 40(%rdi)
+	adox	%rbx, %r14
+	mulx	8(%rsi), %rax, %rbx
+	adcx	%rax, %r14
+	adox	%rbx, %r15
+	mulx	16(%rsi), %rax, %rbx
+	adcx	%rax, %r15
+	adox	%rbx, %r8
+	mulx	24(%rsi), %rax, %rbx
+	adcx	%rax, %r8
+	adox	%rbx, %r9
+	mulx	32(%rsi), %rax, %rbx
+	adcx	%rax, %r9
+	adox	%rbx, %r10
+	mulx	40(%rsi), %rax, %rbx
+	adcx	%rax, %r10
+	adox	%rbx, %r11
+	mulx	48(%rsi), %rax, %rbx
+	adcx	%rax, %r11
+	adox	%rbx, %r12
+	mov	%rbp, %r13
+	mulx	56(%rsi), %rax, %rbx
+	adcx	%rax, %r12
+	adox	%rbx, %r13
+	adcx	%rbp, %r13
+	mov	136(%rsp), %rdx
+	xor	%ebp, %ebp
+	mulx	(%rsi), %rax, %rbx
+	adcx	%rax, %r14
+	mov	%r14, 48(%rdi)
+	adox	%rbx, %r15
+	mulx	8(%rsi), %rax, %rbx
+	adcx	%rax, %r15
+	adox	%rbx, %r8
+	mulx	16(%rsi), %rax, %rbx
+	adcx	%rax, %r8
+	adox	%rbx, %r9
+	mulx	24(%rsi), %rax, %rbx
+	adcx	%rax, %r9
+	adox	%rbx, %r10
+	mulx	32(%rsi), %rax, %rbx
+	adcx	%rax, %r10
+	adox	%rbx, %r11
+	mulx	40(%rsi), %rax, %rbx
+	adcx	%rax, %r11
+	adox	%rbx, %r12
+	mulx	48(%rsi), %rax, %rbx
+	adcx	%rax, %r12
+	adox	%rbx, %r13
+	mov	%rbp, %r14
+	mulx	56(%rsi), %rax, %rbx
+	adcx	%rax, %r13
+	adox	%rbx, %r14
+	adcx	%rbp, %r14
+	mov	144(%rsp), %rdx
+	xor	%ebp, %ebp
+	mulx	(%rsi), %rax, %rbx
+	adcx	%rax, %r15
+	mov	%r15, 56(%rdi)
+	adox	%rbx, %r8
+	mulx	8(%rsi), %rax, %rbx
+	adcx	%rax, %r8
+	adox	%rbx, %r9
+	mulx	16(%rsi), %rax, %rbx
+	adcx	%rax, %r9
+	adox	%rbx, %r10
+	mulx	24(%rsi), %rax, %rbx
+	adcx	%rax, %r10
+	adox	%rbx, %r11
+	mulx	32(%rsi), %rax, %rbx
+	adcx	%rax, %r11
+	adox	%rbx, %r12
+	mulx	40(%rsi), %rax, %rbx
+	adcx	%rax, %r12
+	adox	%rbx, %r13
+	mulx	48(%rsi), %rax, %rbx
+	adcx	%rax, %r13
+	adox	%rbx, %r14
+	mov	%rbp, %r15
+	mulx	56(%rsi), %rax, %rbx
+	adcx	%rax, %r14
+	adox	%rbx, %r15
+	adcx	%rbp, %r15
+	decq	72(%rsp)
+	jmp	.Lchunk_80
+.Lchunks_done_81:
+	lea	64(%rsi), %rsi
+	lea	64(%rdi), %rdi
+	add	%rcx, %r8
+	adc	$0, %r9
+	adc	$0, %r10
+	adc	$0, %r11
+	adc	$0, %r12
+	adc	$0, %r13
+	adc	$0, %r14
+	adc	$0, %r15
+	mov	%r8, (%rdi)
+	mov	%r9, 8(%rdi)
+	mov	%r10, 16(%rdi)
+	mov	%r11, 24(%rdi)
+	mov	%r12, 32(%rdi)
+	mov	%r13, 40(%rdi)
+	mov	%r14, 48(%rdi)
+	mov	%r15, 56(%rdi)
+	addq	$64, 56(%rsp)
+	addq	$64, 40(%rsp)
+	movq	$3, 64(%rsp)
+	.p2align 4
+.Lstrip_82:
+	mov	48(%rsp), %rsi
+	mov	56(%rsp), %rdi
+	mov	40(%rsp), %rax
+	mov	(%rax), %rdx
+	mov	%rdx, 88(%rsp)
+	mov	8(%rax), %rdx
+	mov	%rdx, 96(%rsp)
+	mov	16(%rax), %rdx
+	mov	%rdx, 104(%rsp)
+	mov	24(%rax), %rdx
+	mov	%rdx, 112(%rsp)
+	mov	32(%rax), %rdx
+	mov	%rdx, 120(%rsp)
+	mov	40(%rax), %rdx
+	mov	%rdx, 128(%rsp)
+	mov	48(%rax), %rdx
+	mov	%rdx, 136(%rsp)
+	mov	56(%rax), %rdx
+	mov	%rdx, 144(%rsp)
+	mov	(%rdi), %r8
+	mov	8(%rdi), %r9
+	mov	16(%rdi), %r10
+	mov	24(%rdi), %r11
+	mov	32(%rdi), %r12
+	mov	40(%rdi), %r13
+	mov	48(%rdi), %r14
+	mov	56(%rdi), %r15
+	xor	%ecx, %ecx
+	mov	88(%rsp), %rdx
+	xor	%ebp, %ebp
+	mulx	(%rsi), %rax, %rbx
+	adcx	%rax, %r8
+	mov	%r8, (%rdi)
+	adox	%rbx, %r9
+	mulx	8(%rsi), %rax, %rbx
+	adcx	%rax, %r9
+	adox	%rbx, %r10
+	mulx	16(%rsi), %rax, %rbx
+	adcx	%rax, %r10
+	adox	%rbx, %r11
+	mulx	24(%rsi), %rax, %rbx
+	adcx	%rax, %r11
+	adox	%rbx, %r12
+	mulx	32(%rsi), %rax, %rbx
+	adcx	%rax, %r12
+	adox	%rbx, %r13
+	mulx	40(%rsi), %rax, %rbx
+	adcx	%rax, %r13
+	adox	%rbx, %r14
+	mulx	48(%rsi), %rax, %rbx
+	adcx	%rax, %r14
+	adox	%rbx, %r15
+	mov	%rbp, %r8
+	mulx	56(%rsi), %rax, %rbx
+	adcx	%rax, %r15
+	adox	%rbx, %r8
+	adcx	%rbp, %r8
+	mov	96(%rsp), %rdx
+	xor	%ebp, %ebp
+	mulx	(%rsi), %rax, %rbx
+	adcx	%rax, %r9
+	mov	%r9, 8(%rdi)
+	adox	%rbx, %r10
+	mulx	8(%rsi), %rax, %rbx
+	adcx	%rax, %r10
+	adox	%rbx, %r11
+	mulx	16(%rsi), %rax, %rbx
+	adcx	%rax, %r11
+	adox	%rbx, %r12
+	mulx	24(%rsi), %rax, %rbx
+	adcx	%rax, %r12
+	adox	%rbx, %r13
+	mulx	32(%rsi), %rax, %rbx
+	adcx	%rax, %r13
+	adox	%rbx, %r14
+	mulx	40(%rsi), %rax, %rbx
+	adcx	%rax, %r14
+	adox	%rbx, %r15
+	mulx	48(%rsi), %rax, %rbx
+	adcx	%rax, %r15
+	adox	%rbx, %r8
+	mov	%rbp, %r9
+	mulx	56(%rsi), %rax, %rbx
+	adcx	%rax, %r8
+	adox	%rbx, %r9
+	adcx	%rbp, %r9
+	mov	104(%rsp), %rdx
+	xor	%ebp, %ebp
+	mulx	(%rsi), %rax, %rbx
+	adcx	%rax, %r10
+	mov	%r10, 16(%rdi)
+	adox	%rbx, %r11
+	mulx	8(%rsi), %rax, %rbx
+	adcx	%rax, %r11
+	adox	%rbx, %r12
+	mulx	16(%rsi), %rax, %rbx
+	adcx	%rax, %r12
+	adox	%rbx, %r13
+	mulx	24(%rsi), %rax, %rbx
+	adcx	%rax, %r13
+	adox	%rbx, %r14
+	mulx	32(%rsi), %rax, %rbx
+	adcx	%rax, %r14
+	adox	%rbx, %r15
+	mulx	40(%rsi), %rax, %rbx
+	adcx	%rax, %r15
+	adox	%rbx, %r8
+	mulx	48(%rsi), %rax, %rbx
+	adcx	%rax, %r8
+	adox	%rbx, %r9
+	mov	%rbp, %r10
+	mulx	56(%rsi), %rax, %rbx
+	adcx	%rax, %r9
+	adox	%rbx, %r10
+	adcx	%rbp, %r10
+	mov	112(%rsp), %rdx
+	xor	%ebp, %ebp
+	mulx	(%rsi), %rax, %rbx
+	adcx	%rax, %r11
+	mov	%r11, 24(%rdi)
+	adox	%rbx, %r12
+	mulx	8(%rsi), %rax, %rbx
+	adcx	%rax, %r12
+	adox	%rbx, %r13
+	mulx	16(%rsi), %rax, %rbx
+	adcx	%rax, %r13
+	adox	%rbx, %r14
+	mulx	24(%rsi), %rax, %rbx
+	adcx	%rax, %r14
+	adox	%rbx, %r15
+	mulx	32(%rsi), %rax, %rbx
+	adcx	%rax, %r15
+	adox	%rbx, %r8
+	mulx	40(%rsi), %rax, %rbx
+	adcx	%rax, %r8
+	adox	%rbx, %r9
+	mulx	48(%rsi), %rax, %rbx
+	adcx	%rax, %r9
+	adox	%rbx, %r10
+	mov	%rbp, %r11
+	mulx	56(%rsi), %rax, %rbx
+	adcx	%rax, %r10
+	adox	%rbx, %r11
+	adcx	%rbp, %r11
+	mov	120(%rsp), %rdx
+	xor	%ebp, %ebp
+	mulx	(%rsi), %rax, %rbx
+	adcx	%rax, %r12
+	mov	%r12, 32(%rdi)
+	adox	%rbx, %r13
+	mulx	8(%rsi), %rax, %rbx
+	adcx	%rax, %r13
+	adox	%rbx, %r14
+	mulx	16(%rsi), %rax, %rbx
+	adcx	%rax, %r14
+	adox	%rbx, %r15
+	mulx	24(%rsi), %rax, %rbx
+	adcx	%rax, %r15
+	adox	%rbx, %r8
+	mulx	32(%rsi), %rax, %rbx
+	adcx	%rax, %r8
+	adox	%rbx, %r9
+	mulx	40(%rsi), %rax, %rbx
+	adcx	%rax, %r9
+	adox	%rbx, %r10
+	mulx	48(%rsi), %rax, %rbx
+	adcx	%rax, %r10
+	adox	%rbx, %r11
+	mov	%rbp, %r12
+	mulx	56(%rsi), %rax, %rbx
+	adcx	%rax, %r11
+	adox	%rbx, %r12
+	adcx	%rbp, %r12
+	mov	128(%rsp), %rdx
+	xor	%ebp, %ebp
+	mulx	(%rsi), %rax, %rbx
+	adcx	%rax, %r13
+	mov	%r13, 40(%rdi)
+	adox	%rbx, %r14
+	mulx	8(%rsi), %rax, %rbx
+	adcx	%rax, %r14
+	adox	%rbx, %r15
+	mulx	16(%rsi), %rax, %rbx
+	adcx	%rax, %r15
+	adox	%rbx, %r8
+	mulx	24(%rsi), %rax, %rbx
+	adcx	%rax, %r8
+	adox	%rbx, %r9
+	mulx	32(%rsi), %rax, %rbx
+	adcx	%rax, %r9
+	adox	%rbx, %r10
+	mulx	40(%rsi), %rax, %rbx
+	adcx	%rax, %r10
+	adox	%rbx, %r11
+	mulx	48(%rsi), %rax, %rbx
+	adcx	%rax, %r11
+	adox	%rbx, %r12
+	mov	%rbp, %r13
+	mulx	56(%rsi), %rax, %rbx
+	adcx	%rax, %r12
+	adox	%rbx, %r13
+	adcx	%rbp, %r13
+	mov	136(%rsp), %rdx
+	xor	%ebp, %ebp
+	mulx	(%rsi), %rax, %rbx
+	adcx	%rax, %r14
+	mov	%r14, 48(%rdi)
+	adox	%rbx, %r15
+	mulx	8(%rsi), %rax, %rbx
+	adcx	%rax, %r15
+	adox	%rbx, %r8
+	mulx	16(%rsi), %rax, %rbx
+	adcx	%rax, %r8
+	adox	%rbx, %r9
+	mulx	24(%rsi), %rax, %rbx
+	adcx	%rax, %r9
+	adox	%rbx, %r10
+	mulx	32(%rsi), %rax, %rbx
+	adcx	%rax, %r10
+	adox	%rbx, %r11
+	mulx	40(%rsi), %rax, %rbx
+	adcx	%rax, %r11
+	adox	%rbx, %r12
+	mulx	48(%rsi), %rax, %rbx
+	adcx	%rax, %r12
+	adox	%rbx, %r13
+	mov	%rbp, %r14
+	mulx	56(%rsi), %rax, %rbx
+	adcx	%rax, %r13
+	adox	%rbx, %r14
+	adcx	%rbp, %r14
+	mov	144(%rsp), %rdx
+	xor	%ebp, %ebp
+	mulx	(%rsi), %rax, %rbx
+	adcx	%rax, %r15
+	mov	%r15, 56(%rdi)
+	adox	%rbx, %r8
+	mulx	8(%rsi), %rax, %rbx
+	adcx	%rax, %r8
+	adox	%rbx, %r9
+	mulx	16(%rsi), %rax, %rbx
+	adcx	%rax, %r9
+	adox	%rbx, %r10
+	mulx	24(%rsi), %rax, %rbx
+	adcx	%rax, %r10
+	adox	%rbx, %r11
+	mulx	32(%rsi), %rax, %rbx
+	adcx	%rax, %r11
+	adox	%rbx, %r12
+	mulx	40(%rsi), %rax, %rbx
+	adcx	%rax, %r12
+	adox	%rbx, %r13
+	mulx	48(%rsi), %rax, %rbx
+	adcx	%rax, %r13
+	adox	%rbx, %r14
+	mov	%rbp, %r15
+	mulx	56(%rsi), %rax, %rbx
+	adcx	%rax, %r14
+	adox	%rbx, %r15
+	adcx	%rbp, %r15
+	movq	$3, 72(%rsp)
+	.p2align 4
+.Lchunk_83:
+	cmpq	$0, 72(%rsp)
+	je	.Lchunks_done_84
+	lea	64(%rsi), %rsi
+	lea	64(%rdi), %rdi
+	bt	$0, %rcx
+	adc	(%rdi), %r8
+	adc	8(%rdi), %r9
+	adc	16(%rdi), %r10
+	adc	24(%rdi), %r11
+	adc	32(%rdi), %r12
+	adc	40(%rdi), %r13
+	adc	48(%rdi), %r14
+	adc	56(%rdi), %r15
+	mov	$0, %ecx
+	adc	$0, %rcx
+	mov	88(%rsp), %rdx
+	xor	%ebp, %ebp
+	mulx	(%rsi), %rax, %rbx
+	adcx	%rax, %r8
+	mov	%r8, (%rdi)
+	adox	%rbx, %r9
+	mulx	8(%rsi), %rax, %rbx
+	adcx	%rax, %r9
+	adox	%rbx, %r10
+	mulx	16(%rsi), %rax, %rbx
+	adcx	%rax, %r10
+	adox	%rbx, %r11
+	mulx	24(%rsi), %rax, %rbx
+	adcx	%rax, %r11
+	adox	%rbx, %r12
+	mulx	32(%rsi), %rax, %rbx
+	adcx	%rax, %r12
+	adox	%rbx, %r13
+	mulx	40(%rsi), %rax, %rbx
+	adcx	%rax, %r13
+	adox	%rbx, %r14
+	mulx	48(%rsi), %rax, %rbx
+	adcx	%rax, %r14
+	adox	%rbx, %r15
+	mov	%rbp, %r8
+	mulx	56(%rsi), %rax, %rbx
+	adcx	%rax, %r15
+	adox	%rbx, %r8
+	adcx	%rbp, %r8
+	mov	96(%rsp), %rdx
+	xor	%ebp, %ebp
+	mulx	(%rsi), %rax, %rbx
+	adcx	%rax, %r9
+	mov	%r9, 8(%rdi)
+	adox	%rbx, %r10
+	mulx	8(%rsi), %rax, %rbx
+	adcx	%rax, %r10
+	adox	%rbx, %r11
+	mulx	16(%rsi), %rax, %rbx
+	adcx	%rax, %r11
+	adox	%rbx, %r12
+	mulx	24(%rsi), %rax, %rbx
+	adcx	%rax, %r12
+	adox	%rbx, %r13
+	mulx	32(%rsi), %rax, %rbx
+	adcx	%rax, %r13
+	adox	%rbx, %r14
+	mulx	40(%rsi), %rax, %rbx
+	adcx	%rax, %r14
+	adox	%rbx, %r15
+	mulx	48(%rsi), %rax, %rbx
+	adcx	%rax, %r15
+	adox	%rbx, %r8
+	mov	%rbp, %r9
+	mulx	56(%rsi), %rax, %rbx
+	adcx	%rax, %r8
+	adox	%rbx, %r9
+	adcx	%rbp, %r9
+	mov	104(%rsp), %rdx
+	xor	%ebp, %ebp
+	mulx	(%rsi), %rax, %rbx
+	adcx	%rax, %r10
+	mov	%r10, 16(%rdi)
+	adox	%rbx, %r11
+	mulx	8(%rsi), %rax, %rbx
+	adcx	%rax, %r11
+	adox	%rbx, %r12
+	mulx	16(%rsi), %rax, %rbx
+	adcx	%rax, %r12
+	adox	%rbx, %r13
+	mulx	24(%rsi), %rax, %rbx
+	adcx	%rax, %r13
+	adox	%rbx, %r14
+	mulx	32(%rsi), %rax, %rbx
+	adcx	%rax, %r14
+	adox	%rbx, %r15
+	mulx	40(%rsi), %rax, %rbx
+	adcx	%rax, %r15
+	adox	%rbx, %r8
+	mulx	48(%rsi), %rax, %rbx
+	adcx	%rax, %r8
+	adox	%rbx, %r9
+	mov	%rbp, %r10
+	mulx	56(%rsi), %rax, %rbx
+	adcx	%rax, %r9
+	adox	%rbx, %r10
+	adcx	%rbp, %r10
+	mov	112(%rsp), %rdx
+	xor	%ebp, %ebp
+	mulx	(%rsi), %rax, %rbx
+	adcx	%rax, %r11
+	mov	%r11, 24(%rdi)
+	adox	%rbx, %r12
+	mulx	8(%rsi), %rax, %rbx
+	adcx	%rax, %r12
+	adox	%rbx, %r13
+	mulx	16(%rsi), %rax, %rbx
+	adcx	%rax, %r13
+	adox	%rbx, %r14
+	mulx	24(%rsi), %rax, %rbx
+	adcx	%rax, %r14
+	adox	%rbx, %r15
+	mulx	32(%rsi), %rax, %rbx
+	adcx	%rax, %r15
+	adox	%rbx, %r8
+	mulx	40(%rsi), %rax, %rbx
+	adcx	%rax, %r8
+	adox	%rbx, %r9
+	mulx	48(%rsi), %rax, %rbx
+	adcx	%rax, %r9
+	adox	%rbx, %r10
+	mov	%rbp, %r11
+	mulx	56(%rsi), %rax, %rbx
+	adcx	%rax, %r10
+	adox	%rbx, %r11
+	adcx	%rbp, %r11
+	mov	120(%rsp), %rdx
+	xor	%ebp, %ebp
+	mulx	(%rsi), %rax, %rbx
+	adcx	%rax, %r12
+	mov	%r12, 32(%rdi)
+	adox	%rbx, %r13
+	mulx	8(%rsi), %rax, %rbx
+	adcx	%rax, %r13
+	adox	%rbx, %r14
+	mulx	16(%rsi), %rax, %rbx
+	adcx	%rax, %r14
+	adox	%rbx, %r15
+	mulx	24(%rsi), %rax, %rbx
+	adcx	%rax, %r15
+	adox	%rbx, %r8
+	mulx	32(%rsi), %rax, %rbx
+	adcx	%rax, %r8
+	adox	%rbx, %r9
+	mulx	40(%rsi), %rax, %rbx
+	adcx	%rax, %r9
+	adox	%rbx, %r10
+	mulx	48(%rsi), %rax, %rbx
+	adcx	%rax, %r10
+	adox	%rbx, %r11
+	mov	%rbp, %r12
+	mulx	56(%rsi), %rax, %rbx
+	adcx	%rax, %r11
+	adox	%rbx, %r12
+	adcx	%rbp, %r12
+	mov	128(%rsp), %rdx
+	xor	%ebp, %ebp
+	mulx	(%rsi), %rax, %rbx
+	adcx	%rax, %r13
+	mov	%r13, 40(%rdi)
+	adox	%rbx, %r14
+	mulx	8(%rsi), %rax, %rbx
+	adcx	%rax, %r14
+	adox	%rbx, %r15
+	mulx	16(%rsi), %rax, %rbx
+	adcx	%rax, %r15
+	adox	%rbx, %r8
+	mulx	24(%rsi), %rax, %rbx
+	adcx	%rax, %r8
+	adox	%rbx, %r9
+	mulx	32(%rsi), %rax, %rbx
+	adcx	%rax, %r9
+	adox	%rbx, %r10
+	mulx	40(%rsi), %rax, %rbx
+	adcx	%rax, %r10
+	adox	%rbx, %r11
+	mulx	48(%rsi), %rax, %rbx
+	adcx	%rax, %r11
+	adox	%rbx, %r12
+	mov	%rbp, %r13
+	mulx	56(%rsi), %rax, %rbx
+	adcx	%rax, %r12
+	adox	%rbx, %r13
+	adcx	%rbp, %r13
+	mov	136(%rsp), %rdx
+	xor	%ebp, %ebp
+	mulx	(%rsi), %rax, %rbx
+	adcx	%rax, %r14
+	mov	%r14, 48(%rdi)
+	adox	%rbx, %r15
+	mulx	8(%rsi), %rax, %rbx
+	adcx	%rax, %r15
+	adox	%rbx, %r8
+	mulx	16(%rsi), %rax, %rbx
+	adcx	%rax, %r8
+	adox	%rbx, %r9
+	mulx	24(%rsi), %rax, %rbx
+	adcx	%rax, %r9
+	adox	%rbx, %r10
+	mulx	32(%rsi), %rax, %rbx
+	adcx	%rax, %r10
+	adox	%rbx, %r11
+	mulx	40(%rsi), %rax, %rbx
+	adcx	%rax, %r11
+	adox	%rbx, %r12
+	mulx	48(%rsi), %rax, %rbx
+	adcx	%rax, %r12
+	adox	%rbx, %r13
+	mov	%rbp, %r14
+	mulx	56(%rsi), %rax, %rbx
+	adcx	%rax, %r13
+	adox	%rbx, %r14
+	adcx	%rbp, %r14
+	mov	144(%rsp), %rdx
+	xor	%ebp, %ebp
+	mulx	(%rsi), %rax, %rbx
+	adcx	%rax, %r15
+	mov	%r15, 56(%rdi)
+	adox	%rbx, %r8
+	mulx	8(%rsi), %rax, %rbx
+	adcx	%rax, %r8
+	adox	%rbx, %r9
+	mulx	16(%rsi), %rax, %rbx
+	adcx	%rax, %r9
+	adox	%rbx, %r10
+	mulx	24(%rsi), %rax, %rbx
+	adcx	%rax, %r10
+	adox	%rbx, %r11
+	mulx	32(%rsi), %rax, %rbx
+	adcx	%rax, %r11
+	adox	%rbx, %r12
+	mulx	40(%rsi), %rax, %rbx
+	adcx	%rax, %r12
+	adox	%rbx, %r13
+	mulx	48(%rsi), %rax, %rbx
+	adcx	%rax, %r13
+	adox	%rbx, %r14
+	mov	%rbp, %r15
+	mulx	56(%rsi), %rax, %rbx
+	adcx	%rax, %r14
+	adox	%rbx, %r15
+	adcx	%rbp, %r15
+	decq	72(%rsp)
+	jmp	.Lchunk_83
+.Lchunks_done_84:
+	lea	64(%rsi), %rsi
+	lea	64(%rdi), %rdi
 	add	%rcx, %r8
 	adc	$0, %r9
 	adc	$0, %r10
@@ -18106,7 +18665,144 @@ numora_mont64_mul_adx_64:
 	addq	$64, 56(%rsp)
 	addq	$64, 40(%rsp)
 	decq	64(%rsp)
-	jnz	.Lstrip_51
+	jnz	.Lstrip_82
+	mov	1696(%rsp), %rax
+	add	$24, %rax
+	mov	%rax, 1696(%rsp)
+	lea	1776(%rsp), %rcx
+	cmp	%rcx, %rax
+	jne	.Lhalf_79
+	lea	152(%rsp), %rsi
+	lea	1176(%rsp), %rdi
+	xor	%ebx, %ebx
+	mov	1688(%rsp), %rbp
+	mov	%rbp, %rax
+	neg	%rax
+	mov	$8, %ecx
+.Llimbs_85:
+	mov	(%rsi), %r8
+	adcx	512(%rsi), %r8
+	mov	(%rdi), %r9
+	not	%r9
+	cmovz	(%rdi), %r9
+	adox	%r9, %r8
+	mov	%r8, (%rdi)
+	mov	8(%rsi), %r8
+	adcx	520(%rsi), %r8
+	mov	8(%rdi), %r9
+	not	%r9
+	cmovz	8(%rdi), %r9
+	adox	%r9, %r8
+	mov	%r8, 8(%rdi)
+	mov	16(%rsi), %r8
+	adcx	528(%rsi), %r8
+	mov	16(%rdi), %r9
+	not	%r9
+	cmovz	16(%rdi), %r9
+	adox	%r9, %r8
+	mov	%r8, 16(%rdi)
+	mov	24(%rsi), %r8
+	adcx	536(%rsi), %r8
+	mov	24(%rdi), %r9
+	not	%r9
+	cmovz	24(%rdi), %r9
+	adox	%r9, %r8
+	mov	%r8, 24(%rdi)
+	mov	32(%rsi), %r8
+	adcx	544(%rsi), %r8
+	mov	32(%rdi), %r9
+	not	%r9
+	cmovz	32(%rdi), %r9
+	adox	%r9, %r8
+	mov	%r8, 32(%rdi)
+	mov	40(%rsi), %r8
+	adcx	552(%rsi), %r8
+	mov	40(%rdi), %r9
+	not	%r9
+	cmovz	40(%rdi), %r9
+	adox	%r9, %r8
+	mov	%r8, 40(%rdi)
+	mov	48(%rsi), %r8
+	adcx	560(%rsi), %r8
+	mov	48(%rdi), %r9
+	not	%r9
+	cmovz	48(%rdi), %r9
+	adox	%r9, %r8
+	mov	%r8, 48(%rdi)
+	mov	56(%rsi), %r8
+	adcx	568(%rsi), %r8
+	mov	56(%rdi), %r9
+	not	%r9
+	cmovz	56(%rdi), %r9
+	adox	%r9, %r8
+	mov	%r8, 56(%rdi)
+	lea	64(%rsi), %rsi
+	lea	64(%rdi), %rdi
+	lea	-1(%rcx), %rcx
+	jrcxz	.Llimbs_done_86
+	jmp	.Llimbs_85
+.Llimbs_done_86:
+	adcx	%rbx, %rbp
+	adox	%rbx, %rbp
+	lea	152(%rsp), %rsi
+	lea	1176(%rsp), %rdi
+	clc	
+	mov	$8, %ecx
+.Llimbs_87:
+	mov	(%rdi), %r8
+	adc	%r8, 256(%rsi)
+	mov	8(%rdi), %r8
+	adc	%r8, 264(%rsi)
+	mov	16(%rdi), %r8
+	adc	%r8, 272(%rsi)
+	mov	24(%rdi), %r8
+	adc	%r8, 280(%rsi)
+	mov	32(%rdi), %r8
+	adc	%r8, 288(%rsi)
+	mov	40(%rdi), %r8
+	adc	%r8, 296(%rsi)
+	mov	48(%rdi), %r8
+	adc	%r8, 304(%rsi)
+	mov	56(%rdi), %r8
+	adc	%r8, 312(%rsi)
+	lea	64(%rsi), %rsi
+	lea	64(%rdi), %rdi
+	lea	-1(%rcx), %rcx
+	jrcxz	.Llimbs_done_88
+	jmp	.Llimbs_87
+.Llimbs_done_88:
+	adc	%rbp, 920(%rsp)
+	adcq	$0, 928(%rsp)
+	adcq	$0, 936(%rsp)
+	adcq	$0, 944(%rsp)
+	adcq	$0, 952(%rsp)
+	adcq	$0, 960(%rsp)
+	adcq	$0, 968(%rsp)
+	adcq	$0, 976(%rsp)
+	adcq	$0, 984(%rsp)
+	adcq	$0, 992(%rsp)
+	adcq	$0, 1000(%rsp)
+	adcq	$0, 1008(%rsp)
+	adcq	$0, 1016(%rsp)
+	adcq	$0, 1024(%rsp)
+	adcq	$0, 1032(%rsp)
+	adcq	$0, 1040(%rsp)
+	adcq	$0, 1048(%rsp)
+	adcq	$0, 1056(%rsp)
+	adcq	$0, 1064(%rsp)
+	adcq	$0, 1072(%rsp)
+	adcq	$0, 1080(%rsp)
+	adcq	$0, 1088(%rsp)
+	adcq	$0, 1096(%rsp)
+	adcq	$0, 1104(%rsp)
+	adcq	$0, 1112(%rsp)
+	adcq	$0, 1120(%rsp)
+	adcq	$0, 1128(%rsp)
+	adcq	$0, 1136(%rsp)
+	adcq	$0, 1144(%rsp)
+	adcq	$0, 1152(%rsp)
+	adcq	$0, 1160(%rsp)
+	adcq	$0, 1168(%rsp)
 	mov	16(%rsp), %rdx
 	mov	8(%rsp), %rax
 	mulx	(%rax), %rbx, %rcx
@@ -18122,7 +18818,7 @@ numora_mont64_mul_adx_64:
 	movq	$0, 32(%rsp)
 	movq	$8, 64(%rsp)
 	.p2align 4
-.Lstrip_54:
+.Lstrip_89:
 	mov	48(%rsp), %rsi
 	mov	56(%rsp), %rdi
 	mov	(%rdi), %r8
@@ -18397,9 +19093,9 @@ numora_mont64_mul_adx_64:
 	adcx	%rbp, %r15
 	movq	$7, 72(%rsp)
 	.p2align 4
-.Lchunk_55:
+.Lchunk_90:
 	cmpq	$0, 72(%rsp)
-	je	.Lchunks_done_56
+	je	.Lchunks_done_91
 	lea	64(%rsi), %rsi
 	lea	64(%rdi), %rdi
 	bt	$0, %rcx
@@ -18646,8 +19342,8 @@ numora_mont64_mul_adx_64:
 	adox	%rbx, %r15
 	adcx	%rbp, %r15
 	decq	72(%rsp)
-	jmp	.Lchunk_55
-.Lchunks_done_56:
+	jmp	.Lchunk_90
+.Lchunks_done_91:
 	lea	64(%rsi), %rsi
 	lea	64(%rdi), %rdi
 	add	32(%rsp), %rcx
@@ -18682,7 +19378,7 @@ numora_mont64_mul_adx_64:
 	mov	%r15, 56(%rdi)
 	addq	$64, 56(%rsp)
 	decq	64(%rsp)
-	jnz	.Lstrip_54
+	jnz	.Lstrip_89
 	lea	664(%rsp), %rdi
 	mov	(%rsp), %rdx
 	mov	8(%rsp), %rsi
@@ -19048,7 +19744,7 @@ numora_mont64_mul_adx_64:
 	mov	%r14, 496(%rdx)
 	cmovc	504(%rdi), %r15
 	mov	%r15, 504(%rdx)
-	add	$1176, %rsp
+	add	$1784, %rsp
 	pop	%r15
 	pop	%r14
 	pop	%r13
@@ -19073,14 +19769,126 @@ numora_mont64_sqr_adx_64:
 	push	%r13
 	push	%r14
 	push	%r15
-	sub	$1176, %rsp
+	sub	$1784, %rsp
 	mov	%rdi, (%rsp)
 	mov	%rdx, 8(%rsp)
 	mov	%rcx, 16(%rsp)
-	lea	152(%rsp), %rdi
+	lea	152(%rsp), %rax
+	lea	1176(%rsp), %rbx
+	mov	%rax, 1704(%rsp)
+	mov	%rbx, 1712(%rsp)
+	mov	%rsi, 1720(%rsp)
+	mov	%rax, 1728(%rsp)
+	lea	256(%rsi), %rcx
+	mov	%rcx, 1736(%rsp)
+	lea	512(%rax), %rcx
+	mov	%rcx, 1744(%rsp)
+	clc	
+	mov	$4, %ecx
+.Llimbs_92:
+	mov	(%rsi), %r8
+	sbb	256(%rsi), %r8
+	mov	%r8, (%rax)
+	mov	8(%rsi), %r8
+	sbb	264(%rsi), %r8
+	mov	%r8, 8(%rax)
+	mov	16(%rsi), %r8
+	sbb	272(%rsi), %r8
+	mov	%r8, 16(%rax)
+	mov	24(%rsi), %r8
+	sbb	280(%rsi), %r8
+	mov	%r8, 24(%rax)
+	mov	32(%rsi), %r8
+	sbb	288(%rsi), %r8
+	mov	%r8, 32(%rax)
+	mov	40(%rsi), %r8
+	sbb	296(%rsi), %r8
+	mov	%r8, 40(%rax)
+	mov	48(%rsi), %r8
+	sbb	304(%rsi), %r8
+	mov	%r8, 48(%rax)
+	mov	56(%rsi), %r8
+	sbb	312(%rsi), %r8
+	mov	%r8, 56(%rax)
+	lea	64(%rsi), %rsi
+	lea	64(%rax), %rax
+	lea	-1(%rcx), %rcx
+	jrcxz	.Llimbs_done_93
+	jmp	.Llimbs_92
+.Llimbs_done_93:
+	sbb	%r11, %r11
+	lea	-256(%rsi), %rsi
+	lea	-256(%rax), %rax
+	test	%r11, %r11
+	stc	
+	mov	$4, %ecx
+.Llimbs_94:
+	mov	(%rsi), %r9
+	not	%r9
+	mov	256(%rsi), %r8
+	adcx	%r9, %r8
+	cmovz	(%rax), %r8
+	mov	%r8, (%rax)
+	mov	8(%rsi), %r9
+	not	%r9
+	mov	264(%rsi), %r8
+	adcx	%r9, %r8
+	cmovz	8(%rax), %r8
+	mov	%r8, 8(%rax)
+	mov	16(%rsi), %r9
+	not	%r9
+	mov	272(%rsi), %r8
+	adcx	%r9, %r8
+	cmovz	16(%rax), %r8
+	mov	%r8, 16(%rax)
+	mov	24(%rsi), %r9
+	not	%r9
+	mov	280(%rsi), %r8
+	adcx	%r9, %r8
+	cmovz	24(%rax), %r8
+	mov	%r8, 24(%rax)
+	mov	32(%rsi), %r9
+	not	%r9
+	mov	288(%rsi), %r8
+	adcx	%r9, %r8
+	cmovz	32(%rax), %r8
+	mov	%r8, 32(%rax)
+	mov	40(%rsi), %r9
+	not	%r9
+	mov	296(%rsi), %r8
+	adcx	%r9, %r8
+	cmovz	40(%rax), %r8
+	mov	%r8, 40(%rax)
+	mov	48(%rsi), %r9
+	not	%r9
+	mov	304(%rsi), %r8
+	adcx	%r9, %r8
+	cmovz	48(%rax), %r8
+	mov	%r8, 48(%rax)
+	mov	56(%rsi), %r9
+	not	%r9
+	mov	312(%rsi), %r8
+	adcx	%r9, %r8
+	cmovz	56(%rax), %r8
+	mov	%r8, 56(%rax)
+	lea	64(%rsi), %rsi
+	lea	64(%rax), %rax
+	lea	-1(%rcx), %rcx
+	jrcxz	.Llimbs_done_95
+	jmp	.Llimbs_94
+.Llimbs_done_95:
+	lea	-256(%rsi), %rsi
+	lea	-256(%rax), %rax
+	lea	1704(%rsp), %rax
+	mov	%rax, 1696(%rsp)
+	.p2align 4
+.Lhalf_96:
+	mov	1696(%rsp), %rax
+	mov	(%rax), %rsi
+	mov	8(%rax), %rdi
 	mov	%rsi, 48(%rsp)
 	mov	%rdi, 56(%rsp)
-	movq	$7, 80(%rsp)
+	movq	$3, 80(%rsp)
 	mov	48(%rsp), %rsi
 	mov	56(%rsp), %rdi
 	mov	(%rsi), %rdx
@@ -19232,9 +20040,9 @@ numora_mont64_sqr_adx_64:
 	mov	80(%rsp), %rax
 	mov	%rax, 72(%rsp)
 	.p2align 4
-.Lchunk_57:
+.Lchunk_97:
 	cmpq	$0, 72(%rsp)
-	je	.Lchunks_done_58
+	je	.Lchunks_done_98
 	lea	64(%rsi), %rsi
 	lea	64(%rdi), %rdi
 	mov	88(%rsp), %rdx
@@ -19470,8 +20278,8 @@ numora_mont64_sqr_adx_64:
 	adox	%rbx, %r15
 	adcx	%rbp, %r15
 	decq	72(%rsp)
-	jmp	.Lchunk_57
-.Lchunks_done_58:
+	jmp	.Lchunk_97
+.Lchunks_done_98:
 	lea	64(%rsi), %rsi
 	lea	64(%rdi), %rdi
 	add	%rcx, %r8
@@ -19493,9 +20301,9 @@ numora_mont64_sqr_adx_64:
 	addq	$64, 48(%rsp)
 	addq	$128, 56(%rsp)
 	decq	80(%rsp)
-	movq	$7, 64(%rsp)
+	movq	$3, 64(%rsp)
 	.p2align 4
-.Lstrip_59:
+.Lstrip_99:
 	mov	48(%rsp), %rsi
 	mov	56(%rsp), %rdi
 	mov	(%rsi), %rdx
@@ -19647,9 +20455,9 @@ numora_mont64_sqr_adx_64:
 	mov	80(%rsp), %rax
 	mov	%rax, 72(%rsp)
 	.p2align 4
-.Lchunk_60:
+.Lchunk_100:
 	cmpq	$0, 72(%rsp)
-	je	.Lchunks_done_61
+	je	.Lchunks_done_101
 	lea	64(%rsi), %rsi
 	lea	64(%rdi), %rdi
 	bt	$0, %rcx
@@ -19896,8 +20704,8 @@ numora_mont64_sqr_adx_64:
 	adox	%rbx, %r15
 	adcx	%rbp, %r15
 	decq	72(%rsp)
-	jmp	.Lchunk_60
-.Lchunks_done_61:
+	jmp	.Lchunk_100
+.Lchunks_done_101:
 	lea	64(%rsi), %rsi
 	lea	64(%rdi), %rdi
 	add	%rcx, %r8
@@ -19920,11 +20728,11 @@ numora_mont64_sqr_adx_64:
 	addq	$128, 56(%rsp)
 	decq	80(%rsp)
 	decq	64(%rsp)
-	jnz	.Lstrip_59
+	jnz	.Lstrip_99
 	mov	56(%rsp), %rax
-	lea	-1024(%rax), %rdi
+	lea	-512(%rax), %rdi
 	mov	48(%rsp), %rax
-	lea	-512(%rax), %rsi
+	lea	-256(%rax), %rsi
 	xor	%r15d, %r15d
 	mov	(%rsi), %rdx
 	mulx	%rdx, %rax, %rbx
@@ -20239,329 +21047,137 @@ numora_mont64_sqr_adx_64:
 	adcx	%r9, %r9
 	adox	%rax, %r9
 	mov	%r9, 496(%rdi)
-	mov	504(%rdi), %r10
-	adcx	%r10, %r10
-	adox	%rbx, %r10
-	mov	%r10, 504(%rdi)
-	mov	256(%rsi), %rdx
-	mulx	%rdx, %rax, %rbx
-	mov	512(%rdi), %r9
-	adcx	%r9, %r9
-	adox	%rax, %r9
-	mov	%r9, 512(%rdi)
-	mov	520(%rdi), %r10
-	adcx	%r10, %r10
-	adox	%rbx, %r10
-	mov	%r10, 520(%rdi)
-	mov	264(%rsi), %rdx
-	mulx	%rdx, %rax, %rbx
-	mov	528(%rdi), %r9
-	adcx	%r9, %r9
-	adox	%rax, %r9
-	mov	%r9, 528(%rdi)
-	mov	536(%rdi), %r10
-	adcx	%r10, %r10
-	adox	%rbx, %r10
-	mov	%r10, 536(%rdi)
-	mov	272(%rsi), %rdx
-	mulx	%rdx, %rax, %rbx
-	mov	544(%rdi), %r9
-	adcx	%r9, %r9
-	adox	%rax, %r9
-	mov	%r9, 544(%rdi)
-	mov	552(%rdi), %r10
-	adcx	%r10, %r10
-	adox	%rbx, %r10
-	mov	%r10, 552(%rdi)
-	mov	280(%rsi), %rdx
-	mulx	%rdx, %rax, %rbx
-	mov	560(%rdi), %r9
-	adcx	%r9, %r9
-	adox	%rax, %r9
-	mov	%r9, 560(%rdi)
-	mov	568(%rdi), %r10
-	adcx	%r10, %r10
-	adox	%rbx, %r10
-	mov	%r10, 568(%rdi)
-	mov	288(%rsi), %rdx
-	mulx	%rdx, %rax, %rbx
-	mov	576(%rdi), %r9
-	adcx	%r9, %r9
-	adox	%rax, %r9
-	mov	%r9, 576(%rdi)
-	mov	584(%rdi), %r10
-	adcx	%r10, %r10
-	adox	%rbx, %r10
-	mov	%r10, 584(%rdi)
-	mov	296(%rsi), %rdx
-	mulx	%rdx, %rax, %rbx
-	mov	592(%rdi), %r9
-	adcx	%r9, %r9
-	adox	%rax, %r9
-	mov	%r9, 592(%rdi)
-	mov	600(%rdi), %r10
-	adcx	%r10, %r10
-	adox	%rbx, %r10
-	mov	%r10, 600(%rdi)
-	mov	304(%rsi), %rdx
-	mulx	%rdx, %rax, %rbx
-	mov	608(%rdi), %r9
-	adcx	%r9, %r9
-	adox	%rax, %r9
-	mov	%r9, 608(%rdi)
-	mov	616(%rdi), %r10
-	adcx	%r10, %r10
-	adox	%rbx, %r10
-	mov	%r10, 616(%rdi)
-	mov	312(%rsi), %rdx
-	mulx	%rdx, %rax, %rbx
-	mov	624(%rdi), %r9
-	adcx	%r9, %r9
-	adox	%rax, %r9
-	mov	%r9, 624(%rdi)
-	mov	632(%rdi), %r10
-	adcx	%r10, %r10
-	adox	%rbx, %r10
-	mov	%r10, 632(%rdi)
-	mov	320(%rsi), %rdx
-	mulx	%rdx, %rax, %rbx
-	mov	640(%rdi), %r9
-	adcx	%r9, %r9
-	adox	%rax, %r9
-	mov	%r9, 640(%rdi)
-	mov	648(%rdi), %r10
-	adcx	%r10, %r10
-	adox	%rbx, %r10
-	mov	%r10, 648(%rdi)
-	mov	328(%rsi), %rdx
-	mulx	%rdx, %rax, %rbx
-	mov	656(%rdi), %r9
-	adcx	%r9, %r9
-	adox	%rax, %r9
-	mov	%r9, 656(%rdi)
-	mov	664(%rdi), %r10
-	adcx	%r10, %r10
-	adox	%rbx, %r10
-	mov	%r10, 664(%rdi)
-	mov	336(%rsi), %rdx
-	mulx	%rdx, %rax, %rbx
-	mov	672(%rdi), %r9
-	adcx	%r9, %r9
-	adox	%rax, %r9
-	mov	%r9, 672(%rdi)
-	mov	680(%rdi), %r10
-	adcx	%r10, %r10
-	adox	%rbx, %r10
-	mov	%r10, 680(%rdi)
-	mov	344(%rsi), %rdx
-	mulx	%rdx, %rax, %rbx
-	mov	688(%rdi), %r9
-	adcx	%r9, %r9
-	adox	%rax, %r9
-	mov	%r9, 688(%rdi)
-	mov	696(%rdi), %r10
-	adcx	%r10, %r10
-	adox	%rbx, %r10
-	mov	%r10, 696(%rdi)
-	mov	352(%rsi), %rdx
-	mulx	%rdx, %rax, %rbx
-	mov	704(%rdi), %r9
-	adcx	%r9, %r9
-	adox	%rax, %r9
-	mov	%r9, 704(%rdi)
-	mov	712(%rdi), %r10
-	adcx	%r10, %r10
-	adox	%rbx, %r10
-	mov	%r10, 712(%rdi)
-	mov	360(%rsi), %rdx
-	mulx	%rdx, %rax, %rbx
-	mov	720(%rdi), %r9
-	adcx	%r9, %r9
-	adox	%rax, %r9
-	mov	%r9, 720(%rdi)
-	mov	728(%rdi), %r10
-	adcx	%r10, %r10
-	adox	%rbx, %r10
-	mov	%r10, 728(%rdi)
-	mov	368(%rsi), %rdx
-	mulx	%rdx, %rax, %rbx
-	mov	736(%rdi), %r9
-	adcx	%r9, %r9
-	adox	%rax, %r9
-	mov	%r9, 736(%rdi)
-	mov	744(%rdi), %r10
-	adcx	%r10, %r10
-	adox	%rbx, %r10
-	mov	%r10, 744(%rdi)
-	mov	376(%rsi), %rdx
-	mulx	%rdx, %rax, %rbx
-	mov	752(%rdi), %r9
-	adcx	%r9, %r9
-	adox	%rax, %r9
-	mov	%r9, 752(%rdi)
-	mov	760(%rdi), %r10
-	adcx	%r10, %r10
-	adox	%rbx, %r10
-	mov	%r10, 760(%rdi)
-	mov	384(%rsi), %rdx
-	mulx	%rdx, %rax, %rbx
-	mov	768(%rdi), %r9
-	adcx	%r9, %r9
-	adox	%rax, %r9
-	mov	%r9, 768(%rdi)
-	mov	776(%rdi), %r10
-	adcx	%r10, %r10
-	adox	%rbx, %r10
-	mov	%r10, 776(%rdi)
-	mov	392(%rsi), %rdx
-	mulx	%rdx, %rax, %rbx
-	mov	784(%rdi), %r9
-	adcx	%r9, %r9
-	adox	%rax, %r9
-	mov	%r9, 784(%rdi)
-	mov	792(%rdi), %r10
-	adcx	%r10, %r10
-	adox	%rbx, %r10
-	mov	%r10, 792(%rdi)
-	mov	400(%rsi), %rdx
-	mulx	%rdx, %rax, %rbx
-	mov	800(%rdi), %r9
-	adcx	%r9, %r9
-	adox	%rax, %r9
-	mov	%r9, 800(%rdi)
-	mov	808(%rdi), %r10
-	adcx	%r10, %r10
-	adox	%rbx, %r10
-	mov	%r10, 808(%rdi)
-	mov	408(%rsi), %rdx
-	mulx	%rdx, %rax, %rbx
-	mov	816(%rdi), %r9
-	adcx	%r9, %r9
-	adox	%rax, %r9
-	mov	%r9, 816(%rdi)
-	mov	824(%rdi), %r10
-	adcx	%r10, %r10
-	adox	%rbx, %r10
-	mov	%r10, 824(%rdi)
-	mov	416(%rsi), %rdx
-	mulx	%rdx, %rax, %rbx
-	mov	832(%rdi), %r9
-	adcx	%r9, %r9
-	adox	%rax, %r9
-	mov	%r9, 832(%rdi)
-	mov	840(%rdi), %r10
-	adcx	%r10, %r10
-	adox	%rbx, %r10
-	mov	%r10, 840(%rdi)
-	mov	424(%rsi), %rdx
-	mulx	%rdx, %rax, %rbx
-	mov	848(%rdi), %r9
-	adcx	%r9, %r9
-	adox	%rax, %r9
-	mov	%r9, 848(%rdi)
-	mov	856(%rdi), %r10
-	adcx	%r10, %r10
-	adox	%rbx, %r10
-	mov	%r10, 856(%rdi)
-	mov	432(%rsi), %rdx
-	mulx	%rdx, %rax, %rbx
-	mov	864(%rdi), %r9
-	adcx	%r9, %r9
-	adox	%rax, %r9
-	mov	%r9, 864(%rdi)
-	mov	872(%rdi), %r10
-	adcx	%r10, %r10
-	adox	%rbx, %r10
-	mov	%r10, 872(%rdi)
-	mov	440(%rsi), %rdx
-	mulx	%rdx, %rax, %rbx
-	mov	880(%rdi), %r9
-	adcx	%r9, %r9
-	adox	%rax, %r9
-	mov	%r9, 880(%rdi)
-	mov	888(%rdi), %r10
-	adcx	%r10, %r10
-	adox	%rbx, %r10
-	mov	%r10, 888(%rdi)
-	mov	448(%rsi), %rdx
-	mulx	%rdx, %rax, %rbx
-	mov	896(%rdi), %r9
-	adcx	%r9, %r9
-	adox	%rax, %r9
-	mov	%r9, 896(%rdi)
-	mov	904(%rdi), %r10
-	adcx	%r10, %r10
-	adox	%rbx, %r10
-	mov	%r10, 904(%rdi)
-	mov	456(%rsi), %rdx
-	mulx	%rdx, %rax, %rbx
-	mov	912(%rdi), %r9
-	adcx	%r9, %r9
-	adox	%rax, %r9
-	mov	%r9, 912(%rdi)
-	mov	920(%rdi), %r10
-	adcx	%r10, %r10
-	adox	%rbx, %r10
-	mov	%r10, 920(%rdi)
-	mov	464(%rsi), %rdx
-	mulx	%rdx, %rax, %rbx
-	mov	928(%rdi), %r9
-	adcx	%r9, %r9
-	adox	%rax, %r9
-	mov	%r9, 928(%rdi)
-	mov	936(%rdi), %r10
-	adcx	%r10, %r10
-	adox	%rbx, %r10
-	mov	%r10, 936(%rdi)
-	mov	472(%rsi), %rdx
-	mulx	%rdx, %rax, %rbx
-	mov	944(%rdi), %r9
-	adcx	%r9, %r9
-	adox	%rax, %r9
-	mov	%r9, 944(%rdi)
-	mov	952(%rdi), %r10
-	adcx	%r10, %r10
-	adox	%rbx, %r10
-	mov	%r10, 952(%rdi)
-	mov	480(%rsi), %rdx
-	mulx	%rdx, %rax, %rbx
-	mov	960(%rdi), %r9
-	adcx	%r9, %r9
-	adox	%rax, %r9
-	mov	%r9, 960(%rdi)
-	mov	968(%rdi), %r10
-	adcx	%r10, %r10
-	adox	%rbx, %r10
-	mov	%r10, 968(%rdi)
-	mov	488(%rsi), %rdx
-	mulx	%rdx, %rax, %rbx
-	mov	976(%rdi), %r9
-	adcx	%r9, %r9
-	adox	%rax, %r9
-	mov	%r9, 976(%rdi)
-	mov	984(%rdi), %r10
-	adcx	%r10, %r10
-	adox	%rbx, %r10
-	mov	%r10, 984(%rdi)
-	mov	496(%rsi), %rdx
-	mulx	%rdx, %rax, %rbx
-	mov	992(%rdi), %r9
-	adcx	%r9, %r9
-	adox	%rax, %r9
-	mov	%r9, 992(%rdi)
-	mov	1000(%rdi), %r10
-	adcx	%r10, %r10
-	adox	%rbx, %r10
-	mov	%r10, 1000(%rdi)
-	mov	504(%rsi), %rdx
-	mulx	%rdx, %rax, %rbx
-	mov	1008(%rdi), %r9
-	adcx	%r9, %r9
-	adox	%rax, %r9
-	mov	%r9, 1008(%rdi)
 	adcx	%r15, %rbx
 	adox	%r15, %rbx
-	mov	%rbx, 1016(%rdi)
+	mov	%rbx, 504(%rdi)
+	mov	1696(%rsp), %rax
+	add	$16, %rax
+	mov	%rax, 1696(%rsp)
+	lea	1752(%rsp), %rcx
+	cmp	%rcx, %rax
+	jne	.Lhalf_96
+	lea	152(%rsp), %rsi
+	lea	1176(%rsp), %rdi
+	xor	%ebx, %ebx
+	mov	$-1, %rbp
+	stc	
+	mov	$8, %ecx
+.Llimbs_102:
+	mov	(%rsi), %r8
+	adcx	512(%rsi), %r8
+	mov	(%rdi), %r9
+	not	%r9
+	adox	%r9, %r8
+	mov	%r8, (%rdi)
+	mov	8(%rsi), %r8
+	adcx	520(%rsi), %r8
+	mov	8(%rdi), %r9
+	not	%r9
+	adox	%r9, %r8
+	mov	%r8, 8(%rdi)
+	mov	16(%rsi), %r8
+	adcx	528(%rsi), %r8
+	mov	16(%rdi), %r9
+	not	%r9
+	adox	%r9, %r8
+	mov	%r8, 16(%rdi)
+	mov	24(%rsi), %r8
+	adcx	536(%rsi), %r8
+	mov	24(%rdi), %r9
+	not	%r9
+	adox	%r9, %r8
+	mov	%r8, 24(%rdi)
+	mov	32(%rsi), %r8
+	adcx	544(%rsi), %r8
+	mov	32(%rdi), %r9
+	not	%r9
+	adox	%r9, %r8
+	mov	%r8, 32(%rdi)
+	mov	40(%rsi), %r8
+	adcx	552(%rsi), %r8
+	mov	40(%rdi), %r9
+	not	%r9
+	adox	%r9, %r8
+	mov	%r8, 40(%rdi)
+	mov	48(%rsi), %r8
+	adcx	560(%rsi), %r8
+	mov	48(%rdi), %r9
+	not	%r9
+	adox	%r9, %r8
+	mov	%r8, 48(%rdi)
+	mov	56(%rsi), %r8
+	adcx	568(%rsi), %r8
+	mov	56(%rdi), %r9
+	not	%r9
+	adox	%r9, %r8
+	mov	%r8, 56(%rdi)
+	lea	64(%rsi), %rsi
+	lea	64(%rdi), %rdi
+	lea	-1(%rcx), %rcx
+	jrcxz	.Llimbs_done_103
+	jmp	.Llimbs_102
+.Llimbs_done_103:
+	adcx	%rbx, %rbp
+	adox	%rbx, %rbp
+	lea	152(%rsp), %rsi
+	lea	1176(%rsp), %rdi
+	clc	
+	mov	$8, %ecx
+.Llimbs_104:
+	mov	(%rdi), %r8
+	adc	%r8, 256(%rsi)
+	mov	8(%rdi), %r8
+	adc	%r8, 264(%rsi)
+	mov	16(%rdi), %r8
+	adc	%r8, 272(%rsi)
+	mov	24(%rdi), %r8
+	adc	%r8, 280(%rsi)
+	mov	32(%rdi), %r8
+	adc	%r8, 288(%rsi)
+	mov	40(%rdi), %r8
+	adc	%r8, 296(%rsi)
+	mov	48(%rdi), %r8
+	adc	%r8, 304(%rsi)
+	mov	56(%rdi), %r8
+	adc	%r8, 312(%rsi)
+	lea	64(%rsi), %rsi
+	lea	64(%rdi), %rdi
+	lea	-1(%rcx), %rcx
+	jrcxz	.Llimbs_done_105
+	jmp	.Llimbs_104
+.Llimbs_done_105:
+	adc	%rbp, 920(%rsp)
+	adcq	$0, 928(%rsp)
+	adcq	$0, 936(%rsp)
+	adcq	$0, 944(%rsp)
+	adcq	$0, 952(%rsp)
+	adcq	$0, 960(%rsp)
+	adcq	$0, 968(%rsp)
+	adcq	$0, 976(%rsp)
+	adcq	$0, 984(%rsp)
+	adcq	$0, 992(%rsp)
+	adcq	$0, 1000(%rsp)
+	adcq	$0, 1008(%rsp)
+	adcq	$0, 1016(%rsp)
+	adcq	$0, 1024(%rsp)
+	adcq	$0, 1032(%rsp)
+	adcq	$0, 1040(%rsp)
+	adcq	$0, 1048(%rsp)
+	adcq	$0, 1056(%rsp)
+	adcq	$0, 1064(%rsp)
+	adcq	$0, 1072(%rsp)
+	adcq	$0, 1080(%rsp)
+	adcq	$0, 1088(%rsp)
+	adcq	$0, 1096(%rsp)
+	adcq	$0, 1104(%rsp)
+	adcq	$0, 1112(%rsp)
+	adcq	$0, 1120(%rsp)
+	adcq	$0, 1128(%rsp)
+	adcq	$0, 1136(%rsp)
+	adcq	$0, 1144(%rsp)
+	adcq	$0, 1152(%rsp)
+	adcq	$0, 1160(%rsp)
+	adcq	$0, 1168(%rsp)
 	mov	16(%rsp), %rdx
 	mov	8(%rsp), %rax
 	mulx	(%rax), %rbx, %rcx
@@ -20577,7 +21193,7 @@ numora_mont64_sqr_adx_64:
 	movq	$0, 32(%rsp)
 	movq	$8, 64(%rsp)
 	.p2align 4
-.Lstrip_62:
+.Lstrip_106:
 	mov	48(%rsp), %rsi
 	mov	56(%rsp), %rdi
 	mov	(%rdi), %r8
@@ -20852,9 +21468,9 @@ numora_mont64_sqr_adx_64:
 	adcx	%rbp, %r15
 	movq	$7, 72(%rsp)
 	.p2align 4
-.Lchunk_63:
+.Lchunk_107:
 	cmpq	$0, 72(%rsp)
-	je	.Lchunks_done_64
+	je	.Lchunks_done_108
 	lea	64(%rsi), %rsi
 	lea	64(%rdi), %rdi
 	bt	$0, %rcx
@@ -21101,8 +21717,8 @@ numora_mont64_sqr_adx_64:
 	adox	%rbx, %r15
 	adcx	%rbp, %r15
 	decq	72(%rsp)
-	jmp	.Lchunk_63
-.Lchunks_done_64:
+	jmp	.Lchunk_107
+.Lchunks_done_108:
 	lea	64(%rsi), %rsi
 	lea	64(%rdi), %rdi
 	add	32(%rsp), %rcx
@@ -21137,7 +21753,7 @@ numora_mont64_sqr_adx_64:
 	mov	%r15, 56(%rdi)
 	addq	$64, 56(%rsp)
 	decq	64(%rsp)
-	jnz	.Lstrip_62
+	jnz	.Lstrip_106
 	lea	664(%rsp), %rdi
 	mov	(%rsp), %rdx
 	mov	8(%rsp), %rsi
@@ -21503,7 +22119,7 @@ numora_mont64_sqr_adx_64:
 	mov	%r14, 496(%rdx)
 	cmovc	504(%rdi), %r15
 	mov	%r15, 504(%rdx)
-	add	$1176, %rsp
+	add	$1784, %rsp
 	pop	%r15
 	pop	%r14
 	pop	%r13

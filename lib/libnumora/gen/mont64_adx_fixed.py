@@ -1,7 +1,7 @@
 """amd64/mont64_adx_fixed.S: the BMI2/ADX Montgomery product and square
 for each fixed size of mont64_sizes.py."""
 
-from mont64_sizes import CROSS_BY_ROWS, SIZES, STRAIGHT
+from mont64_sizes import CROSS_BY_ROWS, KARATSUBA, SIZES, STRAIGHT
 from x86_64 import SAVED, end, entry, mem, preamble, trailer
 from emit import Out
 
@@ -12,7 +12,9 @@ mont64_sizes.h (contracts in mont64.h).
 The double-length value t lives in the kernel's stack frame. The product
 forms a b in t; the square forms the cross products a_i a_j (i < j) once,
 then doubles them and adds the squares in one pass (the CF chain doubles,
-the OF chain adds). Both then reduce: t += m n with m chosen so that the
+the OF chain adds). At the largest sizes both form t from three products
+(squares) of half the size, one level of Karatsuba (the middle one in the
+frame above t). Both then reduce: t += m n with m chosen so that the
 low half vanishes, two limbs of m at a time (separated operand
 scanning), and
 r = t / R' - n if that does not borrow, else t / R', selected by cmov on
@@ -61,7 +63,7 @@ def mul_slot(k):
 
 
 def frame_size(L):
-    return T_AREA + 16 * L
+    return T_AREA + 16 * L + (8 * L + KARA_SLOTS if L in KARATSUBA else 0)
 
 
 # Registers of the rows of the square's cross products at small sizes.
@@ -377,11 +379,14 @@ def gen_mul(out, L):
     out.op("mov", "%rdi", slot("R"))
     out.op("mov", "%rcx", slot("N"))
     out.op("mov", "%r8", slot("N0"))
-    out.op("mov", "%rdx", slot("BPTR"))
-    out.op("mov", "%rsi", slot("VSTART"))
-    out.op("lea", "%d(%%rsp)" % T_AREA, T)
-    out.op("mov", T, slot("TSTART"))
-    strips(out, L, "product", straight)
+    if L in KARATSUBA:
+        karatsuba_product(out, L)
+    else:
+        out.op("mov", "%rdx", slot("BPTR"))
+        out.op("mov", "%rsi", slot("VSTART"))
+        out.op("lea", "%d(%%rsp)" % T_AREA, T)
+        out.op("mov", T, slot("TSTART"))
+        strips(out, L, "product", straight)
     reduce(out, L, straight)
     finish(out, L)
     epilogue(out, name, L)
@@ -397,8 +402,11 @@ def gen_sqr(out, L):
     out.op("mov", "%rdi", slot("R"))
     out.op("mov", "%rdx", slot("N"))
     out.op("mov", "%rcx", slot("N0"))
-    out.op("lea", "%d(%%rsp)" % T_AREA, T)
-    square_product(out, L)
+    if L in KARATSUBA:
+        karatsuba_square(out, L)
+    else:
+        out.op("lea", "%d(%%rsp)" % T_AREA, T)
+        square_product(out, L)
     reduce(out, L, straight)
     finish(out, L)
     epilogue(out, name, L)
@@ -447,6 +455,220 @@ def square_product(out, L):
             out.op("adcx", "%r10", "%r10")
             out.op("adox", "%rbx", "%r10")
             out.op("mov", "%r10", mem(T, 2 * i + 1))
+
+
+# One level of Karatsuba at the sizes of KARATSUBA, h = L/2 limbs a half:
+# a = a_lo + 2^(64h) a_hi, b likewise, and
+#   a b = z0 + 2^(64h) (z0 + z2 - s z1) + 2^(128h) z2,
+#   z0 = a_lo b_lo, z2 = a_hi b_hi, z1 = |a_lo - a_hi| |b_lo - b_hi|,
+# s = +1 when the two differences have the same sign, -1 otherwise (the
+# square: a_lo^2, a_hi^2, |a_lo - a_hi|^2 and s = +1): three products of h
+# limbs on the strips (three squares on square_product) in place of one of
+# L limbs, which costs four of them. The frame holds, above t, z1 (2h limbs) and KARA_SLOTS:
+# the sign mask, the pointer into the table, and the table of the three
+# half products' operands and destinations. |a_lo - a_hi| and
+# |b_lo - b_hi| wait in t, which the half products z0 and z2 overwrite
+# only after z1 has read them. Nothing branches on or is addressed by the
+# values: each difference is taken both ways and chosen by cmov on its
+# borrow, the middle term adds z1 or its complement chosen by cmov on the
+# sign mask.
+#
+# Bounds. Each difference is below 2^(64h) and z0, z1, z2 below 2^(128h),
+# so t = z0 + 2^(128h) z2 is exact in 2L limbs. The middle term
+# M = z0 + z2 - s z1 = a_lo b_hi + a_hi b_lo lies in [0, 2^(128h + 1)):
+# formed modulo 2^(128h + 64) as z0 + z2 + (z1 xor mask) + (mask & 1) +
+# 2^(128h) mask (mask all ones when s = +1, zero when s = -1), its 2h limbs
+# and a top word of 0 or 1 are exact. And t + 2^(64h) M = a b < 2^(128L),
+# so adding M and the top word at limb h leaves no carry out of t.
+KARA_SLOTS = 96  # SIGN, KPTR, the table: three entries of up to 3 pointers (8 bytes spare)
+
+
+def kara_z(L, j=0):
+    """Limb j of z1, above t."""
+    return "%d(%%rsp)" % (T_AREA + 16 * L + 8 * j)
+
+
+def kara_slot(L, name, k=0):
+    base = T_AREA + 24 * L
+    return "%d(%%rsp)" % (base + {"SIGN": 0, "KPTR": 8, "TABLE": 16}[name] + 8 * k)
+
+
+def t_limb(j):
+    return "%d(%%rsp)" % (T_AREA + 8 * j)
+
+
+def limb_loop(out, limbs, pointers, step):
+    """step(k) for limb k of each chunk of eight of limbs limbs, the chunks
+    in a loop on rcx whose control (lea, jrcxz, jmp) leaves every flag
+    alone, so carry chains and a condition set before it run through; the
+    pointers move on by a chunk each time round (limbs past their start
+    after)."""
+    out.op("mov", "$%d" % (limbs // 8), "%ecx")
+    top, done = out.label("limbs"), out.label("limbs_done")
+    out("%s:" % top)
+    for k in range(8):
+        step(k)
+    for reg in pointers:
+        out.op("lea", mem(reg, 8), reg)
+    out.op("lea", "-1(%rcx)", "%rcx")
+    out.op("jrcxz", done)
+    out.op("jmp", top)
+    out("%s:" % done)
+
+
+def abs_difference(out, h, src, dst, mask):
+    """dst[0 .. h) = |src[0 .. h) - src[h .. 2h)|, mask = all ones when the
+    high half is the larger, else zero: the low half less the high half
+    (its borrow gives mask), then the high half less the low half as
+    high + ~low + 1 on the CF chain, taken by cmov on ZF (test mask) where
+    the first borrowed; adcx, not and mov leave ZF alone. src and dst end
+    as they start; uses rcx, r8 and r9."""
+    def low_less_high(k):
+        out.op("mov", mem(src, k), "%r8")
+        out.op("sbb", mem(src, h + k), "%r8")
+        out.op("mov", "%r8", mem(dst, k))
+
+    def high_less_low(k):
+        out.op("mov", mem(src, k), "%r9")
+        out.op("not", "%r9")
+        out.op("mov", mem(src, h + k), "%r8")
+        out.op("adcx", "%r9", "%r8")
+        out.op("cmovz", mem(dst, k), "%r8")
+        out.op("mov", "%r8", mem(dst, k))
+
+    out.op("clc")
+    limb_loop(out, h, (src, dst), low_less_high)
+    out.op("sbb", mask, mask)
+    for reg in (src, dst):
+        out.op("lea", mem(reg, -h), reg)
+    out.op("test", mask, mask)
+    out.op("stc")
+    limb_loop(out, h, (src, dst), high_less_low)
+    for reg in (src, dst):
+        out.op("lea", mem(reg, -h), reg)
+
+
+def half_products(out, L, entry_limbs, body):
+    """body(), the code of one half product, once in a loop over the table's
+    three entries of entry_limbs limbs each (KPTR points at the entry)."""
+    out.op("lea", kara_slot(L, "TABLE"), "%rax")
+    out.op("mov", "%rax", kara_slot(L, "KPTR"))
+    top = out.label("half")
+    out("\t.p2align 4")
+    out("%s:" % top)
+    body()
+    out.op("mov", kara_slot(L, "KPTR"), "%rax")
+    out.op("add", "$%d" % (8 * entry_limbs), "%rax")
+    out.op("mov", "%rax", kara_slot(L, "KPTR"))
+    out.op("lea", kara_slot(L, "TABLE", 3 * entry_limbs), "%rcx")
+    out.op("cmp", "%rcx", "%rax")
+    out.op("jne", top)
+
+
+def karatsuba_middle(out, L, signed):
+    """t[h .. 2L) += M, M = z0 + z2 - s z1 (the bounds above). signed: the
+    product, s from the sign mask; else the square, s = +1. The first pass
+    forms M in z1's place (z0 + z2 on the CF chain, z1 or ~z1 on the OF
+    chain, the + 1 of -z1 = ~z1 + 1 as CF's carry in), the second adds it
+    at limb h and carries to the top."""
+    h = L // 2
+    tp, zp = "%rsi", "%rdi"
+    out.op("lea", t_limb(0), tp)
+    out.op("lea", kara_z(L), zp)
+    out.op("xor", "%ebx", "%ebx")
+    if signed:
+        # neg of the mask: CF = (mask != 0), ZF = (mask == 0), OF = 0.
+        out.op("mov", kara_slot(L, "SIGN"), "%rbp")
+        out.op("mov", "%rbp", "%rax")
+        out.op("neg", "%rax")
+    else:
+        out.op("mov", "$-1", "%rbp")
+        out.op("stc")
+
+    def form(k):
+        out.op("mov", mem(tp, k), "%r8")
+        out.op("adcx", mem(tp, 2 * h + k), "%r8")
+        out.op("mov", mem(zp, k), "%r9")
+        out.op("not", "%r9")
+        if signed:
+            out.op("cmovz", mem(zp, k), "%r9")  # s = -1: z1 itself
+        out.op("adox", "%r9", "%r8")
+        out.op("mov", "%r8", mem(zp, k))
+
+    limb_loop(out, 2 * h, (tp, zp), form)
+    # The top word: mask + both carries, 0 or 1.
+    out.op("adcx", "%rbx", "%rbp")
+    out.op("adox", "%rbx", "%rbp")
+    out.op("lea", t_limb(0), tp)
+    out.op("lea", kara_z(L), zp)
+
+    def add(k):
+        out.op("mov", mem(zp, k), "%r8")
+        out.op("adc", "%r8", mem(tp, h + k))
+
+    out.op("clc")
+    limb_loop(out, 2 * h, (tp, zp), add)
+    out.op("adc", "%rbp", t_limb(3 * h))
+    for j in range(3 * h + 1, 4 * h):
+        out.op("adcq", "$0", t_limb(j))
+
+
+def karatsuba_product(out, L):
+    """t = a b for a at rsi, b at rdx (the bounds above)."""
+    h = L // 2
+    straight = h in STRAIGHT
+    out.op("lea", t_limb(0), "%rax")
+    out.op("lea", kara_z(L), "%rbx")
+    # The table: (V, b, t) of z1, z0, z2.
+    for k, (reg, limb) in enumerate((("%rax", 0), ("%rax", h), ("%rbx", 0),
+                                     ("%rsi", 0), ("%rdx", 0), ("%rax", 0),
+                                     ("%rsi", h), ("%rdx", h), ("%rax", 2 * h))):
+        if limb:
+            out.op("lea", mem(reg, limb), "%rcx")
+            out.op("mov", "%rcx", kara_slot(L, "TABLE", k))
+        else:
+            out.op("mov", reg, kara_slot(L, "TABLE", k))
+    abs_difference(out, h, "%rsi", "%rax", "%r11")
+    out.op("lea", t_limb(h), "%r10")
+    abs_difference(out, h, "%rdx", "%r10", "%r12")
+    out.op("xor", "%r12", "%r11")
+    out.op("not", "%r11")  # all ones when the differences' signs agree
+    out.op("mov", "%r11", kara_slot(L, "SIGN"))
+
+    def body():
+        out.op("mov", kara_slot(L, "KPTR"), "%rax")
+        for k, name in enumerate(("VSTART", "BPTR", "TSTART")):
+            out.op("mov", mem("%rax", k), "%rcx")
+            out.op("mov", "%rcx", slot(name))
+        strips(out, h, "product", straight)
+
+    half_products(out, L, 3, body)
+    karatsuba_middle(out, L, signed=True)
+
+
+def karatsuba_square(out, L):
+    """t = a a for a at rsi (the bounds above)."""
+    h = L // 2
+    out.op("lea", t_limb(0), "%rax")
+    out.op("lea", kara_z(L), "%rbx")
+    # The table: (a, t) of z1, z0, z2.
+    for k, (reg, limb) in enumerate((("%rax", 0), ("%rbx", 0), ("%rsi", 0), ("%rax", 0),
+                                     ("%rsi", h), ("%rax", 2 * h))):
+        if limb:
+            out.op("lea", mem(reg, limb), "%rcx")
+            out.op("mov", "%rcx", kara_slot(L, "TABLE", k))
+        else:
+            out.op("mov", reg, kara_slot(L, "TABLE", k))
+    abs_difference(out, h, "%rsi", "%rax", "%r11")
+
+    def body():
+        out.op("mov", kara_slot(L, "KPTR"), "%rax")
+        out.op("mov", mem("%rax", 0), "%rsi")
+        out.op("mov", mem("%rax", 1), T)
+        square_product(out, h)
+
+    half_products(out, L, 2, body)
+    karatsuba_middle(out, L, signed=False)
 
 
 # The plain products of the limb layer that run on the product's strips:

@@ -16,9 +16,10 @@ SIZES = (8, 16, 24, 32, 48, 64)
 
 # The code works in strips of eight rows over chunks of eight limbs (the
 # window r8-r15), so a size is a multiple of 8. Its double-length value
-# lives in the kernel's own stack frame (16 L + 152 bytes), which stays
-# within 1.2 KB up to 64 limbs; larger moduli run the looped code, whose
-# scratch the caller gives.
+# lives in the kernel's own stack frame (16 L + 152 bytes; at the sizes of
+# KARATSUBA 8 L + 96 more, the middle product and its pointers), which
+# stays within 1.8 KB up to 64 limbs; larger moduli run the looped code,
+# whose scratch the caller gives.
 LIMB_STEP = 8
 MAX_LIMBS = 64
 
@@ -37,6 +38,11 @@ STRAIGHT = tuple(L for L in SIZES if L <= STRAIGHT_MAX)
 # size may; 16 is where it measured faster.
 CROSS_BY_ROWS = (16,)
 
+# Sizes whose product and square form a b (a a) from three products (squares)
+# of half the size, one level of Karatsuba: the halves are strips too, so
+# such a size is a multiple of 16.
+KARATSUBA = (48, 64)
+
 
 def check():
     """The preconditions of the code mont64_adx_fixed.py writes; a size that
@@ -45,6 +51,9 @@ def check():
     for L in CROSS_BY_ROWS:
         if L not in SIZES:
             problems.append("CROSS_BY_ROWS: %d is not one of SIZES" % L)
+    for L in KARATSUBA:
+        if L not in SIZES or L % (2 * LIMB_STEP):
+            problems.append("KARATSUBA: %d is not one of SIZES with halves of whole chunks" % L)
     return problems
 
 
