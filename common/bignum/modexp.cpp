@@ -15,9 +15,18 @@ using namespace numora;
 
 namespace {
 
-constexpr int32_t kWideWindowBits = 50;  // exponents from here on use width 6
+constexpr int32_t kWideWindowBits = 50;  // exponents from here on have the table's blocks
 
-// Bits lo .. lo + count - 1 of the exponent words (count <= 6), as a number.
+// The window width for an exponent of ebits >= kWideWindowBits bits: the one
+// with the fewest products, 2^(w - 1) - 1 for the table and about one every
+// w + 1 bits of the exponent; at most widest, the most the kernel's layout of
+// the table's blocks holds.
+int32_t window_width(int32_t ebits, int32_t widest) {
+    const int32_t w = ebits > 1792 ? 7 : ebits > 671 ? 6 : ebits > 239 ? 5 : ebits > 79 ? 4 : 3;
+    return w < widest ? w : widest;
+}
+
+// Bits lo .. lo + count - 1 of the exponent words (count <= 7), as a number.
 uint32_t exponent_bits(const uint32_t *words, int32_t lo, int32_t count) {
     uint64_t pair = words[lo >> 5];
     if ((lo & 31) + count > 32) pair |= uint64_t(words[(lo >> 5) + 1]) << 32;
@@ -115,7 +124,6 @@ public:
         exponent_ = exponent;
         modulus_ = modulus;
         ebits_ = exponent->len > 0 ? big_numbits(exponent) : 0;
-        width_ = ebits_ < kWideWindowBits ? 1 : 6;
         entries_ = ebits_ < kWideWindowBits ? 1 : kTableEntries;
 
         if (int s = base_m_.init(L_); s != BIG_SUCCESS) return s;
@@ -141,14 +149,17 @@ public:
     Kernel kernel(Args &&...args) {
         return Kernel(arrays_, L_, entries_, n0_, args...);
     }
+    // The table of the width the kernel takes, entries 0 .. 2^(w - 1) - 1.
     template <class Kernel>
     void begin(Kernel &kernel) {
+        width_ = ebits_ < kWideWindowBits ? 1 : window_width(ebits_, Kernel::kWidest);
+        const int32_t powers = int32_t(1) << (width_ - 1);
 #if NUMORA_LIMB64
         if constexpr (std::is_same_v<Kernel, LimbKernel>)
-            kernel.build_table(base_m_.get(), base_rr_, modulus_, entries_);
+            kernel.build_table(base_m_.get(), base_rr_, modulus_, powers);
         else
 #endif
-            kernel.build_table(base_m_.get(), modulus_, entries_);
+            kernel.build_table(base_m_.get(), modulus_, powers);
         // Any other exponent starts from a table entry (start).
         if (ebits_ == 0) kernel.load(running_.get());
     }

@@ -15,7 +15,9 @@ namespace numora {
 
 namespace {
 
-constexpr int32_t kTableEntries = 32;  // odd powers base^1 .. base^63
+// The table's blocks: one for each odd power base^1 .. base^63 in the
+// floating-point kernel's form (width 6 at most).
+constexpr int32_t kTableEntries = 32;
 
 // The heap blocks of one call, in the order they are allocated; members die
 // in reverse, the table entries last to first. Their sizes are those of the
@@ -69,6 +71,8 @@ public:
             for (int32_t k = 0; k < entries; ++k) table[k] = a.table[k].view<double>(2 * n + 1);
         }
     };
+
+    static constexpr int32_t kWidest = 6;  // a power a block
 
     // n0 & 0xFFFF as a double is exact: the kernel's low 16 bits of n0.
     FloatKernel(KernelArrays &arrays, int32_t L, int32_t entries, uint32_t n0)
@@ -157,6 +161,8 @@ public:
         }
     };
 
+    static constexpr int32_t kWidest = 6;  // a power a block
+
     DigitKernel(KernelArrays &arrays, int32_t L, int32_t entries, uint32_t n0,
                 const digit52::MontKernel &kernel)
         : a_(arrays, L, kernel.digits, entries), kernel_(kernel), limbs_(L / 2),
@@ -244,11 +250,12 @@ public:
     //   work, 4L + 2 doubles       the kernel's scratch, 2L' + 2 limbs
     //   words, L + 1 words         the running power, L' limbs (exactly, L odd)
     //   power32, L doubles         base^2 while the table is built
-    //   table[k], 2L + 1 doubles   base^(2k + 1), L' limbs
+    //   table[k], 2L + 1 doubles   base^(2k + 1) and base^(2k + 65), L'
+    //                              limbs each (2 L' <= L + 1 limbs)
     // modwords and power16 stay unused.
     struct Layout {
         uint64_t *modulus, *scratch, *power, *base2;
-        uint64_t *table[kTableEntries];
+        uint64_t *table[2 * kTableEntries];
 
         Layout(KernelArrays &a, int32_t limbs, int32_t entries) {
             const std::size_t n = std::size_t(limbs);
@@ -256,9 +263,14 @@ public:
             scratch = a.work.view<uint64_t>(2 * n + 2);
             power = a.words.view<uint64_t>(n);
             base2 = a.power32.view<uint64_t>(n);
-            for (int32_t k = 0; k < entries; ++k) table[k] = a.table[k].view<uint64_t>(n);
+            for (int32_t k = 0; k < entries; ++k) {
+                table[k] = a.table[k].view<uint64_t>(2 * n);
+                table[k + kTableEntries] = table[k] + n;
+            }
         }
     };
+
+    static constexpr int32_t kWidest = 7;  // two powers a block
 
     LimbKernel(KernelArrays &arrays, int32_t L, int32_t entries, uint32_t n0,
                const limb64::MontKernel &kernel)

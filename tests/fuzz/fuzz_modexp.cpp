@@ -1,5 +1,5 @@
 // big_modexp and big_mont_rr against GMP: odd moduli of 1 to 70 words,
-// exponents of up to 66 words (both window widths, long zero runs), bases
+// exponents of up to 66 words (every window width, long zero runs), bases
 // longer than the modulus, equal to it, negative; R^2 passed in or computed
 // inside; the result in a record of its own or in the base, exponent or
 // modulus record.
