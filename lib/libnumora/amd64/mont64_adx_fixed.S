@@ -13,8 +13,8 @@
 // r = t / R' - n if that does not borrow, else t / R', selected by cmov on
 // the borrow.
 //
-// The product, the reduction and the square's cross products (but at 16
-// limbs, where rows over t in memory do better) are strips of eight rows:
+// The product, the reduction and the square's cross products (but for the
+// sizes of CROSS_BY_ROWS, rows over t in memory) are strips of eight rows:
 // t[s ..] += sum_k q_k v 2^(64 k) for eight multipliers q_k (eight limbs of
 // b, of m, or of a; the square's strip I starts with the triangle of
 // a[8I + k] a[8I + j], j > k). A window of eight
@@ -327,14 +327,6 @@ numora_mont64_mul_adx_8:
 	adcx	%rbp, %r15
 	lea	64(%rsi), %rsi
 	lea	64(%rdi), %rdi
-	add	%rcx, %r8
-	adc	$0, %r9
-	adc	$0, %r10
-	adc	$0, %r11
-	adc	$0, %r12
-	adc	$0, %r13
-	adc	$0, %r14
-	adc	$0, %r15
 	mov	%r8, (%rdi)
 	mov	%r9, 8(%rdi)
 	mov	%r10, 16(%rdi)
@@ -727,22 +719,6 @@ numora_mont64_sqr_adx_8:
 	movq	$0, 80(%rsp)
 	mov	48(%rsp), %rsi
 	mov	56(%rsp), %rdi
-	mov	(%rsi), %rdx
-	mov	%rdx, 88(%rsp)
-	mov	8(%rsi), %rdx
-	mov	%rdx, 96(%rsp)
-	mov	16(%rsi), %rdx
-	mov	%rdx, 104(%rsp)
-	mov	24(%rsi), %rdx
-	mov	%rdx, 112(%rsp)
-	mov	32(%rsi), %rdx
-	mov	%rdx, 120(%rsp)
-	mov	40(%rsi), %rdx
-	mov	%rdx, 128(%rsp)
-	mov	48(%rsi), %rdx
-	mov	%rdx, 136(%rsp)
-	mov	56(%rsi), %rdx
-	mov	%rdx, 144(%rsp)
 	xor	%r8d, %r8d
 	xor	%r9d, %r9d
 	xor	%r10d, %r10d
@@ -753,7 +729,7 @@ numora_mont64_sqr_adx_8:
 	xor	%r15d, %r15d
 	xor	%ecx, %ecx
 	mov	%r8, (%rdi)
-	mov	88(%rsp), %rdx
+	mov	(%rsi), %rdx
 	xor	%ebp, %ebp
 	mulx	8(%rsi), %rax, %rbx
 	adcx	%rax, %r9
@@ -779,7 +755,7 @@ numora_mont64_sqr_adx_8:
 	adox	%rbx, %r8
 	adcx	%rbp, %r8
 	mov	%r9, 8(%rdi)
-	mov	96(%rsp), %rdx
+	mov	8(%rsi), %rdx
 	xor	%ebp, %ebp
 	mulx	16(%rsi), %rax, %rbx
 	adcx	%rax, %r11
@@ -802,7 +778,7 @@ numora_mont64_sqr_adx_8:
 	adox	%rbx, %r9
 	adcx	%rbp, %r9
 	mov	%r10, 16(%rdi)
-	mov	104(%rsp), %rdx
+	mov	16(%rsi), %rdx
 	xor	%ebp, %ebp
 	mulx	24(%rsi), %rax, %rbx
 	adcx	%rax, %r13
@@ -822,7 +798,7 @@ numora_mont64_sqr_adx_8:
 	adox	%rbx, %r10
 	adcx	%rbp, %r10
 	mov	%r11, 24(%rdi)
-	mov	112(%rsp), %rdx
+	mov	24(%rsi), %rdx
 	xor	%ebp, %ebp
 	mulx	32(%rsi), %rax, %rbx
 	adcx	%rax, %r15
@@ -839,7 +815,7 @@ numora_mont64_sqr_adx_8:
 	adox	%rbx, %r11
 	adcx	%rbp, %r11
 	mov	%r12, 32(%rdi)
-	mov	120(%rsp), %rdx
+	mov	32(%rsi), %rdx
 	xor	%ebp, %ebp
 	mulx	40(%rsi), %rax, %rbx
 	adcx	%rax, %r9
@@ -853,7 +829,7 @@ numora_mont64_sqr_adx_8:
 	adox	%rbx, %r12
 	adcx	%rbp, %r12
 	mov	%r13, 40(%rdi)
-	mov	128(%rsp), %rdx
+	mov	40(%rsi), %rdx
 	xor	%ebp, %ebp
 	mulx	48(%rsi), %rax, %rbx
 	adcx	%rax, %r11
@@ -864,7 +840,7 @@ numora_mont64_sqr_adx_8:
 	adox	%rbx, %r13
 	adcx	%rbp, %r13
 	mov	%r14, 48(%rdi)
-	mov	136(%rsp), %rdx
+	mov	48(%rsi), %rdx
 	xor	%ebp, %ebp
 	mov	%rbp, %r14
 	mulx	56(%rsi), %rax, %rbx
@@ -875,14 +851,6 @@ numora_mont64_sqr_adx_8:
 	xor	%r15d, %r15d
 	lea	64(%rsi), %rsi
 	lea	64(%rdi), %rdi
-	add	%rcx, %r8
-	adc	$0, %r9
-	adc	$0, %r10
-	adc	$0, %r11
-	adc	$0, %r12
-	adc	$0, %r13
-	adc	$0, %r14
-	adc	$0, %r15
 	mov	%r8, (%rdi)
 	mov	%r9, 8(%rdi)
 	mov	%r10, 16(%rdi)
@@ -1851,14 +1819,6 @@ numora_mont64_mul_adx_16:
 	adcx	%rbp, %r15
 	lea	64(%rsi), %rsi
 	lea	64(%rdi), %rdi
-	add	%rcx, %r8
-	adc	$0, %r9
-	adc	$0, %r10
-	adc	$0, %r11
-	adc	$0, %r12
-	adc	$0, %r13
-	adc	$0, %r14
-	adc	$0, %r15
 	mov	%r8, (%rdi)
 	mov	%r9, 8(%rdi)
 	mov	%r10, 16(%rdi)
@@ -3614,530 +3574,537 @@ numora_mont64_sqr_adx_16:
 	mov	%rdx, 8(%rsp)
 	mov	%rcx, 16(%rsp)
 	lea	152(%rsp), %rdi
+	mov	%rsi, 48(%rsp)
+	mov	%rdi, 56(%rsp)
+	movq	$1, 80(%rsp)
+	mov	48(%rsp), %rsi
+	mov	56(%rsp), %rdi
+	xor	%r8d, %r8d
+	xor	%r9d, %r9d
+	xor	%r10d, %r10d
+	xor	%r11d, %r11d
+	xor	%r12d, %r12d
+	xor	%r13d, %r13d
+	xor	%r14d, %r14d
+	xor	%r15d, %r15d
+	xor	%ecx, %ecx
+	mov	%r8, (%rdi)
 	mov	(%rsi), %rdx
-	xor	%r15d, %r15d
-	mulx	8(%rsi), %rax, %r10
-	mov	%rax, 8(%rdi)
-	mulx	16(%rsi), %rbx, %r11
-	adcx	%r10, %rbx
-	mov	%rbx, 16(%rdi)
-	mulx	24(%rsi), %r9, %r10
-	adcx	%r11, %r9
-	mov	%r9, 24(%rdi)
-	mulx	32(%rsi), %rax, %r11
-	adcx	%r10, %rax
-	mov	%rax, 32(%rdi)
-	mulx	40(%rsi), %rbx, %r10
-	adcx	%r11, %rbx
-	mov	%rbx, 40(%rdi)
-	mulx	48(%rsi), %r9, %r11
-	adcx	%r10, %r9
-	mov	%r9, 48(%rdi)
-	mulx	56(%rsi), %rax, %r10
-	adcx	%r11, %rax
-	mov	%rax, 56(%rdi)
-	mulx	64(%rsi), %rbx, %r11
-	adcx	%r10, %rbx
-	mov	%rbx, 64(%rdi)
-	mulx	72(%rsi), %r9, %r10
-	adcx	%r11, %r9
-	mov	%r9, 72(%rdi)
-	mulx	80(%rsi), %rax, %r11
-	adcx	%r10, %rax
-	mov	%rax, 80(%rdi)
-	mulx	88(%rsi), %rbx, %r10
-	adcx	%r11, %rbx
-	mov	%rbx, 88(%rdi)
-	mulx	96(%rsi), %r9, %r11
-	adcx	%r10, %r9
-	mov	%r9, 96(%rdi)
-	mulx	104(%rsi), %rax, %r10
-	adcx	%r11, %rax
-	mov	%rax, 104(%rdi)
-	mulx	112(%rsi), %rbx, %r11
-	adcx	%r10, %rbx
-	mov	%rbx, 112(%rdi)
-	mulx	120(%rsi), %r9, %r10
-	adcx	%r11, %r9
-	mov	%r9, 120(%rdi)
-	adcx	%r15, %r10
-	mov	%r10, 128(%rdi)
+	xor	%ebp, %ebp
+	mulx	8(%rsi), %rax, %rbx
+	adcx	%rax, %r9
+	adox	%rbx, %r10
+	mulx	16(%rsi), %rax, %rbx
+	adcx	%rax, %r10
+	adox	%rbx, %r11
+	mulx	24(%rsi), %rax, %rbx
+	adcx	%rax, %r11
+	adox	%rbx, %r12
+	mulx	32(%rsi), %rax, %rbx
+	adcx	%rax, %r12
+	adox	%rbx, %r13
+	mulx	40(%rsi), %rax, %rbx
+	adcx	%rax, %r13
+	adox	%rbx, %r14
+	mulx	48(%rsi), %rax, %rbx
+	adcx	%rax, %r14
+	adox	%rbx, %r15
+	mov	%rbp, %r8
+	mulx	56(%rsi), %rax, %rbx
+	adcx	%rax, %r15
+	adox	%rbx, %r8
+	adcx	%rbp, %r8
+	mov	%r9, 8(%rdi)
 	mov	8(%rsi), %rdx
-	xor	%r15d, %r15d
-	mulx	16(%rsi), %rax, %r10
-	adcx	24(%rdi), %rax
-	mov	%rax, 24(%rdi)
-	mulx	24(%rsi), %rbx, %r11
-	adox	%r10, %rbx
-	adcx	32(%rdi), %rbx
-	mov	%rbx, 32(%rdi)
-	mulx	32(%rsi), %r9, %r10
-	adox	%r11, %r9
-	adcx	40(%rdi), %r9
-	mov	%r9, 40(%rdi)
-	mulx	40(%rsi), %rax, %r11
-	adox	%r10, %rax
-	adcx	48(%rdi), %rax
-	mov	%rax, 48(%rdi)
-	mulx	48(%rsi), %rbx, %r10
-	adox	%r11, %rbx
-	adcx	56(%rdi), %rbx
-	mov	%rbx, 56(%rdi)
-	mulx	56(%rsi), %r9, %r11
-	adox	%r10, %r9
-	adcx	64(%rdi), %r9
-	mov	%r9, 64(%rdi)
-	mulx	64(%rsi), %rax, %r10
-	adox	%r11, %rax
-	adcx	72(%rdi), %rax
-	mov	%rax, 72(%rdi)
-	mulx	72(%rsi), %rbx, %r11
-	adox	%r10, %rbx
-	adcx	80(%rdi), %rbx
-	mov	%rbx, 80(%rdi)
-	mulx	80(%rsi), %r9, %r10
-	adox	%r11, %r9
-	adcx	88(%rdi), %r9
-	mov	%r9, 88(%rdi)
-	mulx	88(%rsi), %rax, %r11
-	adox	%r10, %rax
-	adcx	96(%rdi), %rax
-	mov	%rax, 96(%rdi)
-	mulx	96(%rsi), %rbx, %r10
-	adox	%r11, %rbx
-	adcx	104(%rdi), %rbx
-	mov	%rbx, 104(%rdi)
-	mulx	104(%rsi), %r9, %r11
-	adox	%r10, %r9
-	adcx	112(%rdi), %r9
-	mov	%r9, 112(%rdi)
-	mulx	112(%rsi), %rax, %r10
-	adox	%r11, %rax
-	adcx	120(%rdi), %rax
-	mov	%rax, 120(%rdi)
-	mulx	120(%rsi), %rbx, %r11
-	adox	%r10, %rbx
-	adcx	128(%rdi), %rbx
-	mov	%rbx, 128(%rdi)
-	adox	%r15, %r11
-	adcx	%r15, %r11
-	mov	%r11, 136(%rdi)
+	xor	%ebp, %ebp
+	mulx	16(%rsi), %rax, %rbx
+	adcx	%rax, %r11
+	adox	%rbx, %r12
+	mulx	24(%rsi), %rax, %rbx
+	adcx	%rax, %r12
+	adox	%rbx, %r13
+	mulx	32(%rsi), %rax, %rbx
+	adcx	%rax, %r13
+	adox	%rbx, %r14
+	mulx	40(%rsi), %rax, %rbx
+	adcx	%rax, %r14
+	adox	%rbx, %r15
+	mulx	48(%rsi), %rax, %rbx
+	adcx	%rax, %r15
+	adox	%rbx, %r8
+	mov	%rbp, %r9
+	mulx	56(%rsi), %rax, %rbx
+	adcx	%rax, %r8
+	adox	%rbx, %r9
+	adcx	%rbp, %r9
+	mov	%r10, 16(%rdi)
 	mov	16(%rsi), %rdx
-	xor	%r15d, %r15d
-	mulx	24(%rsi), %rax, %r10
-	adcx	40(%rdi), %rax
-	mov	%rax, 40(%rdi)
-	mulx	32(%rsi), %rbx, %r11
-	adox	%r10, %rbx
-	adcx	48(%rdi), %rbx
-	mov	%rbx, 48(%rdi)
-	mulx	40(%rsi), %r9, %r10
-	adox	%r11, %r9
-	adcx	56(%rdi), %r9
-	mov	%r9, 56(%rdi)
-	mulx	48(%rsi), %rax, %r11
-	adox	%r10, %rax
-	adcx	64(%rdi), %rax
-	mov	%rax, 64(%rdi)
-	mulx	56(%rsi), %rbx, %r10
-	adox	%r11, %rbx
-	adcx	72(%rdi), %rbx
-	mov	%rbx, 72(%rdi)
-	mulx	64(%rsi), %r9, %r11
-	adox	%r10, %r9
-	adcx	80(%rdi), %r9
-	mov	%r9, 80(%rdi)
-	mulx	72(%rsi), %rax, %r10
-	adox	%r11, %rax
-	adcx	88(%rdi), %rax
-	mov	%rax, 88(%rdi)
-	mulx	80(%rsi), %rbx, %r11
-	adox	%r10, %rbx
-	adcx	96(%rdi), %rbx
-	mov	%rbx, 96(%rdi)
-	mulx	88(%rsi), %r9, %r10
-	adox	%r11, %r9
-	adcx	104(%rdi), %r9
-	mov	%r9, 104(%rdi)
-	mulx	96(%rsi), %rax, %r11
-	adox	%r10, %rax
-	adcx	112(%rdi), %rax
-	mov	%rax, 112(%rdi)
-	mulx	104(%rsi), %rbx, %r10
-	adox	%r11, %rbx
-	adcx	120(%rdi), %rbx
-	mov	%rbx, 120(%rdi)
-	mulx	112(%rsi), %r9, %r11
-	adox	%r10, %r9
-	adcx	128(%rdi), %r9
-	mov	%r9, 128(%rdi)
-	mulx	120(%rsi), %rax, %r10
-	adox	%r11, %rax
-	adcx	136(%rdi), %rax
-	mov	%rax, 136(%rdi)
-	adox	%r15, %r10
-	adcx	%r15, %r10
-	mov	%r10, 144(%rdi)
+	xor	%ebp, %ebp
+	mulx	24(%rsi), %rax, %rbx
+	adcx	%rax, %r13
+	adox	%rbx, %r14
+	mulx	32(%rsi), %rax, %rbx
+	adcx	%rax, %r14
+	adox	%rbx, %r15
+	mulx	40(%rsi), %rax, %rbx
+	adcx	%rax, %r15
+	adox	%rbx, %r8
+	mulx	48(%rsi), %rax, %rbx
+	adcx	%rax, %r8
+	adox	%rbx, %r9
+	mov	%rbp, %r10
+	mulx	56(%rsi), %rax, %rbx
+	adcx	%rax, %r9
+	adox	%rbx, %r10
+	adcx	%rbp, %r10
+	mov	%r11, 24(%rdi)
 	mov	24(%rsi), %rdx
-	xor	%r15d, %r15d
-	mulx	32(%rsi), %rax, %r10
-	adcx	56(%rdi), %rax
-	mov	%rax, 56(%rdi)
-	mulx	40(%rsi), %rbx, %r11
-	adox	%r10, %rbx
-	adcx	64(%rdi), %rbx
-	mov	%rbx, 64(%rdi)
-	mulx	48(%rsi), %r9, %r10
-	adox	%r11, %r9
-	adcx	72(%rdi), %r9
-	mov	%r9, 72(%rdi)
-	mulx	56(%rsi), %rax, %r11
-	adox	%r10, %rax
-	adcx	80(%rdi), %rax
-	mov	%rax, 80(%rdi)
-	mulx	64(%rsi), %rbx, %r10
-	adox	%r11, %rbx
-	adcx	88(%rdi), %rbx
-	mov	%rbx, 88(%rdi)
-	mulx	72(%rsi), %r9, %r11
-	adox	%r10, %r9
-	adcx	96(%rdi), %r9
-	mov	%r9, 96(%rdi)
-	mulx	80(%rsi), %rax, %r10
-	adox	%r11, %rax
-	adcx	104(%rdi), %rax
-	mov	%rax, 104(%rdi)
-	mulx	88(%rsi), %rbx, %r11
-	adox	%r10, %rbx
-	adcx	112(%rdi), %rbx
-	mov	%rbx, 112(%rdi)
-	mulx	96(%rsi), %r9, %r10
-	adox	%r11, %r9
-	adcx	120(%rdi), %r9
-	mov	%r9, 120(%rdi)
-	mulx	104(%rsi), %rax, %r11
-	adox	%r10, %rax
-	adcx	128(%rdi), %rax
-	mov	%rax, 128(%rdi)
-	mulx	112(%rsi), %rbx, %r10
-	adox	%r11, %rbx
-	adcx	136(%rdi), %rbx
-	mov	%rbx, 136(%rdi)
-	mulx	120(%rsi), %r9, %r11
-	adox	%r10, %r9
-	adcx	144(%rdi), %r9
-	mov	%r9, 144(%rdi)
-	adox	%r15, %r11
-	adcx	%r15, %r11
-	mov	%r11, 152(%rdi)
+	xor	%ebp, %ebp
+	mulx	32(%rsi), %rax, %rbx
+	adcx	%rax, %r15
+	adox	%rbx, %r8
+	mulx	40(%rsi), %rax, %rbx
+	adcx	%rax, %r8
+	adox	%rbx, %r9
+	mulx	48(%rsi), %rax, %rbx
+	adcx	%rax, %r9
+	adox	%rbx, %r10
+	mov	%rbp, %r11
+	mulx	56(%rsi), %rax, %rbx
+	adcx	%rax, %r10
+	adox	%rbx, %r11
+	adcx	%rbp, %r11
+	mov	%r12, 32(%rdi)
 	mov	32(%rsi), %rdx
-	xor	%r15d, %r15d
-	mulx	40(%rsi), %rax, %r10
-	adcx	72(%rdi), %rax
-	mov	%rax, 72(%rdi)
-	mulx	48(%rsi), %rbx, %r11
-	adox	%r10, %rbx
-	adcx	80(%rdi), %rbx
-	mov	%rbx, 80(%rdi)
-	mulx	56(%rsi), %r9, %r10
-	adox	%r11, %r9
-	adcx	88(%rdi), %r9
-	mov	%r9, 88(%rdi)
-	mulx	64(%rsi), %rax, %r11
-	adox	%r10, %rax
-	adcx	96(%rdi), %rax
-	mov	%rax, 96(%rdi)
-	mulx	72(%rsi), %rbx, %r10
-	adox	%r11, %rbx
-	adcx	104(%rdi), %rbx
-	mov	%rbx, 104(%rdi)
-	mulx	80(%rsi), %r9, %r11
-	adox	%r10, %r9
-	adcx	112(%rdi), %r9
-	mov	%r9, 112(%rdi)
-	mulx	88(%rsi), %rax, %r10
-	adox	%r11, %rax
-	adcx	120(%rdi), %rax
-	mov	%rax, 120(%rdi)
-	mulx	96(%rsi), %rbx, %r11
-	adox	%r10, %rbx
-	adcx	128(%rdi), %rbx
-	mov	%rbx, 128(%rdi)
-	mulx	104(%rsi), %r9, %r10
-	adox	%r11, %r9
-	adcx	136(%rdi), %r9
-	mov	%r9, 136(%rdi)
-	mulx	112(%rsi), %rax, %r11
-	adox	%r10, %rax
-	adcx	144(%rdi), %rax
-	mov	%rax, 144(%rdi)
-	mulx	120(%rsi), %rbx, %r10
-	adox	%r11, %rbx
-	adcx	152(%rdi), %rbx
-	mov	%rbx, 152(%rdi)
-	adox	%r15, %r10
-	adcx	%r15, %r10
-	mov	%r10, 160(%rdi)
+	xor	%ebp, %ebp
+	mulx	40(%rsi), %rax, %rbx
+	adcx	%rax, %r9
+	adox	%rbx, %r10
+	mulx	48(%rsi), %rax, %rbx
+	adcx	%rax, %r10
+	adox	%rbx, %r11
+	mov	%rbp, %r12
+	mulx	56(%rsi), %rax, %rbx
+	adcx	%rax, %r11
+	adox	%rbx, %r12
+	adcx	%rbp, %r12
+	mov	%r13, 40(%rdi)
 	mov	40(%rsi), %rdx
-	xor	%r15d, %r15d
-	mulx	48(%rsi), %rax, %r10
-	adcx	88(%rdi), %rax
-	mov	%rax, 88(%rdi)
-	mulx	56(%rsi), %rbx, %r11
-	adox	%r10, %rbx
-	adcx	96(%rdi), %rbx
-	mov	%rbx, 96(%rdi)
-	mulx	64(%rsi), %r9, %r10
-	adox	%r11, %r9
-	adcx	104(%rdi), %r9
-	mov	%r9, 104(%rdi)
-	mulx	72(%rsi), %rax, %r11
-	adox	%r10, %rax
-	adcx	112(%rdi), %rax
-	mov	%rax, 112(%rdi)
-	mulx	80(%rsi), %rbx, %r10
-	adox	%r11, %rbx
-	adcx	120(%rdi), %rbx
-	mov	%rbx, 120(%rdi)
-	mulx	88(%rsi), %r9, %r11
-	adox	%r10, %r9
-	adcx	128(%rdi), %r9
-	mov	%r9, 128(%rdi)
-	mulx	96(%rsi), %rax, %r10
-	adox	%r11, %rax
-	adcx	136(%rdi), %rax
-	mov	%rax, 136(%rdi)
-	mulx	104(%rsi), %rbx, %r11
-	adox	%r10, %rbx
-	adcx	144(%rdi), %rbx
-	mov	%rbx, 144(%rdi)
-	mulx	112(%rsi), %r9, %r10
-	adox	%r11, %r9
-	adcx	152(%rdi), %r9
-	mov	%r9, 152(%rdi)
-	mulx	120(%rsi), %rax, %r11
-	adox	%r10, %rax
-	adcx	160(%rdi), %rax
-	mov	%rax, 160(%rdi)
-	adox	%r15, %r11
-	adcx	%r15, %r11
-	mov	%r11, 168(%rdi)
+	xor	%ebp, %ebp
+	mulx	48(%rsi), %rax, %rbx
+	adcx	%rax, %r11
+	adox	%rbx, %r12
+	mov	%rbp, %r13
+	mulx	56(%rsi), %rax, %rbx
+	adcx	%rax, %r12
+	adox	%rbx, %r13
+	adcx	%rbp, %r13
+	mov	%r14, 48(%rdi)
 	mov	48(%rsi), %rdx
+	xor	%ebp, %ebp
+	mov	%rbp, %r14
+	mulx	56(%rsi), %rax, %rbx
+	adcx	%rax, %r13
+	adox	%rbx, %r14
+	adcx	%rbp, %r14
+	mov	%r15, 56(%rdi)
 	xor	%r15d, %r15d
-	mulx	56(%rsi), %rax, %r10
-	adcx	104(%rdi), %rax
-	mov	%rax, 104(%rdi)
-	mulx	64(%rsi), %rbx, %r11
-	adox	%r10, %rbx
-	adcx	112(%rdi), %rbx
-	mov	%rbx, 112(%rdi)
-	mulx	72(%rsi), %r9, %r10
-	adox	%r11, %r9
-	adcx	120(%rdi), %r9
-	mov	%r9, 120(%rdi)
-	mulx	80(%rsi), %rax, %r11
-	adox	%r10, %rax
-	adcx	128(%rdi), %rax
-	mov	%rax, 128(%rdi)
-	mulx	88(%rsi), %rbx, %r10
-	adox	%r11, %rbx
-	adcx	136(%rdi), %rbx
-	mov	%rbx, 136(%rdi)
-	mulx	96(%rsi), %r9, %r11
-	adox	%r10, %r9
-	adcx	144(%rdi), %r9
-	mov	%r9, 144(%rdi)
-	mulx	104(%rsi), %rax, %r10
-	adox	%r11, %rax
-	adcx	152(%rdi), %rax
-	mov	%rax, 152(%rdi)
-	mulx	112(%rsi), %rbx, %r11
-	adox	%r10, %rbx
-	adcx	160(%rdi), %rbx
-	mov	%rbx, 160(%rdi)
-	mulx	120(%rsi), %r9, %r10
-	adox	%r11, %r9
-	adcx	168(%rdi), %r9
-	mov	%r9, 168(%rdi)
-	adox	%r15, %r10
-	adcx	%r15, %r10
-	mov	%r10, 176(%rdi)
-	mov	56(%rsi), %rdx
+	lea	64(%rsi), %rsi
+	lea	64(%rdi), %rdi
+	mov	-64(%rsi), %rdx
+	xor	%ebp, %ebp
+	mulx	(%rsi), %rax, %rbx
+	adcx	%rax, %r8
+	mov	%r8, (%rdi)
+	adox	%rbx, %r9
+	mulx	8(%rsi), %rax, %rbx
+	adcx	%rax, %r9
+	adox	%rbx, %r10
+	mulx	16(%rsi), %rax, %rbx
+	adcx	%rax, %r10
+	adox	%rbx, %r11
+	mulx	24(%rsi), %rax, %rbx
+	adcx	%rax, %r11
+	adox	%rbx, %r12
+	mulx	32(%rsi), %rax, %rbx
+	adcx	%rax, %r12
+	adox	%rbx, %r13
+	mulx	40(%rsi), %rax, %rbx
+	adcx	%rax, %r13
+	adox	%rbx, %r14
+	mulx	48(%rsi), %rax, %rbx
+	adcx	%rax, %r14
+	adox	%rbx, %r15
+	mov	%rbp, %r8
+	mulx	56(%rsi), %rax, %rbx
+	adcx	%rax, %r15
+	adox	%rbx, %r8
+	adcx	%rbp, %r8
+	mov	-56(%rsi), %rdx
+	xor	%ebp, %ebp
+	mulx	(%rsi), %rax, %rbx
+	adcx	%rax, %r9
+	mov	%r9, 8(%rdi)
+	adox	%rbx, %r10
+	mulx	8(%rsi), %rax, %rbx
+	adcx	%rax, %r10
+	adox	%rbx, %r11
+	mulx	16(%rsi), %rax, %rbx
+	adcx	%rax, %r11
+	adox	%rbx, %r12
+	mulx	24(%rsi), %rax, %rbx
+	adcx	%rax, %r12
+	adox	%rbx, %r13
+	mulx	32(%rsi), %rax, %rbx
+	adcx	%rax, %r13
+	adox	%rbx, %r14
+	mulx	40(%rsi), %rax, %rbx
+	adcx	%rax, %r14
+	adox	%rbx, %r15
+	mulx	48(%rsi), %rax, %rbx
+	adcx	%rax, %r15
+	adox	%rbx, %r8
+	mov	%rbp, %r9
+	mulx	56(%rsi), %rax, %rbx
+	adcx	%rax, %r8
+	adox	%rbx, %r9
+	adcx	%rbp, %r9
+	mov	-48(%rsi), %rdx
+	xor	%ebp, %ebp
+	mulx	(%rsi), %rax, %rbx
+	adcx	%rax, %r10
+	mov	%r10, 16(%rdi)
+	adox	%rbx, %r11
+	mulx	8(%rsi), %rax, %rbx
+	adcx	%rax, %r11
+	adox	%rbx, %r12
+	mulx	16(%rsi), %rax, %rbx
+	adcx	%rax, %r12
+	adox	%rbx, %r13
+	mulx	24(%rsi), %rax, %rbx
+	adcx	%rax, %r13
+	adox	%rbx, %r14
+	mulx	32(%rsi), %rax, %rbx
+	adcx	%rax, %r14
+	adox	%rbx, %r15
+	mulx	40(%rsi), %rax, %rbx
+	adcx	%rax, %r15
+	adox	%rbx, %r8
+	mulx	48(%rsi), %rax, %rbx
+	adcx	%rax, %r8
+	adox	%rbx, %r9
+	mov	%rbp, %r10
+	mulx	56(%rsi), %rax, %rbx
+	adcx	%rax, %r9
+	adox	%rbx, %r10
+	adcx	%rbp, %r10
+	mov	-40(%rsi), %rdx
+	xor	%ebp, %ebp
+	mulx	(%rsi), %rax, %rbx
+	adcx	%rax, %r11
+	mov	%r11, 24(%rdi)
+	adox	%rbx, %r12
+	mulx	8(%rsi), %rax, %rbx
+	adcx	%rax, %r12
+	adox	%rbx, %r13
+	mulx	16(%rsi), %rax, %rbx
+	adcx	%rax, %r13
+	adox	%rbx, %r14
+	mulx	24(%rsi), %rax, %rbx
+	adcx	%rax, %r14
+	adox	%rbx, %r15
+	mulx	32(%rsi), %rax, %rbx
+	adcx	%rax, %r15
+	adox	%rbx, %r8
+	mulx	40(%rsi), %rax, %rbx
+	adcx	%rax, %r8
+	adox	%rbx, %r9
+	mulx	48(%rsi), %rax, %rbx
+	adcx	%rax, %r9
+	adox	%rbx, %r10
+	mov	%rbp, %r11
+	mulx	56(%rsi), %rax, %rbx
+	adcx	%rax, %r10
+	adox	%rbx, %r11
+	adcx	%rbp, %r11
+	mov	-32(%rsi), %rdx
+	xor	%ebp, %ebp
+	mulx	(%rsi), %rax, %rbx
+	adcx	%rax, %r12
+	mov	%r12, 32(%rdi)
+	adox	%rbx, %r13
+	mulx	8(%rsi), %rax, %rbx
+	adcx	%rax, %r13
+	adox	%rbx, %r14
+	mulx	16(%rsi), %rax, %rbx
+	adcx	%rax, %r14
+	adox	%rbx, %r15
+	mulx	24(%rsi), %rax, %rbx
+	adcx	%rax, %r15
+	adox	%rbx, %r8
+	mulx	32(%rsi), %rax, %rbx
+	adcx	%rax, %r8
+	adox	%rbx, %r9
+	mulx	40(%rsi), %rax, %rbx
+	adcx	%rax, %r9
+	adox	%rbx, %r10
+	mulx	48(%rsi), %rax, %rbx
+	adcx	%rax, %r10
+	adox	%rbx, %r11
+	mov	%rbp, %r12
+	mulx	56(%rsi), %rax, %rbx
+	adcx	%rax, %r11
+	adox	%rbx, %r12
+	adcx	%rbp, %r12
+	mov	-24(%rsi), %rdx
+	xor	%ebp, %ebp
+	mulx	(%rsi), %rax, %rbx
+	adcx	%rax, %r13
+	mov	%r13, 40(%rdi)
+	adox	%rbx, %r14
+	mulx	8(%rsi), %rax, %rbx
+	adcx	%rax, %r14
+	adox	%rbx, %r15
+	mulx	16(%rsi), %rax, %rbx
+	adcx	%rax, %r15
+	adox	%rbx, %r8
+	mulx	24(%rsi), %rax, %rbx
+	adcx	%rax, %r8
+	adox	%rbx, %r9
+	mulx	32(%rsi), %rax, %rbx
+	adcx	%rax, %r9
+	adox	%rbx, %r10
+	mulx	40(%rsi), %rax, %rbx
+	adcx	%rax, %r10
+	adox	%rbx, %r11
+	mulx	48(%rsi), %rax, %rbx
+	adcx	%rax, %r11
+	adox	%rbx, %r12
+	mov	%rbp, %r13
+	mulx	56(%rsi), %rax, %rbx
+	adcx	%rax, %r12
+	adox	%rbx, %r13
+	adcx	%rbp, %r13
+	mov	-16(%rsi), %rdx
+	xor	%ebp, %ebp
+	mulx	(%rsi), %rax, %rbx
+	adcx	%rax, %r14
+	mov	%r14, 48(%rdi)
+	adox	%rbx, %r15
+	mulx	8(%rsi), %rax, %rbx
+	adcx	%rax, %r15
+	adox	%rbx, %r8
+	mulx	16(%rsi), %rax, %rbx
+	adcx	%rax, %r8
+	adox	%rbx, %r9
+	mulx	24(%rsi), %rax, %rbx
+	adcx	%rax, %r9
+	adox	%rbx, %r10
+	mulx	32(%rsi), %rax, %rbx
+	adcx	%rax, %r10
+	adox	%rbx, %r11
+	mulx	40(%rsi), %rax, %rbx
+	adcx	%rax, %r11
+	adox	%rbx, %r12
+	mulx	48(%rsi), %rax, %rbx
+	adcx	%rax, %r12
+	adox	%rbx, %r13
+	mov	%rbp, %r14
+	mulx	56(%rsi), %rax, %rbx
+	adcx	%rax, %r13
+	adox	%rbx, %r14
+	adcx	%rbp, %r14
+	mov	-8(%rsi), %rdx
+	xor	%ebp, %ebp
+	mulx	(%rsi), %rax, %rbx
+	adcx	%rax, %r15
+	mov	%r15, 56(%rdi)
+	adox	%rbx, %r8
+	mulx	8(%rsi), %rax, %rbx
+	adcx	%rax, %r8
+	adox	%rbx, %r9
+	mulx	16(%rsi), %rax, %rbx
+	adcx	%rax, %r9
+	adox	%rbx, %r10
+	mulx	24(%rsi), %rax, %rbx
+	adcx	%rax, %r10
+	adox	%rbx, %r11
+	mulx	32(%rsi), %rax, %rbx
+	adcx	%rax, %r11
+	adox	%rbx, %r12
+	mulx	40(%rsi), %rax, %rbx
+	adcx	%rax, %r12
+	adox	%rbx, %r13
+	mulx	48(%rsi), %rax, %rbx
+	adcx	%rax, %r13
+	adox	%rbx, %r14
+	mov	%rbp, %r15
+	mulx	56(%rsi), %rax, %rbx
+	adcx	%rax, %r14
+	adox	%rbx, %r15
+	adcx	%rbp, %r15
+	lea	64(%rsi), %rsi
+	lea	64(%rdi), %rdi
+	mov	%r8, (%rdi)
+	mov	%r9, 8(%rdi)
+	mov	%r10, 16(%rdi)
+	mov	%r11, 24(%rdi)
+	mov	%r12, 32(%rdi)
+	mov	%r13, 40(%rdi)
+	mov	%r14, 48(%rdi)
+	mov	%r15, 56(%rdi)
+	addq	$64, 48(%rsp)
+	addq	$128, 56(%rsp)
+	decq	80(%rsp)
+	mov	48(%rsp), %rsi
+	mov	56(%rsp), %rdi
+	mov	(%rdi), %r8
+	mov	8(%rdi), %r9
+	mov	16(%rdi), %r10
+	mov	24(%rdi), %r11
+	mov	32(%rdi), %r12
+	mov	40(%rdi), %r13
+	mov	48(%rdi), %r14
+	mov	56(%rdi), %r15
+	xor	%ecx, %ecx
+	mov	%r8, (%rdi)
+	mov	(%rsi), %rdx
+	xor	%ebp, %ebp
+	mulx	8(%rsi), %rax, %rbx
+	adcx	%rax, %r9
+	adox	%rbx, %r10
+	mulx	16(%rsi), %rax, %rbx
+	adcx	%rax, %r10
+	adox	%rbx, %r11
+	mulx	24(%rsi), %rax, %rbx
+	adcx	%rax, %r11
+	adox	%rbx, %r12
+	mulx	32(%rsi), %rax, %rbx
+	adcx	%rax, %r12
+	adox	%rbx, %r13
+	mulx	40(%rsi), %rax, %rbx
+	adcx	%rax, %r13
+	adox	%rbx, %r14
+	mulx	48(%rsi), %rax, %rbx
+	adcx	%rax, %r14
+	adox	%rbx, %r15
+	mov	%rbp, %r8
+	mulx	56(%rsi), %rax, %rbx
+	adcx	%rax, %r15
+	adox	%rbx, %r8
+	adcx	%rbp, %r8
+	mov	%r9, 8(%rdi)
+	mov	8(%rsi), %rdx
+	xor	%ebp, %ebp
+	mulx	16(%rsi), %rax, %rbx
+	adcx	%rax, %r11
+	adox	%rbx, %r12
+	mulx	24(%rsi), %rax, %rbx
+	adcx	%rax, %r12
+	adox	%rbx, %r13
+	mulx	32(%rsi), %rax, %rbx
+	adcx	%rax, %r13
+	adox	%rbx, %r14
+	mulx	40(%rsi), %rax, %rbx
+	adcx	%rax, %r14
+	adox	%rbx, %r15
+	mulx	48(%rsi), %rax, %rbx
+	adcx	%rax, %r15
+	adox	%rbx, %r8
+	mov	%rbp, %r9
+	mulx	56(%rsi), %rax, %rbx
+	adcx	%rax, %r8
+	adox	%rbx, %r9
+	adcx	%rbp, %r9
+	mov	%r10, 16(%rdi)
+	mov	16(%rsi), %rdx
+	xor	%ebp, %ebp
+	mulx	24(%rsi), %rax, %rbx
+	adcx	%rax, %r13
+	adox	%rbx, %r14
+	mulx	32(%rsi), %rax, %rbx
+	adcx	%rax, %r14
+	adox	%rbx, %r15
+	mulx	40(%rsi), %rax, %rbx
+	adcx	%rax, %r15
+	adox	%rbx, %r8
+	mulx	48(%rsi), %rax, %rbx
+	adcx	%rax, %r8
+	adox	%rbx, %r9
+	mov	%rbp, %r10
+	mulx	56(%rsi), %rax, %rbx
+	adcx	%rax, %r9
+	adox	%rbx, %r10
+	adcx	%rbp, %r10
+	mov	%r11, 24(%rdi)
+	mov	24(%rsi), %rdx
+	xor	%ebp, %ebp
+	mulx	32(%rsi), %rax, %rbx
+	adcx	%rax, %r15
+	adox	%rbx, %r8
+	mulx	40(%rsi), %rax, %rbx
+	adcx	%rax, %r8
+	adox	%rbx, %r9
+	mulx	48(%rsi), %rax, %rbx
+	adcx	%rax, %r9
+	adox	%rbx, %r10
+	mov	%rbp, %r11
+	mulx	56(%rsi), %rax, %rbx
+	adcx	%rax, %r10
+	adox	%rbx, %r11
+	adcx	%rbp, %r11
+	mov	%r12, 32(%rdi)
+	mov	32(%rsi), %rdx
+	xor	%ebp, %ebp
+	mulx	40(%rsi), %rax, %rbx
+	adcx	%rax, %r9
+	adox	%rbx, %r10
+	mulx	48(%rsi), %rax, %rbx
+	adcx	%rax, %r10
+	adox	%rbx, %r11
+	mov	%rbp, %r12
+	mulx	56(%rsi), %rax, %rbx
+	adcx	%rax, %r11
+	adox	%rbx, %r12
+	adcx	%rbp, %r12
+	mov	%r13, 40(%rdi)
+	mov	40(%rsi), %rdx
+	xor	%ebp, %ebp
+	mulx	48(%rsi), %rax, %rbx
+	adcx	%rax, %r11
+	adox	%rbx, %r12
+	mov	%rbp, %r13
+	mulx	56(%rsi), %rax, %rbx
+	adcx	%rax, %r12
+	adox	%rbx, %r13
+	adcx	%rbp, %r13
+	mov	%r14, 48(%rdi)
+	mov	48(%rsi), %rdx
+	xor	%ebp, %ebp
+	mov	%rbp, %r14
+	mulx	56(%rsi), %rax, %rbx
+	adcx	%rax, %r13
+	adox	%rbx, %r14
+	adcx	%rbp, %r14
+	mov	%r15, 56(%rdi)
 	xor	%r15d, %r15d
-	mulx	64(%rsi), %rax, %r10
-	adcx	120(%rdi), %rax
-	mov	%rax, 120(%rdi)
-	mulx	72(%rsi), %rbx, %r11
-	adox	%r10, %rbx
-	adcx	128(%rdi), %rbx
-	mov	%rbx, 128(%rdi)
-	mulx	80(%rsi), %r9, %r10
-	adox	%r11, %r9
-	adcx	136(%rdi), %r9
-	mov	%r9, 136(%rdi)
-	mulx	88(%rsi), %rax, %r11
-	adox	%r10, %rax
-	adcx	144(%rdi), %rax
-	mov	%rax, 144(%rdi)
-	mulx	96(%rsi), %rbx, %r10
-	adox	%r11, %rbx
-	adcx	152(%rdi), %rbx
-	mov	%rbx, 152(%rdi)
-	mulx	104(%rsi), %r9, %r11
-	adox	%r10, %r9
-	adcx	160(%rdi), %r9
-	mov	%r9, 160(%rdi)
-	mulx	112(%rsi), %rax, %r10
-	adox	%r11, %rax
-	adcx	168(%rdi), %rax
-	mov	%rax, 168(%rdi)
-	mulx	120(%rsi), %rbx, %r11
-	adox	%r10, %rbx
-	adcx	176(%rdi), %rbx
-	mov	%rbx, 176(%rdi)
-	adox	%r15, %r11
-	adcx	%r15, %r11
-	mov	%r11, 184(%rdi)
-	mov	64(%rsi), %rdx
-	xor	%r15d, %r15d
-	mulx	72(%rsi), %rax, %r10
-	adcx	136(%rdi), %rax
-	mov	%rax, 136(%rdi)
-	mulx	80(%rsi), %rbx, %r11
-	adox	%r10, %rbx
-	adcx	144(%rdi), %rbx
-	mov	%rbx, 144(%rdi)
-	mulx	88(%rsi), %r9, %r10
-	adox	%r11, %r9
-	adcx	152(%rdi), %r9
-	mov	%r9, 152(%rdi)
-	mulx	96(%rsi), %rax, %r11
-	adox	%r10, %rax
-	adcx	160(%rdi), %rax
-	mov	%rax, 160(%rdi)
-	mulx	104(%rsi), %rbx, %r10
-	adox	%r11, %rbx
-	adcx	168(%rdi), %rbx
-	mov	%rbx, 168(%rdi)
-	mulx	112(%rsi), %r9, %r11
-	adox	%r10, %r9
-	adcx	176(%rdi), %r9
-	mov	%r9, 176(%rdi)
-	mulx	120(%rsi), %rax, %r10
-	adox	%r11, %rax
-	adcx	184(%rdi), %rax
-	mov	%rax, 184(%rdi)
-	adox	%r15, %r10
-	adcx	%r15, %r10
-	mov	%r10, 192(%rdi)
-	mov	72(%rsi), %rdx
-	xor	%r15d, %r15d
-	mulx	80(%rsi), %rax, %r10
-	adcx	152(%rdi), %rax
-	mov	%rax, 152(%rdi)
-	mulx	88(%rsi), %rbx, %r11
-	adox	%r10, %rbx
-	adcx	160(%rdi), %rbx
-	mov	%rbx, 160(%rdi)
-	mulx	96(%rsi), %r9, %r10
-	adox	%r11, %r9
-	adcx	168(%rdi), %r9
-	mov	%r9, 168(%rdi)
-	mulx	104(%rsi), %rax, %r11
-	adox	%r10, %rax
-	adcx	176(%rdi), %rax
-	mov	%rax, 176(%rdi)
-	mulx	112(%rsi), %rbx, %r10
-	adox	%r11, %rbx
-	adcx	184(%rdi), %rbx
-	mov	%rbx, 184(%rdi)
-	mulx	120(%rsi), %r9, %r11
-	adox	%r10, %r9
-	adcx	192(%rdi), %r9
-	mov	%r9, 192(%rdi)
-	adox	%r15, %r11
-	adcx	%r15, %r11
-	mov	%r11, 200(%rdi)
-	mov	80(%rsi), %rdx
-	xor	%r15d, %r15d
-	mulx	88(%rsi), %rax, %r10
-	adcx	168(%rdi), %rax
-	mov	%rax, 168(%rdi)
-	mulx	96(%rsi), %rbx, %r11
-	adox	%r10, %rbx
-	adcx	176(%rdi), %rbx
-	mov	%rbx, 176(%rdi)
-	mulx	104(%rsi), %r9, %r10
-	adox	%r11, %r9
-	adcx	184(%rdi), %r9
-	mov	%r9, 184(%rdi)
-	mulx	112(%rsi), %rax, %r11
-	adox	%r10, %rax
-	adcx	192(%rdi), %rax
-	mov	%rax, 192(%rdi)
-	mulx	120(%rsi), %rbx, %r10
-	adox	%r11, %rbx
-	adcx	200(%rdi), %rbx
-	mov	%rbx, 200(%rdi)
-	adox	%r15, %r10
-	adcx	%r15, %r10
-	mov	%r10, 208(%rdi)
-	mov	88(%rsi), %rdx
-	xor	%r15d, %r15d
-	mulx	96(%rsi), %rax, %r10
-	adcx	184(%rdi), %rax
-	mov	%rax, 184(%rdi)
-	mulx	104(%rsi), %rbx, %r11
-	adox	%r10, %rbx
-	adcx	192(%rdi), %rbx
-	mov	%rbx, 192(%rdi)
-	mulx	112(%rsi), %r9, %r10
-	adox	%r11, %r9
-	adcx	200(%rdi), %r9
-	mov	%r9, 200(%rdi)
-	mulx	120(%rsi), %rax, %r11
-	adox	%r10, %rax
-	adcx	208(%rdi), %rax
-	mov	%rax, 208(%rdi)
-	adox	%r15, %r11
-	adcx	%r15, %r11
-	mov	%r11, 216(%rdi)
-	mov	96(%rsi), %rdx
-	xor	%r15d, %r15d
-	mulx	104(%rsi), %rax, %r10
-	adcx	200(%rdi), %rax
-	mov	%rax, 200(%rdi)
-	mulx	112(%rsi), %rbx, %r11
-	adox	%r10, %rbx
-	adcx	208(%rdi), %rbx
-	mov	%rbx, 208(%rdi)
-	mulx	120(%rsi), %r9, %r10
-	adox	%r11, %r9
-	adcx	216(%rdi), %r9
-	mov	%r9, 216(%rdi)
-	adox	%r15, %r10
-	adcx	%r15, %r10
-	mov	%r10, 224(%rdi)
-	mov	104(%rsi), %rdx
-	xor	%r15d, %r15d
-	mulx	112(%rsi), %rax, %r10
-	adcx	216(%rdi), %rax
-	mov	%rax, 216(%rdi)
-	mulx	120(%rsi), %rbx, %r11
-	adox	%r10, %rbx
-	adcx	224(%rdi), %rbx
-	mov	%rbx, 224(%rdi)
-	adox	%r15, %r11
-	adcx	%r15, %r11
-	mov	%r11, 232(%rdi)
-	mov	112(%rsi), %rdx
-	xor	%r15d, %r15d
-	mulx	120(%rsi), %rax, %r10
-	adcx	232(%rdi), %rax
-	mov	%rax, 232(%rdi)
-	adox	%r15, %r10
-	adcx	%r15, %r10
-	mov	%r10, 240(%rdi)
+	lea	64(%rsi), %rsi
+	lea	64(%rdi), %rdi
+	mov	%r8, (%rdi)
+	mov	%r9, 8(%rdi)
+	mov	%r10, 16(%rdi)
+	mov	%r11, 24(%rdi)
+	mov	%r12, 32(%rdi)
+	mov	%r13, 40(%rdi)
+	mov	%r14, 48(%rdi)
+	mov	%r15, 56(%rdi)
+	addq	$64, 48(%rsp)
+	addq	$128, 56(%rsp)
+	decq	80(%rsp)
+	mov	56(%rsp), %rax
+	lea	-256(%rax), %rdi
+	mov	48(%rsp), %rax
+	lea	-128(%rax), %rsi
 	xor	%r15d, %r15d
 	mov	(%rsi), %rdx
 	mulx	%rdx, %rax, %rbx
@@ -6022,14 +5989,6 @@ numora_mont64_mul_adx_24:
 .Lchunks_done_2:
 	lea	64(%rsi), %rsi
 	lea	64(%rdi), %rdi
-	add	%rcx, %r8
-	adc	$0, %r9
-	adc	$0, %r10
-	adc	$0, %r11
-	adc	$0, %r12
-	adc	$0, %r13
-	adc	$0, %r14
-	adc	$0, %r15
 	mov	%r8, (%rdi)
 	mov	%r9, 8(%rdi)
 	mov	%r10, 16(%rdi)
@@ -7705,14 +7664,6 @@ numora_mont64_sqr_adx_24:
 .Lchunks_done_10:
 	lea	64(%rsi), %rsi
 	lea	64(%rdi), %rdi
-	add	%rcx, %r8
-	adc	$0, %r9
-	adc	$0, %r10
-	adc	$0, %r11
-	adc	$0, %r12
-	adc	$0, %r13
-	adc	$0, %r14
-	adc	$0, %r15
 	mov	%r8, (%rdi)
 	mov	%r9, 8(%rdi)
 	mov	%r10, 16(%rdi)
@@ -9631,14 +9582,6 @@ numora_mont64_mul_adx_32:
 .Lchunks_done_18:
 	lea	64(%rsi), %rsi
 	lea	64(%rdi), %rdi
-	add	%rcx, %r8
-	adc	$0, %r9
-	adc	$0, %r10
-	adc	$0, %r11
-	adc	$0, %r12
-	adc	$0, %r13
-	adc	$0, %r14
-	adc	$0, %r15
 	mov	%r8, (%rdi)
 	mov	%r9, 8(%rdi)
 	mov	%r10, 16(%rdi)
@@ -11362,14 +11305,6 @@ numora_mont64_sqr_adx_32:
 .Lchunks_done_26:
 	lea	64(%rsi), %rsi
 	lea	64(%rdi), %rdi
-	add	%rcx, %r8
-	adc	$0, %r9
-	adc	$0, %r10
-	adc	$0, %r11
-	adc	$0, %r12
-	adc	$0, %r13
-	adc	$0, %r14
-	adc	$0, %r15
 	mov	%r8, (%rdi)
 	mov	%r9, 8(%rdi)
 	mov	%r10, 16(%rdi)
@@ -13634,14 +13569,6 @@ numora_mont64_mul_adx_48:
 .Lchunks_done_43:
 	lea	64(%rsi), %rsi
 	lea	64(%rdi), %rdi
-	add	%rcx, %r8
-	adc	$0, %r9
-	adc	$0, %r10
-	adc	$0, %r11
-	adc	$0, %r12
-	adc	$0, %r13
-	adc	$0, %r14
-	adc	$0, %r15
 	mov	%r8, (%rdi)
 	mov	%r9, 8(%rdi)
 	mov	%r10, 16(%rdi)
@@ -15702,14 +15629,6 @@ numora_mont64_sqr_adx_48:
 .Lchunks_done_60:
 	lea	64(%rsi), %rsi
 	lea	64(%rdi), %rdi
-	add	%rcx, %r8
-	adc	$0, %r9
-	adc	$0, %r10
-	adc	$0, %r11
-	adc	$0, %r12
-	adc	$0, %r13
-	adc	$0, %r14
-	adc	$0, %r15
 	mov	%r8, (%rdi)
 	mov	%r9, 8(%rdi)
 	mov	%r10, 16(%rdi)
@@ -18110,14 +18029,6 @@ numora_mont64_mul_adx_64:
 .Lchunks_done_81:
 	lea	64(%rsi), %rsi
 	lea	64(%rdi), %rdi
-	add	%rcx, %r8
-	adc	$0, %r9
-	adc	$0, %r10
-	adc	$0, %r11
-	adc	$0, %r12
-	adc	$0, %r13
-	adc	$0, %r14
-	adc	$0, %r15
 	mov	%r8, (%rdi)
 	mov	%r9, 8(%rdi)
 	mov	%r10, 16(%rdi)
@@ -20282,14 +20193,6 @@ numora_mont64_sqr_adx_64:
 .Lchunks_done_98:
 	lea	64(%rsi), %rsi
 	lea	64(%rdi), %rdi
-	add	%rcx, %r8
-	adc	$0, %r9
-	adc	$0, %r10
-	adc	$0, %r11
-	adc	$0, %r12
-	adc	$0, %r13
-	adc	$0, %r14
-	adc	$0, %r15
 	mov	%r8, (%rdi)
 	mov	%r9, 8(%rdi)
 	mov	%r10, 16(%rdi)
@@ -22643,14 +22546,6 @@ numora_limb64_mul_16_adx:
 	adcx	%rbp, %r15
 	lea	64(%rsi), %rsi
 	lea	64(%rdi), %rdi
-	add	%rcx, %r8
-	adc	$0, %r9
-	adc	$0, %r10
-	adc	$0, %r11
-	adc	$0, %r12
-	adc	$0, %r13
-	adc	$0, %r14
-	adc	$0, %r15
 	mov	%r8, (%rdi)
 	mov	%r9, 8(%rdi)
 	mov	%r10, 16(%rdi)

@@ -20,8 +20,8 @@ scanning), and
 r = t / R' - n if that does not borrow, else t / R', selected by cmov on
 the borrow.
 
-The product, the reduction and the square's cross products (but at 16
-limbs, where rows over t in memory do better) are strips of eight rows:
+The product, the reduction and the square's cross products (but for the
+sizes of CROSS_BY_ROWS, rows over t in memory) are strips of eight rows:
 t[s ..] += sum_k q_k v 2^(64 k) for eight multipliers q_k (eight limbs of
 b, of m, or of a; the square's strip I starts with the triangle of
 a[8I + k] a[8I + j], j > k). A window of eight
@@ -98,7 +98,7 @@ def row(out, voff, count, toff, fresh, store_w):
     out.op("mov", hi_prev, mem(T, store_w))
 
 
-def step_full(out, win, k, store_bottom, form_m):
+def step_full(out, win, k, store_bottom, form_m, q=None):
     """Step k of a full chunk: window += q_k v[0 .. 8) at its bottom.
     form_m: the reduction's first chunk, where q_k = m_k is formed. Two at
     a time, from the window's two bottom limbs x before step k (k even):
@@ -107,7 +107,8 @@ def step_full(out, win, k, store_bottom, form_m):
     N0H is -1/n mod 2^128. So m_(k+1) waits for nothing step k adds, and
     the chain from one m through its products to the next (11 cycles a
     step, where the step's products take 8) is paid once a pair. m_(k+1)
-    waits in rcx, which holds no carry until the chunk ends."""
+    waits in rcx, which holds no carry until the chunk ends. q: where q_k
+    is read, if not from its slot."""
     if form_m and k % 2 == 0:
         # m_k = lo(x0 n0); m_(k+1) = hi(x0 n0) + x0 N0H + x1 n0
         out.op("mov", win[0], "%rdx")
@@ -125,7 +126,7 @@ def step_full(out, win, k, store_bottom, form_m):
         if k == 7:
             out.op("xor", "%ecx", "%ecx")  # CARRY again
     else:
-        out.op("mov", mul_slot(k), "%rdx")
+        out.op("mov", q or mul_slot(k), "%rdx")
     out.op("xor", "%ebp", "%ebp")
     for j in range(7):
         out.op("mulx", mem(V, j), "%rax", "%rbx")
@@ -149,13 +150,14 @@ def last_product(out, win):
     out.op("adcx", ZERO_W, win[0])
 
 
-def step_diagonal(out, win, k):
-    """Step k of the square's first chunk: q_k = v_k times v_j, j > k only."""
+def step_diagonal(out, win, k, direct=False):
+    """Step k of the square's first chunk: q_k = v_k times v_j, j > k only
+    (direct: q_k read from v, not from its slot)."""
     out.op("mov", win[0], mem(T, k))  # nothing more reaches limb k
     if k == 7:
         out.op("xor", win[0] + "d", win[0] + "d")
         return win[1:] + win[:1]
-    out.op("mov", mul_slot(k), "%rdx")
+    out.op("mov", mem(V, k) if direct else mul_slot(k), "%rdx")
     out.op("xor", "%ebp", "%ebp")
     for j in range(k + 1, 7):
         out.op("mulx", mem(V, j), "%rax", "%rbx")
@@ -188,10 +190,14 @@ def strip(out, L, kind, straight, fresh=False, chunks=None):
         for k in range(8):
             out.op("mov", mem("%rax", k), "%rdx")
             out.op("mov", "%rdx", mul_slot(k))
-    elif kind == "square":
+    elif kind == "square" and chunks is None:
         for k in range(8):
             out.op("mov", mem(V, k), "%rdx")
             out.op("mov", "%rdx", mul_slot(k))
+    # Straight square strips read q_k = a[8I + k] from v itself, at an
+    # offset from v's chunk.
+    direct = kind == "square" and chunks is not None
+    chunk_no = 0
     win = list(WIN)
     for j, reg in enumerate(win):
         if fresh:
@@ -201,19 +207,21 @@ def strip(out, L, kind, straight, fresh=False, chunks=None):
     out.op("xor", "%ecx", "%ecx")
     for k in range(8):
         if kind == "square":
-            win = step_diagonal(out, win, k)
+            win = step_diagonal(out, win, k, direct)
         else:
             win = step_full(out, win, k, store_bottom=(kind == "product"), form_m=(kind == "reduce"))
 
     def chunk():
-        nonlocal win
+        nonlocal win, chunk_no
+        chunk_no += 1
         if fresh:
             out.op("lea", "64(%s)" % V, V)
             out.op("lea", "64(%s)" % T, T)
         else:
             next_chunk(out, win)
         for k in range(8):
-            win = step_full(out, win, k, store_bottom=True, form_m=False)
+            q = mem(V, k - 8 * chunk_no) if direct else None
+            win = step_full(out, win, k, store_bottom=True, form_m=False, q=q)
 
     if chunks is not None:
         for _ in range(chunks):
@@ -251,6 +259,9 @@ def strip(out, L, kind, straight, fresh=False, chunks=None):
         out.op("adcx", ZERO_W, CARRY)
         out.op("adox", ZERO_W, CARRY)
         out.op("mov", CARRY, slot("LEFT"))
+    elif fresh or chunks == 0:
+        # Nothing was there, and no chunk joined a sum, so no carry waits.
+        pass
     else:
         # Nothing was there; the last sum's carry joins, and the value so
         # far fits, so nothing is left over.
@@ -433,6 +444,12 @@ def square_product(out, L):
         out.op("lea", "%d(%%rax)" % (-16 * L), T)  # t again
         out.op("mov", slot("VSTART"), "%rax")
         out.op("lea", "%d(%%rax)" % (-8 * L), "%rsi")  # a again
+    double_and_add_squares(out, L)
+
+
+def double_and_add_squares(out, L):
+    """t = 2 t + sum a_i^2 2^(128 i), t the cross products (at rdi) and a
+    at rsi."""
     # Twice the cross products plus the squares; limbs 0 and 2L - 1 of t
     # are zero (or unwritten), and a^2 < 2^(128 L) leaves no carry.
     out.op("xor", "%r15d", "%r15d")

@@ -34,9 +34,10 @@ STRAIGHT_MAX = 16
 STRAIGHT = tuple(L for L in SIZES if L <= STRAIGHT_MAX)
 
 # Sizes whose square forms its cross products a row at a time over t in
-# memory (the rows are short; the strips' triangles cost more there). Any
-# size may; 16 is where it measured faster.
-CROSS_BY_ROWS = (16,)
+# memory instead of by strips. Any size may; none measured faster (at 16
+# limbs the strips, reading their multipliers straight from a, run the
+# square about 2 % faster on Zen 5).
+CROSS_BY_ROWS = ()
 
 # Sizes whose product and square form a b (a a) from three products (squares)
 # of half the size, one level of Karatsuba: the halves are strips too, so
