@@ -33,53 +33,71 @@ uint32_t exponent_bits(const uint32_t *words, int32_t lo, int32_t count) {
     return uint32_t(pair >> (lo & 31)) & ((1u << count) - 1);
 }
 
-// Left-to-right scan of the exponent, one product a step: kSquare, an entry
-// k >= 0 of the table (a product with base^(2k + 1)), and kDone at the end.
-// A 0 bit outside a window is one squaring. A window opens on a 1 bit and
-// takes `width` bits (or those that are left, at the end): of its value v,
-// the bits up to the last 1 are p = k - z squarings, then entry v >> (z + 1)
-// holds base^(v >> z) (v >> z is odd), then the z trailing zeros are
-// squarings.
+// Left-to-right scan of the exponent as runs: a number of squarings, then
+// a product with entry k >= 0 of the table (base^(2k + 1)), or kDone after
+// the last squarings. A 0 bit outside a window is one squaring. A window
+// opens on a 1 bit and takes `width` bits (or those that are left, at the
+// end): of its value v, the bits up to the last 1 are p = k - z squarings,
+// then entry v >> (z + 1) holds base^(v >> z) (v >> z is odd), then the z
+// trailing zeros are squarings, the first of the next run's. next() gives
+// the same one product a step: kSquare or an entry, then kDone.
 class ExponentScan {
 public:
     static constexpr int32_t kSquare = -1, kDone = -2;
+    struct Run {
+        int32_t squarings, entry;
+    };
 
     ExponentScan(const bignum *exponent, int32_t ebits, int32_t width)
         : words_(exponent->words), bit_(ebits - 1), width_(width) {}
 
-    int32_t next() {
-        if (before_ > 0) {
-            --before_;
-            return kSquare;
+    Run run() {
+        int32_t squarings = after_;
+        after_ = 0;
+        // The 0 bits down to the next 1 bit, a word at a time.
+        while (bit_ >= 0) {
+            const int32_t low = bit_ & ~31;  // bit 0 of bit_'s word
+            const uint32_t rest = words_[bit_ >> 5] & (~uint32_t(0) >> (31 - (bit_ & 31)));
+            if (rest != 0) {
+                const int32_t top = low + 31 - std::countl_zero(rest);
+                squarings += bit_ - top;
+                bit_ = top;
+                break;
+            }
+            squarings += bit_ - low + 1;
+            bit_ = low - 1;
         }
-        if (entry_ >= 0) {
-            const int32_t k = entry_;
-            entry_ = -1;
-            return k;
-        }
-        if (after_ > 0) {
-            --after_;
-            return kSquare;
-        }
-        if (bit_ < 0) return kDone;
-        if (((words_[bit_ >> 5] >> (bit_ & 31)) & 1) == 0) {
-            --bit_;
-            return kSquare;
-        }
+        if (bit_ < 0) return Run{squarings, kDone};
         const int32_t k = bit_ + 1 < width_ ? bit_ + 1 : width_;
         const uint32_t v = exponent_bits(words_, bit_ - k + 1, k);
         const int32_t z = std::countr_zero(v);
-        before_ = k - z - 1;  // the first of the k - z squarings is this step
-        entry_ = int32_t(v >> (z + 1));
         after_ = z;
         bit_ -= k;
-        return kSquare;
+        return Run{squarings + k - z, int32_t(v >> (z + 1))};
+    }
+
+    int32_t next() {
+        while (squarings_ == 0 && entry_ == kNone) {
+            const Run r = run();
+            squarings_ = r.squarings;
+            entry_ = r.entry;
+        }
+        if (squarings_ > 0) {
+            --squarings_;
+            return kSquare;
+        }
+        const int32_t step = entry_;
+        if (step != kDone) entry_ = kNone;
+        return step;
     }
 
 private:
+    static constexpr int32_t kNone = -3;
+
     const uint32_t *words_;
     int32_t bit_, width_;
-    int32_t before_ = 0, entry_ = -1, after_ = 0;
+    int32_t after_ = 0;                      // run(): squarings left from the last window
+    int32_t squarings_ = 0, entry_ = kNone;  // next(): what is left of the run
 };
 
 // One step of a scan on a kernel.
@@ -89,17 +107,15 @@ void apply(Kernel &kernel, int32_t step) {
     else kernel.multiply(step);
 }
 
-// The scan's first steps, on a running power of one: the squarings before
-// the first window leave it one and the window's product makes it the
-// table entry, so the power starts from that entry. Returns the step after
-// it (kDone for a zero exponent, whose power stays one).
+// The scan's first run, on a running power of one: its squarings leave it
+// one and its product makes it the table entry, so the power starts from
+// that entry. False for a zero exponent, whose power stays one.
 template <class Kernel>
-int32_t start(Kernel &kernel, ExponentScan &steps) {
-    int32_t step = steps.next();
-    while (step == ExponentScan::kSquare) step = steps.next();
-    if (step == ExponentScan::kDone) return step;
-    kernel.start_from(step);
-    return steps.next();
+bool start(Kernel &kernel, ExponentScan &scan) {
+    const ExponentScan::Run first = scan.run();
+    if (first.entry == ExponentScan::kDone) return false;
+    kernel.start_from(first.entry);
+    return true;
 }
 
 // One exponentiation, in the phases a caller may run apart: prepare (the
@@ -171,10 +187,15 @@ public:
     template <class Kernel>
     void exponentiate(Kernel &&kernel) {
         begin(kernel);
-        ExponentScan steps = scan();
-        for (int32_t step = start(kernel, steps); step != ExponentScan::kDone;
-             step = steps.next())
-            apply(kernel, step);
+        ExponentScan runs = scan();
+        if (start(kernel, runs)) {
+            for (;;) {
+                const ExponentScan::Run r = runs.run();
+                for (int32_t i = 0; i < r.squarings; ++i) kernel.square();
+                if (r.entry == ExponentScan::kDone) break;
+                kernel.multiply(r.entry);
+            }
+        }
         end(kernel);
     }
 
@@ -276,11 +297,12 @@ private:
 // both have steps left, each step is one pair product (a square being the
 // product of the power with itself), then the longer scan runs on alone.
 void scan_pair(DigitKernel &x, ExponentScan sx, DigitKernel &y, ExponentScan sy) {
-    int32_t a = start(x, sx), b = start(y, sy);
-    for (; a != ExponentScan::kDone && b != ExponentScan::kDone; a = sx.next(), b = sy.next())
+    const int32_t done = ExponentScan::kDone;
+    int32_t a = start(x, sx) ? sx.next() : done, b = start(y, sy) ? sy.next() : done;
+    for (; a != done && b != done; a = sx.next(), b = sy.next())
         DigitKernel::pair(x, a, y, b);
-    for (; a != ExponentScan::kDone; a = sx.next()) apply(x, a);
-    for (; b != ExponentScan::kDone; b = sy.next()) apply(y, b);
+    for (; a != done; a = sx.next()) apply(x, a);
+    for (; b != done; b = sy.next()) apply(y, b);
 }
 
 // The radix-2^52 kernel the kernel table names for a modulus of L words, or
