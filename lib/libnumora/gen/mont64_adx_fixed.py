@@ -474,7 +474,8 @@ def double_and_add_squares(out, L):
             out.op("mov", "%r10", mem(T, 2 * i + 1))
 
 
-# One level of Karatsuba at the sizes of KARATSUBA, h = L/2 limbs a half:
+# One level of Karatsuba (Knuth vol. 2, 4.3.3, with the differences' form
+# of the middle term) at the sizes of KARATSUBA, h = L/2 limbs a half:
 # a = a_lo + 2^(64h) a_hi, b likewise, and
 #   a b = z0 + 2^(64h) (z0 + z2 - s z1) + 2^(128h) z2,
 #   z0 = a_lo b_lo, z2 = a_hi b_hi, z1 = |a_lo - a_hi| |b_lo - b_hi|,
