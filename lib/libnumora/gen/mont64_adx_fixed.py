@@ -178,11 +178,13 @@ def next_chunk(out, win):
     out.op("adc", "$0", CARRY)
 
 
-def strip(out, L, kind, straight, fresh=False, chunks=None):
+def strip(out, L, kind, straight, fresh=False, chunks=None, keep_top=False, held=False):
     """One strip. kind: "product" (q = b[8I ..]), "reduce" (q = m, formed
     from the bottom limbs of the first chunk), "square" (q = a[8I ..],
     v = a[8I ..], first chunk a triangle). The strip's v and t start at
-    VSTART and TSTART; full chunks: L/8 - 1, or REM for the square."""
+    VSTART and TSTART; full chunks: L/8 - 1, or REM for the square.
+    held: the window holds t's first eight limbs already; keep_top: the
+    top eight limbs stay in the window, not stored."""
     out.op("mov", slot("VSTART"), V)
     out.op("mov", slot("TSTART"), T)
     if kind == "product":
@@ -202,7 +204,7 @@ def strip(out, L, kind, straight, fresh=False, chunks=None):
     for j, reg in enumerate(win):
         if fresh:
             out.op("xor", reg + "d", reg + "d")
-        else:
+        elif not held:
             out.op("mov", mem(T, j), reg)
     out.op("xor", "%ecx", "%ecx")
     for k in range(8):
@@ -268,8 +270,9 @@ def strip(out, L, kind, straight, fresh=False, chunks=None):
         out.op("add", CARRY, win[0])
         for reg in win[1:]:
             out.op("adc", "$0", reg)
-    for j, reg in enumerate(win):
-        out.op("mov", reg, mem(T, j))
+    if not keep_top:
+        for j, reg in enumerate(win):
+            out.op("mov", reg, mem(T, j))
     assert win == list(WIN)
 
 
@@ -279,7 +282,11 @@ def strips(out, L, kind, straight):
         # Strip I: its triangle and L/8 - 1 - I full chunks; the first finds
         # t empty, and no strip finds anything above its own top limbs.
         for I in range(count):
-            strip(out, L, kind, straight, fresh=(I == 0), chunks=count - 1 - I)
+            # The last strip starts from the window the one before ends
+            # with (limbs 2L - 16 .. 2L - 8), and ends with t's top eight
+            # limbs, which the doubling pass takes from the window.
+            strip(out, L, kind, straight, fresh=(I == 0), chunks=count - 1 - I,
+                  keep_top=(I >= count - 2), held=(I == count - 1 and I > 0))
             advance(out, kind)
         return
     if kind in ("product", "square"):
@@ -444,34 +451,44 @@ def square_product(out, L):
         out.op("lea", "%d(%%rax)" % (-16 * L), T)  # t again
         out.op("mov", slot("VSTART"), "%rax")
         out.op("lea", "%d(%%rax)" % (-8 * L), "%rsi")  # a again
-    double_and_add_squares(out, L)
+    double_and_add_squares(out, L, top_in_window=(L not in CROSS_BY_ROWS and straight))
 
 
-def double_and_add_squares(out, L):
+def double_and_add_squares(out, L, top_in_window=False):
     """t = 2 t + sum a_i^2 2^(128 i), t the cross products (at rdi) and a
-    at rsi."""
+    at rsi; top_in_window: t's top eight limbs are in the window registers
+    instead (the last of them zero), not yet stored."""
     # Twice the cross products plus the squares; limbs 0 and 2L - 1 of t
     # are zero (or unwritten), and a^2 < 2^(128 L) leaves no carry.
-    out.op("xor", "%r15d", "%r15d")
+    low = 2 * L - 8 if top_in_window else 2 * L
+
+    def limb(k, sq):
+        if k < low:
+            out.op("mov", mem(T, k), "%rcx")
+            src = "%rcx"
+        else:
+            src = WIN[k - low]
+        out.op("adcx", src, src)
+        out.op("adox", sq, src)
+        out.op("mov", src, mem(T, k))
+
+    out.op("xor", "%eax", "%eax")
     for i in range(L):
         out.op("mov", mem("%rsi", i), "%rdx")
         out.op("mulx", "%rdx", "%rax", "%rbx")
         if i == 0:
             out.op("mov", "%rax", mem(T, 0))
         else:
-            out.op("mov", mem(T, 2 * i), "%r9")
-            out.op("adcx", "%r9", "%r9")
-            out.op("adox", "%rax", "%r9")
-            out.op("mov", "%r9", mem(T, 2 * i))
+            limb(2 * i, "%rax")
         if i == L - 1:
-            out.op("adcx", "%r15", "%rbx")
-            out.op("adox", "%r15", "%rbx")
+            zero = WIN[7] if top_in_window else "%rbp"
+            if not top_in_window:
+                out.op("mov", "$0", "%ebp")
+            out.op("adcx", zero, "%rbx")
+            out.op("adox", zero, "%rbx")
             out.op("mov", "%rbx", mem(T, 2 * i + 1))
         else:
-            out.op("mov", mem(T, 2 * i + 1), "%r10")
-            out.op("adcx", "%r10", "%r10")
-            out.op("adox", "%rbx", "%r10")
-            out.op("mov", "%r10", mem(T, 2 * i + 1))
+            limb(2 * i + 1, "%rbx")
 
 
 # One level of Karatsuba (Knuth vol. 2, 4.3.3, with the differences' form
