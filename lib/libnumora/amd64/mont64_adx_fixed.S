@@ -7629,7 +7629,7 @@ numora_mont64_sqr_adx_24:
 	addq	$64, 48(%rsp)
 	addq	$128, 56(%rsp)
 	decq	80(%rsp)
-	movq	$2, 64(%rsp)
+	movq	$1, 64(%rsp)
 	.p2align 4
 .Lstrip_11:
 	mov	48(%rsp), %rsi
@@ -8057,6 +8057,135 @@ numora_mont64_sqr_adx_24:
 	decq	80(%rsp)
 	decq	64(%rsp)
 	jnz	.Lstrip_11
+	mov	48(%rsp), %rsi
+	mov	56(%rsp), %rdi
+	xor	%ecx, %ecx
+	mov	%r8, (%rdi)
+	mov	(%rsi), %rdx
+	xor	%ebp, %ebp
+	mulx	8(%rsi), %rax, %rbx
+	adcx	%rax, %r9
+	adox	%rbx, %r10
+	mulx	16(%rsi), %rax, %rbx
+	adcx	%rax, %r10
+	adox	%rbx, %r11
+	mulx	24(%rsi), %rax, %rbx
+	adcx	%rax, %r11
+	adox	%rbx, %r12
+	mulx	32(%rsi), %rax, %rbx
+	adcx	%rax, %r12
+	adox	%rbx, %r13
+	mulx	40(%rsi), %rax, %rbx
+	adcx	%rax, %r13
+	adox	%rbx, %r14
+	mulx	48(%rsi), %rax, %rbx
+	adcx	%rax, %r14
+	adox	%rbx, %r15
+	mov	%rbp, %r8
+	mulx	56(%rsi), %rax, %rbx
+	adcx	%rax, %r15
+	adox	%rbx, %r8
+	adcx	%rbp, %r8
+	mov	%r9, 8(%rdi)
+	mov	8(%rsi), %rdx
+	xor	%ebp, %ebp
+	mulx	16(%rsi), %rax, %rbx
+	adcx	%rax, %r11
+	adox	%rbx, %r12
+	mulx	24(%rsi), %rax, %rbx
+	adcx	%rax, %r12
+	adox	%rbx, %r13
+	mulx	32(%rsi), %rax, %rbx
+	adcx	%rax, %r13
+	adox	%rbx, %r14
+	mulx	40(%rsi), %rax, %rbx
+	adcx	%rax, %r14
+	adox	%rbx, %r15
+	mulx	48(%rsi), %rax, %rbx
+	adcx	%rax, %r15
+	adox	%rbx, %r8
+	mov	%rbp, %r9
+	mulx	56(%rsi), %rax, %rbx
+	adcx	%rax, %r8
+	adox	%rbx, %r9
+	adcx	%rbp, %r9
+	mov	%r10, 16(%rdi)
+	mov	16(%rsi), %rdx
+	xor	%ebp, %ebp
+	mulx	24(%rsi), %rax, %rbx
+	adcx	%rax, %r13
+	adox	%rbx, %r14
+	mulx	32(%rsi), %rax, %rbx
+	adcx	%rax, %r14
+	adox	%rbx, %r15
+	mulx	40(%rsi), %rax, %rbx
+	adcx	%rax, %r15
+	adox	%rbx, %r8
+	mulx	48(%rsi), %rax, %rbx
+	adcx	%rax, %r8
+	adox	%rbx, %r9
+	mov	%rbp, %r10
+	mulx	56(%rsi), %rax, %rbx
+	adcx	%rax, %r9
+	adox	%rbx, %r10
+	adcx	%rbp, %r10
+	mov	%r11, 24(%rdi)
+	mov	24(%rsi), %rdx
+	xor	%ebp, %ebp
+	mulx	32(%rsi), %rax, %rbx
+	adcx	%rax, %r15
+	adox	%rbx, %r8
+	mulx	40(%rsi), %rax, %rbx
+	adcx	%rax, %r8
+	adox	%rbx, %r9
+	mulx	48(%rsi), %rax, %rbx
+	adcx	%rax, %r9
+	adox	%rbx, %r10
+	mov	%rbp, %r11
+	mulx	56(%rsi), %rax, %rbx
+	adcx	%rax, %r10
+	adox	%rbx, %r11
+	adcx	%rbp, %r11
+	mov	%r12, 32(%rdi)
+	mov	32(%rsi), %rdx
+	xor	%ebp, %ebp
+	mulx	40(%rsi), %rax, %rbx
+	adcx	%rax, %r9
+	adox	%rbx, %r10
+	mulx	48(%rsi), %rax, %rbx
+	adcx	%rax, %r10
+	adox	%rbx, %r11
+	mov	%rbp, %r12
+	mulx	56(%rsi), %rax, %rbx
+	adcx	%rax, %r11
+	adox	%rbx, %r12
+	adcx	%rbp, %r12
+	mov	%r13, 40(%rdi)
+	mov	40(%rsi), %rdx
+	xor	%ebp, %ebp
+	mulx	48(%rsi), %rax, %rbx
+	adcx	%rax, %r11
+	adox	%rbx, %r12
+	mov	%rbp, %r13
+	mulx	56(%rsi), %rax, %rbx
+	adcx	%rax, %r12
+	adox	%rbx, %r13
+	adcx	%rbp, %r13
+	mov	%r14, 48(%rdi)
+	mov	48(%rsi), %rdx
+	xor	%ebp, %ebp
+	mov	%rbp, %r14
+	mulx	56(%rsi), %rax, %rbx
+	adcx	%rax, %r13
+	adox	%rbx, %r14
+	adcx	%rbp, %r14
+	mov	%r15, 56(%rdi)
+	xor	%r15d, %r15d
+	lea	64(%rsi), %rsi
+	lea	64(%rdi), %rdi
+	addq	$64, 48(%rsp)
+	addq	$128, 56(%rsp)
+	decq	80(%rsp)
 	mov	56(%rsp), %rax
 	lea	-384(%rax), %rdi
 	mov	48(%rsp), %rax
@@ -8261,43 +8390,35 @@ numora_mont64_sqr_adx_24:
 	mov	%rcx, 312(%rdi)
 	mov	160(%rsi), %rdx
 	mulx	%rdx, %rax, %rbx
-	mov	320(%rdi), %rcx
-	adcx	%rcx, %rcx
-	adox	%rax, %rcx
-	mov	%rcx, 320(%rdi)
-	mov	328(%rdi), %rcx
-	adcx	%rcx, %rcx
-	adox	%rbx, %rcx
-	mov	%rcx, 328(%rdi)
+	adcx	%r8, %r8
+	adox	%rax, %r8
+	mov	%r8, 320(%rdi)
+	adcx	%r9, %r9
+	adox	%rbx, %r9
+	mov	%r9, 328(%rdi)
 	mov	168(%rsi), %rdx
 	mulx	%rdx, %rax, %rbx
-	mov	336(%rdi), %rcx
-	adcx	%rcx, %rcx
-	adox	%rax, %rcx
-	mov	%rcx, 336(%rdi)
-	mov	344(%rdi), %rcx
-	adcx	%rcx, %rcx
-	adox	%rbx, %rcx
-	mov	%rcx, 344(%rdi)
+	adcx	%r10, %r10
+	adox	%rax, %r10
+	mov	%r10, 336(%rdi)
+	adcx	%r11, %r11
+	adox	%rbx, %r11
+	mov	%r11, 344(%rdi)
 	mov	176(%rsi), %rdx
 	mulx	%rdx, %rax, %rbx
-	mov	352(%rdi), %rcx
-	adcx	%rcx, %rcx
-	adox	%rax, %rcx
-	mov	%rcx, 352(%rdi)
-	mov	360(%rdi), %rcx
-	adcx	%rcx, %rcx
-	adox	%rbx, %rcx
-	mov	%rcx, 360(%rdi)
+	adcx	%r12, %r12
+	adox	%rax, %r12
+	mov	%r12, 352(%rdi)
+	adcx	%r13, %r13
+	adox	%rbx, %r13
+	mov	%r13, 360(%rdi)
 	mov	184(%rsi), %rdx
 	mulx	%rdx, %rax, %rbx
-	mov	368(%rdi), %rcx
-	adcx	%rcx, %rcx
-	adox	%rax, %rcx
-	mov	%rcx, 368(%rdi)
-	mov	$0, %ebp
-	adcx	%rbp, %rbx
-	adox	%rbp, %rbx
+	adcx	%r14, %r14
+	adox	%rax, %r14
+	mov	%r14, 368(%rdi)
+	adcx	%r15, %rbx
+	adox	%r15, %rbx
 	mov	%rbx, 376(%rdi)
 	mov	16(%rsp), %rdx
 	mov	8(%rsp), %rax
@@ -11271,7 +11392,7 @@ numora_mont64_sqr_adx_32:
 	addq	$64, 48(%rsp)
 	addq	$128, 56(%rsp)
 	decq	80(%rsp)
-	movq	$3, 64(%rsp)
+	movq	$2, 64(%rsp)
 	.p2align 4
 .Lstrip_27:
 	mov	48(%rsp), %rsi
@@ -11699,6 +11820,135 @@ numora_mont64_sqr_adx_32:
 	decq	80(%rsp)
 	decq	64(%rsp)
 	jnz	.Lstrip_27
+	mov	48(%rsp), %rsi
+	mov	56(%rsp), %rdi
+	xor	%ecx, %ecx
+	mov	%r8, (%rdi)
+	mov	(%rsi), %rdx
+	xor	%ebp, %ebp
+	mulx	8(%rsi), %rax, %rbx
+	adcx	%rax, %r9
+	adox	%rbx, %r10
+	mulx	16(%rsi), %rax, %rbx
+	adcx	%rax, %r10
+	adox	%rbx, %r11
+	mulx	24(%rsi), %rax, %rbx
+	adcx	%rax, %r11
+	adox	%rbx, %r12
+	mulx	32(%rsi), %rax, %rbx
+	adcx	%rax, %r12
+	adox	%rbx, %r13
+	mulx	40(%rsi), %rax, %rbx
+	adcx	%rax, %r13
+	adox	%rbx, %r14
+	mulx	48(%rsi), %rax, %rbx
+	adcx	%rax, %r14
+	adox	%rbx, %r15
+	mov	%rbp, %r8
+	mulx	56(%rsi), %rax, %rbx
+	adcx	%rax, %r15
+	adox	%rbx, %r8
+	adcx	%rbp, %r8
+	mov	%r9, 8(%rdi)
+	mov	8(%rsi), %rdx
+	xor	%ebp, %ebp
+	mulx	16(%rsi), %rax, %rbx
+	adcx	%rax, %r11
+	adox	%rbx, %r12
+	mulx	24(%rsi), %rax, %rbx
+	adcx	%rax, %r12
+	adox	%rbx, %r13
+	mulx	32(%rsi), %rax, %rbx
+	adcx	%rax, %r13
+	adox	%rbx, %r14
+	mulx	40(%rsi), %rax, %rbx
+	adcx	%rax, %r14
+	adox	%rbx, %r15
+	mulx	48(%rsi), %rax, %rbx
+	adcx	%rax, %r15
+	adox	%rbx, %r8
+	mov	%rbp, %r9
+	mulx	56(%rsi), %rax, %rbx
+	adcx	%rax, %r8
+	adox	%rbx, %r9
+	adcx	%rbp, %r9
+	mov	%r10, 16(%rdi)
+	mov	16(%rsi), %rdx
+	xor	%ebp, %ebp
+	mulx	24(%rsi), %rax, %rbx
+	adcx	%rax, %r13
+	adox	%rbx, %r14
+	mulx	32(%rsi), %rax, %rbx
+	adcx	%rax, %r14
+	adox	%rbx, %r15
+	mulx	40(%rsi), %rax, %rbx
+	adcx	%rax, %r15
+	adox	%rbx, %r8
+	mulx	48(%rsi), %rax, %rbx
+	adcx	%rax, %r8
+	adox	%rbx, %r9
+	mov	%rbp, %r10
+	mulx	56(%rsi), %rax, %rbx
+	adcx	%rax, %r9
+	adox	%rbx, %r10
+	adcx	%rbp, %r10
+	mov	%r11, 24(%rdi)
+	mov	24(%rsi), %rdx
+	xor	%ebp, %ebp
+	mulx	32(%rsi), %rax, %rbx
+	adcx	%rax, %r15
+	adox	%rbx, %r8
+	mulx	40(%rsi), %rax, %rbx
+	adcx	%rax, %r8
+	adox	%rbx, %r9
+	mulx	48(%rsi), %rax, %rbx
+	adcx	%rax, %r9
+	adox	%rbx, %r10
+	mov	%rbp, %r11
+	mulx	56(%rsi), %rax, %rbx
+	adcx	%rax, %r10
+	adox	%rbx, %r11
+	adcx	%rbp, %r11
+	mov	%r12, 32(%rdi)
+	mov	32(%rsi), %rdx
+	xor	%ebp, %ebp
+	mulx	40(%rsi), %rax, %rbx
+	adcx	%rax, %r9
+	adox	%rbx, %r10
+	mulx	48(%rsi), %rax, %rbx
+	adcx	%rax, %r10
+	adox	%rbx, %r11
+	mov	%rbp, %r12
+	mulx	56(%rsi), %rax, %rbx
+	adcx	%rax, %r11
+	adox	%rbx, %r12
+	adcx	%rbp, %r12
+	mov	%r13, 40(%rdi)
+	mov	40(%rsi), %rdx
+	xor	%ebp, %ebp
+	mulx	48(%rsi), %rax, %rbx
+	adcx	%rax, %r11
+	adox	%rbx, %r12
+	mov	%rbp, %r13
+	mulx	56(%rsi), %rax, %rbx
+	adcx	%rax, %r12
+	adox	%rbx, %r13
+	adcx	%rbp, %r13
+	mov	%r14, 48(%rdi)
+	mov	48(%rsi), %rdx
+	xor	%ebp, %ebp
+	mov	%rbp, %r14
+	mulx	56(%rsi), %rax, %rbx
+	adcx	%rax, %r13
+	adox	%rbx, %r14
+	adcx	%rbp, %r14
+	mov	%r15, 56(%rdi)
+	xor	%r15d, %r15d
+	lea	64(%rsi), %rsi
+	lea	64(%rdi), %rdi
+	addq	$64, 48(%rsp)
+	addq	$128, 56(%rsp)
+	decq	80(%rsp)
 	mov	56(%rsp), %rax
 	lea	-512(%rax), %rdi
 	mov	48(%rsp), %rax
@@ -11983,43 +12233,35 @@ numora_mont64_sqr_adx_32:
 	mov	%rcx, 440(%rdi)
 	mov	224(%rsi), %rdx
 	mulx	%rdx, %rax, %rbx
-	mov	448(%rdi), %rcx
-	adcx	%rcx, %rcx
-	adox	%rax, %rcx
-	mov	%rcx, 448(%rdi)
-	mov	456(%rdi), %rcx
-	adcx	%rcx, %rcx
-	adox	%rbx, %rcx
-	mov	%rcx, 456(%rdi)
+	adcx	%r8, %r8
+	adox	%rax, %r8
+	mov	%r8, 448(%rdi)
+	adcx	%r9, %r9
+	adox	%rbx, %r9
+	mov	%r9, 456(%rdi)
 	mov	232(%rsi), %rdx
 	mulx	%rdx, %rax, %rbx
-	mov	464(%rdi), %rcx
-	adcx	%rcx, %rcx
-	adox	%rax, %rcx
-	mov	%rcx, 464(%rdi)
-	mov	472(%rdi), %rcx
-	adcx	%rcx, %rcx
-	adox	%rbx, %rcx
-	mov	%rcx, 472(%rdi)
+	adcx	%r10, %r10
+	adox	%rax, %r10
+	mov	%r10, 464(%rdi)
+	adcx	%r11, %r11
+	adox	%rbx, %r11
+	mov	%r11, 472(%rdi)
 	mov	240(%rsi), %rdx
 	mulx	%rdx, %rax, %rbx
-	mov	480(%rdi), %rcx
-	adcx	%rcx, %rcx
-	adox	%rax, %rcx
-	mov	%rcx, 480(%rdi)
-	mov	488(%rdi), %rcx
-	adcx	%rcx, %rcx
-	adox	%rbx, %rcx
-	mov	%rcx, 488(%rdi)
+	adcx	%r12, %r12
+	adox	%rax, %r12
+	mov	%r12, 480(%rdi)
+	adcx	%r13, %r13
+	adox	%rbx, %r13
+	mov	%r13, 488(%rdi)
 	mov	248(%rsi), %rdx
 	mulx	%rdx, %rax, %rbx
-	mov	496(%rdi), %rcx
-	adcx	%rcx, %rcx
-	adox	%rax, %rcx
-	mov	%rcx, 496(%rdi)
-	mov	$0, %ebp
-	adcx	%rbp, %rbx
-	adox	%rbp, %rbx
+	adcx	%r14, %r14
+	adox	%rax, %r14
+	mov	%r14, 496(%rdi)
+	adcx	%r15, %rbx
+	adox	%r15, %rbx
 	mov	%rbx, 504(%rdi)
 	mov	16(%rsp), %rdx
 	mov	8(%rsp), %rax
@@ -15596,7 +15838,7 @@ numora_mont64_sqr_adx_48:
 	addq	$64, 48(%rsp)
 	addq	$128, 56(%rsp)
 	decq	80(%rsp)
-	movq	$2, 64(%rsp)
+	movq	$1, 64(%rsp)
 	.p2align 4
 .Lstrip_61:
 	mov	48(%rsp), %rsi
@@ -16024,6 +16266,135 @@ numora_mont64_sqr_adx_48:
 	decq	80(%rsp)
 	decq	64(%rsp)
 	jnz	.Lstrip_61
+	mov	48(%rsp), %rsi
+	mov	56(%rsp), %rdi
+	xor	%ecx, %ecx
+	mov	%r8, (%rdi)
+	mov	(%rsi), %rdx
+	xor	%ebp, %ebp
+	mulx	8(%rsi), %rax, %rbx
+	adcx	%rax, %r9
+	adox	%rbx, %r10
+	mulx	16(%rsi), %rax, %rbx
+	adcx	%rax, %r10
+	adox	%rbx, %r11
+	mulx	24(%rsi), %rax, %rbx
+	adcx	%rax, %r11
+	adox	%rbx, %r12
+	mulx	32(%rsi), %rax, %rbx
+	adcx	%rax, %r12
+	adox	%rbx, %r13
+	mulx	40(%rsi), %rax, %rbx
+	adcx	%rax, %r13
+	adox	%rbx, %r14
+	mulx	48(%rsi), %rax, %rbx
+	adcx	%rax, %r14
+	adox	%rbx, %r15
+	mov	%rbp, %r8
+	mulx	56(%rsi), %rax, %rbx
+	adcx	%rax, %r15
+	adox	%rbx, %r8
+	adcx	%rbp, %r8
+	mov	%r9, 8(%rdi)
+	mov	8(%rsi), %rdx
+	xor	%ebp, %ebp
+	mulx	16(%rsi), %rax, %rbx
+	adcx	%rax, %r11
+	adox	%rbx, %r12
+	mulx	24(%rsi), %rax, %rbx
+	adcx	%rax, %r12
+	adox	%rbx, %r13
+	mulx	32(%rsi), %rax, %rbx
+	adcx	%rax, %r13
+	adox	%rbx, %r14
+	mulx	40(%rsi), %rax, %rbx
+	adcx	%rax, %r14
+	adox	%rbx, %r15
+	mulx	48(%rsi), %rax, %rbx
+	adcx	%rax, %r15
+	adox	%rbx, %r8
+	mov	%rbp, %r9
+	mulx	56(%rsi), %rax, %rbx
+	adcx	%rax, %r8
+	adox	%rbx, %r9
+	adcx	%rbp, %r9
+	mov	%r10, 16(%rdi)
+	mov	16(%rsi), %rdx
+	xor	%ebp, %ebp
+	mulx	24(%rsi), %rax, %rbx
+	adcx	%rax, %r13
+	adox	%rbx, %r14
+	mulx	32(%rsi), %rax, %rbx
+	adcx	%rax, %r14
+	adox	%rbx, %r15
+	mulx	40(%rsi), %rax, %rbx
+	adcx	%rax, %r15
+	adox	%rbx, %r8
+	mulx	48(%rsi), %rax, %rbx
+	adcx	%rax, %r8
+	adox	%rbx, %r9
+	mov	%rbp, %r10
+	mulx	56(%rsi), %rax, %rbx
+	adcx	%rax, %r9
+	adox	%rbx, %r10
+	adcx	%rbp, %r10
+	mov	%r11, 24(%rdi)
+	mov	24(%rsi), %rdx
+	xor	%ebp, %ebp
+	mulx	32(%rsi), %rax, %rbx
+	adcx	%rax, %r15
+	adox	%rbx, %r8
+	mulx	40(%rsi), %rax, %rbx
+	adcx	%rax, %r8
+	adox	%rbx, %r9
+	mulx	48(%rsi), %rax, %rbx
+	adcx	%rax, %r9
+	adox	%rbx, %r10
+	mov	%rbp, %r11
+	mulx	56(%rsi), %rax, %rbx
+	adcx	%rax, %r10
+	adox	%rbx, %r11
+	adcx	%rbp, %r11
+	mov	%r12, 32(%rdi)
+	mov	32(%rsi), %rdx
+	xor	%ebp, %ebp
+	mulx	40(%rsi), %rax, %rbx
+	adcx	%rax, %r9
+	adox	%rbx, %r10
+	mulx	48(%rsi), %rax, %rbx
+	adcx	%rax, %r10
+	adox	%rbx, %r11
+	mov	%rbp, %r12
+	mulx	56(%rsi), %rax, %rbx
+	adcx	%rax, %r11
+	adox	%rbx, %r12
+	adcx	%rbp, %r12
+	mov	%r13, 40(%rdi)
+	mov	40(%rsi), %rdx
+	xor	%ebp, %ebp
+	mulx	48(%rsi), %rax, %rbx
+	adcx	%rax, %r11
+	adox	%rbx, %r12
+	mov	%rbp, %r13
+	mulx	56(%rsi), %rax, %rbx
+	adcx	%rax, %r12
+	adox	%rbx, %r13
+	adcx	%rbp, %r13
+	mov	%r14, 48(%rdi)
+	mov	48(%rsi), %rdx
+	xor	%ebp, %ebp
+	mov	%rbp, %r14
+	mulx	56(%rsi), %rax, %rbx
+	adcx	%rax, %r13
+	adox	%rbx, %r14
+	adcx	%rbp, %r14
+	mov	%r15, 56(%rdi)
+	xor	%r15d, %r15d
+	lea	64(%rsi), %rsi
+	lea	64(%rdi), %rdi
+	addq	$64, 48(%rsp)
+	addq	$128, 56(%rsp)
+	decq	80(%rsp)
 	mov	56(%rsp), %rax
 	lea	-384(%rax), %rdi
 	mov	48(%rsp), %rax
@@ -16228,43 +16599,35 @@ numora_mont64_sqr_adx_48:
 	mov	%rcx, 312(%rdi)
 	mov	160(%rsi), %rdx
 	mulx	%rdx, %rax, %rbx
-	mov	320(%rdi), %rcx
-	adcx	%rcx, %rcx
-	adox	%rax, %rcx
-	mov	%rcx, 320(%rdi)
-	mov	328(%rdi), %rcx
-	adcx	%rcx, %rcx
-	adox	%rbx, %rcx
-	mov	%rcx, 328(%rdi)
+	adcx	%r8, %r8
+	adox	%rax, %r8
+	mov	%r8, 320(%rdi)
+	adcx	%r9, %r9
+	adox	%rbx, %r9
+	mov	%r9, 328(%rdi)
 	mov	168(%rsi), %rdx
 	mulx	%rdx, %rax, %rbx
-	mov	336(%rdi), %rcx
-	adcx	%rcx, %rcx
-	adox	%rax, %rcx
-	mov	%rcx, 336(%rdi)
-	mov	344(%rdi), %rcx
-	adcx	%rcx, %rcx
-	adox	%rbx, %rcx
-	mov	%rcx, 344(%rdi)
+	adcx	%r10, %r10
+	adox	%rax, %r10
+	mov	%r10, 336(%rdi)
+	adcx	%r11, %r11
+	adox	%rbx, %r11
+	mov	%r11, 344(%rdi)
 	mov	176(%rsi), %rdx
 	mulx	%rdx, %rax, %rbx
-	mov	352(%rdi), %rcx
-	adcx	%rcx, %rcx
-	adox	%rax, %rcx
-	mov	%rcx, 352(%rdi)
-	mov	360(%rdi), %rcx
-	adcx	%rcx, %rcx
-	adox	%rbx, %rcx
-	mov	%rcx, 360(%rdi)
+	adcx	%r12, %r12
+	adox	%rax, %r12
+	mov	%r12, 352(%rdi)
+	adcx	%r13, %r13
+	adox	%rbx, %r13
+	mov	%r13, 360(%rdi)
 	mov	184(%rsi), %rdx
 	mulx	%rdx, %rax, %rbx
-	mov	368(%rdi), %rcx
-	adcx	%rcx, %rcx
-	adox	%rax, %rcx
-	mov	%rcx, 368(%rdi)
-	mov	$0, %ebp
-	adcx	%rbp, %rbx
-	adox	%rbp, %rbx
+	adcx	%r14, %r14
+	adox	%rax, %r14
+	mov	%r14, 368(%rdi)
+	adcx	%r15, %rbx
+	adox	%r15, %rbx
 	mov	%rbx, 376(%rdi)
 	mov	1312(%rsp), %rax
 	add	$16, %rax
@@ -20161,7 +20524,7 @@ numora_mont64_sqr_adx_64:
 	addq	$64, 48(%rsp)
 	addq	$128, 56(%rsp)
 	decq	80(%rsp)
-	movq	$3, 64(%rsp)
+	movq	$2, 64(%rsp)
 	.p2align 4
 .Lstrip_99:
 	mov	48(%rsp), %rsi
@@ -20589,6 +20952,135 @@ numora_mont64_sqr_adx_64:
 	decq	80(%rsp)
 	decq	64(%rsp)
 	jnz	.Lstrip_99
+	mov	48(%rsp), %rsi
+	mov	56(%rsp), %rdi
+	xor	%ecx, %ecx
+	mov	%r8, (%rdi)
+	mov	(%rsi), %rdx
+	xor	%ebp, %ebp
+	mulx	8(%rsi), %rax, %rbx
+	adcx	%rax, %r9
+	adox	%rbx, %r10
+	mulx	16(%rsi), %rax, %rbx
+	adcx	%rax, %r10
+	adox	%rbx, %r11
+	mulx	24(%rsi), %rax, %rbx
+	adcx	%rax, %r11
+	adox	%rbx, %r12
+	mulx	32(%rsi), %rax, %rbx
+	adcx	%rax, %r12
+	adox	%rbx, %r13
+	mulx	40(%rsi), %rax, %rbx
+	adcx	%rax, %r13
+	adox	%rbx, %r14
+	mulx	48(%rsi), %rax, %rbx
+	adcx	%rax, %r14
+	adox	%rbx, %r15
+	mov	%rbp, %r8
+	mulx	56(%rsi), %rax, %rbx
+	adcx	%rax, %r15
+	adox	%rbx, %r8
+	adcx	%rbp, %r8
+	mov	%r9, 8(%rdi)
+	mov	8(%rsi), %rdx
+	xor	%ebp, %ebp
+	mulx	16(%rsi), %rax, %rbx
+	adcx	%rax, %r11
+	adox	%rbx, %r12
+	mulx	24(%rsi), %rax, %rbx
+	adcx	%rax, %r12
+	adox	%rbx, %r13
+	mulx	32(%rsi), %rax, %rbx
+	adcx	%rax, %r13
+	adox	%rbx, %r14
+	mulx	40(%rsi), %rax, %rbx
+	adcx	%rax, %r14
+	adox	%rbx, %r15
+	mulx	48(%rsi), %rax, %rbx
+	adcx	%rax, %r15
+	adox	%rbx, %r8
+	mov	%rbp, %r9
+	mulx	56(%rsi), %rax, %rbx
+	adcx	%rax, %r8
+	adox	%rbx, %r9
+	adcx	%rbp, %r9
+	mov	%r10, 16(%rdi)
+	mov	16(%rsi), %rdx
+	xor	%ebp, %ebp
+	mulx	24(%rsi), %rax, %rbx
+	adcx	%rax, %r13
+	adox	%rbx, %r14
+	mulx	32(%rsi), %rax, %rbx
+	adcx	%rax, %r14
+	adox	%rbx, %r15
+	mulx	40(%rsi), %rax, %rbx
+	adcx	%rax, %r15
+	adox	%rbx, %r8
+	mulx	48(%rsi), %rax, %rbx
+	adcx	%rax, %r8
+	adox	%rbx, %r9
+	mov	%rbp, %r10
+	mulx	56(%rsi), %rax, %rbx
+	adcx	%rax, %r9
+	adox	%rbx, %r10
+	adcx	%rbp, %r10
+	mov	%r11, 24(%rdi)
+	mov	24(%rsi), %rdx
+	xor	%ebp, %ebp
+	mulx	32(%rsi), %rax, %rbx
+	adcx	%rax, %r15
+	adox	%rbx, %r8
+	mulx	40(%rsi), %rax, %rbx
+	adcx	%rax, %r8
+	adox	%rbx, %r9
+	mulx	48(%rsi), %rax, %rbx
+	adcx	%rax, %r9
+	adox	%rbx, %r10
+	mov	%rbp, %r11
+	mulx	56(%rsi), %rax, %rbx
+	adcx	%rax, %r10
+	adox	%rbx, %r11
+	adcx	%rbp, %r11
+	mov	%r12, 32(%rdi)
+	mov	32(%rsi), %rdx
+	xor	%ebp, %ebp
+	mulx	40(%rsi), %rax, %rbx
+	adcx	%rax, %r9
+	adox	%rbx, %r10
+	mulx	48(%rsi), %rax, %rbx
+	adcx	%rax, %r10
+	adox	%rbx, %r11
+	mov	%rbp, %r12
+	mulx	56(%rsi), %rax, %rbx
+	adcx	%rax, %r11
+	adox	%rbx, %r12
+	adcx	%rbp, %r12
+	mov	%r13, 40(%rdi)
+	mov	40(%rsi), %rdx
+	xor	%ebp, %ebp
+	mulx	48(%rsi), %rax, %rbx
+	adcx	%rax, %r11
+	adox	%rbx, %r12
+	mov	%rbp, %r13
+	mulx	56(%rsi), %rax, %rbx
+	adcx	%rax, %r12
+	adox	%rbx, %r13
+	adcx	%rbp, %r13
+	mov	%r14, 48(%rdi)
+	mov	48(%rsi), %rdx
+	xor	%ebp, %ebp
+	mov	%rbp, %r14
+	mulx	56(%rsi), %rax, %rbx
+	adcx	%rax, %r13
+	adox	%rbx, %r14
+	adcx	%rbp, %r14
+	mov	%r15, 56(%rdi)
+	xor	%r15d, %r15d
+	lea	64(%rsi), %rsi
+	lea	64(%rdi), %rdi
+	addq	$64, 48(%rsp)
+	addq	$128, 56(%rsp)
+	decq	80(%rsp)
 	mov	56(%rsp), %rax
 	lea	-512(%rax), %rdi
 	mov	48(%rsp), %rax
@@ -20873,43 +21365,35 @@ numora_mont64_sqr_adx_64:
 	mov	%rcx, 440(%rdi)
 	mov	224(%rsi), %rdx
 	mulx	%rdx, %rax, %rbx
-	mov	448(%rdi), %rcx
-	adcx	%rcx, %rcx
-	adox	%rax, %rcx
-	mov	%rcx, 448(%rdi)
-	mov	456(%rdi), %rcx
-	adcx	%rcx, %rcx
-	adox	%rbx, %rcx
-	mov	%rcx, 456(%rdi)
+	adcx	%r8, %r8
+	adox	%rax, %r8
+	mov	%r8, 448(%rdi)
+	adcx	%r9, %r9
+	adox	%rbx, %r9
+	mov	%r9, 456(%rdi)
 	mov	232(%rsi), %rdx
 	mulx	%rdx, %rax, %rbx
-	mov	464(%rdi), %rcx
-	adcx	%rcx, %rcx
-	adox	%rax, %rcx
-	mov	%rcx, 464(%rdi)
-	mov	472(%rdi), %rcx
-	adcx	%rcx, %rcx
-	adox	%rbx, %rcx
-	mov	%rcx, 472(%rdi)
+	adcx	%r10, %r10
+	adox	%rax, %r10
+	mov	%r10, 464(%rdi)
+	adcx	%r11, %r11
+	adox	%rbx, %r11
+	mov	%r11, 472(%rdi)
 	mov	240(%rsi), %rdx
 	mulx	%rdx, %rax, %rbx
-	mov	480(%rdi), %rcx
-	adcx	%rcx, %rcx
-	adox	%rax, %rcx
-	mov	%rcx, 480(%rdi)
-	mov	488(%rdi), %rcx
-	adcx	%rcx, %rcx
-	adox	%rbx, %rcx
-	mov	%rcx, 488(%rdi)
+	adcx	%r12, %r12
+	adox	%rax, %r12
+	mov	%r12, 480(%rdi)
+	adcx	%r13, %r13
+	adox	%rbx, %r13
+	mov	%r13, 488(%rdi)
 	mov	248(%rsi), %rdx
 	mulx	%rdx, %rax, %rbx
-	mov	496(%rdi), %rcx
-	adcx	%rcx, %rcx
-	adox	%rax, %rcx
-	mov	%rcx, 496(%rdi)
-	mov	$0, %ebp
-	adcx	%rbp, %rbx
-	adox	%rbp, %rbx
+	adcx	%r14, %r14
+	adox	%rax, %r14
+	mov	%r14, 496(%rdi)
+	adcx	%r15, %rbx
+	adox	%r15, %rbx
 	mov	%rbx, 504(%rdi)
 	mov	1696(%rsp), %rax
 	add	$16, %rax

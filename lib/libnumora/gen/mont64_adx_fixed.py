@@ -300,6 +300,11 @@ def strips(out, L, kind, straight):
             strip(out, L, kind, straight)
             advance(out, kind)
         return
+    if kind == "square":
+        # The last strip, a triangle only, written out after the loop: it
+        # starts from the window the loop's last strip ends with and leaves
+        # t's top eight limbs in the window.
+        count -= 1
     assert count > 0
     top = out.label("strip")
     out.op("movq", "$%d" % count, slot("STRIPS"))
@@ -309,6 +314,9 @@ def strips(out, L, kind, straight):
     advance(out, kind)
     out.op("decq", slot("STRIPS"))
     out.op("jnz", top)
+    if kind == "square":
+        strip(out, L, kind, straight, chunks=0, keep_top=True, held=True)
+        advance(out, kind)
 
 
 def advance(out, kind):
@@ -451,7 +459,7 @@ def square_product(out, L):
         out.op("lea", "%d(%%rax)" % (-16 * L), T)  # t again
         out.op("mov", slot("VSTART"), "%rax")
         out.op("lea", "%d(%%rax)" % (-8 * L), "%rsi")  # a again
-    double_and_add_squares(out, L, top_in_window=(L not in CROSS_BY_ROWS and straight))
+    double_and_add_squares(out, L, top_in_window=(L not in CROSS_BY_ROWS))
 
 
 def double_and_add_squares(out, L, top_in_window=False):
