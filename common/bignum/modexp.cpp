@@ -348,7 +348,7 @@ int numora::big_modexp_on(bignum *result, bignum *base, bignum *exponent, bignum
         break;
     case Kind::Limb:
 #if NUMORA_LIMB64
-        x.exponentiate(x.kernel<LimbKernel>(*kernels().mont));
+        x.exponentiate(x.kernel<LimbKernel>(*kernels().mont, kernels().mont_fixed));
 #endif
         break;
     case Kind::Float:

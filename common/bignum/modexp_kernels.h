@@ -7,6 +7,7 @@
 #define NUMORA_MODEXP_KERNELS_H
 
 #include <cstdint>
+#include <span>
 
 #include "bignumimpl.h"
 #include "mont_limbs.h"
@@ -272,10 +273,19 @@ public:
 
     static constexpr int32_t kWidest = 7;  // two powers a block
 
+    // kernel, or at a limb count of fixed its code there, what kernel runs
+    // at that count.
     LimbKernel(KernelArrays &arrays, int32_t L, int32_t entries, uint32_t n0,
-               const limb64::MontKernel &kernel)
-        : a_(arrays, (L + 1) / 2, entries), kernel_(kernel), L_(L), limbs_((L + 1) / 2), n0_(n0),
-          modulus_(a_.modulus), scratch_(a_.scratch), power_(a_.power) {}
+               const limb64::MontKernel &kernel, std::span<const limb64::FixedMont> fixed)
+        : a_(arrays, (L + 1) / 2, entries), mul_(kernel.mul), sqr_(kernel.sqr), L_(L),
+          limbs_((L + 1) / 2), n0_(n0), modulus_(a_.modulus), scratch_(a_.scratch),
+          power_(a_.power) {
+        for (const limb64::FixedMont &f : fixed) {
+            if (f.limbs != limbs_) continue;
+            mul_ = f.mul;
+            sqr_ = f.sqr;
+        }
+    }
 
     void build_table(const bignum *base_m, const bignum *modulus, int32_t entries) {
         build_table(base_m, nullptr, modulus, entries);
@@ -291,23 +301,23 @@ public:
         to_limbs(first, base, limbs_);
         if (rr != nullptr) {
             to_limbs(power_, rr, limbs_);  // the power is loaded or started later
-            kernel_.mul(first, power_, first, modulus_, n0_64_, limbs_, scratch_);
+            mul_(first, power_, first, modulus_, n0_64_, limbs_, scratch_);
         } else {
             shift_in(first);
         }
         if (entries == 1) return;
         uint64_t *base2 = a_.base2;
-        kernel_.sqr(base2, first, modulus_, n0_64_, limbs_, scratch_);
+        sqr_(base2, first, modulus_, n0_64_, limbs_, scratch_);
         for (int32_t j = 1; j < entries; ++j)
-            kernel_.mul(entry(j), entry(j - 1), base2, modulus_, n0_64_, limbs_, scratch_);
+            mul_(entry(j), entry(j - 1), base2, modulus_, n0_64_, limbs_, scratch_);
     }
     void load(const bignum *one) {
         to_limbs(power_, one, limbs_);
         shift_in(power_);
     }
-    void square() { kernel_.sqr(power_, power_, modulus_, n0_64_, limbs_, scratch_); }
+    void square() { sqr_(power_, power_, modulus_, n0_64_, limbs_, scratch_); }
     void multiply(int32_t k) {
-        kernel_.mul(power_, power_, entry(k), modulus_, n0_64_, limbs_, scratch_);
+        mul_(power_, power_, entry(k), modulus_, n0_64_, limbs_, scratch_);
     }
     // The running power := entry k, what the product of one with it gives.
     void start_from(int32_t k) {
@@ -346,7 +356,8 @@ private:
     }
 
     Layout a_;
-    const limb64::MontKernel &kernel_;
+    limb64::MontMul mul_;
+    limb64::MontSqr sqr_;
     int32_t L_, limbs_;
     uint32_t n0_;
     uint64_t n0_64_ = 0;

@@ -12,6 +12,7 @@
 #define NUMORA_KERNELS_H
 
 #include <cstdint>
+#include <span>
 
 #ifndef NUMORA_LIMB64
 #define NUMORA_LIMB64 0
@@ -42,6 +43,9 @@ struct Kernels {
     // Montgomery products over limbs (the Lucas ladder, and big_modexp
     // when scan is Limb64).
     const limb64::MontKernel *mont;
+    // The limb counts mont has code of its own for, each with that code:
+    // what mont runs at those counts, without its search (empty: one code).
+    std::span<const limb64::FixedMont> mont_fixed;
     ScanKind scan;
     // The radix-2^52 kernels when scan is Digit52 (digit52::find), else null.
     const digit52::MontKernel *digit52;

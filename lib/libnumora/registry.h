@@ -92,16 +92,18 @@ struct Registry {
 // where forced, and the scan's kind from what is chosen.
 constexpr Kernels choose(const Registry &registry, Needs allowed, Forced forced) {
     auto runs = [allowed](Needs needs) { return (needs & ~allowed) == 0; };
-    Kernels k{nullptr, nullptr, ScanKind::Limb64, nullptr};
+    Kernels k{nullptr, nullptr, {}, ScanKind::Limb64, nullptr};
     for (const Limb64Kernel &e : registry.limb64) {
         if (!runs(e.needs)) continue;
         k.rows = e.rows;
         k.mont = e.mont;
+        k.mont_fixed = e.fixed;
         break;
     }
     if (forced == Forced::Portable) {
         k.rows = registry.limb64.back().rows;
         k.mont = registry.limb64.back().mont;
+        k.mont_fixed = registry.limb64.back().fixed;
     }
     for (const Digit52Kernels &e : registry.digit52) {
         const bool wanted = forced == Forced::IfmaModel

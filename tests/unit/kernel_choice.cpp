@@ -109,6 +109,8 @@ TEST(KernelChoice, ThisBuildsTable) {
     const Kernels chosen = choose(registry(), granted_needs(), kForced);
     EXPECT_EQ(kernels().rows, chosen.rows);
     EXPECT_EQ(kernels().mont, chosen.mont);
+    EXPECT_EQ(kernels().mont_fixed.data(), chosen.mont_fixed.data());
+    EXPECT_EQ(kernels().mont_fixed.size(), chosen.mont_fixed.size());
     EXPECT_EQ(kernels().scan, chosen.scan);
     EXPECT_EQ(kernels().digit52, chosen.digit52);
 }
