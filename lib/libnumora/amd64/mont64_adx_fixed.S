@@ -57,33 +57,33 @@ numora_mont64_mul_adx_8:
 	push	%r13
 	push	%r14
 	push	%r15
-	sub	$280, %rsp
+	sub	$288, %rsp
 	mov	%rdi, (%rsp)
 	mov	%rcx, 8(%rsp)
 	mov	%r8, 16(%rsp)
 	mov	%rdx, 40(%rsp)
 	mov	%rsi, 48(%rsp)
-	lea	152(%rsp), %rdi
+	lea	160(%rsp), %rdi
 	mov	%rdi, 56(%rsp)
 	mov	48(%rsp), %rsi
 	mov	56(%rsp), %rdi
 	mov	40(%rsp), %rax
 	mov	(%rax), %rdx
-	mov	%rdx, 88(%rsp)
-	mov	8(%rax), %rdx
 	mov	%rdx, 96(%rsp)
-	mov	16(%rax), %rdx
+	mov	8(%rax), %rdx
 	mov	%rdx, 104(%rsp)
-	mov	24(%rax), %rdx
+	mov	16(%rax), %rdx
 	mov	%rdx, 112(%rsp)
-	mov	32(%rax), %rdx
+	mov	24(%rax), %rdx
 	mov	%rdx, 120(%rsp)
-	mov	40(%rax), %rdx
+	mov	32(%rax), %rdx
 	mov	%rdx, 128(%rsp)
-	mov	48(%rax), %rdx
+	mov	40(%rax), %rdx
 	mov	%rdx, 136(%rsp)
-	mov	56(%rax), %rdx
+	mov	48(%rax), %rdx
 	mov	%rdx, 144(%rsp)
+	mov	56(%rax), %rdx
+	mov	%rdx, 152(%rsp)
 	xor	%r8d, %r8d
 	xor	%r9d, %r9d
 	xor	%r10d, %r10d
@@ -93,7 +93,7 @@ numora_mont64_mul_adx_8:
 	xor	%r14d, %r14d
 	xor	%r15d, %r15d
 	xor	%ecx, %ecx
-	mov	88(%rsp), %rdx
+	mov	96(%rsp), %rdx
 	xor	%ebp, %ebp
 	mulx	(%rsi), %rax, %rbx
 	adcx	%rax, %r8
@@ -122,7 +122,7 @@ numora_mont64_mul_adx_8:
 	adcx	%rax, %r15
 	adox	%rbx, %r8
 	adcx	%rbp, %r8
-	mov	96(%rsp), %rdx
+	mov	104(%rsp), %rdx
 	xor	%ebp, %ebp
 	mulx	(%rsi), %rax, %rbx
 	adcx	%rax, %r9
@@ -151,7 +151,7 @@ numora_mont64_mul_adx_8:
 	adcx	%rax, %r8
 	adox	%rbx, %r9
 	adcx	%rbp, %r9
-	mov	104(%rsp), %rdx
+	mov	112(%rsp), %rdx
 	xor	%ebp, %ebp
 	mulx	(%rsi), %rax, %rbx
 	adcx	%rax, %r10
@@ -180,7 +180,7 @@ numora_mont64_mul_adx_8:
 	adcx	%rax, %r9
 	adox	%rbx, %r10
 	adcx	%rbp, %r10
-	mov	112(%rsp), %rdx
+	mov	120(%rsp), %rdx
 	xor	%ebp, %ebp
 	mulx	(%rsi), %rax, %rbx
 	adcx	%rax, %r11
@@ -209,7 +209,7 @@ numora_mont64_mul_adx_8:
 	adcx	%rax, %r10
 	adox	%rbx, %r11
 	adcx	%rbp, %r11
-	mov	120(%rsp), %rdx
+	mov	128(%rsp), %rdx
 	xor	%ebp, %ebp
 	mulx	(%rsi), %rax, %rbx
 	adcx	%rax, %r12
@@ -238,7 +238,7 @@ numora_mont64_mul_adx_8:
 	adcx	%rax, %r11
 	adox	%rbx, %r12
 	adcx	%rbp, %r12
-	mov	128(%rsp), %rdx
+	mov	136(%rsp), %rdx
 	xor	%ebp, %ebp
 	mulx	(%rsi), %rax, %rbx
 	adcx	%rax, %r13
@@ -267,7 +267,7 @@ numora_mont64_mul_adx_8:
 	adcx	%rax, %r12
 	adox	%rbx, %r13
 	adcx	%rbp, %r13
-	mov	136(%rsp), %rdx
+	mov	144(%rsp), %rdx
 	xor	%ebp, %ebp
 	mulx	(%rsi), %rax, %rbx
 	adcx	%rax, %r14
@@ -296,7 +296,7 @@ numora_mont64_mul_adx_8:
 	adcx	%rax, %r13
 	adox	%rbx, %r14
 	adcx	%rbp, %r14
-	mov	144(%rsp), %rdx
+	mov	152(%rsp), %rdx
 	xor	%ebp, %ebp
 	mulx	(%rsi), %rax, %rbx
 	adcx	%rax, %r15
@@ -347,7 +347,7 @@ numora_mont64_mul_adx_8:
 	mov	%rcx, 24(%rsp)
 	mov	8(%rsp), %rax
 	mov	%rax, 48(%rsp)
-	lea	152(%rsp), %rax
+	lea	160(%rsp), %rax
 	mov	%rax, 56(%rsp)
 	movq	$0, 32(%rsp)
 	mov	48(%rsp), %rsi
@@ -368,9 +368,9 @@ numora_mont64_mul_adx_8:
 	mov	%r9, %rdx
 	imul	16(%rsp), %rdx
 	add	%rdx, %rcx
-	mov	%rcx, 96(%rsp)
+	mov	%rcx, 104(%rsp)
 	mov	%rax, %rdx
-	mov	%rdx, 88(%rsp)
+	mov	%rdx, 96(%rsp)
 	xor	%ebp, %ebp
 	mulx	(%rsi), %rax, %rbx
 	adcx	%rax, %r8
@@ -433,9 +433,9 @@ numora_mont64_mul_adx_8:
 	mov	%r11, %rdx
 	imul	16(%rsp), %rdx
 	add	%rdx, %rcx
-	mov	%rcx, 112(%rsp)
+	mov	%rcx, 120(%rsp)
 	mov	%rax, %rdx
-	mov	%rdx, 104(%rsp)
+	mov	%rdx, 112(%rsp)
 	xor	%ebp, %ebp
 	mulx	(%rsi), %rax, %rbx
 	adcx	%rax, %r10
@@ -498,9 +498,9 @@ numora_mont64_mul_adx_8:
 	mov	%r13, %rdx
 	imul	16(%rsp), %rdx
 	add	%rdx, %rcx
-	mov	%rcx, 128(%rsp)
+	mov	%rcx, 136(%rsp)
 	mov	%rax, %rdx
-	mov	%rdx, 120(%rsp)
+	mov	%rdx, 128(%rsp)
 	xor	%ebp, %ebp
 	mulx	(%rsi), %rax, %rbx
 	adcx	%rax, %r12
@@ -563,9 +563,9 @@ numora_mont64_mul_adx_8:
 	mov	%r15, %rdx
 	imul	16(%rsp), %rdx
 	add	%rdx, %rcx
-	mov	%rcx, 144(%rsp)
+	mov	%rcx, 152(%rsp)
 	mov	%rax, %rdx
-	mov	%rdx, 136(%rsp)
+	mov	%rdx, 144(%rsp)
 	xor	%ebp, %ebp
 	mulx	(%rsi), %rax, %rbx
 	adcx	%rax, %r14
@@ -624,27 +624,17 @@ numora_mont64_mul_adx_8:
 	adcx	%rbp, %r15
 	lea	64(%rsi), %rsi
 	lea	64(%rdi), %rdi
-	add	32(%rsp), %rcx
-	xor	%ebp, %ebp
-	adcx	(%rdi), %r8
-	adox	%rcx, %r8
-	adcx	8(%rdi), %r9
-	adox	%rbp, %r9
-	adcx	16(%rdi), %r10
-	adox	%rbp, %r10
-	adcx	24(%rdi), %r11
-	adox	%rbp, %r11
-	adcx	32(%rdi), %r12
-	adox	%rbp, %r12
-	adcx	40(%rdi), %r13
-	adox	%rbp, %r13
-	adcx	48(%rdi), %r14
-	adox	%rbp, %r14
-	adcx	56(%rdi), %r15
-	adox	%rbp, %r15
+	bt	$0, %rcx
+	adc	(%rdi), %r8
+	adc	8(%rdi), %r9
+	adc	16(%rdi), %r10
+	adc	24(%rdi), %r11
+	adc	32(%rdi), %r12
+	adc	40(%rdi), %r13
+	adc	48(%rdi), %r14
+	adc	56(%rdi), %r15
 	mov	$0, %ecx
-	adcx	%rbp, %rcx
-	adox	%rbp, %rcx
+	adc	$0, %rcx
 	mov	%rcx, 32(%rsp)
 	mov	%r8, (%rdi)
 	mov	%r9, 8(%rdi)
@@ -655,7 +645,7 @@ numora_mont64_mul_adx_8:
 	mov	%r14, 48(%rdi)
 	mov	%r15, 56(%rdi)
 	addq	$64, 56(%rsp)
-	lea	216(%rsp), %rdi
+	lea	224(%rsp), %rdi
 	mov	(%rsp), %rdx
 	mov	8(%rsp), %rsi
 	mov	32(%rsp), %rcx
@@ -684,7 +674,7 @@ numora_mont64_mul_adx_8:
 	mov	%r14, 48(%rdx)
 	cmovc	56(%rdi), %r15
 	mov	%r15, 56(%rdx)
-	add	$280, %rsp
+	add	$288, %rsp
 	pop	%r15
 	pop	%r14
 	pop	%r13
@@ -709,11 +699,11 @@ numora_mont64_sqr_adx_8:
 	push	%r13
 	push	%r14
 	push	%r15
-	sub	$280, %rsp
+	sub	$288, %rsp
 	mov	%rdi, (%rsp)
 	mov	%rdx, 8(%rsp)
 	mov	%rcx, 16(%rsp)
-	lea	152(%rsp), %rdi
+	lea	160(%rsp), %rdi
 	mov	%rsi, 48(%rsp)
 	mov	%rdi, 56(%rsp)
 	movq	$0, 80(%rsp)
@@ -938,7 +928,7 @@ numora_mont64_sqr_adx_8:
 	mov	%rcx, 24(%rsp)
 	mov	8(%rsp), %rax
 	mov	%rax, 48(%rsp)
-	lea	152(%rsp), %rax
+	lea	160(%rsp), %rax
 	mov	%rax, 56(%rsp)
 	movq	$0, 32(%rsp)
 	mov	48(%rsp), %rsi
@@ -959,9 +949,9 @@ numora_mont64_sqr_adx_8:
 	mov	%r9, %rdx
 	imul	16(%rsp), %rdx
 	add	%rdx, %rcx
-	mov	%rcx, 96(%rsp)
+	mov	%rcx, 104(%rsp)
 	mov	%rax, %rdx
-	mov	%rdx, 88(%rsp)
+	mov	%rdx, 96(%rsp)
 	xor	%ebp, %ebp
 	mulx	(%rsi), %rax, %rbx
 	adcx	%rax, %r8
@@ -1024,9 +1014,9 @@ numora_mont64_sqr_adx_8:
 	mov	%r11, %rdx
 	imul	16(%rsp), %rdx
 	add	%rdx, %rcx
-	mov	%rcx, 112(%rsp)
+	mov	%rcx, 120(%rsp)
 	mov	%rax, %rdx
-	mov	%rdx, 104(%rsp)
+	mov	%rdx, 112(%rsp)
 	xor	%ebp, %ebp
 	mulx	(%rsi), %rax, %rbx
 	adcx	%rax, %r10
@@ -1089,9 +1079,9 @@ numora_mont64_sqr_adx_8:
 	mov	%r13, %rdx
 	imul	16(%rsp), %rdx
 	add	%rdx, %rcx
-	mov	%rcx, 128(%rsp)
+	mov	%rcx, 136(%rsp)
 	mov	%rax, %rdx
-	mov	%rdx, 120(%rsp)
+	mov	%rdx, 128(%rsp)
 	xor	%ebp, %ebp
 	mulx	(%rsi), %rax, %rbx
 	adcx	%rax, %r12
@@ -1154,9 +1144,9 @@ numora_mont64_sqr_adx_8:
 	mov	%r15, %rdx
 	imul	16(%rsp), %rdx
 	add	%rdx, %rcx
-	mov	%rcx, 144(%rsp)
+	mov	%rcx, 152(%rsp)
 	mov	%rax, %rdx
-	mov	%rdx, 136(%rsp)
+	mov	%rdx, 144(%rsp)
 	xor	%ebp, %ebp
 	mulx	(%rsi), %rax, %rbx
 	adcx	%rax, %r14
@@ -1215,27 +1205,17 @@ numora_mont64_sqr_adx_8:
 	adcx	%rbp, %r15
 	lea	64(%rsi), %rsi
 	lea	64(%rdi), %rdi
-	add	32(%rsp), %rcx
-	xor	%ebp, %ebp
-	adcx	(%rdi), %r8
-	adox	%rcx, %r8
-	adcx	8(%rdi), %r9
-	adox	%rbp, %r9
-	adcx	16(%rdi), %r10
-	adox	%rbp, %r10
-	adcx	24(%rdi), %r11
-	adox	%rbp, %r11
-	adcx	32(%rdi), %r12
-	adox	%rbp, %r12
-	adcx	40(%rdi), %r13
-	adox	%rbp, %r13
-	adcx	48(%rdi), %r14
-	adox	%rbp, %r14
-	adcx	56(%rdi), %r15
-	adox	%rbp, %r15
+	bt	$0, %rcx
+	adc	(%rdi), %r8
+	adc	8(%rdi), %r9
+	adc	16(%rdi), %r10
+	adc	24(%rdi), %r11
+	adc	32(%rdi), %r12
+	adc	40(%rdi), %r13
+	adc	48(%rdi), %r14
+	adc	56(%rdi), %r15
 	mov	$0, %ecx
-	adcx	%rbp, %rcx
-	adox	%rbp, %rcx
+	adc	$0, %rcx
 	mov	%rcx, 32(%rsp)
 	mov	%r8, (%rdi)
 	mov	%r9, 8(%rdi)
@@ -1246,7 +1226,7 @@ numora_mont64_sqr_adx_8:
 	mov	%r14, 48(%rdi)
 	mov	%r15, 56(%rdi)
 	addq	$64, 56(%rsp)
-	lea	216(%rsp), %rdi
+	lea	224(%rsp), %rdi
 	mov	(%rsp), %rdx
 	mov	8(%rsp), %rsi
 	mov	32(%rsp), %rcx
@@ -1275,7 +1255,7 @@ numora_mont64_sqr_adx_8:
 	mov	%r14, 48(%rdx)
 	cmovc	56(%rdi), %r15
 	mov	%r15, 56(%rdx)
-	add	$280, %rsp
+	add	$288, %rsp
 	pop	%r15
 	pop	%r14
 	pop	%r13
@@ -1300,33 +1280,33 @@ numora_mont64_mul_adx_16:
 	push	%r13
 	push	%r14
 	push	%r15
-	sub	$408, %rsp
+	sub	$416, %rsp
 	mov	%rdi, (%rsp)
 	mov	%rcx, 8(%rsp)
 	mov	%r8, 16(%rsp)
 	mov	%rdx, 40(%rsp)
 	mov	%rsi, 48(%rsp)
-	lea	152(%rsp), %rdi
+	lea	160(%rsp), %rdi
 	mov	%rdi, 56(%rsp)
 	mov	48(%rsp), %rsi
 	mov	56(%rsp), %rdi
 	mov	40(%rsp), %rax
 	mov	(%rax), %rdx
-	mov	%rdx, 88(%rsp)
-	mov	8(%rax), %rdx
 	mov	%rdx, 96(%rsp)
-	mov	16(%rax), %rdx
+	mov	8(%rax), %rdx
 	mov	%rdx, 104(%rsp)
-	mov	24(%rax), %rdx
+	mov	16(%rax), %rdx
 	mov	%rdx, 112(%rsp)
-	mov	32(%rax), %rdx
+	mov	24(%rax), %rdx
 	mov	%rdx, 120(%rsp)
-	mov	40(%rax), %rdx
+	mov	32(%rax), %rdx
 	mov	%rdx, 128(%rsp)
-	mov	48(%rax), %rdx
+	mov	40(%rax), %rdx
 	mov	%rdx, 136(%rsp)
-	mov	56(%rax), %rdx
+	mov	48(%rax), %rdx
 	mov	%rdx, 144(%rsp)
+	mov	56(%rax), %rdx
+	mov	%rdx, 152(%rsp)
 	xor	%r8d, %r8d
 	xor	%r9d, %r9d
 	xor	%r10d, %r10d
@@ -1336,7 +1316,7 @@ numora_mont64_mul_adx_16:
 	xor	%r14d, %r14d
 	xor	%r15d, %r15d
 	xor	%ecx, %ecx
-	mov	88(%rsp), %rdx
+	mov	96(%rsp), %rdx
 	xor	%ebp, %ebp
 	mulx	(%rsi), %rax, %rbx
 	adcx	%rax, %r8
@@ -1365,7 +1345,7 @@ numora_mont64_mul_adx_16:
 	adcx	%rax, %r15
 	adox	%rbx, %r8
 	adcx	%rbp, %r8
-	mov	96(%rsp), %rdx
+	mov	104(%rsp), %rdx
 	xor	%ebp, %ebp
 	mulx	(%rsi), %rax, %rbx
 	adcx	%rax, %r9
@@ -1394,7 +1374,7 @@ numora_mont64_mul_adx_16:
 	adcx	%rax, %r8
 	adox	%rbx, %r9
 	adcx	%rbp, %r9
-	mov	104(%rsp), %rdx
+	mov	112(%rsp), %rdx
 	xor	%ebp, %ebp
 	mulx	(%rsi), %rax, %rbx
 	adcx	%rax, %r10
@@ -1423,7 +1403,7 @@ numora_mont64_mul_adx_16:
 	adcx	%rax, %r9
 	adox	%rbx, %r10
 	adcx	%rbp, %r10
-	mov	112(%rsp), %rdx
+	mov	120(%rsp), %rdx
 	xor	%ebp, %ebp
 	mulx	(%rsi), %rax, %rbx
 	adcx	%rax, %r11
@@ -1452,7 +1432,7 @@ numora_mont64_mul_adx_16:
 	adcx	%rax, %r10
 	adox	%rbx, %r11
 	adcx	%rbp, %r11
-	mov	120(%rsp), %rdx
+	mov	128(%rsp), %rdx
 	xor	%ebp, %ebp
 	mulx	(%rsi), %rax, %rbx
 	adcx	%rax, %r12
@@ -1481,7 +1461,7 @@ numora_mont64_mul_adx_16:
 	adcx	%rax, %r11
 	adox	%rbx, %r12
 	adcx	%rbp, %r12
-	mov	128(%rsp), %rdx
+	mov	136(%rsp), %rdx
 	xor	%ebp, %ebp
 	mulx	(%rsi), %rax, %rbx
 	adcx	%rax, %r13
@@ -1510,7 +1490,7 @@ numora_mont64_mul_adx_16:
 	adcx	%rax, %r12
 	adox	%rbx, %r13
 	adcx	%rbp, %r13
-	mov	136(%rsp), %rdx
+	mov	144(%rsp), %rdx
 	xor	%ebp, %ebp
 	mulx	(%rsi), %rax, %rbx
 	adcx	%rax, %r14
@@ -1539,7 +1519,7 @@ numora_mont64_mul_adx_16:
 	adcx	%rax, %r13
 	adox	%rbx, %r14
 	adcx	%rbp, %r14
-	mov	144(%rsp), %rdx
+	mov	152(%rsp), %rdx
 	xor	%ebp, %ebp
 	mulx	(%rsi), %rax, %rbx
 	adcx	%rax, %r15
@@ -1570,7 +1550,7 @@ numora_mont64_mul_adx_16:
 	adcx	%rbp, %r15
 	lea	64(%rsi), %rsi
 	lea	64(%rdi), %rdi
-	mov	88(%rsp), %rdx
+	mov	96(%rsp), %rdx
 	xor	%ebp, %ebp
 	mulx	(%rsi), %rax, %rbx
 	adcx	%rax, %r8
@@ -1599,7 +1579,7 @@ numora_mont64_mul_adx_16:
 	adcx	%rax, %r15
 	adox	%rbx, %r8
 	adcx	%rbp, %r8
-	mov	96(%rsp), %rdx
+	mov	104(%rsp), %rdx
 	xor	%ebp, %ebp
 	mulx	(%rsi), %rax, %rbx
 	adcx	%rax, %r9
@@ -1628,7 +1608,7 @@ numora_mont64_mul_adx_16:
 	adcx	%rax, %r8
 	adox	%rbx, %r9
 	adcx	%rbp, %r9
-	mov	104(%rsp), %rdx
+	mov	112(%rsp), %rdx
 	xor	%ebp, %ebp
 	mulx	(%rsi), %rax, %rbx
 	adcx	%rax, %r10
@@ -1657,7 +1637,7 @@ numora_mont64_mul_adx_16:
 	adcx	%rax, %r9
 	adox	%rbx, %r10
 	adcx	%rbp, %r10
-	mov	112(%rsp), %rdx
+	mov	120(%rsp), %rdx
 	xor	%ebp, %ebp
 	mulx	(%rsi), %rax, %rbx
 	adcx	%rax, %r11
@@ -1686,7 +1666,7 @@ numora_mont64_mul_adx_16:
 	adcx	%rax, %r10
 	adox	%rbx, %r11
 	adcx	%rbp, %r11
-	mov	120(%rsp), %rdx
+	mov	128(%rsp), %rdx
 	xor	%ebp, %ebp
 	mulx	(%rsi), %rax, %rbx
 	adcx	%rax, %r12
@@ -1715,7 +1695,7 @@ numora_mont64_mul_adx_16:
 	adcx	%rax, %r11
 	adox	%rbx, %r12
 	adcx	%rbp, %r12
-	mov	128(%rsp), %rdx
+	mov	136(%rsp), %rdx
 	xor	%ebp, %ebp
 	mulx	(%rsi), %rax, %rbx
 	adcx	%rax, %r13
@@ -1744,7 +1724,7 @@ numora_mont64_mul_adx_16:
 	adcx	%rax, %r12
 	adox	%rbx, %r13
 	adcx	%rbp, %r13
-	mov	136(%rsp), %rdx
+	mov	144(%rsp), %rdx
 	xor	%ebp, %ebp
 	mulx	(%rsi), %rax, %rbx
 	adcx	%rax, %r14
@@ -1773,7 +1753,7 @@ numora_mont64_mul_adx_16:
 	adcx	%rax, %r13
 	adox	%rbx, %r14
 	adcx	%rbp, %r14
-	mov	144(%rsp), %rdx
+	mov	152(%rsp), %rdx
 	xor	%ebp, %ebp
 	mulx	(%rsi), %rax, %rbx
 	adcx	%rax, %r15
@@ -1818,21 +1798,21 @@ numora_mont64_mul_adx_16:
 	mov	56(%rsp), %rdi
 	mov	40(%rsp), %rax
 	mov	(%rax), %rdx
-	mov	%rdx, 88(%rsp)
-	mov	8(%rax), %rdx
 	mov	%rdx, 96(%rsp)
-	mov	16(%rax), %rdx
+	mov	8(%rax), %rdx
 	mov	%rdx, 104(%rsp)
-	mov	24(%rax), %rdx
+	mov	16(%rax), %rdx
 	mov	%rdx, 112(%rsp)
-	mov	32(%rax), %rdx
+	mov	24(%rax), %rdx
 	mov	%rdx, 120(%rsp)
-	mov	40(%rax), %rdx
+	mov	32(%rax), %rdx
 	mov	%rdx, 128(%rsp)
-	mov	48(%rax), %rdx
+	mov	40(%rax), %rdx
 	mov	%rdx, 136(%rsp)
-	mov	56(%rax), %rdx
+	mov	48(%rax), %rdx
 	mov	%rdx, 144(%rsp)
+	mov	56(%rax), %rdx
+	mov	%rdx, 152(%rsp)
 	mov	(%rdi), %r8
 	mov	8(%rdi), %r9
 	mov	16(%rdi), %r10
@@ -1842,7 +1822,7 @@ numora_mont64_mul_adx_16:
 	mov	48(%rdi), %r14
 	mov	56(%rdi), %r15
 	xor	%ecx, %ecx
-	mov	88(%rsp), %rdx
+	mov	96(%rsp), %rdx
 	xor	%ebp, %ebp
 	mulx	(%rsi), %rax, %rbx
 	adcx	%rax, %r8
@@ -1871,7 +1851,7 @@ numora_mont64_mul_adx_16:
 	adcx	%rax, %r15
 	adox	%rbx, %r8
 	adcx	%rbp, %r8
-	mov	96(%rsp), %rdx
+	mov	104(%rsp), %rdx
 	xor	%ebp, %ebp
 	mulx	(%rsi), %rax, %rbx
 	adcx	%rax, %r9
@@ -1900,7 +1880,7 @@ numora_mont64_mul_adx_16:
 	adcx	%rax, %r8
 	adox	%rbx, %r9
 	adcx	%rbp, %r9
-	mov	104(%rsp), %rdx
+	mov	112(%rsp), %rdx
 	xor	%ebp, %ebp
 	mulx	(%rsi), %rax, %rbx
 	adcx	%rax, %r10
@@ -1929,7 +1909,7 @@ numora_mont64_mul_adx_16:
 	adcx	%rax, %r9
 	adox	%rbx, %r10
 	adcx	%rbp, %r10
-	mov	112(%rsp), %rdx
+	mov	120(%rsp), %rdx
 	xor	%ebp, %ebp
 	mulx	(%rsi), %rax, %rbx
 	adcx	%rax, %r11
@@ -1958,7 +1938,7 @@ numora_mont64_mul_adx_16:
 	adcx	%rax, %r10
 	adox	%rbx, %r11
 	adcx	%rbp, %r11
-	mov	120(%rsp), %rdx
+	mov	128(%rsp), %rdx
 	xor	%ebp, %ebp
 	mulx	(%rsi), %rax, %rbx
 	adcx	%rax, %r12
@@ -1987,7 +1967,7 @@ numora_mont64_mul_adx_16:
 	adcx	%rax, %r11
 	adox	%rbx, %r12
 	adcx	%rbp, %r12
-	mov	128(%rsp), %rdx
+	mov	136(%rsp), %rdx
 	xor	%ebp, %ebp
 	mulx	(%rsi), %rax, %rbx
 	adcx	%rax, %r13
@@ -2016,7 +1996,7 @@ numora_mont64_mul_adx_16:
 	adcx	%rax, %r12
 	adox	%rbx, %r13
 	adcx	%rbp, %r13
-	mov	136(%rsp), %rdx
+	mov	144(%rsp), %rdx
 	xor	%ebp, %ebp
 	mulx	(%rsi), %rax, %rbx
 	adcx	%rax, %r14
@@ -2045,7 +2025,7 @@ numora_mont64_mul_adx_16:
 	adcx	%rax, %r13
 	adox	%rbx, %r14
 	adcx	%rbp, %r14
-	mov	144(%rsp), %rdx
+	mov	152(%rsp), %rdx
 	xor	%ebp, %ebp
 	mulx	(%rsi), %rax, %rbx
 	adcx	%rax, %r15
@@ -2087,7 +2067,7 @@ numora_mont64_mul_adx_16:
 	adc	56(%rdi), %r15
 	mov	$0, %ecx
 	adc	$0, %rcx
-	mov	88(%rsp), %rdx
+	mov	96(%rsp), %rdx
 	xor	%ebp, %ebp
 	mulx	(%rsi), %rax, %rbx
 	adcx	%rax, %r8
@@ -2116,7 +2096,7 @@ numora_mont64_mul_adx_16:
 	adcx	%rax, %r15
 	adox	%rbx, %r8
 	adcx	%rbp, %r8
-	mov	96(%rsp), %rdx
+	mov	104(%rsp), %rdx
 	xor	%ebp, %ebp
 	mulx	(%rsi), %rax, %rbx
 	adcx	%rax, %r9
@@ -2145,7 +2125,7 @@ numora_mont64_mul_adx_16:
 	adcx	%rax, %r8
 	adox	%rbx, %r9
 	adcx	%rbp, %r9
-	mov	104(%rsp), %rdx
+	mov	112(%rsp), %rdx
 	xor	%ebp, %ebp
 	mulx	(%rsi), %rax, %rbx
 	adcx	%rax, %r10
@@ -2174,7 +2154,7 @@ numora_mont64_mul_adx_16:
 	adcx	%rax, %r9
 	adox	%rbx, %r10
 	adcx	%rbp, %r10
-	mov	112(%rsp), %rdx
+	mov	120(%rsp), %rdx
 	xor	%ebp, %ebp
 	mulx	(%rsi), %rax, %rbx
 	adcx	%rax, %r11
@@ -2203,7 +2183,7 @@ numora_mont64_mul_adx_16:
 	adcx	%rax, %r10
 	adox	%rbx, %r11
 	adcx	%rbp, %r11
-	mov	120(%rsp), %rdx
+	mov	128(%rsp), %rdx
 	xor	%ebp, %ebp
 	mulx	(%rsi), %rax, %rbx
 	adcx	%rax, %r12
@@ -2232,7 +2212,7 @@ numora_mont64_mul_adx_16:
 	adcx	%rax, %r11
 	adox	%rbx, %r12
 	adcx	%rbp, %r12
-	mov	128(%rsp), %rdx
+	mov	136(%rsp), %rdx
 	xor	%ebp, %ebp
 	mulx	(%rsi), %rax, %rbx
 	adcx	%rax, %r13
@@ -2261,7 +2241,7 @@ numora_mont64_mul_adx_16:
 	adcx	%rax, %r12
 	adox	%rbx, %r13
 	adcx	%rbp, %r13
-	mov	136(%rsp), %rdx
+	mov	144(%rsp), %rdx
 	xor	%ebp, %ebp
 	mulx	(%rsi), %rax, %rbx
 	adcx	%rax, %r14
@@ -2290,7 +2270,7 @@ numora_mont64_mul_adx_16:
 	adcx	%rax, %r13
 	adox	%rbx, %r14
 	adcx	%rbp, %r14
-	mov	144(%rsp), %rdx
+	mov	152(%rsp), %rdx
 	xor	%ebp, %ebp
 	mulx	(%rsi), %rax, %rbx
 	adcx	%rax, %r15
@@ -2321,14 +2301,7 @@ numora_mont64_mul_adx_16:
 	adcx	%rbp, %r15
 	lea	64(%rsi), %rsi
 	lea	64(%rdi), %rdi
-	add	%rcx, %r8
-	adc	$0, %r9
-	adc	$0, %r10
-	adc	$0, %r11
-	adc	$0, %r12
-	adc	$0, %r13
-	adc	$0, %r14
-	adc	$0, %r15
+	mov	%rcx, 88(%rsp)
 	mov	%r8, (%rdi)
 	mov	%r9, 8(%rdi)
 	mov	%r10, 16(%rdi)
@@ -2349,7 +2322,7 @@ numora_mont64_mul_adx_16:
 	mov	%rcx, 24(%rsp)
 	mov	8(%rsp), %rax
 	mov	%rax, 48(%rsp)
-	lea	152(%rsp), %rax
+	lea	160(%rsp), %rax
 	mov	%rax, 56(%rsp)
 	movq	$0, 32(%rsp)
 	mov	48(%rsp), %rsi
@@ -2370,9 +2343,9 @@ numora_mont64_mul_adx_16:
 	mov	%r9, %rdx
 	imul	16(%rsp), %rdx
 	add	%rdx, %rcx
-	mov	%rcx, 96(%rsp)
+	mov	%rcx, 104(%rsp)
 	mov	%rax, %rdx
-	mov	%rdx, 88(%rsp)
+	mov	%rdx, 96(%rsp)
 	xor	%ebp, %ebp
 	mulx	(%rsi), %rax, %rbx
 	adcx	%rax, %r8
@@ -2435,9 +2408,9 @@ numora_mont64_mul_adx_16:
 	mov	%r11, %rdx
 	imul	16(%rsp), %rdx
 	add	%rdx, %rcx
-	mov	%rcx, 112(%rsp)
+	mov	%rcx, 120(%rsp)
 	mov	%rax, %rdx
-	mov	%rdx, 104(%rsp)
+	mov	%rdx, 112(%rsp)
 	xor	%ebp, %ebp
 	mulx	(%rsi), %rax, %rbx
 	adcx	%rax, %r10
@@ -2500,9 +2473,9 @@ numora_mont64_mul_adx_16:
 	mov	%r13, %rdx
 	imul	16(%rsp), %rdx
 	add	%rdx, %rcx
-	mov	%rcx, 128(%rsp)
+	mov	%rcx, 136(%rsp)
 	mov	%rax, %rdx
-	mov	%rdx, 120(%rsp)
+	mov	%rdx, 128(%rsp)
 	xor	%ebp, %ebp
 	mulx	(%rsi), %rax, %rbx
 	adcx	%rax, %r12
@@ -2565,9 +2538,9 @@ numora_mont64_mul_adx_16:
 	mov	%r15, %rdx
 	imul	16(%rsp), %rdx
 	add	%rdx, %rcx
-	mov	%rcx, 144(%rsp)
+	mov	%rcx, 152(%rsp)
 	mov	%rax, %rdx
-	mov	%rdx, 136(%rsp)
+	mov	%rdx, 144(%rsp)
 	xor	%ebp, %ebp
 	mulx	(%rsi), %rax, %rbx
 	adcx	%rax, %r14
@@ -2637,7 +2610,7 @@ numora_mont64_mul_adx_16:
 	adc	56(%rdi), %r15
 	mov	$0, %ecx
 	adc	$0, %rcx
-	mov	88(%rsp), %rdx
+	mov	96(%rsp), %rdx
 	xor	%ebp, %ebp
 	mulx	(%rsi), %rax, %rbx
 	adcx	%rax, %r8
@@ -2666,7 +2639,7 @@ numora_mont64_mul_adx_16:
 	adcx	%rax, %r15
 	adox	%rbx, %r8
 	adcx	%rbp, %r8
-	mov	96(%rsp), %rdx
+	mov	104(%rsp), %rdx
 	xor	%ebp, %ebp
 	mulx	(%rsi), %rax, %rbx
 	adcx	%rax, %r9
@@ -2695,7 +2668,7 @@ numora_mont64_mul_adx_16:
 	adcx	%rax, %r8
 	adox	%rbx, %r9
 	adcx	%rbp, %r9
-	mov	104(%rsp), %rdx
+	mov	112(%rsp), %rdx
 	xor	%ebp, %ebp
 	mulx	(%rsi), %rax, %rbx
 	adcx	%rax, %r10
@@ -2724,7 +2697,7 @@ numora_mont64_mul_adx_16:
 	adcx	%rax, %r9
 	adox	%rbx, %r10
 	adcx	%rbp, %r10
-	mov	112(%rsp), %rdx
+	mov	120(%rsp), %rdx
 	xor	%ebp, %ebp
 	mulx	(%rsi), %rax, %rbx
 	adcx	%rax, %r11
@@ -2753,7 +2726,7 @@ numora_mont64_mul_adx_16:
 	adcx	%rax, %r10
 	adox	%rbx, %r11
 	adcx	%rbp, %r11
-	mov	120(%rsp), %rdx
+	mov	128(%rsp), %rdx
 	xor	%ebp, %ebp
 	mulx	(%rsi), %rax, %rbx
 	adcx	%rax, %r12
@@ -2782,7 +2755,7 @@ numora_mont64_mul_adx_16:
 	adcx	%rax, %r11
 	adox	%rbx, %r12
 	adcx	%rbp, %r12
-	mov	128(%rsp), %rdx
+	mov	136(%rsp), %rdx
 	xor	%ebp, %ebp
 	mulx	(%rsi), %rax, %rbx
 	adcx	%rax, %r13
@@ -2811,7 +2784,7 @@ numora_mont64_mul_adx_16:
 	adcx	%rax, %r12
 	adox	%rbx, %r13
 	adcx	%rbp, %r13
-	mov	136(%rsp), %rdx
+	mov	144(%rsp), %rdx
 	xor	%ebp, %ebp
 	mulx	(%rsi), %rax, %rbx
 	adcx	%rax, %r14
@@ -2840,7 +2813,7 @@ numora_mont64_mul_adx_16:
 	adcx	%rax, %r13
 	adox	%rbx, %r14
 	adcx	%rbp, %r14
-	mov	144(%rsp), %rdx
+	mov	152(%rsp), %rdx
 	xor	%ebp, %ebp
 	mulx	(%rsi), %rax, %rbx
 	adcx	%rax, %r15
@@ -2871,27 +2844,17 @@ numora_mont64_mul_adx_16:
 	adcx	%rbp, %r15
 	lea	64(%rsi), %rsi
 	lea	64(%rdi), %rdi
-	add	32(%rsp), %rcx
-	xor	%ebp, %ebp
-	adcx	(%rdi), %r8
-	adox	%rcx, %r8
-	adcx	8(%rdi), %r9
-	adox	%rbp, %r9
-	adcx	16(%rdi), %r10
-	adox	%rbp, %r10
-	adcx	24(%rdi), %r11
-	adox	%rbp, %r11
-	adcx	32(%rdi), %r12
-	adox	%rbp, %r12
-	adcx	40(%rdi), %r13
-	adox	%rbp, %r13
-	adcx	48(%rdi), %r14
-	adox	%rbp, %r14
-	adcx	56(%rdi), %r15
-	adox	%rbp, %r15
+	bt	$0, %rcx
+	adc	(%rdi), %r8
+	adc	8(%rdi), %r9
+	adc	16(%rdi), %r10
+	adc	24(%rdi), %r11
+	adc	32(%rdi), %r12
+	adc	40(%rdi), %r13
+	adc	48(%rdi), %r14
+	adc	56(%rdi), %r15
 	mov	$0, %ecx
-	adcx	%rbp, %rcx
-	adox	%rbp, %rcx
+	adc	$0, %rcx
 	mov	%rcx, 32(%rsp)
 	mov	%r8, (%rdi)
 	mov	%r9, 8(%rdi)
@@ -2920,9 +2883,9 @@ numora_mont64_mul_adx_16:
 	mov	%r9, %rdx
 	imul	16(%rsp), %rdx
 	add	%rdx, %rcx
-	mov	%rcx, 96(%rsp)
+	mov	%rcx, 104(%rsp)
 	mov	%rax, %rdx
-	mov	%rdx, 88(%rsp)
+	mov	%rdx, 96(%rsp)
 	xor	%ebp, %ebp
 	mulx	(%rsi), %rax, %rbx
 	adcx	%rax, %r8
@@ -2985,9 +2948,9 @@ numora_mont64_mul_adx_16:
 	mov	%r11, %rdx
 	imul	16(%rsp), %rdx
 	add	%rdx, %rcx
-	mov	%rcx, 112(%rsp)
+	mov	%rcx, 120(%rsp)
 	mov	%rax, %rdx
-	mov	%rdx, 104(%rsp)
+	mov	%rdx, 112(%rsp)
 	xor	%ebp, %ebp
 	mulx	(%rsi), %rax, %rbx
 	adcx	%rax, %r10
@@ -3050,9 +3013,9 @@ numora_mont64_mul_adx_16:
 	mov	%r13, %rdx
 	imul	16(%rsp), %rdx
 	add	%rdx, %rcx
-	mov	%rcx, 128(%rsp)
+	mov	%rcx, 136(%rsp)
 	mov	%rax, %rdx
-	mov	%rdx, 120(%rsp)
+	mov	%rdx, 128(%rsp)
 	xor	%ebp, %ebp
 	mulx	(%rsi), %rax, %rbx
 	adcx	%rax, %r12
@@ -3115,9 +3078,9 @@ numora_mont64_mul_adx_16:
 	mov	%r15, %rdx
 	imul	16(%rsp), %rdx
 	add	%rdx, %rcx
-	mov	%rcx, 144(%rsp)
+	mov	%rcx, 152(%rsp)
 	mov	%rax, %rdx
-	mov	%rdx, 136(%rsp)
+	mov	%rdx, 144(%rsp)
 	xor	%ebp, %ebp
 	mulx	(%rsi), %rax, %rbx
 	adcx	%rax, %r14
@@ -3187,7 +3150,7 @@ numora_mont64_mul_adx_16:
 	adc	56(%rdi), %r15
 	mov	$0, %ecx
 	adc	$0, %rcx
-	mov	88(%rsp), %rdx
+	mov	96(%rsp), %rdx
 	xor	%ebp, %ebp
 	mulx	(%rsi), %rax, %rbx
 	adcx	%rax, %r8
@@ -3216,7 +3179,7 @@ numora_mont64_mul_adx_16:
 	adcx	%rax, %r15
 	adox	%rbx, %r8
 	adcx	%rbp, %r8
-	mov	96(%rsp), %rdx
+	mov	104(%rsp), %rdx
 	xor	%ebp, %ebp
 	mulx	(%rsi), %rax, %rbx
 	adcx	%rax, %r9
@@ -3245,7 +3208,7 @@ numora_mont64_mul_adx_16:
 	adcx	%rax, %r8
 	adox	%rbx, %r9
 	adcx	%rbp, %r9
-	mov	104(%rsp), %rdx
+	mov	112(%rsp), %rdx
 	xor	%ebp, %ebp
 	mulx	(%rsi), %rax, %rbx
 	adcx	%rax, %r10
@@ -3274,7 +3237,7 @@ numora_mont64_mul_adx_16:
 	adcx	%rax, %r9
 	adox	%rbx, %r10
 	adcx	%rbp, %r10
-	mov	112(%rsp), %rdx
+	mov	120(%rsp), %rdx
 	xor	%ebp, %ebp
 	mulx	(%rsi), %rax, %rbx
 	adcx	%rax, %r11
@@ -3303,7 +3266,7 @@ numora_mont64_mul_adx_16:
 	adcx	%rax, %r10
 	adox	%rbx, %r11
 	adcx	%rbp, %r11
-	mov	120(%rsp), %rdx
+	mov	128(%rsp), %rdx
 	xor	%ebp, %ebp
 	mulx	(%rsi), %rax, %rbx
 	adcx	%rax, %r12
@@ -3332,7 +3295,7 @@ numora_mont64_mul_adx_16:
 	adcx	%rax, %r11
 	adox	%rbx, %r12
 	adcx	%rbp, %r12
-	mov	128(%rsp), %rdx
+	mov	136(%rsp), %rdx
 	xor	%ebp, %ebp
 	mulx	(%rsi), %rax, %rbx
 	adcx	%rax, %r13
@@ -3361,7 +3324,7 @@ numora_mont64_mul_adx_16:
 	adcx	%rax, %r12
 	adox	%rbx, %r13
 	adcx	%rbp, %r13
-	mov	136(%rsp), %rdx
+	mov	144(%rsp), %rdx
 	xor	%ebp, %ebp
 	mulx	(%rsi), %rax, %rbx
 	adcx	%rax, %r14
@@ -3390,7 +3353,7 @@ numora_mont64_mul_adx_16:
 	adcx	%rax, %r13
 	adox	%rbx, %r14
 	adcx	%rbp, %r14
-	mov	144(%rsp), %rdx
+	mov	152(%rsp), %rdx
 	xor	%ebp, %ebp
 	mulx	(%rsi), %rax, %rbx
 	adcx	%rax, %r15
@@ -3422,6 +3385,7 @@ numora_mont64_mul_adx_16:
 	lea	64(%rsi), %rsi
 	lea	64(%rdi), %rdi
 	add	32(%rsp), %rcx
+	add	88(%rsp), %rcx
 	xor	%ebp, %ebp
 	adcx	(%rdi), %r8
 	adox	%rcx, %r8
@@ -3452,7 +3416,7 @@ numora_mont64_mul_adx_16:
 	mov	%r14, 48(%rdi)
 	mov	%r15, 56(%rdi)
 	addq	$64, 56(%rsp)
-	lea	280(%rsp), %rdi
+	lea	288(%rsp), %rdi
 	mov	(%rsp), %rdx
 	mov	8(%rsp), %rsi
 	mov	32(%rsp), %rcx
@@ -3529,7 +3493,7 @@ numora_mont64_mul_adx_16:
 	mov	%r14, 112(%rdx)
 	cmovc	120(%rdi), %r15
 	mov	%r15, 120(%rdx)
-	add	$408, %rsp
+	add	$416, %rsp
 	pop	%r15
 	pop	%r14
 	pop	%r13
@@ -3554,11 +3518,11 @@ numora_mont64_sqr_adx_16:
 	push	%r13
 	push	%r14
 	push	%r15
-	sub	$408, %rsp
+	sub	$416, %rsp
 	mov	%rdi, (%rsp)
 	mov	%rdx, 8(%rsp)
 	mov	%rcx, 16(%rsp)
-	lea	152(%rsp), %rdi
+	lea	160(%rsp), %rdi
 	mov	%rsi, 48(%rsp)
 	mov	%rdi, 56(%rsp)
 	movq	$1, 80(%rsp)
@@ -4226,7 +4190,7 @@ numora_mont64_sqr_adx_16:
 	mov	%rcx, 24(%rsp)
 	mov	8(%rsp), %rax
 	mov	%rax, 48(%rsp)
-	lea	152(%rsp), %rax
+	lea	160(%rsp), %rax
 	mov	%rax, 56(%rsp)
 	movq	$0, 32(%rsp)
 	mov	48(%rsp), %rsi
@@ -4247,9 +4211,9 @@ numora_mont64_sqr_adx_16:
 	mov	%r9, %rdx
 	imul	16(%rsp), %rdx
 	add	%rdx, %rcx
-	mov	%rcx, 96(%rsp)
+	mov	%rcx, 104(%rsp)
 	mov	%rax, %rdx
-	mov	%rdx, 88(%rsp)
+	mov	%rdx, 96(%rsp)
 	xor	%ebp, %ebp
 	mulx	(%rsi), %rax, %rbx
 	adcx	%rax, %r8
@@ -4312,9 +4276,9 @@ numora_mont64_sqr_adx_16:
 	mov	%r11, %rdx
 	imul	16(%rsp), %rdx
 	add	%rdx, %rcx
-	mov	%rcx, 112(%rsp)
+	mov	%rcx, 120(%rsp)
 	mov	%rax, %rdx
-	mov	%rdx, 104(%rsp)
+	mov	%rdx, 112(%rsp)
 	xor	%ebp, %ebp
 	mulx	(%rsi), %rax, %rbx
 	adcx	%rax, %r10
@@ -4377,9 +4341,9 @@ numora_mont64_sqr_adx_16:
 	mov	%r13, %rdx
 	imul	16(%rsp), %rdx
 	add	%rdx, %rcx
-	mov	%rcx, 128(%rsp)
+	mov	%rcx, 136(%rsp)
 	mov	%rax, %rdx
-	mov	%rdx, 120(%rsp)
+	mov	%rdx, 128(%rsp)
 	xor	%ebp, %ebp
 	mulx	(%rsi), %rax, %rbx
 	adcx	%rax, %r12
@@ -4442,9 +4406,9 @@ numora_mont64_sqr_adx_16:
 	mov	%r15, %rdx
 	imul	16(%rsp), %rdx
 	add	%rdx, %rcx
-	mov	%rcx, 144(%rsp)
+	mov	%rcx, 152(%rsp)
 	mov	%rax, %rdx
-	mov	%rdx, 136(%rsp)
+	mov	%rdx, 144(%rsp)
 	xor	%ebp, %ebp
 	mulx	(%rsi), %rax, %rbx
 	adcx	%rax, %r14
@@ -4514,7 +4478,7 @@ numora_mont64_sqr_adx_16:
 	adc	56(%rdi), %r15
 	mov	$0, %ecx
 	adc	$0, %rcx
-	mov	88(%rsp), %rdx
+	mov	96(%rsp), %rdx
 	xor	%ebp, %ebp
 	mulx	(%rsi), %rax, %rbx
 	adcx	%rax, %r8
@@ -4543,7 +4507,7 @@ numora_mont64_sqr_adx_16:
 	adcx	%rax, %r15
 	adox	%rbx, %r8
 	adcx	%rbp, %r8
-	mov	96(%rsp), %rdx
+	mov	104(%rsp), %rdx
 	xor	%ebp, %ebp
 	mulx	(%rsi), %rax, %rbx
 	adcx	%rax, %r9
@@ -4572,7 +4536,7 @@ numora_mont64_sqr_adx_16:
 	adcx	%rax, %r8
 	adox	%rbx, %r9
 	adcx	%rbp, %r9
-	mov	104(%rsp), %rdx
+	mov	112(%rsp), %rdx
 	xor	%ebp, %ebp
 	mulx	(%rsi), %rax, %rbx
 	adcx	%rax, %r10
@@ -4601,7 +4565,7 @@ numora_mont64_sqr_adx_16:
 	adcx	%rax, %r9
 	adox	%rbx, %r10
 	adcx	%rbp, %r10
-	mov	112(%rsp), %rdx
+	mov	120(%rsp), %rdx
 	xor	%ebp, %ebp
 	mulx	(%rsi), %rax, %rbx
 	adcx	%rax, %r11
@@ -4630,7 +4594,7 @@ numora_mont64_sqr_adx_16:
 	adcx	%rax, %r10
 	adox	%rbx, %r11
 	adcx	%rbp, %r11
-	mov	120(%rsp), %rdx
+	mov	128(%rsp), %rdx
 	xor	%ebp, %ebp
 	mulx	(%rsi), %rax, %rbx
 	adcx	%rax, %r12
@@ -4659,7 +4623,7 @@ numora_mont64_sqr_adx_16:
 	adcx	%rax, %r11
 	adox	%rbx, %r12
 	adcx	%rbp, %r12
-	mov	128(%rsp), %rdx
+	mov	136(%rsp), %rdx
 	xor	%ebp, %ebp
 	mulx	(%rsi), %rax, %rbx
 	adcx	%rax, %r13
@@ -4688,7 +4652,7 @@ numora_mont64_sqr_adx_16:
 	adcx	%rax, %r12
 	adox	%rbx, %r13
 	adcx	%rbp, %r13
-	mov	136(%rsp), %rdx
+	mov	144(%rsp), %rdx
 	xor	%ebp, %ebp
 	mulx	(%rsi), %rax, %rbx
 	adcx	%rax, %r14
@@ -4717,7 +4681,7 @@ numora_mont64_sqr_adx_16:
 	adcx	%rax, %r13
 	adox	%rbx, %r14
 	adcx	%rbp, %r14
-	mov	144(%rsp), %rdx
+	mov	152(%rsp), %rdx
 	xor	%ebp, %ebp
 	mulx	(%rsi), %rax, %rbx
 	adcx	%rax, %r15
@@ -4748,27 +4712,17 @@ numora_mont64_sqr_adx_16:
 	adcx	%rbp, %r15
 	lea	64(%rsi), %rsi
 	lea	64(%rdi), %rdi
-	add	32(%rsp), %rcx
-	xor	%ebp, %ebp
-	adcx	(%rdi), %r8
-	adox	%rcx, %r8
-	adcx	8(%rdi), %r9
-	adox	%rbp, %r9
-	adcx	16(%rdi), %r10
-	adox	%rbp, %r10
-	adcx	24(%rdi), %r11
-	adox	%rbp, %r11
-	adcx	32(%rdi), %r12
-	adox	%rbp, %r12
-	adcx	40(%rdi), %r13
-	adox	%rbp, %r13
-	adcx	48(%rdi), %r14
-	adox	%rbp, %r14
-	adcx	56(%rdi), %r15
-	adox	%rbp, %r15
+	bt	$0, %rcx
+	adc	(%rdi), %r8
+	adc	8(%rdi), %r9
+	adc	16(%rdi), %r10
+	adc	24(%rdi), %r11
+	adc	32(%rdi), %r12
+	adc	40(%rdi), %r13
+	adc	48(%rdi), %r14
+	adc	56(%rdi), %r15
 	mov	$0, %ecx
-	adcx	%rbp, %rcx
-	adox	%rbp, %rcx
+	adc	$0, %rcx
 	mov	%rcx, 32(%rsp)
 	mov	%r8, (%rdi)
 	mov	%r9, 8(%rdi)
@@ -4797,9 +4751,9 @@ numora_mont64_sqr_adx_16:
 	mov	%r9, %rdx
 	imul	16(%rsp), %rdx
 	add	%rdx, %rcx
-	mov	%rcx, 96(%rsp)
+	mov	%rcx, 104(%rsp)
 	mov	%rax, %rdx
-	mov	%rdx, 88(%rsp)
+	mov	%rdx, 96(%rsp)
 	xor	%ebp, %ebp
 	mulx	(%rsi), %rax, %rbx
 	adcx	%rax, %r8
@@ -4862,9 +4816,9 @@ numora_mont64_sqr_adx_16:
 	mov	%r11, %rdx
 	imul	16(%rsp), %rdx
 	add	%rdx, %rcx
-	mov	%rcx, 112(%rsp)
+	mov	%rcx, 120(%rsp)
 	mov	%rax, %rdx
-	mov	%rdx, 104(%rsp)
+	mov	%rdx, 112(%rsp)
 	xor	%ebp, %ebp
 	mulx	(%rsi), %rax, %rbx
 	adcx	%rax, %r10
@@ -4927,9 +4881,9 @@ numora_mont64_sqr_adx_16:
 	mov	%r13, %rdx
 	imul	16(%rsp), %rdx
 	add	%rdx, %rcx
-	mov	%rcx, 128(%rsp)
+	mov	%rcx, 136(%rsp)
 	mov	%rax, %rdx
-	mov	%rdx, 120(%rsp)
+	mov	%rdx, 128(%rsp)
 	xor	%ebp, %ebp
 	mulx	(%rsi), %rax, %rbx
 	adcx	%rax, %r12
@@ -4992,9 +4946,9 @@ numora_mont64_sqr_adx_16:
 	mov	%r15, %rdx
 	imul	16(%rsp), %rdx
 	add	%rdx, %rcx
-	mov	%rcx, 144(%rsp)
+	mov	%rcx, 152(%rsp)
 	mov	%rax, %rdx
-	mov	%rdx, 136(%rsp)
+	mov	%rdx, 144(%rsp)
 	xor	%ebp, %ebp
 	mulx	(%rsi), %rax, %rbx
 	adcx	%rax, %r14
@@ -5064,7 +5018,7 @@ numora_mont64_sqr_adx_16:
 	adc	56(%rdi), %r15
 	mov	$0, %ecx
 	adc	$0, %rcx
-	mov	88(%rsp), %rdx
+	mov	96(%rsp), %rdx
 	xor	%ebp, %ebp
 	mulx	(%rsi), %rax, %rbx
 	adcx	%rax, %r8
@@ -5093,7 +5047,7 @@ numora_mont64_sqr_adx_16:
 	adcx	%rax, %r15
 	adox	%rbx, %r8
 	adcx	%rbp, %r8
-	mov	96(%rsp), %rdx
+	mov	104(%rsp), %rdx
 	xor	%ebp, %ebp
 	mulx	(%rsi), %rax, %rbx
 	adcx	%rax, %r9
@@ -5122,7 +5076,7 @@ numora_mont64_sqr_adx_16:
 	adcx	%rax, %r8
 	adox	%rbx, %r9
 	adcx	%rbp, %r9
-	mov	104(%rsp), %rdx
+	mov	112(%rsp), %rdx
 	xor	%ebp, %ebp
 	mulx	(%rsi), %rax, %rbx
 	adcx	%rax, %r10
@@ -5151,7 +5105,7 @@ numora_mont64_sqr_adx_16:
 	adcx	%rax, %r9
 	adox	%rbx, %r10
 	adcx	%rbp, %r10
-	mov	112(%rsp), %rdx
+	mov	120(%rsp), %rdx
 	xor	%ebp, %ebp
 	mulx	(%rsi), %rax, %rbx
 	adcx	%rax, %r11
@@ -5180,7 +5134,7 @@ numora_mont64_sqr_adx_16:
 	adcx	%rax, %r10
 	adox	%rbx, %r11
 	adcx	%rbp, %r11
-	mov	120(%rsp), %rdx
+	mov	128(%rsp), %rdx
 	xor	%ebp, %ebp
 	mulx	(%rsi), %rax, %rbx
 	adcx	%rax, %r12
@@ -5209,7 +5163,7 @@ numora_mont64_sqr_adx_16:
 	adcx	%rax, %r11
 	adox	%rbx, %r12
 	adcx	%rbp, %r12
-	mov	128(%rsp), %rdx
+	mov	136(%rsp), %rdx
 	xor	%ebp, %ebp
 	mulx	(%rsi), %rax, %rbx
 	adcx	%rax, %r13
@@ -5238,7 +5192,7 @@ numora_mont64_sqr_adx_16:
 	adcx	%rax, %r12
 	adox	%rbx, %r13
 	adcx	%rbp, %r13
-	mov	136(%rsp), %rdx
+	mov	144(%rsp), %rdx
 	xor	%ebp, %ebp
 	mulx	(%rsi), %rax, %rbx
 	adcx	%rax, %r14
@@ -5267,7 +5221,7 @@ numora_mont64_sqr_adx_16:
 	adcx	%rax, %r13
 	adox	%rbx, %r14
 	adcx	%rbp, %r14
-	mov	144(%rsp), %rdx
+	mov	152(%rsp), %rdx
 	xor	%ebp, %ebp
 	mulx	(%rsi), %rax, %rbx
 	adcx	%rax, %r15
@@ -5329,7 +5283,7 @@ numora_mont64_sqr_adx_16:
 	mov	%r14, 48(%rdi)
 	mov	%r15, 56(%rdi)
 	addq	$64, 56(%rsp)
-	lea	280(%rsp), %rdi
+	lea	288(%rsp), %rdi
 	mov	(%rsp), %rdx
 	mov	8(%rsp), %rsi
 	mov	32(%rsp), %rcx
@@ -5406,7 +5360,7 @@ numora_mont64_sqr_adx_16:
 	mov	%r14, 112(%rdx)
 	cmovc	120(%rdi), %r15
 	mov	%r15, 120(%rdx)
-	add	$408, %rsp
+	add	$416, %rsp
 	pop	%r15
 	pop	%r14
 	pop	%r13
@@ -5431,33 +5385,33 @@ numora_mont64_mul_adx_24:
 	push	%r13
 	push	%r14
 	push	%r15
-	sub	$536, %rsp
+	sub	$544, %rsp
 	mov	%rdi, (%rsp)
 	mov	%rcx, 8(%rsp)
 	mov	%r8, 16(%rsp)
 	mov	%rdx, 40(%rsp)
 	mov	%rsi, 48(%rsp)
-	lea	152(%rsp), %rdi
+	lea	160(%rsp), %rdi
 	mov	%rdi, 56(%rsp)
 	mov	48(%rsp), %rsi
 	mov	56(%rsp), %rdi
 	mov	40(%rsp), %rax
 	mov	(%rax), %rdx
-	mov	%rdx, 88(%rsp)
-	mov	8(%rax), %rdx
 	mov	%rdx, 96(%rsp)
-	mov	16(%rax), %rdx
+	mov	8(%rax), %rdx
 	mov	%rdx, 104(%rsp)
-	mov	24(%rax), %rdx
+	mov	16(%rax), %rdx
 	mov	%rdx, 112(%rsp)
-	mov	32(%rax), %rdx
+	mov	24(%rax), %rdx
 	mov	%rdx, 120(%rsp)
-	mov	40(%rax), %rdx
+	mov	32(%rax), %rdx
 	mov	%rdx, 128(%rsp)
-	mov	48(%rax), %rdx
+	mov	40(%rax), %rdx
 	mov	%rdx, 136(%rsp)
-	mov	56(%rax), %rdx
+	mov	48(%rax), %rdx
 	mov	%rdx, 144(%rsp)
+	mov	56(%rax), %rdx
+	mov	%rdx, 152(%rsp)
 	xor	%r8d, %r8d
 	xor	%r9d, %r9d
 	xor	%r10d, %r10d
@@ -5467,7 +5421,7 @@ numora_mont64_mul_adx_24:
 	xor	%r14d, %r14d
 	xor	%r15d, %r15d
 	xor	%ecx, %ecx
-	mov	88(%rsp), %rdx
+	mov	96(%rsp), %rdx
 	xor	%ebp, %ebp
 	mulx	(%rsi), %rax, %rbx
 	adcx	%rax, %r8
@@ -5496,7 +5450,7 @@ numora_mont64_mul_adx_24:
 	adcx	%rax, %r15
 	adox	%rbx, %r8
 	adcx	%rbp, %r8
-	mov	96(%rsp), %rdx
+	mov	104(%rsp), %rdx
 	xor	%ebp, %ebp
 	mulx	(%rsi), %rax, %rbx
 	adcx	%rax, %r9
@@ -5525,7 +5479,7 @@ numora_mont64_mul_adx_24:
 	adcx	%rax, %r8
 	adox	%rbx, %r9
 	adcx	%rbp, %r9
-	mov	104(%rsp), %rdx
+	mov	112(%rsp), %rdx
 	xor	%ebp, %ebp
 	mulx	(%rsi), %rax, %rbx
 	adcx	%rax, %r10
@@ -5554,7 +5508,7 @@ numora_mont64_mul_adx_24:
 	adcx	%rax, %r9
 	adox	%rbx, %r10
 	adcx	%rbp, %r10
-	mov	112(%rsp), %rdx
+	mov	120(%rsp), %rdx
 	xor	%ebp, %ebp
 	mulx	(%rsi), %rax, %rbx
 	adcx	%rax, %r11
@@ -5583,7 +5537,7 @@ numora_mont64_mul_adx_24:
 	adcx	%rax, %r10
 	adox	%rbx, %r11
 	adcx	%rbp, %r11
-	mov	120(%rsp), %rdx
+	mov	128(%rsp), %rdx
 	xor	%ebp, %ebp
 	mulx	(%rsi), %rax, %rbx
 	adcx	%rax, %r12
@@ -5612,7 +5566,7 @@ numora_mont64_mul_adx_24:
 	adcx	%rax, %r11
 	adox	%rbx, %r12
 	adcx	%rbp, %r12
-	mov	128(%rsp), %rdx
+	mov	136(%rsp), %rdx
 	xor	%ebp, %ebp
 	mulx	(%rsi), %rax, %rbx
 	adcx	%rax, %r13
@@ -5641,7 +5595,7 @@ numora_mont64_mul_adx_24:
 	adcx	%rax, %r12
 	adox	%rbx, %r13
 	adcx	%rbp, %r13
-	mov	136(%rsp), %rdx
+	mov	144(%rsp), %rdx
 	xor	%ebp, %ebp
 	mulx	(%rsi), %rax, %rbx
 	adcx	%rax, %r14
@@ -5670,7 +5624,7 @@ numora_mont64_mul_adx_24:
 	adcx	%rax, %r13
 	adox	%rbx, %r14
 	adcx	%rbp, %r14
-	mov	144(%rsp), %rdx
+	mov	152(%rsp), %rdx
 	xor	%ebp, %ebp
 	mulx	(%rsi), %rax, %rbx
 	adcx	%rax, %r15
@@ -5706,7 +5660,7 @@ numora_mont64_mul_adx_24:
 	je	.Lchunks_done_2
 	lea	64(%rsi), %rsi
 	lea	64(%rdi), %rdi
-	mov	88(%rsp), %rdx
+	mov	96(%rsp), %rdx
 	xor	%ebp, %ebp
 	mulx	(%rsi), %rax, %rbx
 	adcx	%rax, %r8
@@ -5735,7 +5689,7 @@ numora_mont64_mul_adx_24:
 	adcx	%rax, %r15
 	adox	%rbx, %r8
 	adcx	%rbp, %r8
-	mov	96(%rsp), %rdx
+	mov	104(%rsp), %rdx
 	xor	%ebp, %ebp
 	mulx	(%rsi), %rax, %rbx
 	adcx	%rax, %r9
@@ -5764,7 +5718,7 @@ numora_mont64_mul_adx_24:
 	adcx	%rax, %r8
 	adox	%rbx, %r9
 	adcx	%rbp, %r9
-	mov	104(%rsp), %rdx
+	mov	112(%rsp), %rdx
 	xor	%ebp, %ebp
 	mulx	(%rsi), %rax, %rbx
 	adcx	%rax, %r10
@@ -5793,7 +5747,7 @@ numora_mont64_mul_adx_24:
 	adcx	%rax, %r9
 	adox	%rbx, %r10
 	adcx	%rbp, %r10
-	mov	112(%rsp), %rdx
+	mov	120(%rsp), %rdx
 	xor	%ebp, %ebp
 	mulx	(%rsi), %rax, %rbx
 	adcx	%rax, %r11
@@ -5822,7 +5776,7 @@ numora_mont64_mul_adx_24:
 	adcx	%rax, %r10
 	adox	%rbx, %r11
 	adcx	%rbp, %r11
-	mov	120(%rsp), %rdx
+	mov	128(%rsp), %rdx
 	xor	%ebp, %ebp
 	mulx	(%rsi), %rax, %rbx
 	adcx	%rax, %r12
@@ -5851,7 +5805,7 @@ numora_mont64_mul_adx_24:
 	adcx	%rax, %r11
 	adox	%rbx, %r12
 	adcx	%rbp, %r12
-	mov	128(%rsp), %rdx
+	mov	136(%rsp), %rdx
 	xor	%ebp, %ebp
 	mulx	(%rsi), %rax, %rbx
 	adcx	%rax, %r13
@@ -5880,7 +5834,7 @@ numora_mont64_mul_adx_24:
 	adcx	%rax, %r12
 	adox	%rbx, %r13
 	adcx	%rbp, %r13
-	mov	136(%rsp), %rdx
+	mov	144(%rsp), %rdx
 	xor	%ebp, %ebp
 	mulx	(%rsi), %rax, %rbx
 	adcx	%rax, %r14
@@ -5909,7 +5863,7 @@ numora_mont64_mul_adx_24:
 	adcx	%rax, %r13
 	adox	%rbx, %r14
 	adcx	%rbp, %r14
-	mov	144(%rsp), %rdx
+	mov	152(%rsp), %rdx
 	xor	%ebp, %ebp
 	mulx	(%rsi), %rax, %rbx
 	adcx	%rax, %r15
@@ -5960,21 +5914,21 @@ numora_mont64_mul_adx_24:
 	mov	56(%rsp), %rdi
 	mov	40(%rsp), %rax
 	mov	(%rax), %rdx
-	mov	%rdx, 88(%rsp)
-	mov	8(%rax), %rdx
 	mov	%rdx, 96(%rsp)
-	mov	16(%rax), %rdx
+	mov	8(%rax), %rdx
 	mov	%rdx, 104(%rsp)
-	mov	24(%rax), %rdx
+	mov	16(%rax), %rdx
 	mov	%rdx, 112(%rsp)
-	mov	32(%rax), %rdx
+	mov	24(%rax), %rdx
 	mov	%rdx, 120(%rsp)
-	mov	40(%rax), %rdx
+	mov	32(%rax), %rdx
 	mov	%rdx, 128(%rsp)
-	mov	48(%rax), %rdx
+	mov	40(%rax), %rdx
 	mov	%rdx, 136(%rsp)
-	mov	56(%rax), %rdx
+	mov	48(%rax), %rdx
 	mov	%rdx, 144(%rsp)
+	mov	56(%rax), %rdx
+	mov	%rdx, 152(%rsp)
 	mov	(%rdi), %r8
 	mov	8(%rdi), %r9
 	mov	16(%rdi), %r10
@@ -5984,7 +5938,7 @@ numora_mont64_mul_adx_24:
 	mov	48(%rdi), %r14
 	mov	56(%rdi), %r15
 	xor	%ecx, %ecx
-	mov	88(%rsp), %rdx
+	mov	96(%rsp), %rdx
 	xor	%ebp, %ebp
 	mulx	(%rsi), %rax, %rbx
 	adcx	%rax, %r8
@@ -6013,7 +5967,7 @@ numora_mont64_mul_adx_24:
 	adcx	%rax, %r15
 	adox	%rbx, %r8
 	adcx	%rbp, %r8
-	mov	96(%rsp), %rdx
+	mov	104(%rsp), %rdx
 	xor	%ebp, %ebp
 	mulx	(%rsi), %rax, %rbx
 	adcx	%rax, %r9
@@ -6042,7 +5996,7 @@ numora_mont64_mul_adx_24:
 	adcx	%rax, %r8
 	adox	%rbx, %r9
 	adcx	%rbp, %r9
-	mov	104(%rsp), %rdx
+	mov	112(%rsp), %rdx
 	xor	%ebp, %ebp
 	mulx	(%rsi), %rax, %rbx
 	adcx	%rax, %r10
@@ -6071,7 +6025,7 @@ numora_mont64_mul_adx_24:
 	adcx	%rax, %r9
 	adox	%rbx, %r10
 	adcx	%rbp, %r10
-	mov	112(%rsp), %rdx
+	mov	120(%rsp), %rdx
 	xor	%ebp, %ebp
 	mulx	(%rsi), %rax, %rbx
 	adcx	%rax, %r11
@@ -6100,7 +6054,7 @@ numora_mont64_mul_adx_24:
 	adcx	%rax, %r10
 	adox	%rbx, %r11
 	adcx	%rbp, %r11
-	mov	120(%rsp), %rdx
+	mov	128(%rsp), %rdx
 	xor	%ebp, %ebp
 	mulx	(%rsi), %rax, %rbx
 	adcx	%rax, %r12
@@ -6129,7 +6083,7 @@ numora_mont64_mul_adx_24:
 	adcx	%rax, %r11
 	adox	%rbx, %r12
 	adcx	%rbp, %r12
-	mov	128(%rsp), %rdx
+	mov	136(%rsp), %rdx
 	xor	%ebp, %ebp
 	mulx	(%rsi), %rax, %rbx
 	adcx	%rax, %r13
@@ -6158,7 +6112,7 @@ numora_mont64_mul_adx_24:
 	adcx	%rax, %r12
 	adox	%rbx, %r13
 	adcx	%rbp, %r13
-	mov	136(%rsp), %rdx
+	mov	144(%rsp), %rdx
 	xor	%ebp, %ebp
 	mulx	(%rsi), %rax, %rbx
 	adcx	%rax, %r14
@@ -6187,7 +6141,7 @@ numora_mont64_mul_adx_24:
 	adcx	%rax, %r13
 	adox	%rbx, %r14
 	adcx	%rbp, %r14
-	mov	144(%rsp), %rdx
+	mov	152(%rsp), %rdx
 	xor	%ebp, %ebp
 	mulx	(%rsi), %rax, %rbx
 	adcx	%rax, %r15
@@ -6234,7 +6188,7 @@ numora_mont64_mul_adx_24:
 	adc	56(%rdi), %r15
 	mov	$0, %ecx
 	adc	$0, %rcx
-	mov	88(%rsp), %rdx
+	mov	96(%rsp), %rdx
 	xor	%ebp, %ebp
 	mulx	(%rsi), %rax, %rbx
 	adcx	%rax, %r8
@@ -6263,7 +6217,7 @@ numora_mont64_mul_adx_24:
 	adcx	%rax, %r15
 	adox	%rbx, %r8
 	adcx	%rbp, %r8
-	mov	96(%rsp), %rdx
+	mov	104(%rsp), %rdx
 	xor	%ebp, %ebp
 	mulx	(%rsi), %rax, %rbx
 	adcx	%rax, %r9
@@ -6292,7 +6246,7 @@ numora_mont64_mul_adx_24:
 	adcx	%rax, %r8
 	adox	%rbx, %r9
 	adcx	%rbp, %r9
-	mov	104(%rsp), %rdx
+	mov	112(%rsp), %rdx
 	xor	%ebp, %ebp
 	mulx	(%rsi), %rax, %rbx
 	adcx	%rax, %r10
@@ -6321,7 +6275,7 @@ numora_mont64_mul_adx_24:
 	adcx	%rax, %r9
 	adox	%rbx, %r10
 	adcx	%rbp, %r10
-	mov	112(%rsp), %rdx
+	mov	120(%rsp), %rdx
 	xor	%ebp, %ebp
 	mulx	(%rsi), %rax, %rbx
 	adcx	%rax, %r11
@@ -6350,7 +6304,7 @@ numora_mont64_mul_adx_24:
 	adcx	%rax, %r10
 	adox	%rbx, %r11
 	adcx	%rbp, %r11
-	mov	120(%rsp), %rdx
+	mov	128(%rsp), %rdx
 	xor	%ebp, %ebp
 	mulx	(%rsi), %rax, %rbx
 	adcx	%rax, %r12
@@ -6379,7 +6333,7 @@ numora_mont64_mul_adx_24:
 	adcx	%rax, %r11
 	adox	%rbx, %r12
 	adcx	%rbp, %r12
-	mov	128(%rsp), %rdx
+	mov	136(%rsp), %rdx
 	xor	%ebp, %ebp
 	mulx	(%rsi), %rax, %rbx
 	adcx	%rax, %r13
@@ -6408,7 +6362,7 @@ numora_mont64_mul_adx_24:
 	adcx	%rax, %r12
 	adox	%rbx, %r13
 	adcx	%rbp, %r13
-	mov	136(%rsp), %rdx
+	mov	144(%rsp), %rdx
 	xor	%ebp, %ebp
 	mulx	(%rsi), %rax, %rbx
 	adcx	%rax, %r14
@@ -6437,7 +6391,7 @@ numora_mont64_mul_adx_24:
 	adcx	%rax, %r13
 	adox	%rbx, %r14
 	adcx	%rbp, %r14
-	mov	144(%rsp), %rdx
+	mov	152(%rsp), %rdx
 	xor	%ebp, %ebp
 	mulx	(%rsi), %rax, %rbx
 	adcx	%rax, %r15
@@ -6501,7 +6455,7 @@ numora_mont64_mul_adx_24:
 	mov	%rcx, 24(%rsp)
 	mov	8(%rsp), %rax
 	mov	%rax, 48(%rsp)
-	lea	152(%rsp), %rax
+	lea	160(%rsp), %rax
 	mov	%rax, 56(%rsp)
 	movq	$0, 32(%rsp)
 	movq	$3, 64(%rsp)
@@ -6525,9 +6479,9 @@ numora_mont64_mul_adx_24:
 	mov	%r9, %rdx
 	imul	16(%rsp), %rdx
 	add	%rdx, %rcx
-	mov	%rcx, 96(%rsp)
+	mov	%rcx, 104(%rsp)
 	mov	%rax, %rdx
-	mov	%rdx, 88(%rsp)
+	mov	%rdx, 96(%rsp)
 	xor	%ebp, %ebp
 	mulx	(%rsi), %rax, %rbx
 	adcx	%rax, %r8
@@ -6590,9 +6544,9 @@ numora_mont64_mul_adx_24:
 	mov	%r11, %rdx
 	imul	16(%rsp), %rdx
 	add	%rdx, %rcx
-	mov	%rcx, 112(%rsp)
+	mov	%rcx, 120(%rsp)
 	mov	%rax, %rdx
-	mov	%rdx, 104(%rsp)
+	mov	%rdx, 112(%rsp)
 	xor	%ebp, %ebp
 	mulx	(%rsi), %rax, %rbx
 	adcx	%rax, %r10
@@ -6655,9 +6609,9 @@ numora_mont64_mul_adx_24:
 	mov	%r13, %rdx
 	imul	16(%rsp), %rdx
 	add	%rdx, %rcx
-	mov	%rcx, 128(%rsp)
+	mov	%rcx, 136(%rsp)
 	mov	%rax, %rdx
-	mov	%rdx, 120(%rsp)
+	mov	%rdx, 128(%rsp)
 	xor	%ebp, %ebp
 	mulx	(%rsi), %rax, %rbx
 	adcx	%rax, %r12
@@ -6720,9 +6674,9 @@ numora_mont64_mul_adx_24:
 	mov	%r15, %rdx
 	imul	16(%rsp), %rdx
 	add	%rdx, %rcx
-	mov	%rcx, 144(%rsp)
+	mov	%rcx, 152(%rsp)
 	mov	%rax, %rdx
-	mov	%rdx, 136(%rsp)
+	mov	%rdx, 144(%rsp)
 	xor	%ebp, %ebp
 	mulx	(%rsi), %rax, %rbx
 	adcx	%rax, %r14
@@ -6797,7 +6751,7 @@ numora_mont64_mul_adx_24:
 	adc	56(%rdi), %r15
 	mov	$0, %ecx
 	adc	$0, %rcx
-	mov	88(%rsp), %rdx
+	mov	96(%rsp), %rdx
 	xor	%ebp, %ebp
 	mulx	(%rsi), %rax, %rbx
 	adcx	%rax, %r8
@@ -6826,7 +6780,7 @@ numora_mont64_mul_adx_24:
 	adcx	%rax, %r15
 	adox	%rbx, %r8
 	adcx	%rbp, %r8
-	mov	96(%rsp), %rdx
+	mov	104(%rsp), %rdx
 	xor	%ebp, %ebp
 	mulx	(%rsi), %rax, %rbx
 	adcx	%rax, %r9
@@ -6855,7 +6809,7 @@ numora_mont64_mul_adx_24:
 	adcx	%rax, %r8
 	adox	%rbx, %r9
 	adcx	%rbp, %r9
-	mov	104(%rsp), %rdx
+	mov	112(%rsp), %rdx
 	xor	%ebp, %ebp
 	mulx	(%rsi), %rax, %rbx
 	adcx	%rax, %r10
@@ -6884,7 +6838,7 @@ numora_mont64_mul_adx_24:
 	adcx	%rax, %r9
 	adox	%rbx, %r10
 	adcx	%rbp, %r10
-	mov	112(%rsp), %rdx
+	mov	120(%rsp), %rdx
 	xor	%ebp, %ebp
 	mulx	(%rsi), %rax, %rbx
 	adcx	%rax, %r11
@@ -6913,7 +6867,7 @@ numora_mont64_mul_adx_24:
 	adcx	%rax, %r10
 	adox	%rbx, %r11
 	adcx	%rbp, %r11
-	mov	120(%rsp), %rdx
+	mov	128(%rsp), %rdx
 	xor	%ebp, %ebp
 	mulx	(%rsi), %rax, %rbx
 	adcx	%rax, %r12
@@ -6942,7 +6896,7 @@ numora_mont64_mul_adx_24:
 	adcx	%rax, %r11
 	adox	%rbx, %r12
 	adcx	%rbp, %r12
-	mov	128(%rsp), %rdx
+	mov	136(%rsp), %rdx
 	xor	%ebp, %ebp
 	mulx	(%rsi), %rax, %rbx
 	adcx	%rax, %r13
@@ -6971,7 +6925,7 @@ numora_mont64_mul_adx_24:
 	adcx	%rax, %r12
 	adox	%rbx, %r13
 	adcx	%rbp, %r13
-	mov	136(%rsp), %rdx
+	mov	144(%rsp), %rdx
 	xor	%ebp, %ebp
 	mulx	(%rsi), %rax, %rbx
 	adcx	%rax, %r14
@@ -7000,7 +6954,7 @@ numora_mont64_mul_adx_24:
 	adcx	%rax, %r13
 	adox	%rbx, %r14
 	adcx	%rbp, %r14
-	mov	144(%rsp), %rdx
+	mov	152(%rsp), %rdx
 	xor	%ebp, %ebp
 	mulx	(%rsi), %rax, %rbx
 	adcx	%rax, %r15
@@ -7067,7 +7021,7 @@ numora_mont64_mul_adx_24:
 	addq	$64, 56(%rsp)
 	decq	64(%rsp)
 	jnz	.Lstrip_6
-	lea	344(%rsp), %rdi
+	lea	352(%rsp), %rdi
 	mov	(%rsp), %rdx
 	mov	8(%rsp), %rsi
 	mov	32(%rsp), %rcx
@@ -7192,7 +7146,7 @@ numora_mont64_mul_adx_24:
 	mov	%r14, 176(%rdx)
 	cmovc	184(%rdi), %r15
 	mov	%r15, 184(%rdx)
-	add	$536, %rsp
+	add	$544, %rsp
 	pop	%r15
 	pop	%r14
 	pop	%r13
@@ -7217,32 +7171,32 @@ numora_mont64_sqr_adx_24:
 	push	%r13
 	push	%r14
 	push	%r15
-	sub	$536, %rsp
+	sub	$544, %rsp
 	mov	%rdi, (%rsp)
 	mov	%rdx, 8(%rsp)
 	mov	%rcx, 16(%rsp)
-	lea	152(%rsp), %rdi
+	lea	160(%rsp), %rdi
 	mov	%rsi, 48(%rsp)
 	mov	%rdi, 56(%rsp)
 	movq	$2, 80(%rsp)
 	mov	48(%rsp), %rsi
 	mov	56(%rsp), %rdi
 	mov	(%rsi), %rdx
-	mov	%rdx, 88(%rsp)
-	mov	8(%rsi), %rdx
 	mov	%rdx, 96(%rsp)
-	mov	16(%rsi), %rdx
+	mov	8(%rsi), %rdx
 	mov	%rdx, 104(%rsp)
-	mov	24(%rsi), %rdx
+	mov	16(%rsi), %rdx
 	mov	%rdx, 112(%rsp)
-	mov	32(%rsi), %rdx
+	mov	24(%rsi), %rdx
 	mov	%rdx, 120(%rsp)
-	mov	40(%rsi), %rdx
+	mov	32(%rsi), %rdx
 	mov	%rdx, 128(%rsp)
-	mov	48(%rsi), %rdx
+	mov	40(%rsi), %rdx
 	mov	%rdx, 136(%rsp)
-	mov	56(%rsi), %rdx
+	mov	48(%rsi), %rdx
 	mov	%rdx, 144(%rsp)
+	mov	56(%rsi), %rdx
+	mov	%rdx, 152(%rsp)
 	xor	%r8d, %r8d
 	xor	%r9d, %r9d
 	xor	%r10d, %r10d
@@ -7253,7 +7207,7 @@ numora_mont64_sqr_adx_24:
 	xor	%r15d, %r15d
 	xor	%ecx, %ecx
 	mov	%r8, (%rdi)
-	mov	88(%rsp), %rdx
+	mov	96(%rsp), %rdx
 	xor	%ebp, %ebp
 	mulx	8(%rsi), %rax, %rbx
 	adcx	%rax, %r9
@@ -7279,7 +7233,7 @@ numora_mont64_sqr_adx_24:
 	adox	%rbx, %r8
 	adcx	%rbp, %r8
 	mov	%r9, 8(%rdi)
-	mov	96(%rsp), %rdx
+	mov	104(%rsp), %rdx
 	xor	%ebp, %ebp
 	mulx	16(%rsi), %rax, %rbx
 	adcx	%rax, %r11
@@ -7302,7 +7256,7 @@ numora_mont64_sqr_adx_24:
 	adox	%rbx, %r9
 	adcx	%rbp, %r9
 	mov	%r10, 16(%rdi)
-	mov	104(%rsp), %rdx
+	mov	112(%rsp), %rdx
 	xor	%ebp, %ebp
 	mulx	24(%rsi), %rax, %rbx
 	adcx	%rax, %r13
@@ -7322,7 +7276,7 @@ numora_mont64_sqr_adx_24:
 	adox	%rbx, %r10
 	adcx	%rbp, %r10
 	mov	%r11, 24(%rdi)
-	mov	112(%rsp), %rdx
+	mov	120(%rsp), %rdx
 	xor	%ebp, %ebp
 	mulx	32(%rsi), %rax, %rbx
 	adcx	%rax, %r15
@@ -7339,7 +7293,7 @@ numora_mont64_sqr_adx_24:
 	adox	%rbx, %r11
 	adcx	%rbp, %r11
 	mov	%r12, 32(%rdi)
-	mov	120(%rsp), %rdx
+	mov	128(%rsp), %rdx
 	xor	%ebp, %ebp
 	mulx	40(%rsi), %rax, %rbx
 	adcx	%rax, %r9
@@ -7353,7 +7307,7 @@ numora_mont64_sqr_adx_24:
 	adox	%rbx, %r12
 	adcx	%rbp, %r12
 	mov	%r13, 40(%rdi)
-	mov	128(%rsp), %rdx
+	mov	136(%rsp), %rdx
 	xor	%ebp, %ebp
 	mulx	48(%rsi), %rax, %rbx
 	adcx	%rax, %r11
@@ -7364,7 +7318,7 @@ numora_mont64_sqr_adx_24:
 	adox	%rbx, %r13
 	adcx	%rbp, %r13
 	mov	%r14, 48(%rdi)
-	mov	136(%rsp), %rdx
+	mov	144(%rsp), %rdx
 	xor	%ebp, %ebp
 	mov	%rbp, %r14
 	mulx	56(%rsi), %rax, %rbx
@@ -7381,7 +7335,7 @@ numora_mont64_sqr_adx_24:
 	je	.Lchunks_done_10
 	lea	64(%rsi), %rsi
 	lea	64(%rdi), %rdi
-	mov	88(%rsp), %rdx
+	mov	96(%rsp), %rdx
 	xor	%ebp, %ebp
 	mulx	(%rsi), %rax, %rbx
 	adcx	%rax, %r8
@@ -7410,7 +7364,7 @@ numora_mont64_sqr_adx_24:
 	adcx	%rax, %r15
 	adox	%rbx, %r8
 	adcx	%rbp, %r8
-	mov	96(%rsp), %rdx
+	mov	104(%rsp), %rdx
 	xor	%ebp, %ebp
 	mulx	(%rsi), %rax, %rbx
 	adcx	%rax, %r9
@@ -7439,7 +7393,7 @@ numora_mont64_sqr_adx_24:
 	adcx	%rax, %r8
 	adox	%rbx, %r9
 	adcx	%rbp, %r9
-	mov	104(%rsp), %rdx
+	mov	112(%rsp), %rdx
 	xor	%ebp, %ebp
 	mulx	(%rsi), %rax, %rbx
 	adcx	%rax, %r10
@@ -7468,7 +7422,7 @@ numora_mont64_sqr_adx_24:
 	adcx	%rax, %r9
 	adox	%rbx, %r10
 	adcx	%rbp, %r10
-	mov	112(%rsp), %rdx
+	mov	120(%rsp), %rdx
 	xor	%ebp, %ebp
 	mulx	(%rsi), %rax, %rbx
 	adcx	%rax, %r11
@@ -7497,7 +7451,7 @@ numora_mont64_sqr_adx_24:
 	adcx	%rax, %r10
 	adox	%rbx, %r11
 	adcx	%rbp, %r11
-	mov	120(%rsp), %rdx
+	mov	128(%rsp), %rdx
 	xor	%ebp, %ebp
 	mulx	(%rsi), %rax, %rbx
 	adcx	%rax, %r12
@@ -7526,7 +7480,7 @@ numora_mont64_sqr_adx_24:
 	adcx	%rax, %r11
 	adox	%rbx, %r12
 	adcx	%rbp, %r12
-	mov	128(%rsp), %rdx
+	mov	136(%rsp), %rdx
 	xor	%ebp, %ebp
 	mulx	(%rsi), %rax, %rbx
 	adcx	%rax, %r13
@@ -7555,7 +7509,7 @@ numora_mont64_sqr_adx_24:
 	adcx	%rax, %r12
 	adox	%rbx, %r13
 	adcx	%rbp, %r13
-	mov	136(%rsp), %rdx
+	mov	144(%rsp), %rdx
 	xor	%ebp, %ebp
 	mulx	(%rsi), %rax, %rbx
 	adcx	%rax, %r14
@@ -7584,7 +7538,7 @@ numora_mont64_sqr_adx_24:
 	adcx	%rax, %r13
 	adox	%rbx, %r14
 	adcx	%rbp, %r14
-	mov	144(%rsp), %rdx
+	mov	152(%rsp), %rdx
 	xor	%ebp, %ebp
 	mulx	(%rsi), %rax, %rbx
 	adcx	%rax, %r15
@@ -7635,21 +7589,21 @@ numora_mont64_sqr_adx_24:
 	mov	48(%rsp), %rsi
 	mov	56(%rsp), %rdi
 	mov	(%rsi), %rdx
-	mov	%rdx, 88(%rsp)
-	mov	8(%rsi), %rdx
 	mov	%rdx, 96(%rsp)
-	mov	16(%rsi), %rdx
+	mov	8(%rsi), %rdx
 	mov	%rdx, 104(%rsp)
-	mov	24(%rsi), %rdx
+	mov	16(%rsi), %rdx
 	mov	%rdx, 112(%rsp)
-	mov	32(%rsi), %rdx
+	mov	24(%rsi), %rdx
 	mov	%rdx, 120(%rsp)
-	mov	40(%rsi), %rdx
+	mov	32(%rsi), %rdx
 	mov	%rdx, 128(%rsp)
-	mov	48(%rsi), %rdx
+	mov	40(%rsi), %rdx
 	mov	%rdx, 136(%rsp)
-	mov	56(%rsi), %rdx
+	mov	48(%rsi), %rdx
 	mov	%rdx, 144(%rsp)
+	mov	56(%rsi), %rdx
+	mov	%rdx, 152(%rsp)
 	mov	(%rdi), %r8
 	mov	8(%rdi), %r9
 	mov	16(%rdi), %r10
@@ -7660,7 +7614,7 @@ numora_mont64_sqr_adx_24:
 	mov	56(%rdi), %r15
 	xor	%ecx, %ecx
 	mov	%r8, (%rdi)
-	mov	88(%rsp), %rdx
+	mov	96(%rsp), %rdx
 	xor	%ebp, %ebp
 	mulx	8(%rsi), %rax, %rbx
 	adcx	%rax, %r9
@@ -7686,7 +7640,7 @@ numora_mont64_sqr_adx_24:
 	adox	%rbx, %r8
 	adcx	%rbp, %r8
 	mov	%r9, 8(%rdi)
-	mov	96(%rsp), %rdx
+	mov	104(%rsp), %rdx
 	xor	%ebp, %ebp
 	mulx	16(%rsi), %rax, %rbx
 	adcx	%rax, %r11
@@ -7709,7 +7663,7 @@ numora_mont64_sqr_adx_24:
 	adox	%rbx, %r9
 	adcx	%rbp, %r9
 	mov	%r10, 16(%rdi)
-	mov	104(%rsp), %rdx
+	mov	112(%rsp), %rdx
 	xor	%ebp, %ebp
 	mulx	24(%rsi), %rax, %rbx
 	adcx	%rax, %r13
@@ -7729,7 +7683,7 @@ numora_mont64_sqr_adx_24:
 	adox	%rbx, %r10
 	adcx	%rbp, %r10
 	mov	%r11, 24(%rdi)
-	mov	112(%rsp), %rdx
+	mov	120(%rsp), %rdx
 	xor	%ebp, %ebp
 	mulx	32(%rsi), %rax, %rbx
 	adcx	%rax, %r15
@@ -7746,7 +7700,7 @@ numora_mont64_sqr_adx_24:
 	adox	%rbx, %r11
 	adcx	%rbp, %r11
 	mov	%r12, 32(%rdi)
-	mov	120(%rsp), %rdx
+	mov	128(%rsp), %rdx
 	xor	%ebp, %ebp
 	mulx	40(%rsi), %rax, %rbx
 	adcx	%rax, %r9
@@ -7760,7 +7714,7 @@ numora_mont64_sqr_adx_24:
 	adox	%rbx, %r12
 	adcx	%rbp, %r12
 	mov	%r13, 40(%rdi)
-	mov	128(%rsp), %rdx
+	mov	136(%rsp), %rdx
 	xor	%ebp, %ebp
 	mulx	48(%rsi), %rax, %rbx
 	adcx	%rax, %r11
@@ -7771,7 +7725,7 @@ numora_mont64_sqr_adx_24:
 	adox	%rbx, %r13
 	adcx	%rbp, %r13
 	mov	%r14, 48(%rdi)
-	mov	136(%rsp), %rdx
+	mov	144(%rsp), %rdx
 	xor	%ebp, %ebp
 	mov	%rbp, %r14
 	mulx	56(%rsi), %rax, %rbx
@@ -7799,7 +7753,7 @@ numora_mont64_sqr_adx_24:
 	adc	56(%rdi), %r15
 	mov	$0, %ecx
 	adc	$0, %rcx
-	mov	88(%rsp), %rdx
+	mov	96(%rsp), %rdx
 	xor	%ebp, %ebp
 	mulx	(%rsi), %rax, %rbx
 	adcx	%rax, %r8
@@ -7828,7 +7782,7 @@ numora_mont64_sqr_adx_24:
 	adcx	%rax, %r15
 	adox	%rbx, %r8
 	adcx	%rbp, %r8
-	mov	96(%rsp), %rdx
+	mov	104(%rsp), %rdx
 	xor	%ebp, %ebp
 	mulx	(%rsi), %rax, %rbx
 	adcx	%rax, %r9
@@ -7857,7 +7811,7 @@ numora_mont64_sqr_adx_24:
 	adcx	%rax, %r8
 	adox	%rbx, %r9
 	adcx	%rbp, %r9
-	mov	104(%rsp), %rdx
+	mov	112(%rsp), %rdx
 	xor	%ebp, %ebp
 	mulx	(%rsi), %rax, %rbx
 	adcx	%rax, %r10
@@ -7886,7 +7840,7 @@ numora_mont64_sqr_adx_24:
 	adcx	%rax, %r9
 	adox	%rbx, %r10
 	adcx	%rbp, %r10
-	mov	112(%rsp), %rdx
+	mov	120(%rsp), %rdx
 	xor	%ebp, %ebp
 	mulx	(%rsi), %rax, %rbx
 	adcx	%rax, %r11
@@ -7915,7 +7869,7 @@ numora_mont64_sqr_adx_24:
 	adcx	%rax, %r10
 	adox	%rbx, %r11
 	adcx	%rbp, %r11
-	mov	120(%rsp), %rdx
+	mov	128(%rsp), %rdx
 	xor	%ebp, %ebp
 	mulx	(%rsi), %rax, %rbx
 	adcx	%rax, %r12
@@ -7944,7 +7898,7 @@ numora_mont64_sqr_adx_24:
 	adcx	%rax, %r11
 	adox	%rbx, %r12
 	adcx	%rbp, %r12
-	mov	128(%rsp), %rdx
+	mov	136(%rsp), %rdx
 	xor	%ebp, %ebp
 	mulx	(%rsi), %rax, %rbx
 	adcx	%rax, %r13
@@ -7973,7 +7927,7 @@ numora_mont64_sqr_adx_24:
 	adcx	%rax, %r12
 	adox	%rbx, %r13
 	adcx	%rbp, %r13
-	mov	136(%rsp), %rdx
+	mov	144(%rsp), %rdx
 	xor	%ebp, %ebp
 	mulx	(%rsi), %rax, %rbx
 	adcx	%rax, %r14
@@ -8002,7 +7956,7 @@ numora_mont64_sqr_adx_24:
 	adcx	%rax, %r13
 	adox	%rbx, %r14
 	adcx	%rbp, %r14
-	mov	144(%rsp), %rdx
+	mov	152(%rsp), %rdx
 	xor	%ebp, %ebp
 	mulx	(%rsi), %rax, %rbx
 	adcx	%rax, %r15
@@ -8430,7 +8384,7 @@ numora_mont64_sqr_adx_24:
 	mov	%rcx, 24(%rsp)
 	mov	8(%rsp), %rax
 	mov	%rax, 48(%rsp)
-	lea	152(%rsp), %rax
+	lea	160(%rsp), %rax
 	mov	%rax, 56(%rsp)
 	movq	$0, 32(%rsp)
 	movq	$3, 64(%rsp)
@@ -8454,9 +8408,9 @@ numora_mont64_sqr_adx_24:
 	mov	%r9, %rdx
 	imul	16(%rsp), %rdx
 	add	%rdx, %rcx
-	mov	%rcx, 96(%rsp)
+	mov	%rcx, 104(%rsp)
 	mov	%rax, %rdx
-	mov	%rdx, 88(%rsp)
+	mov	%rdx, 96(%rsp)
 	xor	%ebp, %ebp
 	mulx	(%rsi), %rax, %rbx
 	adcx	%rax, %r8
@@ -8519,9 +8473,9 @@ numora_mont64_sqr_adx_24:
 	mov	%r11, %rdx
 	imul	16(%rsp), %rdx
 	add	%rdx, %rcx
-	mov	%rcx, 112(%rsp)
+	mov	%rcx, 120(%rsp)
 	mov	%rax, %rdx
-	mov	%rdx, 104(%rsp)
+	mov	%rdx, 112(%rsp)
 	xor	%ebp, %ebp
 	mulx	(%rsi), %rax, %rbx
 	adcx	%rax, %r10
@@ -8584,9 +8538,9 @@ numora_mont64_sqr_adx_24:
 	mov	%r13, %rdx
 	imul	16(%rsp), %rdx
 	add	%rdx, %rcx
-	mov	%rcx, 128(%rsp)
+	mov	%rcx, 136(%rsp)
 	mov	%rax, %rdx
-	mov	%rdx, 120(%rsp)
+	mov	%rdx, 128(%rsp)
 	xor	%ebp, %ebp
 	mulx	(%rsi), %rax, %rbx
 	adcx	%rax, %r12
@@ -8649,9 +8603,9 @@ numora_mont64_sqr_adx_24:
 	mov	%r15, %rdx
 	imul	16(%rsp), %rdx
 	add	%rdx, %rcx
-	mov	%rcx, 144(%rsp)
+	mov	%rcx, 152(%rsp)
 	mov	%rax, %rdx
-	mov	%rdx, 136(%rsp)
+	mov	%rdx, 144(%rsp)
 	xor	%ebp, %ebp
 	mulx	(%rsi), %rax, %rbx
 	adcx	%rax, %r14
@@ -8726,7 +8680,7 @@ numora_mont64_sqr_adx_24:
 	adc	56(%rdi), %r15
 	mov	$0, %ecx
 	adc	$0, %rcx
-	mov	88(%rsp), %rdx
+	mov	96(%rsp), %rdx
 	xor	%ebp, %ebp
 	mulx	(%rsi), %rax, %rbx
 	adcx	%rax, %r8
@@ -8755,7 +8709,7 @@ numora_mont64_sqr_adx_24:
 	adcx	%rax, %r15
 	adox	%rbx, %r8
 	adcx	%rbp, %r8
-	mov	96(%rsp), %rdx
+	mov	104(%rsp), %rdx
 	xor	%ebp, %ebp
 	mulx	(%rsi), %rax, %rbx
 	adcx	%rax, %r9
@@ -8784,7 +8738,7 @@ numora_mont64_sqr_adx_24:
 	adcx	%rax, %r8
 	adox	%rbx, %r9
 	adcx	%rbp, %r9
-	mov	104(%rsp), %rdx
+	mov	112(%rsp), %rdx
 	xor	%ebp, %ebp
 	mulx	(%rsi), %rax, %rbx
 	adcx	%rax, %r10
@@ -8813,7 +8767,7 @@ numora_mont64_sqr_adx_24:
 	adcx	%rax, %r9
 	adox	%rbx, %r10
 	adcx	%rbp, %r10
-	mov	112(%rsp), %rdx
+	mov	120(%rsp), %rdx
 	xor	%ebp, %ebp
 	mulx	(%rsi), %rax, %rbx
 	adcx	%rax, %r11
@@ -8842,7 +8796,7 @@ numora_mont64_sqr_adx_24:
 	adcx	%rax, %r10
 	adox	%rbx, %r11
 	adcx	%rbp, %r11
-	mov	120(%rsp), %rdx
+	mov	128(%rsp), %rdx
 	xor	%ebp, %ebp
 	mulx	(%rsi), %rax, %rbx
 	adcx	%rax, %r12
@@ -8871,7 +8825,7 @@ numora_mont64_sqr_adx_24:
 	adcx	%rax, %r11
 	adox	%rbx, %r12
 	adcx	%rbp, %r12
-	mov	128(%rsp), %rdx
+	mov	136(%rsp), %rdx
 	xor	%ebp, %ebp
 	mulx	(%rsi), %rax, %rbx
 	adcx	%rax, %r13
@@ -8900,7 +8854,7 @@ numora_mont64_sqr_adx_24:
 	adcx	%rax, %r12
 	adox	%rbx, %r13
 	adcx	%rbp, %r13
-	mov	136(%rsp), %rdx
+	mov	144(%rsp), %rdx
 	xor	%ebp, %ebp
 	mulx	(%rsi), %rax, %rbx
 	adcx	%rax, %r14
@@ -8929,7 +8883,7 @@ numora_mont64_sqr_adx_24:
 	adcx	%rax, %r13
 	adox	%rbx, %r14
 	adcx	%rbp, %r14
-	mov	144(%rsp), %rdx
+	mov	152(%rsp), %rdx
 	xor	%ebp, %ebp
 	mulx	(%rsi), %rax, %rbx
 	adcx	%rax, %r15
@@ -8996,7 +8950,7 @@ numora_mont64_sqr_adx_24:
 	addq	$64, 56(%rsp)
 	decq	64(%rsp)
 	jnz	.Lstrip_14
-	lea	344(%rsp), %rdi
+	lea	352(%rsp), %rdi
 	mov	(%rsp), %rdx
 	mov	8(%rsp), %rsi
 	mov	32(%rsp), %rcx
@@ -9121,7 +9075,7 @@ numora_mont64_sqr_adx_24:
 	mov	%r14, 176(%rdx)
 	cmovc	184(%rdi), %r15
 	mov	%r15, 184(%rdx)
-	add	$536, %rsp
+	add	$544, %rsp
 	pop	%r15
 	pop	%r14
 	pop	%r13
@@ -9146,33 +9100,33 @@ numora_mont64_mul_adx_32:
 	push	%r13
 	push	%r14
 	push	%r15
-	sub	$664, %rsp
+	sub	$672, %rsp
 	mov	%rdi, (%rsp)
 	mov	%rcx, 8(%rsp)
 	mov	%r8, 16(%rsp)
 	mov	%rdx, 40(%rsp)
 	mov	%rsi, 48(%rsp)
-	lea	152(%rsp), %rdi
+	lea	160(%rsp), %rdi
 	mov	%rdi, 56(%rsp)
 	mov	48(%rsp), %rsi
 	mov	56(%rsp), %rdi
 	mov	40(%rsp), %rax
 	mov	(%rax), %rdx
-	mov	%rdx, 88(%rsp)
-	mov	8(%rax), %rdx
 	mov	%rdx, 96(%rsp)
-	mov	16(%rax), %rdx
+	mov	8(%rax), %rdx
 	mov	%rdx, 104(%rsp)
-	mov	24(%rax), %rdx
+	mov	16(%rax), %rdx
 	mov	%rdx, 112(%rsp)
-	mov	32(%rax), %rdx
+	mov	24(%rax), %rdx
 	mov	%rdx, 120(%rsp)
-	mov	40(%rax), %rdx
+	mov	32(%rax), %rdx
 	mov	%rdx, 128(%rsp)
-	mov	48(%rax), %rdx
+	mov	40(%rax), %rdx
 	mov	%rdx, 136(%rsp)
-	mov	56(%rax), %rdx
+	mov	48(%rax), %rdx
 	mov	%rdx, 144(%rsp)
+	mov	56(%rax), %rdx
+	mov	%rdx, 152(%rsp)
 	xor	%r8d, %r8d
 	xor	%r9d, %r9d
 	xor	%r10d, %r10d
@@ -9182,7 +9136,7 @@ numora_mont64_mul_adx_32:
 	xor	%r14d, %r14d
 	xor	%r15d, %r15d
 	xor	%ecx, %ecx
-	mov	88(%rsp), %rdx
+	mov	96(%rsp), %rdx
 	xor	%ebp, %ebp
 	mulx	(%rsi), %rax, %rbx
 	adcx	%rax, %r8
@@ -9211,7 +9165,7 @@ numora_mont64_mul_adx_32:
 	adcx	%rax, %r15
 	adox	%rbx, %r8
 	adcx	%rbp, %r8
-	mov	96(%rsp), %rdx
+	mov	104(%rsp), %rdx
 	xor	%ebp, %ebp
 	mulx	(%rsi), %rax, %rbx
 	adcx	%rax, %r9
@@ -9240,7 +9194,7 @@ numora_mont64_mul_adx_32:
 	adcx	%rax, %r8
 	adox	%rbx, %r9
 	adcx	%rbp, %r9
-	mov	104(%rsp), %rdx
+	mov	112(%rsp), %rdx
 	xor	%ebp, %ebp
 	mulx	(%rsi), %rax, %rbx
 	adcx	%rax, %r10
@@ -9269,7 +9223,7 @@ numora_mont64_mul_adx_32:
 	adcx	%rax, %r9
 	adox	%rbx, %r10
 	adcx	%rbp, %r10
-	mov	112(%rsp), %rdx
+	mov	120(%rsp), %rdx
 	xor	%ebp, %ebp
 	mulx	(%rsi), %rax, %rbx
 	adcx	%rax, %r11
@@ -9298,7 +9252,7 @@ numora_mont64_mul_adx_32:
 	adcx	%rax, %r10
 	adox	%rbx, %r11
 	adcx	%rbp, %r11
-	mov	120(%rsp), %rdx
+	mov	128(%rsp), %rdx
 	xor	%ebp, %ebp
 	mulx	(%rsi), %rax, %rbx
 	adcx	%rax, %r12
@@ -9327,7 +9281,7 @@ numora_mont64_mul_adx_32:
 	adcx	%rax, %r11
 	adox	%rbx, %r12
 	adcx	%rbp, %r12
-	mov	128(%rsp), %rdx
+	mov	136(%rsp), %rdx
 	xor	%ebp, %ebp
 	mulx	(%rsi), %rax, %rbx
 	adcx	%rax, %r13
@@ -9356,7 +9310,7 @@ numora_mont64_mul_adx_32:
 	adcx	%rax, %r12
 	adox	%rbx, %r13
 	adcx	%rbp, %r13
-	mov	136(%rsp), %rdx
+	mov	144(%rsp), %rdx
 	xor	%ebp, %ebp
 	mulx	(%rsi), %rax, %rbx
 	adcx	%rax, %r14
@@ -9385,7 +9339,7 @@ numora_mont64_mul_adx_32:
 	adcx	%rax, %r13
 	adox	%rbx, %r14
 	adcx	%rbp, %r14
-	mov	144(%rsp), %rdx
+	mov	152(%rsp), %rdx
 	xor	%ebp, %ebp
 	mulx	(%rsi), %rax, %rbx
 	adcx	%rax, %r15
@@ -9421,7 +9375,7 @@ numora_mont64_mul_adx_32:
 	je	.Lchunks_done_18
 	lea	64(%rsi), %rsi
 	lea	64(%rdi), %rdi
-	mov	88(%rsp), %rdx
+	mov	96(%rsp), %rdx
 	xor	%ebp, %ebp
 	mulx	(%rsi), %rax, %rbx
 	adcx	%rax, %r8
@@ -9450,7 +9404,7 @@ numora_mont64_mul_adx_32:
 	adcx	%rax, %r15
 	adox	%rbx, %r8
 	adcx	%rbp, %r8
-	mov	96(%rsp), %rdx
+	mov	104(%rsp), %rdx
 	xor	%ebp, %ebp
 	mulx	(%rsi), %rax, %rbx
 	adcx	%rax, %r9
@@ -9479,7 +9433,7 @@ numora_mont64_mul_adx_32:
 	adcx	%rax, %r8
 	adox	%rbx, %r9
 	adcx	%rbp, %r9
-	mov	104(%rsp), %rdx
+	mov	112(%rsp), %rdx
 	xor	%ebp, %ebp
 	mulx	(%rsi), %rax, %rbx
 	adcx	%rax, %r10
@@ -9508,7 +9462,7 @@ numora_mont64_mul_adx_32:
 	adcx	%rax, %r9
 	adox	%rbx, %r10
 	adcx	%rbp, %r10
-	mov	112(%rsp), %rdx
+	mov	120(%rsp), %rdx
 	xor	%ebp, %ebp
 	mulx	(%rsi), %rax, %rbx
 	adcx	%rax, %r11
@@ -9537,7 +9491,7 @@ numora_mont64_mul_adx_32:
 	adcx	%rax, %r10
 	adox	%rbx, %r11
 	adcx	%rbp, %r11
-	mov	120(%rsp), %rdx
+	mov	128(%rsp), %rdx
 	xor	%ebp, %ebp
 	mulx	(%rsi), %rax, %rbx
 	adcx	%rax, %r12
@@ -9566,7 +9520,7 @@ numora_mont64_mul_adx_32:
 	adcx	%rax, %r11
 	adox	%rbx, %r12
 	adcx	%rbp, %r12
-	mov	128(%rsp), %rdx
+	mov	136(%rsp), %rdx
 	xor	%ebp, %ebp
 	mulx	(%rsi), %rax, %rbx
 	adcx	%rax, %r13
@@ -9595,7 +9549,7 @@ numora_mont64_mul_adx_32:
 	adcx	%rax, %r12
 	adox	%rbx, %r13
 	adcx	%rbp, %r13
-	mov	136(%rsp), %rdx
+	mov	144(%rsp), %rdx
 	xor	%ebp, %ebp
 	mulx	(%rsi), %rax, %rbx
 	adcx	%rax, %r14
@@ -9624,7 +9578,7 @@ numora_mont64_mul_adx_32:
 	adcx	%rax, %r13
 	adox	%rbx, %r14
 	adcx	%rbp, %r14
-	mov	144(%rsp), %rdx
+	mov	152(%rsp), %rdx
 	xor	%ebp, %ebp
 	mulx	(%rsi), %rax, %rbx
 	adcx	%rax, %r15
@@ -9675,21 +9629,21 @@ numora_mont64_mul_adx_32:
 	mov	56(%rsp), %rdi
 	mov	40(%rsp), %rax
 	mov	(%rax), %rdx
-	mov	%rdx, 88(%rsp)
-	mov	8(%rax), %rdx
 	mov	%rdx, 96(%rsp)
-	mov	16(%rax), %rdx
+	mov	8(%rax), %rdx
 	mov	%rdx, 104(%rsp)
-	mov	24(%rax), %rdx
+	mov	16(%rax), %rdx
 	mov	%rdx, 112(%rsp)
-	mov	32(%rax), %rdx
+	mov	24(%rax), %rdx
 	mov	%rdx, 120(%rsp)
-	mov	40(%rax), %rdx
+	mov	32(%rax), %rdx
 	mov	%rdx, 128(%rsp)
-	mov	48(%rax), %rdx
+	mov	40(%rax), %rdx
 	mov	%rdx, 136(%rsp)
-	mov	56(%rax), %rdx
+	mov	48(%rax), %rdx
 	mov	%rdx, 144(%rsp)
+	mov	56(%rax), %rdx
+	mov	%rdx, 152(%rsp)
 	mov	(%rdi), %r8
 	mov	8(%rdi), %r9
 	mov	16(%rdi), %r10
@@ -9699,7 +9653,7 @@ numora_mont64_mul_adx_32:
 	mov	48(%rdi), %r14
 	mov	56(%rdi), %r15
 	xor	%ecx, %ecx
-	mov	88(%rsp), %rdx
+	mov	96(%rsp), %rdx
 	xor	%ebp, %ebp
 	mulx	(%rsi), %rax, %rbx
 	adcx	%rax, %r8
@@ -9728,7 +9682,7 @@ numora_mont64_mul_adx_32:
 	adcx	%rax, %r15
 	adox	%rbx, %r8
 	adcx	%rbp, %r8
-	mov	96(%rsp), %rdx
+	mov	104(%rsp), %rdx
 	xor	%ebp, %ebp
 	mulx	(%rsi), %rax, %rbx
 	adcx	%rax, %r9
@@ -9757,7 +9711,7 @@ numora_mont64_mul_adx_32:
 	adcx	%rax, %r8
 	adox	%rbx, %r9
 	adcx	%rbp, %r9
-	mov	104(%rsp), %rdx
+	mov	112(%rsp), %rdx
 	xor	%ebp, %ebp
 	mulx	(%rsi), %rax, %rbx
 	adcx	%rax, %r10
@@ -9786,7 +9740,7 @@ numora_mont64_mul_adx_32:
 	adcx	%rax, %r9
 	adox	%rbx, %r10
 	adcx	%rbp, %r10
-	mov	112(%rsp), %rdx
+	mov	120(%rsp), %rdx
 	xor	%ebp, %ebp
 	mulx	(%rsi), %rax, %rbx
 	adcx	%rax, %r11
@@ -9815,7 +9769,7 @@ numora_mont64_mul_adx_32:
 	adcx	%rax, %r10
 	adox	%rbx, %r11
 	adcx	%rbp, %r11
-	mov	120(%rsp), %rdx
+	mov	128(%rsp), %rdx
 	xor	%ebp, %ebp
 	mulx	(%rsi), %rax, %rbx
 	adcx	%rax, %r12
@@ -9844,7 +9798,7 @@ numora_mont64_mul_adx_32:
 	adcx	%rax, %r11
 	adox	%rbx, %r12
 	adcx	%rbp, %r12
-	mov	128(%rsp), %rdx
+	mov	136(%rsp), %rdx
 	xor	%ebp, %ebp
 	mulx	(%rsi), %rax, %rbx
 	adcx	%rax, %r13
@@ -9873,7 +9827,7 @@ numora_mont64_mul_adx_32:
 	adcx	%rax, %r12
 	adox	%rbx, %r13
 	adcx	%rbp, %r13
-	mov	136(%rsp), %rdx
+	mov	144(%rsp), %rdx
 	xor	%ebp, %ebp
 	mulx	(%rsi), %rax, %rbx
 	adcx	%rax, %r14
@@ -9902,7 +9856,7 @@ numora_mont64_mul_adx_32:
 	adcx	%rax, %r13
 	adox	%rbx, %r14
 	adcx	%rbp, %r14
-	mov	144(%rsp), %rdx
+	mov	152(%rsp), %rdx
 	xor	%ebp, %ebp
 	mulx	(%rsi), %rax, %rbx
 	adcx	%rax, %r15
@@ -9949,7 +9903,7 @@ numora_mont64_mul_adx_32:
 	adc	56(%rdi), %r15
 	mov	$0, %ecx
 	adc	$0, %rcx
-	mov	88(%rsp), %rdx
+	mov	96(%rsp), %rdx
 	xor	%ebp, %ebp
 	mulx	(%rsi), %rax, %rbx
 	adcx	%rax, %r8
@@ -9978,7 +9932,7 @@ numora_mont64_mul_adx_32:
 	adcx	%rax, %r15
 	adox	%rbx, %r8
 	adcx	%rbp, %r8
-	mov	96(%rsp), %rdx
+	mov	104(%rsp), %rdx
 	xor	%ebp, %ebp
 	mulx	(%rsi), %rax, %rbx
 	adcx	%rax, %r9
@@ -10007,7 +9961,7 @@ numora_mont64_mul_adx_32:
 	adcx	%rax, %r8
 	adox	%rbx, %r9
 	adcx	%rbp, %r9
-	mov	104(%rsp), %rdx
+	mov	112(%rsp), %rdx
 	xor	%ebp, %ebp
 	mulx	(%rsi), %rax, %rbx
 	adcx	%rax, %r10
@@ -10036,7 +9990,7 @@ numora_mont64_mul_adx_32:
 	adcx	%rax, %r9
 	adox	%rbx, %r10
 	adcx	%rbp, %r10
-	mov	112(%rsp), %rdx
+	mov	120(%rsp), %rdx
 	xor	%ebp, %ebp
 	mulx	(%rsi), %rax, %rbx
 	adcx	%rax, %r11
@@ -10065,7 +10019,7 @@ numora_mont64_mul_adx_32:
 	adcx	%rax, %r10
 	adox	%rbx, %r11
 	adcx	%rbp, %r11
-	mov	120(%rsp), %rdx
+	mov	128(%rsp), %rdx
 	xor	%ebp, %ebp
 	mulx	(%rsi), %rax, %rbx
 	adcx	%rax, %r12
@@ -10094,7 +10048,7 @@ numora_mont64_mul_adx_32:
 	adcx	%rax, %r11
 	adox	%rbx, %r12
 	adcx	%rbp, %r12
-	mov	128(%rsp), %rdx
+	mov	136(%rsp), %rdx
 	xor	%ebp, %ebp
 	mulx	(%rsi), %rax, %rbx
 	adcx	%rax, %r13
@@ -10123,7 +10077,7 @@ numora_mont64_mul_adx_32:
 	adcx	%rax, %r12
 	adox	%rbx, %r13
 	adcx	%rbp, %r13
-	mov	136(%rsp), %rdx
+	mov	144(%rsp), %rdx
 	xor	%ebp, %ebp
 	mulx	(%rsi), %rax, %rbx
 	adcx	%rax, %r14
@@ -10152,7 +10106,7 @@ numora_mont64_mul_adx_32:
 	adcx	%rax, %r13
 	adox	%rbx, %r14
 	adcx	%rbp, %r14
-	mov	144(%rsp), %rdx
+	mov	152(%rsp), %rdx
 	xor	%ebp, %ebp
 	mulx	(%rsi), %rax, %rbx
 	adcx	%rax, %r15
@@ -10216,7 +10170,7 @@ numora_mont64_mul_adx_32:
 	mov	%rcx, 24(%rsp)
 	mov	8(%rsp), %rax
 	mov	%rax, 48(%rsp)
-	lea	152(%rsp), %rax
+	lea	160(%rsp), %rax
 	mov	%rax, 56(%rsp)
 	movq	$0, 32(%rsp)
 	movq	$4, 64(%rsp)
@@ -10240,9 +10194,9 @@ numora_mont64_mul_adx_32:
 	mov	%r9, %rdx
 	imul	16(%rsp), %rdx
 	add	%rdx, %rcx
-	mov	%rcx, 96(%rsp)
+	mov	%rcx, 104(%rsp)
 	mov	%rax, %rdx
-	mov	%rdx, 88(%rsp)
+	mov	%rdx, 96(%rsp)
 	xor	%ebp, %ebp
 	mulx	(%rsi), %rax, %rbx
 	adcx	%rax, %r8
@@ -10305,9 +10259,9 @@ numora_mont64_mul_adx_32:
 	mov	%r11, %rdx
 	imul	16(%rsp), %rdx
 	add	%rdx, %rcx
-	mov	%rcx, 112(%rsp)
+	mov	%rcx, 120(%rsp)
 	mov	%rax, %rdx
-	mov	%rdx, 104(%rsp)
+	mov	%rdx, 112(%rsp)
 	xor	%ebp, %ebp
 	mulx	(%rsi), %rax, %rbx
 	adcx	%rax, %r10
@@ -10370,9 +10324,9 @@ numora_mont64_mul_adx_32:
 	mov	%r13, %rdx
 	imul	16(%rsp), %rdx
 	add	%rdx, %rcx
-	mov	%rcx, 128(%rsp)
+	mov	%rcx, 136(%rsp)
 	mov	%rax, %rdx
-	mov	%rdx, 120(%rsp)
+	mov	%rdx, 128(%rsp)
 	xor	%ebp, %ebp
 	mulx	(%rsi), %rax, %rbx
 	adcx	%rax, %r12
@@ -10435,9 +10389,9 @@ numora_mont64_mul_adx_32:
 	mov	%r15, %rdx
 	imul	16(%rsp), %rdx
 	add	%rdx, %rcx
-	mov	%rcx, 144(%rsp)
+	mov	%rcx, 152(%rsp)
 	mov	%rax, %rdx
-	mov	%rdx, 136(%rsp)
+	mov	%rdx, 144(%rsp)
 	xor	%ebp, %ebp
 	mulx	(%rsi), %rax, %rbx
 	adcx	%rax, %r14
@@ -10512,7 +10466,7 @@ numora_mont64_mul_adx_32:
 	adc	56(%rdi), %r15
 	mov	$0, %ecx
 	adc	$0, %rcx
-	mov	88(%rsp), %rdx
+	mov	96(%rsp), %rdx
 	xor	%ebp, %ebp
 	mulx	(%rsi), %rax, %rbx
 	adcx	%rax, %r8
@@ -10541,7 +10495,7 @@ numora_mont64_mul_adx_32:
 	adcx	%rax, %r15
 	adox	%rbx, %r8
 	adcx	%rbp, %r8
-	mov	96(%rsp), %rdx
+	mov	104(%rsp), %rdx
 	xor	%ebp, %ebp
 	mulx	(%rsi), %rax, %rbx
 	adcx	%rax, %r9
@@ -10570,7 +10524,7 @@ numora_mont64_mul_adx_32:
 	adcx	%rax, %r8
 	adox	%rbx, %r9
 	adcx	%rbp, %r9
-	mov	104(%rsp), %rdx
+	mov	112(%rsp), %rdx
 	xor	%ebp, %ebp
 	mulx	(%rsi), %rax, %rbx
 	adcx	%rax, %r10
@@ -10599,7 +10553,7 @@ numora_mont64_mul_adx_32:
 	adcx	%rax, %r9
 	adox	%rbx, %r10
 	adcx	%rbp, %r10
-	mov	112(%rsp), %rdx
+	mov	120(%rsp), %rdx
 	xor	%ebp, %ebp
 	mulx	(%rsi), %rax, %rbx
 	adcx	%rax, %r11
@@ -10628,7 +10582,7 @@ numora_mont64_mul_adx_32:
 	adcx	%rax, %r10
 	adox	%rbx, %r11
 	adcx	%rbp, %r11
-	mov	120(%rsp), %rdx
+	mov	128(%rsp), %rdx
 	xor	%ebp, %ebp
 	mulx	(%rsi), %rax, %rbx
 	adcx	%rax, %r12
@@ -10657,7 +10611,7 @@ numora_mont64_mul_adx_32:
 	adcx	%rax, %r11
 	adox	%rbx, %r12
 	adcx	%rbp, %r12
-	mov	128(%rsp), %rdx
+	mov	136(%rsp), %rdx
 	xor	%ebp, %ebp
 	mulx	(%rsi), %rax, %rbx
 	adcx	%rax, %r13
@@ -10686,7 +10640,7 @@ numora_mont64_mul_adx_32:
 	adcx	%rax, %r12
 	adox	%rbx, %r13
 	adcx	%rbp, %r13
-	mov	136(%rsp), %rdx
+	mov	144(%rsp), %rdx
 	xor	%ebp, %ebp
 	mulx	(%rsi), %rax, %rbx
 	adcx	%rax, %r14
@@ -10715,7 +10669,7 @@ numora_mont64_mul_adx_32:
 	adcx	%rax, %r13
 	adox	%rbx, %r14
 	adcx	%rbp, %r14
-	mov	144(%rsp), %rdx
+	mov	152(%rsp), %rdx
 	xor	%ebp, %ebp
 	mulx	(%rsi), %rax, %rbx
 	adcx	%rax, %r15
@@ -10782,7 +10736,7 @@ numora_mont64_mul_adx_32:
 	addq	$64, 56(%rsp)
 	decq	64(%rsp)
 	jnz	.Lstrip_22
-	lea	408(%rsp), %rdi
+	lea	416(%rsp), %rdi
 	mov	(%rsp), %rdx
 	mov	8(%rsp), %rsi
 	mov	32(%rsp), %rcx
@@ -10955,7 +10909,7 @@ numora_mont64_mul_adx_32:
 	mov	%r14, 240(%rdx)
 	cmovc	248(%rdi), %r15
 	mov	%r15, 248(%rdx)
-	add	$664, %rsp
+	add	$672, %rsp
 	pop	%r15
 	pop	%r14
 	pop	%r13
@@ -10980,32 +10934,32 @@ numora_mont64_sqr_adx_32:
 	push	%r13
 	push	%r14
 	push	%r15
-	sub	$664, %rsp
+	sub	$672, %rsp
 	mov	%rdi, (%rsp)
 	mov	%rdx, 8(%rsp)
 	mov	%rcx, 16(%rsp)
-	lea	152(%rsp), %rdi
+	lea	160(%rsp), %rdi
 	mov	%rsi, 48(%rsp)
 	mov	%rdi, 56(%rsp)
 	movq	$3, 80(%rsp)
 	mov	48(%rsp), %rsi
 	mov	56(%rsp), %rdi
 	mov	(%rsi), %rdx
-	mov	%rdx, 88(%rsp)
-	mov	8(%rsi), %rdx
 	mov	%rdx, 96(%rsp)
-	mov	16(%rsi), %rdx
+	mov	8(%rsi), %rdx
 	mov	%rdx, 104(%rsp)
-	mov	24(%rsi), %rdx
+	mov	16(%rsi), %rdx
 	mov	%rdx, 112(%rsp)
-	mov	32(%rsi), %rdx
+	mov	24(%rsi), %rdx
 	mov	%rdx, 120(%rsp)
-	mov	40(%rsi), %rdx
+	mov	32(%rsi), %rdx
 	mov	%rdx, 128(%rsp)
-	mov	48(%rsi), %rdx
+	mov	40(%rsi), %rdx
 	mov	%rdx, 136(%rsp)
-	mov	56(%rsi), %rdx
+	mov	48(%rsi), %rdx
 	mov	%rdx, 144(%rsp)
+	mov	56(%rsi), %rdx
+	mov	%rdx, 152(%rsp)
 	xor	%r8d, %r8d
 	xor	%r9d, %r9d
 	xor	%r10d, %r10d
@@ -11016,7 +10970,7 @@ numora_mont64_sqr_adx_32:
 	xor	%r15d, %r15d
 	xor	%ecx, %ecx
 	mov	%r8, (%rdi)
-	mov	88(%rsp), %rdx
+	mov	96(%rsp), %rdx
 	xor	%ebp, %ebp
 	mulx	8(%rsi), %rax, %rbx
 	adcx	%rax, %r9
@@ -11042,7 +10996,7 @@ numora_mont64_sqr_adx_32:
 	adox	%rbx, %r8
 	adcx	%rbp, %r8
 	mov	%r9, 8(%rdi)
-	mov	96(%rsp), %rdx
+	mov	104(%rsp), %rdx
 	xor	%ebp, %ebp
 	mulx	16(%rsi), %rax, %rbx
 	adcx	%rax, %r11
@@ -11065,7 +11019,7 @@ numora_mont64_sqr_adx_32:
 	adox	%rbx, %r9
 	adcx	%rbp, %r9
 	mov	%r10, 16(%rdi)
-	mov	104(%rsp), %rdx
+	mov	112(%rsp), %rdx
 	xor	%ebp, %ebp
 	mulx	24(%rsi), %rax, %rbx
 	adcx	%rax, %r13
@@ -11085,7 +11039,7 @@ numora_mont64_sqr_adx_32:
 	adox	%rbx, %r10
 	adcx	%rbp, %r10
 	mov	%r11, 24(%rdi)
-	mov	112(%rsp), %rdx
+	mov	120(%rsp), %rdx
 	xor	%ebp, %ebp
 	mulx	32(%rsi), %rax, %rbx
 	adcx	%rax, %r15
@@ -11102,7 +11056,7 @@ numora_mont64_sqr_adx_32:
 	adox	%rbx, %r11
 	adcx	%rbp, %r11
 	mov	%r12, 32(%rdi)
-	mov	120(%rsp), %rdx
+	mov	128(%rsp), %rdx
 	xor	%ebp, %ebp
 	mulx	40(%rsi), %rax, %rbx
 	adcx	%rax, %r9
@@ -11116,7 +11070,7 @@ numora_mont64_sqr_adx_32:
 	adox	%rbx, %r12
 	adcx	%rbp, %r12
 	mov	%r13, 40(%rdi)
-	mov	128(%rsp), %rdx
+	mov	136(%rsp), %rdx
 	xor	%ebp, %ebp
 	mulx	48(%rsi), %rax, %rbx
 	adcx	%rax, %r11
@@ -11127,7 +11081,7 @@ numora_mont64_sqr_adx_32:
 	adox	%rbx, %r13
 	adcx	%rbp, %r13
 	mov	%r14, 48(%rdi)
-	mov	136(%rsp), %rdx
+	mov	144(%rsp), %rdx
 	xor	%ebp, %ebp
 	mov	%rbp, %r14
 	mulx	56(%rsi), %rax, %rbx
@@ -11144,7 +11098,7 @@ numora_mont64_sqr_adx_32:
 	je	.Lchunks_done_26
 	lea	64(%rsi), %rsi
 	lea	64(%rdi), %rdi
-	mov	88(%rsp), %rdx
+	mov	96(%rsp), %rdx
 	xor	%ebp, %ebp
 	mulx	(%rsi), %rax, %rbx
 	adcx	%rax, %r8
@@ -11173,7 +11127,7 @@ numora_mont64_sqr_adx_32:
 	adcx	%rax, %r15
 	adox	%rbx, %r8
 	adcx	%rbp, %r8
-	mov	96(%rsp), %rdx
+	mov	104(%rsp), %rdx
 	xor	%ebp, %ebp
 	mulx	(%rsi), %rax, %rbx
 	adcx	%rax, %r9
@@ -11202,7 +11156,7 @@ numora_mont64_sqr_adx_32:
 	adcx	%rax, %r8
 	adox	%rbx, %r9
 	adcx	%rbp, %r9
-	mov	104(%rsp), %rdx
+	mov	112(%rsp), %rdx
 	xor	%ebp, %ebp
 	mulx	(%rsi), %rax, %rbx
 	adcx	%rax, %r10
@@ -11231,7 +11185,7 @@ numora_mont64_sqr_adx_32:
 	adcx	%rax, %r9
 	adox	%rbx, %r10
 	adcx	%rbp, %r10
-	mov	112(%rsp), %rdx
+	mov	120(%rsp), %rdx
 	xor	%ebp, %ebp
 	mulx	(%rsi), %rax, %rbx
 	adcx	%rax, %r11
@@ -11260,7 +11214,7 @@ numora_mont64_sqr_adx_32:
 	adcx	%rax, %r10
 	adox	%rbx, %r11
 	adcx	%rbp, %r11
-	mov	120(%rsp), %rdx
+	mov	128(%rsp), %rdx
 	xor	%ebp, %ebp
 	mulx	(%rsi), %rax, %rbx
 	adcx	%rax, %r12
@@ -11289,7 +11243,7 @@ numora_mont64_sqr_adx_32:
 	adcx	%rax, %r11
 	adox	%rbx, %r12
 	adcx	%rbp, %r12
-	mov	128(%rsp), %rdx
+	mov	136(%rsp), %rdx
 	xor	%ebp, %ebp
 	mulx	(%rsi), %rax, %rbx
 	adcx	%rax, %r13
@@ -11318,7 +11272,7 @@ numora_mont64_sqr_adx_32:
 	adcx	%rax, %r12
 	adox	%rbx, %r13
 	adcx	%rbp, %r13
-	mov	136(%rsp), %rdx
+	mov	144(%rsp), %rdx
 	xor	%ebp, %ebp
 	mulx	(%rsi), %rax, %rbx
 	adcx	%rax, %r14
@@ -11347,7 +11301,7 @@ numora_mont64_sqr_adx_32:
 	adcx	%rax, %r13
 	adox	%rbx, %r14
 	adcx	%rbp, %r14
-	mov	144(%rsp), %rdx
+	mov	152(%rsp), %rdx
 	xor	%ebp, %ebp
 	mulx	(%rsi), %rax, %rbx
 	adcx	%rax, %r15
@@ -11398,21 +11352,21 @@ numora_mont64_sqr_adx_32:
 	mov	48(%rsp), %rsi
 	mov	56(%rsp), %rdi
 	mov	(%rsi), %rdx
-	mov	%rdx, 88(%rsp)
-	mov	8(%rsi), %rdx
 	mov	%rdx, 96(%rsp)
-	mov	16(%rsi), %rdx
+	mov	8(%rsi), %rdx
 	mov	%rdx, 104(%rsp)
-	mov	24(%rsi), %rdx
+	mov	16(%rsi), %rdx
 	mov	%rdx, 112(%rsp)
-	mov	32(%rsi), %rdx
+	mov	24(%rsi), %rdx
 	mov	%rdx, 120(%rsp)
-	mov	40(%rsi), %rdx
+	mov	32(%rsi), %rdx
 	mov	%rdx, 128(%rsp)
-	mov	48(%rsi), %rdx
+	mov	40(%rsi), %rdx
 	mov	%rdx, 136(%rsp)
-	mov	56(%rsi), %rdx
+	mov	48(%rsi), %rdx
 	mov	%rdx, 144(%rsp)
+	mov	56(%rsi), %rdx
+	mov	%rdx, 152(%rsp)
 	mov	(%rdi), %r8
 	mov	8(%rdi), %r9
 	mov	16(%rdi), %r10
@@ -11423,7 +11377,7 @@ numora_mont64_sqr_adx_32:
 	mov	56(%rdi), %r15
 	xor	%ecx, %ecx
 	mov	%r8, (%rdi)
-	mov	88(%rsp), %rdx
+	mov	96(%rsp), %rdx
 	xor	%ebp, %ebp
 	mulx	8(%rsi), %rax, %rbx
 	adcx	%rax, %r9
@@ -11449,7 +11403,7 @@ numora_mont64_sqr_adx_32:
 	adox	%rbx, %r8
 	adcx	%rbp, %r8
 	mov	%r9, 8(%rdi)
-	mov	96(%rsp), %rdx
+	mov	104(%rsp), %rdx
 	xor	%ebp, %ebp
 	mulx	16(%rsi), %rax, %rbx
 	adcx	%rax, %r11
@@ -11472,7 +11426,7 @@ numora_mont64_sqr_adx_32:
 	adox	%rbx, %r9
 	adcx	%rbp, %r9
 	mov	%r10, 16(%rdi)
-	mov	104(%rsp), %rdx
+	mov	112(%rsp), %rdx
 	xor	%ebp, %ebp
 	mulx	24(%rsi), %rax, %rbx
 	adcx	%rax, %r13
@@ -11492,7 +11446,7 @@ numora_mont64_sqr_adx_32:
 	adox	%rbx, %r10
 	adcx	%rbp, %r10
 	mov	%r11, 24(%rdi)
-	mov	112(%rsp), %rdx
+	mov	120(%rsp), %rdx
 	xor	%ebp, %ebp
 	mulx	32(%rsi), %rax, %rbx
 	adcx	%rax, %r15
@@ -11509,7 +11463,7 @@ numora_mont64_sqr_adx_32:
 	adox	%rbx, %r11
 	adcx	%rbp, %r11
 	mov	%r12, 32(%rdi)
-	mov	120(%rsp), %rdx
+	mov	128(%rsp), %rdx
 	xor	%ebp, %ebp
 	mulx	40(%rsi), %rax, %rbx
 	adcx	%rax, %r9
@@ -11523,7 +11477,7 @@ numora_mont64_sqr_adx_32:
 	adox	%rbx, %r12
 	adcx	%rbp, %r12
 	mov	%r13, 40(%rdi)
-	mov	128(%rsp), %rdx
+	mov	136(%rsp), %rdx
 	xor	%ebp, %ebp
 	mulx	48(%rsi), %rax, %rbx
 	adcx	%rax, %r11
@@ -11534,7 +11488,7 @@ numora_mont64_sqr_adx_32:
 	adox	%rbx, %r13
 	adcx	%rbp, %r13
 	mov	%r14, 48(%rdi)
-	mov	136(%rsp), %rdx
+	mov	144(%rsp), %rdx
 	xor	%ebp, %ebp
 	mov	%rbp, %r14
 	mulx	56(%rsi), %rax, %rbx
@@ -11562,7 +11516,7 @@ numora_mont64_sqr_adx_32:
 	adc	56(%rdi), %r15
 	mov	$0, %ecx
 	adc	$0, %rcx
-	mov	88(%rsp), %rdx
+	mov	96(%rsp), %rdx
 	xor	%ebp, %ebp
 	mulx	(%rsi), %rax, %rbx
 	adcx	%rax, %r8
@@ -11591,7 +11545,7 @@ numora_mont64_sqr_adx_32:
 	adcx	%rax, %r15
 	adox	%rbx, %r8
 	adcx	%rbp, %r8
-	mov	96(%rsp), %rdx
+	mov	104(%rsp), %rdx
 	xor	%ebp, %ebp
 	mulx	(%rsi), %rax, %rbx
 	adcx	%rax, %r9
@@ -11620,7 +11574,7 @@ numora_mont64_sqr_adx_32:
 	adcx	%rax, %r8
 	adox	%rbx, %r9
 	adcx	%rbp, %r9
-	mov	104(%rsp), %rdx
+	mov	112(%rsp), %rdx
 	xor	%ebp, %ebp
 	mulx	(%rsi), %rax, %rbx
 	adcx	%rax, %r10
@@ -11649,7 +11603,7 @@ numora_mont64_sqr_adx_32:
 	adcx	%rax, %r9
 	adox	%rbx, %r10
 	adcx	%rbp, %r10
-	mov	112(%rsp), %rdx
+	mov	120(%rsp), %rdx
 	xor	%ebp, %ebp
 	mulx	(%rsi), %rax, %rbx
 	adcx	%rax, %r11
@@ -11678,7 +11632,7 @@ numora_mont64_sqr_adx_32:
 	adcx	%rax, %r10
 	adox	%rbx, %r11
 	adcx	%rbp, %r11
-	mov	120(%rsp), %rdx
+	mov	128(%rsp), %rdx
 	xor	%ebp, %ebp
 	mulx	(%rsi), %rax, %rbx
 	adcx	%rax, %r12
@@ -11707,7 +11661,7 @@ numora_mont64_sqr_adx_32:
 	adcx	%rax, %r11
 	adox	%rbx, %r12
 	adcx	%rbp, %r12
-	mov	128(%rsp), %rdx
+	mov	136(%rsp), %rdx
 	xor	%ebp, %ebp
 	mulx	(%rsi), %rax, %rbx
 	adcx	%rax, %r13
@@ -11736,7 +11690,7 @@ numora_mont64_sqr_adx_32:
 	adcx	%rax, %r12
 	adox	%rbx, %r13
 	adcx	%rbp, %r13
-	mov	136(%rsp), %rdx
+	mov	144(%rsp), %rdx
 	xor	%ebp, %ebp
 	mulx	(%rsi), %rax, %rbx
 	adcx	%rax, %r14
@@ -11765,7 +11719,7 @@ numora_mont64_sqr_adx_32:
 	adcx	%rax, %r13
 	adox	%rbx, %r14
 	adcx	%rbp, %r14
-	mov	144(%rsp), %rdx
+	mov	152(%rsp), %rdx
 	xor	%ebp, %ebp
 	mulx	(%rsi), %rax, %rbx
 	adcx	%rax, %r15
@@ -12273,7 +12227,7 @@ numora_mont64_sqr_adx_32:
 	mov	%rcx, 24(%rsp)
 	mov	8(%rsp), %rax
 	mov	%rax, 48(%rsp)
-	lea	152(%rsp), %rax
+	lea	160(%rsp), %rax
 	mov	%rax, 56(%rsp)
 	movq	$0, 32(%rsp)
 	movq	$4, 64(%rsp)
@@ -12297,9 +12251,9 @@ numora_mont64_sqr_adx_32:
 	mov	%r9, %rdx
 	imul	16(%rsp), %rdx
 	add	%rdx, %rcx
-	mov	%rcx, 96(%rsp)
+	mov	%rcx, 104(%rsp)
 	mov	%rax, %rdx
-	mov	%rdx, 88(%rsp)
+	mov	%rdx, 96(%rsp)
 	xor	%ebp, %ebp
 	mulx	(%rsi), %rax, %rbx
 	adcx	%rax, %r8
@@ -12362,9 +12316,9 @@ numora_mont64_sqr_adx_32:
 	mov	%r11, %rdx
 	imul	16(%rsp), %rdx
 	add	%rdx, %rcx
-	mov	%rcx, 112(%rsp)
+	mov	%rcx, 120(%rsp)
 	mov	%rax, %rdx
-	mov	%rdx, 104(%rsp)
+	mov	%rdx, 112(%rsp)
 	xor	%ebp, %ebp
 	mulx	(%rsi), %rax, %rbx
 	adcx	%rax, %r10
@@ -12427,9 +12381,9 @@ numora_mont64_sqr_adx_32:
 	mov	%r13, %rdx
 	imul	16(%rsp), %rdx
 	add	%rdx, %rcx
-	mov	%rcx, 128(%rsp)
+	mov	%rcx, 136(%rsp)
 	mov	%rax, %rdx
-	mov	%rdx, 120(%rsp)
+	mov	%rdx, 128(%rsp)
 	xor	%ebp, %ebp
 	mulx	(%rsi), %rax, %rbx
 	adcx	%rax, %r12
@@ -12492,9 +12446,9 @@ numora_mont64_sqr_adx_32:
 	mov	%r15, %rdx
 	imul	16(%rsp), %rdx
 	add	%rdx, %rcx
-	mov	%rcx, 144(%rsp)
+	mov	%rcx, 152(%rsp)
 	mov	%rax, %rdx
-	mov	%rdx, 136(%rsp)
+	mov	%rdx, 144(%rsp)
 	xor	%ebp, %ebp
 	mulx	(%rsi), %rax, %rbx
 	adcx	%rax, %r14
@@ -12569,7 +12523,7 @@ numora_mont64_sqr_adx_32:
 	adc	56(%rdi), %r15
 	mov	$0, %ecx
 	adc	$0, %rcx
-	mov	88(%rsp), %rdx
+	mov	96(%rsp), %rdx
 	xor	%ebp, %ebp
 	mulx	(%rsi), %rax, %rbx
 	adcx	%rax, %r8
@@ -12598,7 +12552,7 @@ numora_mont64_sqr_adx_32:
 	adcx	%rax, %r15
 	adox	%rbx, %r8
 	adcx	%rbp, %r8
-	mov	96(%rsp), %rdx
+	mov	104(%rsp), %rdx
 	xor	%ebp, %ebp
 	mulx	(%rsi), %rax, %rbx
 	adcx	%rax, %r9
@@ -12627,7 +12581,7 @@ numora_mont64_sqr_adx_32:
 	adcx	%rax, %r8
 	adox	%rbx, %r9
 	adcx	%rbp, %r9
-	mov	104(%rsp), %rdx
+	mov	112(%rsp), %rdx
 	xor	%ebp, %ebp
 	mulx	(%rsi), %rax, %rbx
 	adcx	%rax, %r10
@@ -12656,7 +12610,7 @@ numora_mont64_sqr_adx_32:
 	adcx	%rax, %r9
 	adox	%rbx, %r10
 	adcx	%rbp, %r10
-	mov	112(%rsp), %rdx
+	mov	120(%rsp), %rdx
 	xor	%ebp, %ebp
 	mulx	(%rsi), %rax, %rbx
 	adcx	%rax, %r11
@@ -12685,7 +12639,7 @@ numora_mont64_sqr_adx_32:
 	adcx	%rax, %r10
 	adox	%rbx, %r11
 	adcx	%rbp, %r11
-	mov	120(%rsp), %rdx
+	mov	128(%rsp), %rdx
 	xor	%ebp, %ebp
 	mulx	(%rsi), %rax, %rbx
 	adcx	%rax, %r12
@@ -12714,7 +12668,7 @@ numora_mont64_sqr_adx_32:
 	adcx	%rax, %r11
 	adox	%rbx, %r12
 	adcx	%rbp, %r12
-	mov	128(%rsp), %rdx
+	mov	136(%rsp), %rdx
 	xor	%ebp, %ebp
 	mulx	(%rsi), %rax, %rbx
 	adcx	%rax, %r13
@@ -12743,7 +12697,7 @@ numora_mont64_sqr_adx_32:
 	adcx	%rax, %r12
 	adox	%rbx, %r13
 	adcx	%rbp, %r13
-	mov	136(%rsp), %rdx
+	mov	144(%rsp), %rdx
 	xor	%ebp, %ebp
 	mulx	(%rsi), %rax, %rbx
 	adcx	%rax, %r14
@@ -12772,7 +12726,7 @@ numora_mont64_sqr_adx_32:
 	adcx	%rax, %r13
 	adox	%rbx, %r14
 	adcx	%rbp, %r14
-	mov	144(%rsp), %rdx
+	mov	152(%rsp), %rdx
 	xor	%ebp, %ebp
 	mulx	(%rsi), %rax, %rbx
 	adcx	%rax, %r15
@@ -12839,7 +12793,7 @@ numora_mont64_sqr_adx_32:
 	addq	$64, 56(%rsp)
 	decq	64(%rsp)
 	jnz	.Lstrip_30
-	lea	408(%rsp), %rdi
+	lea	416(%rsp), %rdi
 	mov	(%rsp), %rdx
 	mov	8(%rsp), %rsi
 	mov	32(%rsp), %rcx
@@ -13012,7 +12966,7 @@ numora_mont64_sqr_adx_32:
 	mov	%r14, 240(%rdx)
 	cmovc	248(%rdi), %r15
 	mov	%r15, 248(%rdx)
-	add	$664, %rsp
+	add	$672, %rsp
 	pop	%r15
 	pop	%r14
 	pop	%r13
@@ -13037,25 +12991,25 @@ numora_mont64_mul_adx_48:
 	push	%r13
 	push	%r14
 	push	%r15
-	sub	$1400, %rsp
+	sub	$1408, %rsp
 	mov	%rdi, (%rsp)
 	mov	%rcx, 8(%rsp)
 	mov	%r8, 16(%rsp)
-	lea	152(%rsp), %rax
-	lea	920(%rsp), %rbx
-	mov	%rax, 1320(%rsp)
+	lea	160(%rsp), %rax
+	lea	928(%rsp), %rbx
+	mov	%rax, 1328(%rsp)
 	lea	192(%rax), %rcx
-	mov	%rcx, 1328(%rsp)
-	mov	%rbx, 1336(%rsp)
-	mov	%rsi, 1344(%rsp)
-	mov	%rdx, 1352(%rsp)
-	mov	%rax, 1360(%rsp)
+	mov	%rcx, 1336(%rsp)
+	mov	%rbx, 1344(%rsp)
+	mov	%rsi, 1352(%rsp)
+	mov	%rdx, 1360(%rsp)
+	mov	%rax, 1368(%rsp)
 	lea	192(%rsi), %rcx
-	mov	%rcx, 1368(%rsp)
-	lea	192(%rdx), %rcx
 	mov	%rcx, 1376(%rsp)
-	lea	384(%rax), %rcx
+	lea	192(%rdx), %rcx
 	mov	%rcx, 1384(%rsp)
+	lea	384(%rax), %rcx
+	mov	%rcx, 1392(%rsp)
 	clc	
 	mov	$3, %ecx
 .Llimbs_33:
@@ -13152,7 +13106,7 @@ numora_mont64_mul_adx_48:
 .Llimbs_done_36:
 	lea	-192(%rsi), %rsi
 	lea	-192(%rax), %rax
-	lea	344(%rsp), %r10
+	lea	352(%rsp), %r10
 	clc	
 	mov	$3, %ecx
 .Llimbs_37:
@@ -13251,12 +13205,12 @@ numora_mont64_mul_adx_48:
 	lea	-192(%r10), %r10
 	xor	%r12, %r11
 	not	%r11
-	mov	%r11, 1304(%rsp)
-	lea	1320(%rsp), %rax
-	mov	%rax, 1312(%rsp)
+	mov	%r11, 1312(%rsp)
+	lea	1328(%rsp), %rax
+	mov	%rax, 1320(%rsp)
 	.p2align 4
 .Lhalf_41:
-	mov	1312(%rsp), %rax
+	mov	1320(%rsp), %rax
 	mov	(%rax), %rcx
 	mov	%rcx, 48(%rsp)
 	mov	8(%rax), %rcx
@@ -13267,21 +13221,21 @@ numora_mont64_mul_adx_48:
 	mov	56(%rsp), %rdi
 	mov	40(%rsp), %rax
 	mov	(%rax), %rdx
-	mov	%rdx, 88(%rsp)
-	mov	8(%rax), %rdx
 	mov	%rdx, 96(%rsp)
-	mov	16(%rax), %rdx
+	mov	8(%rax), %rdx
 	mov	%rdx, 104(%rsp)
-	mov	24(%rax), %rdx
+	mov	16(%rax), %rdx
 	mov	%rdx, 112(%rsp)
-	mov	32(%rax), %rdx
+	mov	24(%rax), %rdx
 	mov	%rdx, 120(%rsp)
-	mov	40(%rax), %rdx
+	mov	32(%rax), %rdx
 	mov	%rdx, 128(%rsp)
-	mov	48(%rax), %rdx
+	mov	40(%rax), %rdx
 	mov	%rdx, 136(%rsp)
-	mov	56(%rax), %rdx
+	mov	48(%rax), %rdx
 	mov	%rdx, 144(%rsp)
+	mov	56(%rax), %rdx
+	mov	%rdx, 152(%rsp)
 	xor	%r8d, %r8d
 	xor	%r9d, %r9d
 	xor	%r10d, %r10d
@@ -13291,7 +13245,7 @@ numora_mont64_mul_adx_48:
 	xor	%r14d, %r14d
 	xor	%r15d, %r15d
 	xor	%ecx, %ecx
-	mov	88(%rsp), %rdx
+	mov	96(%rsp), %rdx
 	xor	%ebp, %ebp
 	mulx	(%rsi), %rax, %rbx
 	adcx	%rax, %r8
@@ -13320,7 +13274,7 @@ numora_mont64_mul_adx_48:
 	adcx	%rax, %r15
 	adox	%rbx, %r8
 	adcx	%rbp, %r8
-	mov	96(%rsp), %rdx
+	mov	104(%rsp), %rdx
 	xor	%ebp, %ebp
 	mulx	(%rsi), %rax, %rbx
 	adcx	%rax, %r9
@@ -13349,7 +13303,7 @@ numora_mont64_mul_adx_48:
 	adcx	%rax, %r8
 	adox	%rbx, %r9
 	adcx	%rbp, %r9
-	mov	104(%rsp), %rdx
+	mov	112(%rsp), %rdx
 	xor	%ebp, %ebp
 	mulx	(%rsi), %rax, %rbx
 	adcx	%rax, %r10
@@ -13378,7 +13332,7 @@ numora_mont64_mul_adx_48:
 	adcx	%rax, %r9
 	adox	%rbx, %r10
 	adcx	%rbp, %r10
-	mov	112(%rsp), %rdx
+	mov	120(%rsp), %rdx
 	xor	%ebp, %ebp
 	mulx	(%rsi), %rax, %rbx
 	adcx	%rax, %r11
@@ -13407,7 +13361,7 @@ numora_mont64_mul_adx_48:
 	adcx	%rax, %r10
 	adox	%rbx, %r11
 	adcx	%rbp, %r11
-	mov	120(%rsp), %rdx
+	mov	128(%rsp), %rdx
 	xor	%ebp, %ebp
 	mulx	(%rsi), %rax, %rbx
 	adcx	%rax, %r12
@@ -13436,7 +13390,7 @@ numora_mont64_mul_adx_48:
 	adcx	%rax, %r11
 	adox	%rbx, %r12
 	adcx	%rbp, %r12
-	mov	128(%rsp), %rdx
+	mov	136(%rsp), %rdx
 	xor	%ebp, %ebp
 	mulx	(%rsi), %rax, %rbx
 	adcx	%rax, %r13
@@ -13465,7 +13419,7 @@ numora_mont64_mul_adx_48:
 	adcx	%rax, %r12
 	adox	%rbx, %r13
 	adcx	%rbp, %r13
-	mov	136(%rsp), %rdx
+	mov	144(%rsp), %rdx
 	xor	%ebp, %ebp
 	mulx	(%rsi), %rax, %rbx
 	adcx	%rax, %r14
@@ -13494,7 +13448,7 @@ numora_mont64_mul_adx_48:
 	adcx	%rax, %r13
 	adox	%rbx, %r14
 	adcx	%rbp, %r14
-	mov	144(%rsp), %rdx
+	mov	152(%rsp), %rdx
 	xor	%ebp, %ebp
 	mulx	(%rsi), %rax, %rbx
 	adcx	%rax, %r15
@@ -13530,7 +13484,7 @@ numora_mont64_mul_adx_48:
 	je	.Lchunks_done_43
 	lea	64(%rsi), %rsi
 	lea	64(%rdi), %rdi
-	mov	88(%rsp), %rdx
+	mov	96(%rsp), %rdx
 	xor	%ebp, %ebp
 	mulx	(%rsi), %rax, %rbx
 	adcx	%rax, %r8
@@ -13559,7 +13513,7 @@ numora_mont64_mul_adx_48:
 	adcx	%rax, %r15
 	adox	%rbx, %r8
 	adcx	%rbp, %r8
-	mov	96(%rsp), %rdx
+	mov	104(%rsp), %rdx
 	xor	%ebp, %ebp
 	mulx	(%rsi), %rax, %rbx
 	adcx	%rax, %r9
@@ -13588,7 +13542,7 @@ numora_mont64_mul_adx_48:
 	adcx	%rax, %r8
 	adox	%rbx, %r9
 	adcx	%rbp, %r9
-	mov	104(%rsp), %rdx
+	mov	112(%rsp), %rdx
 	xor	%ebp, %ebp
 	mulx	(%rsi), %rax, %rbx
 	adcx	%rax, %r10
@@ -13617,7 +13571,7 @@ numora_mont64_mul_adx_48:
 	adcx	%rax, %r9
 	adox	%rbx, %r10
 	adcx	%rbp, %r10
-	mov	112(%rsp), %rdx
+	mov	120(%rsp), %rdx
 	xor	%ebp, %ebp
 	mulx	(%rsi), %rax, %rbx
 	adcx	%rax, %r11
@@ -13646,7 +13600,7 @@ numora_mont64_mul_adx_48:
 	adcx	%rax, %r10
 	adox	%rbx, %r11
 	adcx	%rbp, %r11
-	mov	120(%rsp), %rdx
+	mov	128(%rsp), %rdx
 	xor	%ebp, %ebp
 	mulx	(%rsi), %rax, %rbx
 	adcx	%rax, %r12
@@ -13675,7 +13629,7 @@ numora_mont64_mul_adx_48:
 	adcx	%rax, %r11
 	adox	%rbx, %r12
 	adcx	%rbp, %r12
-	mov	128(%rsp), %rdx
+	mov	136(%rsp), %rdx
 	xor	%ebp, %ebp
 	mulx	(%rsi), %rax, %rbx
 	adcx	%rax, %r13
@@ -13704,7 +13658,7 @@ numora_mont64_mul_adx_48:
 	adcx	%rax, %r12
 	adox	%rbx, %r13
 	adcx	%rbp, %r13
-	mov	136(%rsp), %rdx
+	mov	144(%rsp), %rdx
 	xor	%ebp, %ebp
 	mulx	(%rsi), %rax, %rbx
 	adcx	%rax, %r14
@@ -13733,7 +13687,7 @@ numora_mont64_mul_adx_48:
 	adcx	%rax, %r13
 	adox	%rbx, %r14
 	adcx	%rbp, %r14
-	mov	144(%rsp), %rdx
+	mov	152(%rsp), %rdx
 	xor	%ebp, %ebp
 	mulx	(%rsi), %rax, %rbx
 	adcx	%rax, %r15
@@ -13784,21 +13738,21 @@ numora_mont64_mul_adx_48:
 	mov	56(%rsp), %rdi
 	mov	40(%rsp), %rax
 	mov	(%rax), %rdx
-	mov	%rdx, 88(%rsp)
-	mov	8(%rax), %rdx
 	mov	%rdx, 96(%rsp)
-	mov	16(%rax), %rdx
+	mov	8(%rax), %rdx
 	mov	%rdx, 104(%rsp)
-	mov	24(%rax), %rdx
+	mov	16(%rax), %rdx
 	mov	%rdx, 112(%rsp)
-	mov	32(%rax), %rdx
+	mov	24(%rax), %rdx
 	mov	%rdx, 120(%rsp)
-	mov	40(%rax), %rdx
+	mov	32(%rax), %rdx
 	mov	%rdx, 128(%rsp)
-	mov	48(%rax), %rdx
+	mov	40(%rax), %rdx
 	mov	%rdx, 136(%rsp)
-	mov	56(%rax), %rdx
+	mov	48(%rax), %rdx
 	mov	%rdx, 144(%rsp)
+	mov	56(%rax), %rdx
+	mov	%rdx, 152(%rsp)
 	mov	(%rdi), %r8
 	mov	8(%rdi), %r9
 	mov	16(%rdi), %r10
@@ -13808,7 +13762,7 @@ numora_mont64_mul_adx_48:
 	mov	48(%rdi), %r14
 	mov	56(%rdi), %r15
 	xor	%ecx, %ecx
-	mov	88(%rsp), %rdx
+	mov	96(%rsp), %rdx
 	xor	%ebp, %ebp
 	mulx	(%rsi), %rax, %rbx
 	adcx	%rax, %r8
@@ -13837,7 +13791,7 @@ numora_mont64_mul_adx_48:
 	adcx	%rax, %r15
 	adox	%rbx, %r8
 	adcx	%rbp, %r8
-	mov	96(%rsp), %rdx
+	mov	104(%rsp), %rdx
 	xor	%ebp, %ebp
 	mulx	(%rsi), %rax, %rbx
 	adcx	%rax, %r9
@@ -13866,7 +13820,7 @@ numora_mont64_mul_adx_48:
 	adcx	%rax, %r8
 	adox	%rbx, %r9
 	adcx	%rbp, %r9
-	mov	104(%rsp), %rdx
+	mov	112(%rsp), %rdx
 	xor	%ebp, %ebp
 	mulx	(%rsi), %rax, %rbx
 	adcx	%rax, %r10
@@ -13895,7 +13849,7 @@ numora_mont64_mul_adx_48:
 	adcx	%rax, %r9
 	adox	%rbx, %r10
 	adcx	%rbp, %r10
-	mov	112(%rsp), %rdx
+	mov	120(%rsp), %rdx
 	xor	%ebp, %ebp
 	mulx	(%rsi), %rax, %rbx
 	adcx	%rax, %r11
@@ -13924,7 +13878,7 @@ numora_mont64_mul_adx_48:
 	adcx	%rax, %r10
 	adox	%rbx, %r11
 	adcx	%rbp, %r11
-	mov	120(%rsp), %rdx
+	mov	128(%rsp), %rdx
 	xor	%ebp, %ebp
 	mulx	(%rsi), %rax, %rbx
 	adcx	%rax, %r12
@@ -13953,7 +13907,7 @@ numora_mont64_mul_adx_48:
 	adcx	%rax, %r11
 	adox	%rbx, %r12
 	adcx	%rbp, %r12
-	mov	128(%rsp), %rdx
+	mov	136(%rsp), %rdx
 	xor	%ebp, %ebp
 	mulx	(%rsi), %rax, %rbx
 	adcx	%rax, %r13
@@ -13982,7 +13936,7 @@ numora_mont64_mul_adx_48:
 	adcx	%rax, %r12
 	adox	%rbx, %r13
 	adcx	%rbp, %r13
-	mov	136(%rsp), %rdx
+	mov	144(%rsp), %rdx
 	xor	%ebp, %ebp
 	mulx	(%rsi), %rax, %rbx
 	adcx	%rax, %r14
@@ -14011,7 +13965,7 @@ numora_mont64_mul_adx_48:
 	adcx	%rax, %r13
 	adox	%rbx, %r14
 	adcx	%rbp, %r14
-	mov	144(%rsp), %rdx
+	mov	152(%rsp), %rdx
 	xor	%ebp, %ebp
 	mulx	(%rsi), %rax, %rbx
 	adcx	%rax, %r15
@@ -14058,7 +14012,7 @@ numora_mont64_mul_adx_48:
 	adc	56(%rdi), %r15
 	mov	$0, %ecx
 	adc	$0, %rcx
-	mov	88(%rsp), %rdx
+	mov	96(%rsp), %rdx
 	xor	%ebp, %ebp
 	mulx	(%rsi), %rax, %rbx
 	adcx	%rax, %r8
@@ -14087,7 +14041,7 @@ numora_mont64_mul_adx_48:
 	adcx	%rax, %r15
 	adox	%rbx, %r8
 	adcx	%rbp, %r8
-	mov	96(%rsp), %rdx
+	mov	104(%rsp), %rdx
 	xor	%ebp, %ebp
 	mulx	(%rsi), %rax, %rbx
 	adcx	%rax, %r9
@@ -14116,7 +14070,7 @@ numora_mont64_mul_adx_48:
 	adcx	%rax, %r8
 	adox	%rbx, %r9
 	adcx	%rbp, %r9
-	mov	104(%rsp), %rdx
+	mov	112(%rsp), %rdx
 	xor	%ebp, %ebp
 	mulx	(%rsi), %rax, %rbx
 	adcx	%rax, %r10
@@ -14145,7 +14099,7 @@ numora_mont64_mul_adx_48:
 	adcx	%rax, %r9
 	adox	%rbx, %r10
 	adcx	%rbp, %r10
-	mov	112(%rsp), %rdx
+	mov	120(%rsp), %rdx
 	xor	%ebp, %ebp
 	mulx	(%rsi), %rax, %rbx
 	adcx	%rax, %r11
@@ -14174,7 +14128,7 @@ numora_mont64_mul_adx_48:
 	adcx	%rax, %r10
 	adox	%rbx, %r11
 	adcx	%rbp, %r11
-	mov	120(%rsp), %rdx
+	mov	128(%rsp), %rdx
 	xor	%ebp, %ebp
 	mulx	(%rsi), %rax, %rbx
 	adcx	%rax, %r12
@@ -14203,7 +14157,7 @@ numora_mont64_mul_adx_48:
 	adcx	%rax, %r11
 	adox	%rbx, %r12
 	adcx	%rbp, %r12
-	mov	128(%rsp), %rdx
+	mov	136(%rsp), %rdx
 	xor	%ebp, %ebp
 	mulx	(%rsi), %rax, %rbx
 	adcx	%rax, %r13
@@ -14232,7 +14186,7 @@ numora_mont64_mul_adx_48:
 	adcx	%rax, %r12
 	adox	%rbx, %r13
 	adcx	%rbp, %r13
-	mov	136(%rsp), %rdx
+	mov	144(%rsp), %rdx
 	xor	%ebp, %ebp
 	mulx	(%rsi), %rax, %rbx
 	adcx	%rax, %r14
@@ -14261,7 +14215,7 @@ numora_mont64_mul_adx_48:
 	adcx	%rax, %r13
 	adox	%rbx, %r14
 	adcx	%rbp, %r14
-	mov	144(%rsp), %rdx
+	mov	152(%rsp), %rdx
 	xor	%ebp, %ebp
 	mulx	(%rsi), %rax, %rbx
 	adcx	%rax, %r15
@@ -14315,16 +14269,16 @@ numora_mont64_mul_adx_48:
 	addq	$64, 40(%rsp)
 	decq	64(%rsp)
 	jnz	.Lstrip_44
-	mov	1312(%rsp), %rax
+	mov	1320(%rsp), %rax
 	add	$24, %rax
-	mov	%rax, 1312(%rsp)
-	lea	1392(%rsp), %rcx
+	mov	%rax, 1320(%rsp)
+	lea	1400(%rsp), %rcx
 	cmp	%rcx, %rax
 	jne	.Lhalf_41
-	lea	152(%rsp), %rsi
-	lea	920(%rsp), %rdi
+	lea	160(%rsp), %rsi
+	lea	928(%rsp), %rdi
 	xor	%ebx, %ebx
-	mov	1304(%rsp), %rbp
+	mov	1312(%rsp), %rbp
 	mov	%rbp, %rax
 	neg	%rax
 	mov	$6, %ecx
@@ -14393,8 +14347,8 @@ numora_mont64_mul_adx_48:
 .Llimbs_done_48:
 	adcx	%rbx, %rbp
 	adox	%rbx, %rbp
-	lea	152(%rsp), %rsi
-	lea	920(%rsp), %rdi
+	lea	160(%rsp), %rsi
+	lea	928(%rsp), %rdi
 	clc	
 	mov	$6, %ecx
 .Llimbs_49:
@@ -14420,8 +14374,7 @@ numora_mont64_mul_adx_48:
 	jrcxz	.Llimbs_done_50
 	jmp	.Llimbs_49
 .Llimbs_done_50:
-	adc	%rbp, 728(%rsp)
-	adcq	$0, 736(%rsp)
+	adc	%rbp, 736(%rsp)
 	adcq	$0, 744(%rsp)
 	adcq	$0, 752(%rsp)
 	adcq	$0, 760(%rsp)
@@ -14444,6 +14397,7 @@ numora_mont64_mul_adx_48:
 	adcq	$0, 896(%rsp)
 	adcq	$0, 904(%rsp)
 	adcq	$0, 912(%rsp)
+	adcq	$0, 920(%rsp)
 	mov	16(%rsp), %rdx
 	mov	8(%rsp), %rax
 	mulx	(%rax), %rbx, %rcx
@@ -14454,7 +14408,7 @@ numora_mont64_mul_adx_48:
 	mov	%rcx, 24(%rsp)
 	mov	8(%rsp), %rax
 	mov	%rax, 48(%rsp)
-	lea	152(%rsp), %rax
+	lea	160(%rsp), %rax
 	mov	%rax, 56(%rsp)
 	movq	$0, 32(%rsp)
 	movq	$6, 64(%rsp)
@@ -14478,9 +14432,9 @@ numora_mont64_mul_adx_48:
 	mov	%r9, %rdx
 	imul	16(%rsp), %rdx
 	add	%rdx, %rcx
-	mov	%rcx, 96(%rsp)
+	mov	%rcx, 104(%rsp)
 	mov	%rax, %rdx
-	mov	%rdx, 88(%rsp)
+	mov	%rdx, 96(%rsp)
 	xor	%ebp, %ebp
 	mulx	(%rsi), %rax, %rbx
 	adcx	%rax, %r8
@@ -14543,9 +14497,9 @@ numora_mont64_mul_adx_48:
 	mov	%r11, %rdx
 	imul	16(%rsp), %rdx
 	add	%rdx, %rcx
-	mov	%rcx, 112(%rsp)
+	mov	%rcx, 120(%rsp)
 	mov	%rax, %rdx
-	mov	%rdx, 104(%rsp)
+	mov	%rdx, 112(%rsp)
 	xor	%ebp, %ebp
 	mulx	(%rsi), %rax, %rbx
 	adcx	%rax, %r10
@@ -14608,9 +14562,9 @@ numora_mont64_mul_adx_48:
 	mov	%r13, %rdx
 	imul	16(%rsp), %rdx
 	add	%rdx, %rcx
-	mov	%rcx, 128(%rsp)
+	mov	%rcx, 136(%rsp)
 	mov	%rax, %rdx
-	mov	%rdx, 120(%rsp)
+	mov	%rdx, 128(%rsp)
 	xor	%ebp, %ebp
 	mulx	(%rsi), %rax, %rbx
 	adcx	%rax, %r12
@@ -14673,9 +14627,9 @@ numora_mont64_mul_adx_48:
 	mov	%r15, %rdx
 	imul	16(%rsp), %rdx
 	add	%rdx, %rcx
-	mov	%rcx, 144(%rsp)
+	mov	%rcx, 152(%rsp)
 	mov	%rax, %rdx
-	mov	%rdx, 136(%rsp)
+	mov	%rdx, 144(%rsp)
 	xor	%ebp, %ebp
 	mulx	(%rsi), %rax, %rbx
 	adcx	%rax, %r14
@@ -14750,7 +14704,7 @@ numora_mont64_mul_adx_48:
 	adc	56(%rdi), %r15
 	mov	$0, %ecx
 	adc	$0, %rcx
-	mov	88(%rsp), %rdx
+	mov	96(%rsp), %rdx
 	xor	%ebp, %ebp
 	mulx	(%rsi), %rax, %rbx
 	adcx	%rax, %r8
@@ -14779,7 +14733,7 @@ numora_mont64_mul_adx_48:
 	adcx	%rax, %r15
 	adox	%rbx, %r8
 	adcx	%rbp, %r8
-	mov	96(%rsp), %rdx
+	mov	104(%rsp), %rdx
 	xor	%ebp, %ebp
 	mulx	(%rsi), %rax, %rbx
 	adcx	%rax, %r9
@@ -14808,7 +14762,7 @@ numora_mont64_mul_adx_48:
 	adcx	%rax, %r8
 	adox	%rbx, %r9
 	adcx	%rbp, %r9
-	mov	104(%rsp), %rdx
+	mov	112(%rsp), %rdx
 	xor	%ebp, %ebp
 	mulx	(%rsi), %rax, %rbx
 	adcx	%rax, %r10
@@ -14837,7 +14791,7 @@ numora_mont64_mul_adx_48:
 	adcx	%rax, %r9
 	adox	%rbx, %r10
 	adcx	%rbp, %r10
-	mov	112(%rsp), %rdx
+	mov	120(%rsp), %rdx
 	xor	%ebp, %ebp
 	mulx	(%rsi), %rax, %rbx
 	adcx	%rax, %r11
@@ -14866,7 +14820,7 @@ numora_mont64_mul_adx_48:
 	adcx	%rax, %r10
 	adox	%rbx, %r11
 	adcx	%rbp, %r11
-	mov	120(%rsp), %rdx
+	mov	128(%rsp), %rdx
 	xor	%ebp, %ebp
 	mulx	(%rsi), %rax, %rbx
 	adcx	%rax, %r12
@@ -14895,7 +14849,7 @@ numora_mont64_mul_adx_48:
 	adcx	%rax, %r11
 	adox	%rbx, %r12
 	adcx	%rbp, %r12
-	mov	128(%rsp), %rdx
+	mov	136(%rsp), %rdx
 	xor	%ebp, %ebp
 	mulx	(%rsi), %rax, %rbx
 	adcx	%rax, %r13
@@ -14924,7 +14878,7 @@ numora_mont64_mul_adx_48:
 	adcx	%rax, %r12
 	adox	%rbx, %r13
 	adcx	%rbp, %r13
-	mov	136(%rsp), %rdx
+	mov	144(%rsp), %rdx
 	xor	%ebp, %ebp
 	mulx	(%rsi), %rax, %rbx
 	adcx	%rax, %r14
@@ -14953,7 +14907,7 @@ numora_mont64_mul_adx_48:
 	adcx	%rax, %r13
 	adox	%rbx, %r14
 	adcx	%rbp, %r14
-	mov	144(%rsp), %rdx
+	mov	152(%rsp), %rdx
 	xor	%ebp, %ebp
 	mulx	(%rsi), %rax, %rbx
 	adcx	%rax, %r15
@@ -15020,7 +14974,7 @@ numora_mont64_mul_adx_48:
 	addq	$64, 56(%rsp)
 	decq	64(%rsp)
 	jnz	.Lstrip_51
-	lea	536(%rsp), %rdi
+	lea	544(%rsp), %rdi
 	mov	(%rsp), %rdx
 	mov	8(%rsp), %rsi
 	mov	32(%rsp), %rcx
@@ -15289,7 +15243,7 @@ numora_mont64_mul_adx_48:
 	mov	%r14, 368(%rdx)
 	cmovc	376(%rdi), %r15
 	mov	%r15, 376(%rdx)
-	add	$1400, %rsp
+	add	$1408, %rsp
 	pop	%r15
 	pop	%r14
 	pop	%r13
@@ -15314,20 +15268,20 @@ numora_mont64_sqr_adx_48:
 	push	%r13
 	push	%r14
 	push	%r15
-	sub	$1400, %rsp
+	sub	$1408, %rsp
 	mov	%rdi, (%rsp)
 	mov	%rdx, 8(%rsp)
 	mov	%rcx, 16(%rsp)
-	lea	152(%rsp), %rax
-	lea	920(%rsp), %rbx
-	mov	%rax, 1320(%rsp)
-	mov	%rbx, 1328(%rsp)
-	mov	%rsi, 1336(%rsp)
-	mov	%rax, 1344(%rsp)
+	lea	160(%rsp), %rax
+	lea	928(%rsp), %rbx
+	mov	%rax, 1328(%rsp)
+	mov	%rbx, 1336(%rsp)
+	mov	%rsi, 1344(%rsp)
+	mov	%rax, 1352(%rsp)
 	lea	192(%rsi), %rcx
-	mov	%rcx, 1352(%rsp)
-	lea	384(%rax), %rcx
 	mov	%rcx, 1360(%rsp)
+	lea	384(%rax), %rcx
+	mov	%rcx, 1368(%rsp)
 	clc	
 	mov	$3, %ecx
 .Llimbs_54:
@@ -15424,11 +15378,11 @@ numora_mont64_sqr_adx_48:
 .Llimbs_done_57:
 	lea	-192(%rsi), %rsi
 	lea	-192(%rax), %rax
-	lea	1320(%rsp), %rax
-	mov	%rax, 1312(%rsp)
+	lea	1328(%rsp), %rax
+	mov	%rax, 1320(%rsp)
 	.p2align 4
 .Lhalf_58:
-	mov	1312(%rsp), %rax
+	mov	1320(%rsp), %rax
 	mov	(%rax), %rsi
 	mov	8(%rax), %rdi
 	mov	%rsi, 48(%rsp)
@@ -15437,21 +15391,21 @@ numora_mont64_sqr_adx_48:
 	mov	48(%rsp), %rsi
 	mov	56(%rsp), %rdi
 	mov	(%rsi), %rdx
-	mov	%rdx, 88(%rsp)
-	mov	8(%rsi), %rdx
 	mov	%rdx, 96(%rsp)
-	mov	16(%rsi), %rdx
+	mov	8(%rsi), %rdx
 	mov	%rdx, 104(%rsp)
-	mov	24(%rsi), %rdx
+	mov	16(%rsi), %rdx
 	mov	%rdx, 112(%rsp)
-	mov	32(%rsi), %rdx
+	mov	24(%rsi), %rdx
 	mov	%rdx, 120(%rsp)
-	mov	40(%rsi), %rdx
+	mov	32(%rsi), %rdx
 	mov	%rdx, 128(%rsp)
-	mov	48(%rsi), %rdx
+	mov	40(%rsi), %rdx
 	mov	%rdx, 136(%rsp)
-	mov	56(%rsi), %rdx
+	mov	48(%rsi), %rdx
 	mov	%rdx, 144(%rsp)
+	mov	56(%rsi), %rdx
+	mov	%rdx, 152(%rsp)
 	xor	%r8d, %r8d
 	xor	%r9d, %r9d
 	xor	%r10d, %r10d
@@ -15462,7 +15416,7 @@ numora_mont64_sqr_adx_48:
 	xor	%r15d, %r15d
 	xor	%ecx, %ecx
 	mov	%r8, (%rdi)
-	mov	88(%rsp), %rdx
+	mov	96(%rsp), %rdx
 	xor	%ebp, %ebp
 	mulx	8(%rsi), %rax, %rbx
 	adcx	%rax, %r9
@@ -15488,7 +15442,7 @@ numora_mont64_sqr_adx_48:
 	adox	%rbx, %r8
 	adcx	%rbp, %r8
 	mov	%r9, 8(%rdi)
-	mov	96(%rsp), %rdx
+	mov	104(%rsp), %rdx
 	xor	%ebp, %ebp
 	mulx	16(%rsi), %rax, %rbx
 	adcx	%rax, %r11
@@ -15511,7 +15465,7 @@ numora_mont64_sqr_adx_48:
 	adox	%rbx, %r9
 	adcx	%rbp, %r9
 	mov	%r10, 16(%rdi)
-	mov	104(%rsp), %rdx
+	mov	112(%rsp), %rdx
 	xor	%ebp, %ebp
 	mulx	24(%rsi), %rax, %rbx
 	adcx	%rax, %r13
@@ -15531,7 +15485,7 @@ numora_mont64_sqr_adx_48:
 	adox	%rbx, %r10
 	adcx	%rbp, %r10
 	mov	%r11, 24(%rdi)
-	mov	112(%rsp), %rdx
+	mov	120(%rsp), %rdx
 	xor	%ebp, %ebp
 	mulx	32(%rsi), %rax, %rbx
 	adcx	%rax, %r15
@@ -15548,7 +15502,7 @@ numora_mont64_sqr_adx_48:
 	adox	%rbx, %r11
 	adcx	%rbp, %r11
 	mov	%r12, 32(%rdi)
-	mov	120(%rsp), %rdx
+	mov	128(%rsp), %rdx
 	xor	%ebp, %ebp
 	mulx	40(%rsi), %rax, %rbx
 	adcx	%rax, %r9
@@ -15562,7 +15516,7 @@ numora_mont64_sqr_adx_48:
 	adox	%rbx, %r12
 	adcx	%rbp, %r12
 	mov	%r13, 40(%rdi)
-	mov	128(%rsp), %rdx
+	mov	136(%rsp), %rdx
 	xor	%ebp, %ebp
 	mulx	48(%rsi), %rax, %rbx
 	adcx	%rax, %r11
@@ -15573,7 +15527,7 @@ numora_mont64_sqr_adx_48:
 	adox	%rbx, %r13
 	adcx	%rbp, %r13
 	mov	%r14, 48(%rdi)
-	mov	136(%rsp), %rdx
+	mov	144(%rsp), %rdx
 	xor	%ebp, %ebp
 	mov	%rbp, %r14
 	mulx	56(%rsi), %rax, %rbx
@@ -15590,7 +15544,7 @@ numora_mont64_sqr_adx_48:
 	je	.Lchunks_done_60
 	lea	64(%rsi), %rsi
 	lea	64(%rdi), %rdi
-	mov	88(%rsp), %rdx
+	mov	96(%rsp), %rdx
 	xor	%ebp, %ebp
 	mulx	(%rsi), %rax, %rbx
 	adcx	%rax, %r8
@@ -15619,7 +15573,7 @@ numora_mont64_sqr_adx_48:
 	adcx	%rax, %r15
 	adox	%rbx, %r8
 	adcx	%rbp, %r8
-	mov	96(%rsp), %rdx
+	mov	104(%rsp), %rdx
 	xor	%ebp, %ebp
 	mulx	(%rsi), %rax, %rbx
 	adcx	%rax, %r9
@@ -15648,7 +15602,7 @@ numora_mont64_sqr_adx_48:
 	adcx	%rax, %r8
 	adox	%rbx, %r9
 	adcx	%rbp, %r9
-	mov	104(%rsp), %rdx
+	mov	112(%rsp), %rdx
 	xor	%ebp, %ebp
 	mulx	(%rsi), %rax, %rbx
 	adcx	%rax, %r10
@@ -15677,7 +15631,7 @@ numora_mont64_sqr_adx_48:
 	adcx	%rax, %r9
 	adox	%rbx, %r10
 	adcx	%rbp, %r10
-	mov	112(%rsp), %rdx
+	mov	120(%rsp), %rdx
 	xor	%ebp, %ebp
 	mulx	(%rsi), %rax, %rbx
 	adcx	%rax, %r11
@@ -15706,7 +15660,7 @@ numora_mont64_sqr_adx_48:
 	adcx	%rax, %r10
 	adox	%rbx, %r11
 	adcx	%rbp, %r11
-	mov	120(%rsp), %rdx
+	mov	128(%rsp), %rdx
 	xor	%ebp, %ebp
 	mulx	(%rsi), %rax, %rbx
 	adcx	%rax, %r12
@@ -15735,7 +15689,7 @@ numora_mont64_sqr_adx_48:
 	adcx	%rax, %r11
 	adox	%rbx, %r12
 	adcx	%rbp, %r12
-	mov	128(%rsp), %rdx
+	mov	136(%rsp), %rdx
 	xor	%ebp, %ebp
 	mulx	(%rsi), %rax, %rbx
 	adcx	%rax, %r13
@@ -15764,7 +15718,7 @@ numora_mont64_sqr_adx_48:
 	adcx	%rax, %r12
 	adox	%rbx, %r13
 	adcx	%rbp, %r13
-	mov	136(%rsp), %rdx
+	mov	144(%rsp), %rdx
 	xor	%ebp, %ebp
 	mulx	(%rsi), %rax, %rbx
 	adcx	%rax, %r14
@@ -15793,7 +15747,7 @@ numora_mont64_sqr_adx_48:
 	adcx	%rax, %r13
 	adox	%rbx, %r14
 	adcx	%rbp, %r14
-	mov	144(%rsp), %rdx
+	mov	152(%rsp), %rdx
 	xor	%ebp, %ebp
 	mulx	(%rsi), %rax, %rbx
 	adcx	%rax, %r15
@@ -15844,21 +15798,21 @@ numora_mont64_sqr_adx_48:
 	mov	48(%rsp), %rsi
 	mov	56(%rsp), %rdi
 	mov	(%rsi), %rdx
-	mov	%rdx, 88(%rsp)
-	mov	8(%rsi), %rdx
 	mov	%rdx, 96(%rsp)
-	mov	16(%rsi), %rdx
+	mov	8(%rsi), %rdx
 	mov	%rdx, 104(%rsp)
-	mov	24(%rsi), %rdx
+	mov	16(%rsi), %rdx
 	mov	%rdx, 112(%rsp)
-	mov	32(%rsi), %rdx
+	mov	24(%rsi), %rdx
 	mov	%rdx, 120(%rsp)
-	mov	40(%rsi), %rdx
+	mov	32(%rsi), %rdx
 	mov	%rdx, 128(%rsp)
-	mov	48(%rsi), %rdx
+	mov	40(%rsi), %rdx
 	mov	%rdx, 136(%rsp)
-	mov	56(%rsi), %rdx
+	mov	48(%rsi), %rdx
 	mov	%rdx, 144(%rsp)
+	mov	56(%rsi), %rdx
+	mov	%rdx, 152(%rsp)
 	mov	(%rdi), %r8
 	mov	8(%rdi), %r9
 	mov	16(%rdi), %r10
@@ -15869,7 +15823,7 @@ numora_mont64_sqr_adx_48:
 	mov	56(%rdi), %r15
 	xor	%ecx, %ecx
 	mov	%r8, (%rdi)
-	mov	88(%rsp), %rdx
+	mov	96(%rsp), %rdx
 	xor	%ebp, %ebp
 	mulx	8(%rsi), %rax, %rbx
 	adcx	%rax, %r9
@@ -15895,7 +15849,7 @@ numora_mont64_sqr_adx_48:
 	adox	%rbx, %r8
 	adcx	%rbp, %r8
 	mov	%r9, 8(%rdi)
-	mov	96(%rsp), %rdx
+	mov	104(%rsp), %rdx
 	xor	%ebp, %ebp
 	mulx	16(%rsi), %rax, %rbx
 	adcx	%rax, %r11
@@ -15918,7 +15872,7 @@ numora_mont64_sqr_adx_48:
 	adox	%rbx, %r9
 	adcx	%rbp, %r9
 	mov	%r10, 16(%rdi)
-	mov	104(%rsp), %rdx
+	mov	112(%rsp), %rdx
 	xor	%ebp, %ebp
 	mulx	24(%rsi), %rax, %rbx
 	adcx	%rax, %r13
@@ -15938,7 +15892,7 @@ numora_mont64_sqr_adx_48:
 	adox	%rbx, %r10
 	adcx	%rbp, %r10
 	mov	%r11, 24(%rdi)
-	mov	112(%rsp), %rdx
+	mov	120(%rsp), %rdx
 	xor	%ebp, %ebp
 	mulx	32(%rsi), %rax, %rbx
 	adcx	%rax, %r15
@@ -15955,7 +15909,7 @@ numora_mont64_sqr_adx_48:
 	adox	%rbx, %r11
 	adcx	%rbp, %r11
 	mov	%r12, 32(%rdi)
-	mov	120(%rsp), %rdx
+	mov	128(%rsp), %rdx
 	xor	%ebp, %ebp
 	mulx	40(%rsi), %rax, %rbx
 	adcx	%rax, %r9
@@ -15969,7 +15923,7 @@ numora_mont64_sqr_adx_48:
 	adox	%rbx, %r12
 	adcx	%rbp, %r12
 	mov	%r13, 40(%rdi)
-	mov	128(%rsp), %rdx
+	mov	136(%rsp), %rdx
 	xor	%ebp, %ebp
 	mulx	48(%rsi), %rax, %rbx
 	adcx	%rax, %r11
@@ -15980,7 +15934,7 @@ numora_mont64_sqr_adx_48:
 	adox	%rbx, %r13
 	adcx	%rbp, %r13
 	mov	%r14, 48(%rdi)
-	mov	136(%rsp), %rdx
+	mov	144(%rsp), %rdx
 	xor	%ebp, %ebp
 	mov	%rbp, %r14
 	mulx	56(%rsi), %rax, %rbx
@@ -16008,7 +15962,7 @@ numora_mont64_sqr_adx_48:
 	adc	56(%rdi), %r15
 	mov	$0, %ecx
 	adc	$0, %rcx
-	mov	88(%rsp), %rdx
+	mov	96(%rsp), %rdx
 	xor	%ebp, %ebp
 	mulx	(%rsi), %rax, %rbx
 	adcx	%rax, %r8
@@ -16037,7 +15991,7 @@ numora_mont64_sqr_adx_48:
 	adcx	%rax, %r15
 	adox	%rbx, %r8
 	adcx	%rbp, %r8
-	mov	96(%rsp), %rdx
+	mov	104(%rsp), %rdx
 	xor	%ebp, %ebp
 	mulx	(%rsi), %rax, %rbx
 	adcx	%rax, %r9
@@ -16066,7 +16020,7 @@ numora_mont64_sqr_adx_48:
 	adcx	%rax, %r8
 	adox	%rbx, %r9
 	adcx	%rbp, %r9
-	mov	104(%rsp), %rdx
+	mov	112(%rsp), %rdx
 	xor	%ebp, %ebp
 	mulx	(%rsi), %rax, %rbx
 	adcx	%rax, %r10
@@ -16095,7 +16049,7 @@ numora_mont64_sqr_adx_48:
 	adcx	%rax, %r9
 	adox	%rbx, %r10
 	adcx	%rbp, %r10
-	mov	112(%rsp), %rdx
+	mov	120(%rsp), %rdx
 	xor	%ebp, %ebp
 	mulx	(%rsi), %rax, %rbx
 	adcx	%rax, %r11
@@ -16124,7 +16078,7 @@ numora_mont64_sqr_adx_48:
 	adcx	%rax, %r10
 	adox	%rbx, %r11
 	adcx	%rbp, %r11
-	mov	120(%rsp), %rdx
+	mov	128(%rsp), %rdx
 	xor	%ebp, %ebp
 	mulx	(%rsi), %rax, %rbx
 	adcx	%rax, %r12
@@ -16153,7 +16107,7 @@ numora_mont64_sqr_adx_48:
 	adcx	%rax, %r11
 	adox	%rbx, %r12
 	adcx	%rbp, %r12
-	mov	128(%rsp), %rdx
+	mov	136(%rsp), %rdx
 	xor	%ebp, %ebp
 	mulx	(%rsi), %rax, %rbx
 	adcx	%rax, %r13
@@ -16182,7 +16136,7 @@ numora_mont64_sqr_adx_48:
 	adcx	%rax, %r12
 	adox	%rbx, %r13
 	adcx	%rbp, %r13
-	mov	136(%rsp), %rdx
+	mov	144(%rsp), %rdx
 	xor	%ebp, %ebp
 	mulx	(%rsi), %rax, %rbx
 	adcx	%rax, %r14
@@ -16211,7 +16165,7 @@ numora_mont64_sqr_adx_48:
 	adcx	%rax, %r13
 	adox	%rbx, %r14
 	adcx	%rbp, %r14
-	mov	144(%rsp), %rdx
+	mov	152(%rsp), %rdx
 	xor	%ebp, %ebp
 	mulx	(%rsi), %rax, %rbx
 	adcx	%rax, %r15
@@ -16629,14 +16583,14 @@ numora_mont64_sqr_adx_48:
 	adcx	%r15, %rbx
 	adox	%r15, %rbx
 	mov	%rbx, 376(%rdi)
-	mov	1312(%rsp), %rax
+	mov	1320(%rsp), %rax
 	add	$16, %rax
-	mov	%rax, 1312(%rsp)
-	lea	1368(%rsp), %rcx
+	mov	%rax, 1320(%rsp)
+	lea	1376(%rsp), %rcx
 	cmp	%rcx, %rax
 	jne	.Lhalf_58
-	lea	152(%rsp), %rsi
-	lea	920(%rsp), %rdi
+	lea	160(%rsp), %rsi
+	lea	928(%rsp), %rdi
 	xor	%ebx, %ebx
 	mov	$-1, %rbp
 	stc	
@@ -16698,8 +16652,8 @@ numora_mont64_sqr_adx_48:
 .Llimbs_done_65:
 	adcx	%rbx, %rbp
 	adox	%rbx, %rbp
-	lea	152(%rsp), %rsi
-	lea	920(%rsp), %rdi
+	lea	160(%rsp), %rsi
+	lea	928(%rsp), %rdi
 	clc	
 	mov	$6, %ecx
 .Llimbs_66:
@@ -16725,8 +16679,7 @@ numora_mont64_sqr_adx_48:
 	jrcxz	.Llimbs_done_67
 	jmp	.Llimbs_66
 .Llimbs_done_67:
-	adc	%rbp, 728(%rsp)
-	adcq	$0, 736(%rsp)
+	adc	%rbp, 736(%rsp)
 	adcq	$0, 744(%rsp)
 	adcq	$0, 752(%rsp)
 	adcq	$0, 760(%rsp)
@@ -16749,6 +16702,7 @@ numora_mont64_sqr_adx_48:
 	adcq	$0, 896(%rsp)
 	adcq	$0, 904(%rsp)
 	adcq	$0, 912(%rsp)
+	adcq	$0, 920(%rsp)
 	mov	16(%rsp), %rdx
 	mov	8(%rsp), %rax
 	mulx	(%rax), %rbx, %rcx
@@ -16759,7 +16713,7 @@ numora_mont64_sqr_adx_48:
 	mov	%rcx, 24(%rsp)
 	mov	8(%rsp), %rax
 	mov	%rax, 48(%rsp)
-	lea	152(%rsp), %rax
+	lea	160(%rsp), %rax
 	mov	%rax, 56(%rsp)
 	movq	$0, 32(%rsp)
 	movq	$6, 64(%rsp)
@@ -16783,9 +16737,9 @@ numora_mont64_sqr_adx_48:
 	mov	%r9, %rdx
 	imul	16(%rsp), %rdx
 	add	%rdx, %rcx
-	mov	%rcx, 96(%rsp)
+	mov	%rcx, 104(%rsp)
 	mov	%rax, %rdx
-	mov	%rdx, 88(%rsp)
+	mov	%rdx, 96(%rsp)
 	xor	%ebp, %ebp
 	mulx	(%rsi), %rax, %rbx
 	adcx	%rax, %r8
@@ -16848,9 +16802,9 @@ numora_mont64_sqr_adx_48:
 	mov	%r11, %rdx
 	imul	16(%rsp), %rdx
 	add	%rdx, %rcx
-	mov	%rcx, 112(%rsp)
+	mov	%rcx, 120(%rsp)
 	mov	%rax, %rdx
-	mov	%rdx, 104(%rsp)
+	mov	%rdx, 112(%rsp)
 	xor	%ebp, %ebp
 	mulx	(%rsi), %rax, %rbx
 	adcx	%rax, %r10
@@ -16913,9 +16867,9 @@ numora_mont64_sqr_adx_48:
 	mov	%r13, %rdx
 	imul	16(%rsp), %rdx
 	add	%rdx, %rcx
-	mov	%rcx, 128(%rsp)
+	mov	%rcx, 136(%rsp)
 	mov	%rax, %rdx
-	mov	%rdx, 120(%rsp)
+	mov	%rdx, 128(%rsp)
 	xor	%ebp, %ebp
 	mulx	(%rsi), %rax, %rbx
 	adcx	%rax, %r12
@@ -16978,9 +16932,9 @@ numora_mont64_sqr_adx_48:
 	mov	%r15, %rdx
 	imul	16(%rsp), %rdx
 	add	%rdx, %rcx
-	mov	%rcx, 144(%rsp)
+	mov	%rcx, 152(%rsp)
 	mov	%rax, %rdx
-	mov	%rdx, 136(%rsp)
+	mov	%rdx, 144(%rsp)
 	xor	%ebp, %ebp
 	mulx	(%rsi), %rax, %rbx
 	adcx	%rax, %r14
@@ -17055,7 +17009,7 @@ numora_mont64_sqr_adx_48:
 	adc	56(%rdi), %r15
 	mov	$0, %ecx
 	adc	$0, %rcx
-	mov	88(%rsp), %rdx
+	mov	96(%rsp), %rdx
 	xor	%ebp, %ebp
 	mulx	(%rsi), %rax, %rbx
 	adcx	%rax, %r8
@@ -17084,7 +17038,7 @@ numora_mont64_sqr_adx_48:
 	adcx	%rax, %r15
 	adox	%rbx, %r8
 	adcx	%rbp, %r8
-	mov	96(%rsp), %rdx
+	mov	104(%rsp), %rdx
 	xor	%ebp, %ebp
 	mulx	(%rsi), %rax, %rbx
 	adcx	%rax, %r9
@@ -17113,7 +17067,7 @@ numora_mont64_sqr_adx_48:
 	adcx	%rax, %r8
 	adox	%rbx, %r9
 	adcx	%rbp, %r9
-	mov	104(%rsp), %rdx
+	mov	112(%rsp), %rdx
 	xor	%ebp, %ebp
 	mulx	(%rsi), %rax, %rbx
 	adcx	%rax, %r10
@@ -17142,7 +17096,7 @@ numora_mont64_sqr_adx_48:
 	adcx	%rax, %r9
 	adox	%rbx, %r10
 	adcx	%rbp, %r10
-	mov	112(%rsp), %rdx
+	mov	120(%rsp), %rdx
 	xor	%ebp, %ebp
 	mulx	(%rsi), %rax, %rbx
 	adcx	%rax, %r11
@@ -17171,7 +17125,7 @@ numora_mont64_sqr_adx_48:
 	adcx	%rax, %r10
 	adox	%rbx, %r11
 	adcx	%rbp, %r11
-	mov	120(%rsp), %rdx
+	mov	128(%rsp), %rdx
 	xor	%ebp, %ebp
 	mulx	(%rsi), %rax, %rbx
 	adcx	%rax, %r12
@@ -17200,7 +17154,7 @@ numora_mont64_sqr_adx_48:
 	adcx	%rax, %r11
 	adox	%rbx, %r12
 	adcx	%rbp, %r12
-	mov	128(%rsp), %rdx
+	mov	136(%rsp), %rdx
 	xor	%ebp, %ebp
 	mulx	(%rsi), %rax, %rbx
 	adcx	%rax, %r13
@@ -17229,7 +17183,7 @@ numora_mont64_sqr_adx_48:
 	adcx	%rax, %r12
 	adox	%rbx, %r13
 	adcx	%rbp, %r13
-	mov	136(%rsp), %rdx
+	mov	144(%rsp), %rdx
 	xor	%ebp, %ebp
 	mulx	(%rsi), %rax, %rbx
 	adcx	%rax, %r14
@@ -17258,7 +17212,7 @@ numora_mont64_sqr_adx_48:
 	adcx	%rax, %r13
 	adox	%rbx, %r14
 	adcx	%rbp, %r14
-	mov	144(%rsp), %rdx
+	mov	152(%rsp), %rdx
 	xor	%ebp, %ebp
 	mulx	(%rsi), %rax, %rbx
 	adcx	%rax, %r15
@@ -17325,7 +17279,7 @@ numora_mont64_sqr_adx_48:
 	addq	$64, 56(%rsp)
 	decq	64(%rsp)
 	jnz	.Lstrip_68
-	lea	536(%rsp), %rdi
+	lea	544(%rsp), %rdi
 	mov	(%rsp), %rdx
 	mov	8(%rsp), %rsi
 	mov	32(%rsp), %rcx
@@ -17594,7 +17548,7 @@ numora_mont64_sqr_adx_48:
 	mov	%r14, 368(%rdx)
 	cmovc	376(%rdi), %r15
 	mov	%r15, 376(%rdx)
-	add	$1400, %rsp
+	add	$1408, %rsp
 	pop	%r15
 	pop	%r14
 	pop	%r13
@@ -17619,25 +17573,25 @@ numora_mont64_mul_adx_64:
 	push	%r13
 	push	%r14
 	push	%r15
-	sub	$1784, %rsp
+	sub	$1792, %rsp
 	mov	%rdi, (%rsp)
 	mov	%rcx, 8(%rsp)
 	mov	%r8, 16(%rsp)
-	lea	152(%rsp), %rax
-	lea	1176(%rsp), %rbx
-	mov	%rax, 1704(%rsp)
+	lea	160(%rsp), %rax
+	lea	1184(%rsp), %rbx
+	mov	%rax, 1712(%rsp)
 	lea	256(%rax), %rcx
-	mov	%rcx, 1712(%rsp)
-	mov	%rbx, 1720(%rsp)
-	mov	%rsi, 1728(%rsp)
-	mov	%rdx, 1736(%rsp)
-	mov	%rax, 1744(%rsp)
+	mov	%rcx, 1720(%rsp)
+	mov	%rbx, 1728(%rsp)
+	mov	%rsi, 1736(%rsp)
+	mov	%rdx, 1744(%rsp)
+	mov	%rax, 1752(%rsp)
 	lea	256(%rsi), %rcx
-	mov	%rcx, 1752(%rsp)
-	lea	256(%rdx), %rcx
 	mov	%rcx, 1760(%rsp)
-	lea	512(%rax), %rcx
+	lea	256(%rdx), %rcx
 	mov	%rcx, 1768(%rsp)
+	lea	512(%rax), %rcx
+	mov	%rcx, 1776(%rsp)
 	clc	
 	mov	$4, %ecx
 .Llimbs_71:
@@ -17734,7 +17688,7 @@ numora_mont64_mul_adx_64:
 .Llimbs_done_74:
 	lea	-256(%rsi), %rsi
 	lea	-256(%rax), %rax
-	lea	408(%rsp), %r10
+	lea	416(%rsp), %r10
 	clc	
 	mov	$4, %ecx
 .Llimbs_75:
@@ -17833,12 +17787,12 @@ numora_mont64_mul_adx_64:
 	lea	-256(%r10), %r10
 	xor	%r12, %r11
 	not	%r11
-	mov	%r11, 1688(%rsp)
-	lea	1704(%rsp), %rax
-	mov	%rax, 1696(%rsp)
+	mov	%r11, 1696(%rsp)
+	lea	1712(%rsp), %rax
+	mov	%rax, 1704(%rsp)
 	.p2align 4
 .Lhalf_79:
-	mov	1696(%rsp), %rax
+	mov	1704(%rsp), %rax
 	mov	(%rax), %rcx
 	mov	%rcx, 48(%rsp)
 	mov	8(%rax), %rcx
@@ -17849,21 +17803,21 @@ numora_mont64_mul_adx_64:
 	mov	56(%rsp), %rdi
 	mov	40(%rsp), %rax
 	mov	(%rax), %rdx
-	mov	%rdx, 88(%rsp)
-	mov	8(%rax), %rdx
 	mov	%rdx, 96(%rsp)
-	mov	16(%rax), %rdx
+	mov	8(%rax), %rdx
 	mov	%rdx, 104(%rsp)
-	mov	24(%rax), %rdx
+	mov	16(%rax), %rdx
 	mov	%rdx, 112(%rsp)
-	mov	32(%rax), %rdx
+	mov	24(%rax), %rdx
 	mov	%rdx, 120(%rsp)
-	mov	40(%rax), %rdx
+	mov	32(%rax), %rdx
 	mov	%rdx, 128(%rsp)
-	mov	48(%rax), %rdx
+	mov	40(%rax), %rdx
 	mov	%rdx, 136(%rsp)
-	mov	56(%rax), %rdx
+	mov	48(%rax), %rdx
 	mov	%rdx, 144(%rsp)
+	mov	56(%rax), %rdx
+	mov	%rdx, 152(%rsp)
 	xor	%r8d, %r8d
 	xor	%r9d, %r9d
 	xor	%r10d, %r10d
@@ -17873,7 +17827,7 @@ numora_mont64_mul_adx_64:
 	xor	%r14d, %r14d
 	xor	%r15d, %r15d
 	xor	%ecx, %ecx
-	mov	88(%rsp), %rdx
+	mov	96(%rsp), %rdx
 	xor	%ebp, %ebp
 	mulx	(%rsi), %rax, %rbx
 	adcx	%rax, %r8
@@ -17902,7 +17856,7 @@ numora_mont64_mul_adx_64:
 	adcx	%rax, %r15
 	adox	%rbx, %r8
 	adcx	%rbp, %r8
-	mov	96(%rsp), %rdx
+	mov	104(%rsp), %rdx
 	xor	%ebp, %ebp
 	mulx	(%rsi), %rax, %rbx
 	adcx	%rax, %r9
@@ -17931,7 +17885,7 @@ numora_mont64_mul_adx_64:
 	adcx	%rax, %r8
 	adox	%rbx, %r9
 	adcx	%rbp, %r9
-	mov	104(%rsp), %rdx
+	mov	112(%rsp), %rdx
 	xor	%ebp, %ebp
 	mulx	(%rsi), %rax, %rbx
 	adcx	%rax, %r10
@@ -17960,7 +17914,7 @@ numora_mont64_mul_adx_64:
 	adcx	%rax, %r9
 	adox	%rbx, %r10
 	adcx	%rbp, %r10
-	mov	112(%rsp), %rdx
+	mov	120(%rsp), %rdx
 	xor	%ebp, %ebp
 	mulx	(%rsi), %rax, %rbx
 	adcx	%rax, %r11
@@ -17989,7 +17943,7 @@ numora_mont64_mul_adx_64:
 	adcx	%rax, %r10
 	adox	%rbx, %r11
 	adcx	%rbp, %r11
-	mov	120(%rsp), %rdx
+	mov	128(%rsp), %rdx
 	xor	%ebp, %ebp
 	mulx	(%rsi), %rax, %rbx
 	adcx	%rax, %r12
@@ -18018,7 +17972,7 @@ numora_mont64_mul_adx_64:
 	adcx	%rax, %r11
 	adox	%rbx, %r12
 	adcx	%rbp, %r12
-	mov	128(%rsp), %rdx
+	mov	136(%rsp), %rdx
 	xor	%ebp, %ebp
 	mulx	(%rsi), %rax, %rbx
 	adcx	%rax, %r13
@@ -18047,7 +18001,7 @@ numora_mont64_mul_adx_64:
 	adcx	%rax, %r12
 	adox	%rbx, %r13
 	adcx	%rbp, %r13
-	mov	136(%rsp), %rdx
+	mov	144(%rsp), %rdx
 	xor	%ebp, %ebp
 	mulx	(%rsi), %rax, %rbx
 	adcx	%rax, %r14
@@ -18076,7 +18030,7 @@ numora_mont64_mul_adx_64:
 	adcx	%rax, %r13
 	adox	%rbx, %r14
 	adcx	%rbp, %r14
-	mov	144(%rsp), %rdx
+	mov	152(%rsp), %rdx
 	xor	%ebp, %ebp
 	mulx	(%rsi), %rax, %rbx
 	adcx	%rax, %r15
@@ -18112,7 +18066,7 @@ numora_mont64_mul_adx_64:
 	je	.Lchunks_done_81
 	lea	64(%rsi), %rsi
 	lea	64(%rdi), %rdi
-	mov	88(%rsp), %rdx
+	mov	96(%rsp), %rdx
 	xor	%ebp, %ebp
 	mulx	(%rsi), %rax, %rbx
 	adcx	%rax, %r8
@@ -18141,7 +18095,7 @@ numora_mont64_mul_adx_64:
 	adcx	%rax, %r15
 	adox	%rbx, %r8
 	adcx	%rbp, %r8
-	mov	96(%rsp), %rdx
+	mov	104(%rsp), %rdx
 	xor	%ebp, %ebp
 	mulx	(%rsi), %rax, %rbx
 	adcx	%rax, %r9
@@ -18170,7 +18124,7 @@ numora_mont64_mul_adx_64:
 	adcx	%rax, %r8
 	adox	%rbx, %r9
 	adcx	%rbp, %r9
-	mov	104(%rsp), %rdx
+	mov	112(%rsp), %rdx
 	xor	%ebp, %ebp
 	mulx	(%rsi), %rax, %rbx
 	adcx	%rax, %r10
@@ -18199,7 +18153,7 @@ numora_mont64_mul_adx_64:
 	adcx	%rax, %r9
 	adox	%rbx, %r10
 	adcx	%rbp, %r10
-	mov	112(%rsp), %rdx
+	mov	120(%rsp), %rdx
 	xor	%ebp, %ebp
 	mulx	(%rsi), %rax, %rbx
 	adcx	%rax, %r11
@@ -18228,7 +18182,7 @@ numora_mont64_mul_adx_64:
 	adcx	%rax, %r10
 	adox	%rbx, %r11
 	adcx	%rbp, %r11
-	mov	120(%rsp), %rdx
+	mov	128(%rsp), %rdx
 	xor	%ebp, %ebp
 	mulx	(%rsi), %rax, %rbx
 	adcx	%rax, %r12
@@ -18257,7 +18211,7 @@ numora_mont64_mul_adx_64:
 	adcx	%rax, %r11
 	adox	%rbx, %r12
 	adcx	%rbp, %r12
-	mov	128(%rsp), %rdx
+	mov	136(%rsp), %rdx
 	xor	%ebp, %ebp
 	mulx	(%rsi), %rax, %rbx
 	adcx	%rax, %r13
@@ -18286,7 +18240,7 @@ numora_mont64_mul_adx_64:
 	adcx	%rax, %r12
 	adox	%rbx, %r13
 	adcx	%rbp, %r13
-	mov	136(%rsp), %rdx
+	mov	144(%rsp), %rdx
 	xor	%ebp, %ebp
 	mulx	(%rsi), %rax, %rbx
 	adcx	%rax, %r14
@@ -18315,7 +18269,7 @@ numora_mont64_mul_adx_64:
 	adcx	%rax, %r13
 	adox	%rbx, %r14
 	adcx	%rbp, %r14
-	mov	144(%rsp), %rdx
+	mov	152(%rsp), %rdx
 	xor	%ebp, %ebp
 	mulx	(%rsi), %rax, %rbx
 	adcx	%rax, %r15
@@ -18366,21 +18320,21 @@ numora_mont64_mul_adx_64:
 	mov	56(%rsp), %rdi
 	mov	40(%rsp), %rax
 	mov	(%rax), %rdx
-	mov	%rdx, 88(%rsp)
-	mov	8(%rax), %rdx
 	mov	%rdx, 96(%rsp)
-	mov	16(%rax), %rdx
+	mov	8(%rax), %rdx
 	mov	%rdx, 104(%rsp)
-	mov	24(%rax), %rdx
+	mov	16(%rax), %rdx
 	mov	%rdx, 112(%rsp)
-	mov	32(%rax), %rdx
+	mov	24(%rax), %rdx
 	mov	%rdx, 120(%rsp)
-	mov	40(%rax), %rdx
+	mov	32(%rax), %rdx
 	mov	%rdx, 128(%rsp)
-	mov	48(%rax), %rdx
+	mov	40(%rax), %rdx
 	mov	%rdx, 136(%rsp)
-	mov	56(%rax), %rdx
+	mov	48(%rax), %rdx
 	mov	%rdx, 144(%rsp)
+	mov	56(%rax), %rdx
+	mov	%rdx, 152(%rsp)
 	mov	(%rdi), %r8
 	mov	8(%rdi), %r9
 	mov	16(%rdi), %r10
@@ -18390,7 +18344,7 @@ numora_mont64_mul_adx_64:
 	mov	48(%rdi), %r14
 	mov	56(%rdi), %r15
 	xor	%ecx, %ecx
-	mov	88(%rsp), %rdx
+	mov	96(%rsp), %rdx
 	xor	%ebp, %ebp
 	mulx	(%rsi), %rax, %rbx
 	adcx	%rax, %r8
@@ -18419,7 +18373,7 @@ numora_mont64_mul_adx_64:
 	adcx	%rax, %r15
 	adox	%rbx, %r8
 	adcx	%rbp, %r8
-	mov	96(%rsp), %rdx
+	mov	104(%rsp), %rdx
 	xor	%ebp, %ebp
 	mulx	(%rsi), %rax, %rbx
 	adcx	%rax, %r9
@@ -18448,7 +18402,7 @@ numora_mont64_mul_adx_64:
 	adcx	%rax, %r8
 	adox	%rbx, %r9
 	adcx	%rbp, %r9
-	mov	104(%rsp), %rdx
+	mov	112(%rsp), %rdx
 	xor	%ebp, %ebp
 	mulx	(%rsi), %rax, %rbx
 	adcx	%rax, %r10
@@ -18477,7 +18431,7 @@ numora_mont64_mul_adx_64:
 	adcx	%rax, %r9
 	adox	%rbx, %r10
 	adcx	%rbp, %r10
-	mov	112(%rsp), %rdx
+	mov	120(%rsp), %rdx
 	xor	%ebp, %ebp
 	mulx	(%rsi), %rax, %rbx
 	adcx	%rax, %r11
@@ -18506,7 +18460,7 @@ numora_mont64_mul_adx_64:
 	adcx	%rax, %r10
 	adox	%rbx, %r11
 	adcx	%rbp, %r11
-	mov	120(%rsp), %rdx
+	mov	128(%rsp), %rdx
 	xor	%ebp, %ebp
 	mulx	(%rsi), %rax, %rbx
 	adcx	%rax, %r12
@@ -18535,7 +18489,7 @@ numora_mont64_mul_adx_64:
 	adcx	%rax, %r11
 	adox	%rbx, %r12
 	adcx	%rbp, %r12
-	mov	128(%rsp), %rdx
+	mov	136(%rsp), %rdx
 	xor	%ebp, %ebp
 	mulx	(%rsi), %rax, %rbx
 	adcx	%rax, %r13
@@ -18564,7 +18518,7 @@ numora_mont64_mul_adx_64:
 	adcx	%rax, %r12
 	adox	%rbx, %r13
 	adcx	%rbp, %r13
-	mov	136(%rsp), %rdx
+	mov	144(%rsp), %rdx
 	xor	%ebp, %ebp
 	mulx	(%rsi), %rax, %rbx
 	adcx	%rax, %r14
@@ -18593,7 +18547,7 @@ numora_mont64_mul_adx_64:
 	adcx	%rax, %r13
 	adox	%rbx, %r14
 	adcx	%rbp, %r14
-	mov	144(%rsp), %rdx
+	mov	152(%rsp), %rdx
 	xor	%ebp, %ebp
 	mulx	(%rsi), %rax, %rbx
 	adcx	%rax, %r15
@@ -18640,7 +18594,7 @@ numora_mont64_mul_adx_64:
 	adc	56(%rdi), %r15
 	mov	$0, %ecx
 	adc	$0, %rcx
-	mov	88(%rsp), %rdx
+	mov	96(%rsp), %rdx
 	xor	%ebp, %ebp
 	mulx	(%rsi), %rax, %rbx
 	adcx	%rax, %r8
@@ -18669,7 +18623,7 @@ numora_mont64_mul_adx_64:
 	adcx	%rax, %r15
 	adox	%rbx, %r8
 	adcx	%rbp, %r8
-	mov	96(%rsp), %rdx
+	mov	104(%rsp), %rdx
 	xor	%ebp, %ebp
 	mulx	(%rsi), %rax, %rbx
 	adcx	%rax, %r9
@@ -18698,7 +18652,7 @@ numora_mont64_mul_adx_64:
 	adcx	%rax, %r8
 	adox	%rbx, %r9
 	adcx	%rbp, %r9
-	mov	104(%rsp), %rdx
+	mov	112(%rsp), %rdx
 	xor	%ebp, %ebp
 	mulx	(%rsi), %rax, %rbx
 	adcx	%rax, %r10
@@ -18727,7 +18681,7 @@ numora_mont64_mul_adx_64:
 	adcx	%rax, %r9
 	adox	%rbx, %r10
 	adcx	%rbp, %r10
-	mov	112(%rsp), %rdx
+	mov	120(%rsp), %rdx
 	xor	%ebp, %ebp
 	mulx	(%rsi), %rax, %rbx
 	adcx	%rax, %r11
@@ -18756,7 +18710,7 @@ numora_mont64_mul_adx_64:
 	adcx	%rax, %r10
 	adox	%rbx, %r11
 	adcx	%rbp, %r11
-	mov	120(%rsp), %rdx
+	mov	128(%rsp), %rdx
 	xor	%ebp, %ebp
 	mulx	(%rsi), %rax, %rbx
 	adcx	%rax, %r12
@@ -18785,7 +18739,7 @@ numora_mont64_mul_adx_64:
 	adcx	%rax, %r11
 	adox	%rbx, %r12
 	adcx	%rbp, %r12
-	mov	128(%rsp), %rdx
+	mov	136(%rsp), %rdx
 	xor	%ebp, %ebp
 	mulx	(%rsi), %rax, %rbx
 	adcx	%rax, %r13
@@ -18814,7 +18768,7 @@ numora_mont64_mul_adx_64:
 	adcx	%rax, %r12
 	adox	%rbx, %r13
 	adcx	%rbp, %r13
-	mov	136(%rsp), %rdx
+	mov	144(%rsp), %rdx
 	xor	%ebp, %ebp
 	mulx	(%rsi), %rax, %rbx
 	adcx	%rax, %r14
@@ -18843,7 +18797,7 @@ numora_mont64_mul_adx_64:
 	adcx	%rax, %r13
 	adox	%rbx, %r14
 	adcx	%rbp, %r14
-	mov	144(%rsp), %rdx
+	mov	152(%rsp), %rdx
 	xor	%ebp, %ebp
 	mulx	(%rsi), %rax, %rbx
 	adcx	%rax, %r15
@@ -18897,16 +18851,16 @@ numora_mont64_mul_adx_64:
 	addq	$64, 40(%rsp)
 	decq	64(%rsp)
 	jnz	.Lstrip_82
-	mov	1696(%rsp), %rax
+	mov	1704(%rsp), %rax
 	add	$24, %rax
-	mov	%rax, 1696(%rsp)
-	lea	1776(%rsp), %rcx
+	mov	%rax, 1704(%rsp)
+	lea	1784(%rsp), %rcx
 	cmp	%rcx, %rax
 	jne	.Lhalf_79
-	lea	152(%rsp), %rsi
-	lea	1176(%rsp), %rdi
+	lea	160(%rsp), %rsi
+	lea	1184(%rsp), %rdi
 	xor	%ebx, %ebx
-	mov	1688(%rsp), %rbp
+	mov	1696(%rsp), %rbp
 	mov	%rbp, %rax
 	neg	%rax
 	mov	$8, %ecx
@@ -18975,8 +18929,8 @@ numora_mont64_mul_adx_64:
 .Llimbs_done_86:
 	adcx	%rbx, %rbp
 	adox	%rbx, %rbp
-	lea	152(%rsp), %rsi
-	lea	1176(%rsp), %rdi
+	lea	160(%rsp), %rsi
+	lea	1184(%rsp), %rdi
 	clc	
 	mov	$8, %ecx
 .Llimbs_87:
@@ -19002,8 +18956,7 @@ numora_mont64_mul_adx_64:
 	jrcxz	.Llimbs_done_88
 	jmp	.Llimbs_87
 .Llimbs_done_88:
-	adc	%rbp, 920(%rsp)
-	adcq	$0, 928(%rsp)
+	adc	%rbp, 928(%rsp)
 	adcq	$0, 936(%rsp)
 	adcq	$0, 944(%rsp)
 	adcq	$0, 952(%rsp)
@@ -19034,6 +18987,7 @@ numora_mont64_mul_adx_64:
 	adcq	$0, 1152(%rsp)
 	adcq	$0, 1160(%rsp)
 	adcq	$0, 1168(%rsp)
+	adcq	$0, 1176(%rsp)
 	mov	16(%rsp), %rdx
 	mov	8(%rsp), %rax
 	mulx	(%rax), %rbx, %rcx
@@ -19044,7 +18998,7 @@ numora_mont64_mul_adx_64:
 	mov	%rcx, 24(%rsp)
 	mov	8(%rsp), %rax
 	mov	%rax, 48(%rsp)
-	lea	152(%rsp), %rax
+	lea	160(%rsp), %rax
 	mov	%rax, 56(%rsp)
 	movq	$0, 32(%rsp)
 	movq	$8, 64(%rsp)
@@ -19068,9 +19022,9 @@ numora_mont64_mul_adx_64:
 	mov	%r9, %rdx
 	imul	16(%rsp), %rdx
 	add	%rdx, %rcx
-	mov	%rcx, 96(%rsp)
+	mov	%rcx, 104(%rsp)
 	mov	%rax, %rdx
-	mov	%rdx, 88(%rsp)
+	mov	%rdx, 96(%rsp)
 	xor	%ebp, %ebp
 	mulx	(%rsi), %rax, %rbx
 	adcx	%rax, %r8
@@ -19133,9 +19087,9 @@ numora_mont64_mul_adx_64:
 	mov	%r11, %rdx
 	imul	16(%rsp), %rdx
 	add	%rdx, %rcx
-	mov	%rcx, 112(%rsp)
+	mov	%rcx, 120(%rsp)
 	mov	%rax, %rdx
-	mov	%rdx, 104(%rsp)
+	mov	%rdx, 112(%rsp)
 	xor	%ebp, %ebp
 	mulx	(%rsi), %rax, %rbx
 	adcx	%rax, %r10
@@ -19198,9 +19152,9 @@ numora_mont64_mul_adx_64:
 	mov	%r13, %rdx
 	imul	16(%rsp), %rdx
 	add	%rdx, %rcx
-	mov	%rcx, 128(%rsp)
+	mov	%rcx, 136(%rsp)
 	mov	%rax, %rdx
-	mov	%rdx, 120(%rsp)
+	mov	%rdx, 128(%rsp)
 	xor	%ebp, %ebp
 	mulx	(%rsi), %rax, %rbx
 	adcx	%rax, %r12
@@ -19263,9 +19217,9 @@ numora_mont64_mul_adx_64:
 	mov	%r15, %rdx
 	imul	16(%rsp), %rdx
 	add	%rdx, %rcx
-	mov	%rcx, 144(%rsp)
+	mov	%rcx, 152(%rsp)
 	mov	%rax, %rdx
-	mov	%rdx, 136(%rsp)
+	mov	%rdx, 144(%rsp)
 	xor	%ebp, %ebp
 	mulx	(%rsi), %rax, %rbx
 	adcx	%rax, %r14
@@ -19340,7 +19294,7 @@ numora_mont64_mul_adx_64:
 	adc	56(%rdi), %r15
 	mov	$0, %ecx
 	adc	$0, %rcx
-	mov	88(%rsp), %rdx
+	mov	96(%rsp), %rdx
 	xor	%ebp, %ebp
 	mulx	(%rsi), %rax, %rbx
 	adcx	%rax, %r8
@@ -19369,7 +19323,7 @@ numora_mont64_mul_adx_64:
 	adcx	%rax, %r15
 	adox	%rbx, %r8
 	adcx	%rbp, %r8
-	mov	96(%rsp), %rdx
+	mov	104(%rsp), %rdx
 	xor	%ebp, %ebp
 	mulx	(%rsi), %rax, %rbx
 	adcx	%rax, %r9
@@ -19398,7 +19352,7 @@ numora_mont64_mul_adx_64:
 	adcx	%rax, %r8
 	adox	%rbx, %r9
 	adcx	%rbp, %r9
-	mov	104(%rsp), %rdx
+	mov	112(%rsp), %rdx
 	xor	%ebp, %ebp
 	mulx	(%rsi), %rax, %rbx
 	adcx	%rax, %r10
@@ -19427,7 +19381,7 @@ numora_mont64_mul_adx_64:
 	adcx	%rax, %r9
 	adox	%rbx, %r10
 	adcx	%rbp, %r10
-	mov	112(%rsp), %rdx
+	mov	120(%rsp), %rdx
 	xor	%ebp, %ebp
 	mulx	(%rsi), %rax, %rbx
 	adcx	%rax, %r11
@@ -19456,7 +19410,7 @@ numora_mont64_mul_adx_64:
 	adcx	%rax, %r10
 	adox	%rbx, %r11
 	adcx	%rbp, %r11
-	mov	120(%rsp), %rdx
+	mov	128(%rsp), %rdx
 	xor	%ebp, %ebp
 	mulx	(%rsi), %rax, %rbx
 	adcx	%rax, %r12
@@ -19485,7 +19439,7 @@ numora_mont64_mul_adx_64:
 	adcx	%rax, %r11
 	adox	%rbx, %r12
 	adcx	%rbp, %r12
-	mov	128(%rsp), %rdx
+	mov	136(%rsp), %rdx
 	xor	%ebp, %ebp
 	mulx	(%rsi), %rax, %rbx
 	adcx	%rax, %r13
@@ -19514,7 +19468,7 @@ numora_mont64_mul_adx_64:
 	adcx	%rax, %r12
 	adox	%rbx, %r13
 	adcx	%rbp, %r13
-	mov	136(%rsp), %rdx
+	mov	144(%rsp), %rdx
 	xor	%ebp, %ebp
 	mulx	(%rsi), %rax, %rbx
 	adcx	%rax, %r14
@@ -19543,7 +19497,7 @@ numora_mont64_mul_adx_64:
 	adcx	%rax, %r13
 	adox	%rbx, %r14
 	adcx	%rbp, %r14
-	mov	144(%rsp), %rdx
+	mov	152(%rsp), %rdx
 	xor	%ebp, %ebp
 	mulx	(%rsi), %rax, %rbx
 	adcx	%rax, %r15
@@ -19610,7 +19564,7 @@ numora_mont64_mul_adx_64:
 	addq	$64, 56(%rsp)
 	decq	64(%rsp)
 	jnz	.Lstrip_89
-	lea	664(%rsp), %rdi
+	lea	672(%rsp), %rdi
 	mov	(%rsp), %rdx
 	mov	8(%rsp), %rsi
 	mov	32(%rsp), %rcx
@@ -19975,7 +19929,7 @@ numora_mont64_mul_adx_64:
 	mov	%r14, 496(%rdx)
 	cmovc	504(%rdi), %r15
 	mov	%r15, 504(%rdx)
-	add	$1784, %rsp
+	add	$1792, %rsp
 	pop	%r15
 	pop	%r14
 	pop	%r13
@@ -20000,20 +19954,20 @@ numora_mont64_sqr_adx_64:
 	push	%r13
 	push	%r14
 	push	%r15
-	sub	$1784, %rsp
+	sub	$1792, %rsp
 	mov	%rdi, (%rsp)
 	mov	%rdx, 8(%rsp)
 	mov	%rcx, 16(%rsp)
-	lea	152(%rsp), %rax
-	lea	1176(%rsp), %rbx
-	mov	%rax, 1704(%rsp)
-	mov	%rbx, 1712(%rsp)
-	mov	%rsi, 1720(%rsp)
-	mov	%rax, 1728(%rsp)
+	lea	160(%rsp), %rax
+	lea	1184(%rsp), %rbx
+	mov	%rax, 1712(%rsp)
+	mov	%rbx, 1720(%rsp)
+	mov	%rsi, 1728(%rsp)
+	mov	%rax, 1736(%rsp)
 	lea	256(%rsi), %rcx
-	mov	%rcx, 1736(%rsp)
-	lea	512(%rax), %rcx
 	mov	%rcx, 1744(%rsp)
+	lea	512(%rax), %rcx
+	mov	%rcx, 1752(%rsp)
 	clc	
 	mov	$4, %ecx
 .Llimbs_92:
@@ -20110,11 +20064,11 @@ numora_mont64_sqr_adx_64:
 .Llimbs_done_95:
 	lea	-256(%rsi), %rsi
 	lea	-256(%rax), %rax
-	lea	1704(%rsp), %rax
-	mov	%rax, 1696(%rsp)
+	lea	1712(%rsp), %rax
+	mov	%rax, 1704(%rsp)
 	.p2align 4
 .Lhalf_96:
-	mov	1696(%rsp), %rax
+	mov	1704(%rsp), %rax
 	mov	(%rax), %rsi
 	mov	8(%rax), %rdi
 	mov	%rsi, 48(%rsp)
@@ -20123,21 +20077,21 @@ numora_mont64_sqr_adx_64:
 	mov	48(%rsp), %rsi
 	mov	56(%rsp), %rdi
 	mov	(%rsi), %rdx
-	mov	%rdx, 88(%rsp)
-	mov	8(%rsi), %rdx
 	mov	%rdx, 96(%rsp)
-	mov	16(%rsi), %rdx
+	mov	8(%rsi), %rdx
 	mov	%rdx, 104(%rsp)
-	mov	24(%rsi), %rdx
+	mov	16(%rsi), %rdx
 	mov	%rdx, 112(%rsp)
-	mov	32(%rsi), %rdx
+	mov	24(%rsi), %rdx
 	mov	%rdx, 120(%rsp)
-	mov	40(%rsi), %rdx
+	mov	32(%rsi), %rdx
 	mov	%rdx, 128(%rsp)
-	mov	48(%rsi), %rdx
+	mov	40(%rsi), %rdx
 	mov	%rdx, 136(%rsp)
-	mov	56(%rsi), %rdx
+	mov	48(%rsi), %rdx
 	mov	%rdx, 144(%rsp)
+	mov	56(%rsi), %rdx
+	mov	%rdx, 152(%rsp)
 	xor	%r8d, %r8d
 	xor	%r9d, %r9d
 	xor	%r10d, %r10d
@@ -20148,7 +20102,7 @@ numora_mont64_sqr_adx_64:
 	xor	%r15d, %r15d
 	xor	%ecx, %ecx
 	mov	%r8, (%rdi)
-	mov	88(%rsp), %rdx
+	mov	96(%rsp), %rdx
 	xor	%ebp, %ebp
 	mulx	8(%rsi), %rax, %rbx
 	adcx	%rax, %r9
@@ -20174,7 +20128,7 @@ numora_mont64_sqr_adx_64:
 	adox	%rbx, %r8
 	adcx	%rbp, %r8
 	mov	%r9, 8(%rdi)
-	mov	96(%rsp), %rdx
+	mov	104(%rsp), %rdx
 	xor	%ebp, %ebp
 	mulx	16(%rsi), %rax, %rbx
 	adcx	%rax, %r11
@@ -20197,7 +20151,7 @@ numora_mont64_sqr_adx_64:
 	adox	%rbx, %r9
 	adcx	%rbp, %r9
 	mov	%r10, 16(%rdi)
-	mov	104(%rsp), %rdx
+	mov	112(%rsp), %rdx
 	xor	%ebp, %ebp
 	mulx	24(%rsi), %rax, %rbx
 	adcx	%rax, %r13
@@ -20217,7 +20171,7 @@ numora_mont64_sqr_adx_64:
 	adox	%rbx, %r10
 	adcx	%rbp, %r10
 	mov	%r11, 24(%rdi)
-	mov	112(%rsp), %rdx
+	mov	120(%rsp), %rdx
 	xor	%ebp, %ebp
 	mulx	32(%rsi), %rax, %rbx
 	adcx	%rax, %r15
@@ -20234,7 +20188,7 @@ numora_mont64_sqr_adx_64:
 	adox	%rbx, %r11
 	adcx	%rbp, %r11
 	mov	%r12, 32(%rdi)
-	mov	120(%rsp), %rdx
+	mov	128(%rsp), %rdx
 	xor	%ebp, %ebp
 	mulx	40(%rsi), %rax, %rbx
 	adcx	%rax, %r9
@@ -20248,7 +20202,7 @@ numora_mont64_sqr_adx_64:
 	adox	%rbx, %r12
 	adcx	%rbp, %r12
 	mov	%r13, 40(%rdi)
-	mov	128(%rsp), %rdx
+	mov	136(%rsp), %rdx
 	xor	%ebp, %ebp
 	mulx	48(%rsi), %rax, %rbx
 	adcx	%rax, %r11
@@ -20259,7 +20213,7 @@ numora_mont64_sqr_adx_64:
 	adox	%rbx, %r13
 	adcx	%rbp, %r13
 	mov	%r14, 48(%rdi)
-	mov	136(%rsp), %rdx
+	mov	144(%rsp), %rdx
 	xor	%ebp, %ebp
 	mov	%rbp, %r14
 	mulx	56(%rsi), %rax, %rbx
@@ -20276,7 +20230,7 @@ numora_mont64_sqr_adx_64:
 	je	.Lchunks_done_98
 	lea	64(%rsi), %rsi
 	lea	64(%rdi), %rdi
-	mov	88(%rsp), %rdx
+	mov	96(%rsp), %rdx
 	xor	%ebp, %ebp
 	mulx	(%rsi), %rax, %rbx
 	adcx	%rax, %r8
@@ -20305,7 +20259,7 @@ numora_mont64_sqr_adx_64:
 	adcx	%rax, %r15
 	adox	%rbx, %r8
 	adcx	%rbp, %r8
-	mov	96(%rsp), %rdx
+	mov	104(%rsp), %rdx
 	xor	%ebp, %ebp
 	mulx	(%rsi), %rax, %rbx
 	adcx	%rax, %r9
@@ -20334,7 +20288,7 @@ numora_mont64_sqr_adx_64:
 	adcx	%rax, %r8
 	adox	%rbx, %r9
 	adcx	%rbp, %r9
-	mov	104(%rsp), %rdx
+	mov	112(%rsp), %rdx
 	xor	%ebp, %ebp
 	mulx	(%rsi), %rax, %rbx
 	adcx	%rax, %r10
@@ -20363,7 +20317,7 @@ numora_mont64_sqr_adx_64:
 	adcx	%rax, %r9
 	adox	%rbx, %r10
 	adcx	%rbp, %r10
-	mov	112(%rsp), %rdx
+	mov	120(%rsp), %rdx
 	xor	%ebp, %ebp
 	mulx	(%rsi), %rax, %rbx
 	adcx	%rax, %r11
@@ -20392,7 +20346,7 @@ numora_mont64_sqr_adx_64:
 	adcx	%rax, %r10
 	adox	%rbx, %r11
 	adcx	%rbp, %r11
-	mov	120(%rsp), %rdx
+	mov	128(%rsp), %rdx
 	xor	%ebp, %ebp
 	mulx	(%rsi), %rax, %rbx
 	adcx	%rax, %r12
@@ -20421,7 +20375,7 @@ numora_mont64_sqr_adx_64:
 	adcx	%rax, %r11
 	adox	%rbx, %r12
 	adcx	%rbp, %r12
-	mov	128(%rsp), %rdx
+	mov	136(%rsp), %rdx
 	xor	%ebp, %ebp
 	mulx	(%rsi), %rax, %rbx
 	adcx	%rax, %r13
@@ -20450,7 +20404,7 @@ numora_mont64_sqr_adx_64:
 	adcx	%rax, %r12
 	adox	%rbx, %r13
 	adcx	%rbp, %r13
-	mov	136(%rsp), %rdx
+	mov	144(%rsp), %rdx
 	xor	%ebp, %ebp
 	mulx	(%rsi), %rax, %rbx
 	adcx	%rax, %r14
@@ -20479,7 +20433,7 @@ numora_mont64_sqr_adx_64:
 	adcx	%rax, %r13
 	adox	%rbx, %r14
 	adcx	%rbp, %r14
-	mov	144(%rsp), %rdx
+	mov	152(%rsp), %rdx
 	xor	%ebp, %ebp
 	mulx	(%rsi), %rax, %rbx
 	adcx	%rax, %r15
@@ -20530,21 +20484,21 @@ numora_mont64_sqr_adx_64:
 	mov	48(%rsp), %rsi
 	mov	56(%rsp), %rdi
 	mov	(%rsi), %rdx
-	mov	%rdx, 88(%rsp)
-	mov	8(%rsi), %rdx
 	mov	%rdx, 96(%rsp)
-	mov	16(%rsi), %rdx
+	mov	8(%rsi), %rdx
 	mov	%rdx, 104(%rsp)
-	mov	24(%rsi), %rdx
+	mov	16(%rsi), %rdx
 	mov	%rdx, 112(%rsp)
-	mov	32(%rsi), %rdx
+	mov	24(%rsi), %rdx
 	mov	%rdx, 120(%rsp)
-	mov	40(%rsi), %rdx
+	mov	32(%rsi), %rdx
 	mov	%rdx, 128(%rsp)
-	mov	48(%rsi), %rdx
+	mov	40(%rsi), %rdx
 	mov	%rdx, 136(%rsp)
-	mov	56(%rsi), %rdx
+	mov	48(%rsi), %rdx
 	mov	%rdx, 144(%rsp)
+	mov	56(%rsi), %rdx
+	mov	%rdx, 152(%rsp)
 	mov	(%rdi), %r8
 	mov	8(%rdi), %r9
 	mov	16(%rdi), %r10
@@ -20555,7 +20509,7 @@ numora_mont64_sqr_adx_64:
 	mov	56(%rdi), %r15
 	xor	%ecx, %ecx
 	mov	%r8, (%rdi)
-	mov	88(%rsp), %rdx
+	mov	96(%rsp), %rdx
 	xor	%ebp, %ebp
 	mulx	8(%rsi), %rax, %rbx
 	adcx	%rax, %r9
@@ -20581,7 +20535,7 @@ numora_mont64_sqr_adx_64:
 	adox	%rbx, %r8
 	adcx	%rbp, %r8
 	mov	%r9, 8(%rdi)
-	mov	96(%rsp), %rdx
+	mov	104(%rsp), %rdx
 	xor	%ebp, %ebp
 	mulx	16(%rsi), %rax, %rbx
 	adcx	%rax, %r11
@@ -20604,7 +20558,7 @@ numora_mont64_sqr_adx_64:
 	adox	%rbx, %r9
 	adcx	%rbp, %r9
 	mov	%r10, 16(%rdi)
-	mov	104(%rsp), %rdx
+	mov	112(%rsp), %rdx
 	xor	%ebp, %ebp
 	mulx	24(%rsi), %rax, %rbx
 	adcx	%rax, %r13
@@ -20624,7 +20578,7 @@ numora_mont64_sqr_adx_64:
 	adox	%rbx, %r10
 	adcx	%rbp, %r10
 	mov	%r11, 24(%rdi)
-	mov	112(%rsp), %rdx
+	mov	120(%rsp), %rdx
 	xor	%ebp, %ebp
 	mulx	32(%rsi), %rax, %rbx
 	adcx	%rax, %r15
@@ -20641,7 +20595,7 @@ numora_mont64_sqr_adx_64:
 	adox	%rbx, %r11
 	adcx	%rbp, %r11
 	mov	%r12, 32(%rdi)
-	mov	120(%rsp), %rdx
+	mov	128(%rsp), %rdx
 	xor	%ebp, %ebp
 	mulx	40(%rsi), %rax, %rbx
 	adcx	%rax, %r9
@@ -20655,7 +20609,7 @@ numora_mont64_sqr_adx_64:
 	adox	%rbx, %r12
 	adcx	%rbp, %r12
 	mov	%r13, 40(%rdi)
-	mov	128(%rsp), %rdx
+	mov	136(%rsp), %rdx
 	xor	%ebp, %ebp
 	mulx	48(%rsi), %rax, %rbx
 	adcx	%rax, %r11
@@ -20666,7 +20620,7 @@ numora_mont64_sqr_adx_64:
 	adox	%rbx, %r13
 	adcx	%rbp, %r13
 	mov	%r14, 48(%rdi)
-	mov	136(%rsp), %rdx
+	mov	144(%rsp), %rdx
 	xor	%ebp, %ebp
 	mov	%rbp, %r14
 	mulx	56(%rsi), %rax, %rbx
@@ -20694,7 +20648,7 @@ numora_mont64_sqr_adx_64:
 	adc	56(%rdi), %r15
 	mov	$0, %ecx
 	adc	$0, %rcx
-	mov	88(%rsp), %rdx
+	mov	96(%rsp), %rdx
 	xor	%ebp, %ebp
 	mulx	(%rsi), %rax, %rbx
 	adcx	%rax, %r8
@@ -20723,7 +20677,7 @@ numora_mont64_sqr_adx_64:
 	adcx	%rax, %r15
 	adox	%rbx, %r8
 	adcx	%rbp, %r8
-	mov	96(%rsp), %rdx
+	mov	104(%rsp), %rdx
 	xor	%ebp, %ebp
 	mulx	(%rsi), %rax, %rbx
 	adcx	%rax, %r9
@@ -20752,7 +20706,7 @@ numora_mont64_sqr_adx_64:
 	adcx	%rax, %r8
 	adox	%rbx, %r9
 	adcx	%rbp, %r9
-	mov	104(%rsp), %rdx
+	mov	112(%rsp), %rdx
 	xor	%ebp, %ebp
 	mulx	(%rsi), %rax, %rbx
 	adcx	%rax, %r10
@@ -20781,7 +20735,7 @@ numora_mont64_sqr_adx_64:
 	adcx	%rax, %r9
 	adox	%rbx, %r10
 	adcx	%rbp, %r10
-	mov	112(%rsp), %rdx
+	mov	120(%rsp), %rdx
 	xor	%ebp, %ebp
 	mulx	(%rsi), %rax, %rbx
 	adcx	%rax, %r11
@@ -20810,7 +20764,7 @@ numora_mont64_sqr_adx_64:
 	adcx	%rax, %r10
 	adox	%rbx, %r11
 	adcx	%rbp, %r11
-	mov	120(%rsp), %rdx
+	mov	128(%rsp), %rdx
 	xor	%ebp, %ebp
 	mulx	(%rsi), %rax, %rbx
 	adcx	%rax, %r12
@@ -20839,7 +20793,7 @@ numora_mont64_sqr_adx_64:
 	adcx	%rax, %r11
 	adox	%rbx, %r12
 	adcx	%rbp, %r12
-	mov	128(%rsp), %rdx
+	mov	136(%rsp), %rdx
 	xor	%ebp, %ebp
 	mulx	(%rsi), %rax, %rbx
 	adcx	%rax, %r13
@@ -20868,7 +20822,7 @@ numora_mont64_sqr_adx_64:
 	adcx	%rax, %r12
 	adox	%rbx, %r13
 	adcx	%rbp, %r13
-	mov	136(%rsp), %rdx
+	mov	144(%rsp), %rdx
 	xor	%ebp, %ebp
 	mulx	(%rsi), %rax, %rbx
 	adcx	%rax, %r14
@@ -20897,7 +20851,7 @@ numora_mont64_sqr_adx_64:
 	adcx	%rax, %r13
 	adox	%rbx, %r14
 	adcx	%rbp, %r14
-	mov	144(%rsp), %rdx
+	mov	152(%rsp), %rdx
 	xor	%ebp, %ebp
 	mulx	(%rsi), %rax, %rbx
 	adcx	%rax, %r15
@@ -21395,14 +21349,14 @@ numora_mont64_sqr_adx_64:
 	adcx	%r15, %rbx
 	adox	%r15, %rbx
 	mov	%rbx, 504(%rdi)
-	mov	1696(%rsp), %rax
+	mov	1704(%rsp), %rax
 	add	$16, %rax
-	mov	%rax, 1696(%rsp)
-	lea	1752(%rsp), %rcx
+	mov	%rax, 1704(%rsp)
+	lea	1760(%rsp), %rcx
 	cmp	%rcx, %rax
 	jne	.Lhalf_96
-	lea	152(%rsp), %rsi
-	lea	1176(%rsp), %rdi
+	lea	160(%rsp), %rsi
+	lea	1184(%rsp), %rdi
 	xor	%ebx, %ebx
 	mov	$-1, %rbp
 	stc	
@@ -21464,8 +21418,8 @@ numora_mont64_sqr_adx_64:
 .Llimbs_done_103:
 	adcx	%rbx, %rbp
 	adox	%rbx, %rbp
-	lea	152(%rsp), %rsi
-	lea	1176(%rsp), %rdi
+	lea	160(%rsp), %rsi
+	lea	1184(%rsp), %rdi
 	clc	
 	mov	$8, %ecx
 .Llimbs_104:
@@ -21491,8 +21445,7 @@ numora_mont64_sqr_adx_64:
 	jrcxz	.Llimbs_done_105
 	jmp	.Llimbs_104
 .Llimbs_done_105:
-	adc	%rbp, 920(%rsp)
-	adcq	$0, 928(%rsp)
+	adc	%rbp, 928(%rsp)
 	adcq	$0, 936(%rsp)
 	adcq	$0, 944(%rsp)
 	adcq	$0, 952(%rsp)
@@ -21523,6 +21476,7 @@ numora_mont64_sqr_adx_64:
 	adcq	$0, 1152(%rsp)
 	adcq	$0, 1160(%rsp)
 	adcq	$0, 1168(%rsp)
+	adcq	$0, 1176(%rsp)
 	mov	16(%rsp), %rdx
 	mov	8(%rsp), %rax
 	mulx	(%rax), %rbx, %rcx
@@ -21533,7 +21487,7 @@ numora_mont64_sqr_adx_64:
 	mov	%rcx, 24(%rsp)
 	mov	8(%rsp), %rax
 	mov	%rax, 48(%rsp)
-	lea	152(%rsp), %rax
+	lea	160(%rsp), %rax
 	mov	%rax, 56(%rsp)
 	movq	$0, 32(%rsp)
 	movq	$8, 64(%rsp)
@@ -21557,9 +21511,9 @@ numora_mont64_sqr_adx_64:
 	mov	%r9, %rdx
 	imul	16(%rsp), %rdx
 	add	%rdx, %rcx
-	mov	%rcx, 96(%rsp)
+	mov	%rcx, 104(%rsp)
 	mov	%rax, %rdx
-	mov	%rdx, 88(%rsp)
+	mov	%rdx, 96(%rsp)
 	xor	%ebp, %ebp
 	mulx	(%rsi), %rax, %rbx
 	adcx	%rax, %r8
@@ -21622,9 +21576,9 @@ numora_mont64_sqr_adx_64:
 	mov	%r11, %rdx
 	imul	16(%rsp), %rdx
 	add	%rdx, %rcx
-	mov	%rcx, 112(%rsp)
+	mov	%rcx, 120(%rsp)
 	mov	%rax, %rdx
-	mov	%rdx, 104(%rsp)
+	mov	%rdx, 112(%rsp)
 	xor	%ebp, %ebp
 	mulx	(%rsi), %rax, %rbx
 	adcx	%rax, %r10
@@ -21687,9 +21641,9 @@ numora_mont64_sqr_adx_64:
 	mov	%r13, %rdx
 	imul	16(%rsp), %rdx
 	add	%rdx, %rcx
-	mov	%rcx, 128(%rsp)
+	mov	%rcx, 136(%rsp)
 	mov	%rax, %rdx
-	mov	%rdx, 120(%rsp)
+	mov	%rdx, 128(%rsp)
 	xor	%ebp, %ebp
 	mulx	(%rsi), %rax, %rbx
 	adcx	%rax, %r12
@@ -21752,9 +21706,9 @@ numora_mont64_sqr_adx_64:
 	mov	%r15, %rdx
 	imul	16(%rsp), %rdx
 	add	%rdx, %rcx
-	mov	%rcx, 144(%rsp)
+	mov	%rcx, 152(%rsp)
 	mov	%rax, %rdx
-	mov	%rdx, 136(%rsp)
+	mov	%rdx, 144(%rsp)
 	xor	%ebp, %ebp
 	mulx	(%rsi), %rax, %rbx
 	adcx	%rax, %r14
@@ -21829,7 +21783,7 @@ numora_mont64_sqr_adx_64:
 	adc	56(%rdi), %r15
 	mov	$0, %ecx
 	adc	$0, %rcx
-	mov	88(%rsp), %rdx
+	mov	96(%rsp), %rdx
 	xor	%ebp, %ebp
 	mulx	(%rsi), %rax, %rbx
 	adcx	%rax, %r8
@@ -21858,7 +21812,7 @@ numora_mont64_sqr_adx_64:
 	adcx	%rax, %r15
 	adox	%rbx, %r8
 	adcx	%rbp, %r8
-	mov	96(%rsp), %rdx
+	mov	104(%rsp), %rdx
 	xor	%ebp, %ebp
 	mulx	(%rsi), %rax, %rbx
 	adcx	%rax, %r9
@@ -21887,7 +21841,7 @@ numora_mont64_sqr_adx_64:
 	adcx	%rax, %r8
 	adox	%rbx, %r9
 	adcx	%rbp, %r9
-	mov	104(%rsp), %rdx
+	mov	112(%rsp), %rdx
 	xor	%ebp, %ebp
 	mulx	(%rsi), %rax, %rbx
 	adcx	%rax, %r10
@@ -21916,7 +21870,7 @@ numora_mont64_sqr_adx_64:
 	adcx	%rax, %r9
 	adox	%rbx, %r10
 	adcx	%rbp, %r10
-	mov	112(%rsp), %rdx
+	mov	120(%rsp), %rdx
 	xor	%ebp, %ebp
 	mulx	(%rsi), %rax, %rbx
 	adcx	%rax, %r11
@@ -21945,7 +21899,7 @@ numora_mont64_sqr_adx_64:
 	adcx	%rax, %r10
 	adox	%rbx, %r11
 	adcx	%rbp, %r11
-	mov	120(%rsp), %rdx
+	mov	128(%rsp), %rdx
 	xor	%ebp, %ebp
 	mulx	(%rsi), %rax, %rbx
 	adcx	%rax, %r12
@@ -21974,7 +21928,7 @@ numora_mont64_sqr_adx_64:
 	adcx	%rax, %r11
 	adox	%rbx, %r12
 	adcx	%rbp, %r12
-	mov	128(%rsp), %rdx
+	mov	136(%rsp), %rdx
 	xor	%ebp, %ebp
 	mulx	(%rsi), %rax, %rbx
 	adcx	%rax, %r13
@@ -22003,7 +21957,7 @@ numora_mont64_sqr_adx_64:
 	adcx	%rax, %r12
 	adox	%rbx, %r13
 	adcx	%rbp, %r13
-	mov	136(%rsp), %rdx
+	mov	144(%rsp), %rdx
 	xor	%ebp, %ebp
 	mulx	(%rsi), %rax, %rbx
 	adcx	%rax, %r14
@@ -22032,7 +21986,7 @@ numora_mont64_sqr_adx_64:
 	adcx	%rax, %r13
 	adox	%rbx, %r14
 	adcx	%rbp, %r14
-	mov	144(%rsp), %rdx
+	mov	152(%rsp), %rdx
 	xor	%ebp, %ebp
 	mulx	(%rsi), %rax, %rbx
 	adcx	%rax, %r15
@@ -22099,7 +22053,7 @@ numora_mont64_sqr_adx_64:
 	addq	$64, 56(%rsp)
 	decq	64(%rsp)
 	jnz	.Lstrip_106
-	lea	664(%rsp), %rdi
+	lea	672(%rsp), %rdi
 	mov	(%rsp), %rdx
 	mov	8(%rsp), %rsi
 	mov	32(%rsp), %rcx
@@ -22464,7 +22418,7 @@ numora_mont64_sqr_adx_64:
 	mov	%r14, 496(%rdx)
 	cmovc	504(%rdi), %r15
 	mov	%r15, 504(%rdx)
-	add	$1784, %rsp
+	add	$1792, %rsp
 	pop	%r15
 	pop	%r14
 	pop	%r13
@@ -22488,7 +22442,7 @@ numora_limb64_mul_16_adx:
 	push	%r13
 	push	%r14
 	push	%r15
-	sub	$408, %rsp
+	sub	$416, %rsp
 	mov	%rdx, 40(%rsp)
 	mov	%rsi, 48(%rsp)
 	mov	%rdi, 56(%rsp)
@@ -22496,21 +22450,21 @@ numora_limb64_mul_16_adx:
 	mov	56(%rsp), %rdi
 	mov	40(%rsp), %rax
 	mov	(%rax), %rdx
-	mov	%rdx, 88(%rsp)
-	mov	8(%rax), %rdx
 	mov	%rdx, 96(%rsp)
-	mov	16(%rax), %rdx
+	mov	8(%rax), %rdx
 	mov	%rdx, 104(%rsp)
-	mov	24(%rax), %rdx
+	mov	16(%rax), %rdx
 	mov	%rdx, 112(%rsp)
-	mov	32(%rax), %rdx
+	mov	24(%rax), %rdx
 	mov	%rdx, 120(%rsp)
-	mov	40(%rax), %rdx
+	mov	32(%rax), %rdx
 	mov	%rdx, 128(%rsp)
-	mov	48(%rax), %rdx
+	mov	40(%rax), %rdx
 	mov	%rdx, 136(%rsp)
-	mov	56(%rax), %rdx
+	mov	48(%rax), %rdx
 	mov	%rdx, 144(%rsp)
+	mov	56(%rax), %rdx
+	mov	%rdx, 152(%rsp)
 	xor	%r8d, %r8d
 	xor	%r9d, %r9d
 	xor	%r10d, %r10d
@@ -22520,7 +22474,7 @@ numora_limb64_mul_16_adx:
 	xor	%r14d, %r14d
 	xor	%r15d, %r15d
 	xor	%ecx, %ecx
-	mov	88(%rsp), %rdx
+	mov	96(%rsp), %rdx
 	xor	%ebp, %ebp
 	mulx	(%rsi), %rax, %rbx
 	adcx	%rax, %r8
@@ -22549,7 +22503,7 @@ numora_limb64_mul_16_adx:
 	adcx	%rax, %r15
 	adox	%rbx, %r8
 	adcx	%rbp, %r8
-	mov	96(%rsp), %rdx
+	mov	104(%rsp), %rdx
 	xor	%ebp, %ebp
 	mulx	(%rsi), %rax, %rbx
 	adcx	%rax, %r9
@@ -22578,7 +22532,7 @@ numora_limb64_mul_16_adx:
 	adcx	%rax, %r8
 	adox	%rbx, %r9
 	adcx	%rbp, %r9
-	mov	104(%rsp), %rdx
+	mov	112(%rsp), %rdx
 	xor	%ebp, %ebp
 	mulx	(%rsi), %rax, %rbx
 	adcx	%rax, %r10
@@ -22607,7 +22561,7 @@ numora_limb64_mul_16_adx:
 	adcx	%rax, %r9
 	adox	%rbx, %r10
 	adcx	%rbp, %r10
-	mov	112(%rsp), %rdx
+	mov	120(%rsp), %rdx
 	xor	%ebp, %ebp
 	mulx	(%rsi), %rax, %rbx
 	adcx	%rax, %r11
@@ -22636,7 +22590,7 @@ numora_limb64_mul_16_adx:
 	adcx	%rax, %r10
 	adox	%rbx, %r11
 	adcx	%rbp, %r11
-	mov	120(%rsp), %rdx
+	mov	128(%rsp), %rdx
 	xor	%ebp, %ebp
 	mulx	(%rsi), %rax, %rbx
 	adcx	%rax, %r12
@@ -22665,7 +22619,7 @@ numora_limb64_mul_16_adx:
 	adcx	%rax, %r11
 	adox	%rbx, %r12
 	adcx	%rbp, %r12
-	mov	128(%rsp), %rdx
+	mov	136(%rsp), %rdx
 	xor	%ebp, %ebp
 	mulx	(%rsi), %rax, %rbx
 	adcx	%rax, %r13
@@ -22694,7 +22648,7 @@ numora_limb64_mul_16_adx:
 	adcx	%rax, %r12
 	adox	%rbx, %r13
 	adcx	%rbp, %r13
-	mov	136(%rsp), %rdx
+	mov	144(%rsp), %rdx
 	xor	%ebp, %ebp
 	mulx	(%rsi), %rax, %rbx
 	adcx	%rax, %r14
@@ -22723,7 +22677,7 @@ numora_limb64_mul_16_adx:
 	adcx	%rax, %r13
 	adox	%rbx, %r14
 	adcx	%rbp, %r14
-	mov	144(%rsp), %rdx
+	mov	152(%rsp), %rdx
 	xor	%ebp, %ebp
 	mulx	(%rsi), %rax, %rbx
 	adcx	%rax, %r15
@@ -22754,7 +22708,7 @@ numora_limb64_mul_16_adx:
 	adcx	%rbp, %r15
 	lea	64(%rsi), %rsi
 	lea	64(%rdi), %rdi
-	mov	88(%rsp), %rdx
+	mov	96(%rsp), %rdx
 	xor	%ebp, %ebp
 	mulx	(%rsi), %rax, %rbx
 	adcx	%rax, %r8
@@ -22783,7 +22737,7 @@ numora_limb64_mul_16_adx:
 	adcx	%rax, %r15
 	adox	%rbx, %r8
 	adcx	%rbp, %r8
-	mov	96(%rsp), %rdx
+	mov	104(%rsp), %rdx
 	xor	%ebp, %ebp
 	mulx	(%rsi), %rax, %rbx
 	adcx	%rax, %r9
@@ -22812,7 +22766,7 @@ numora_limb64_mul_16_adx:
 	adcx	%rax, %r8
 	adox	%rbx, %r9
 	adcx	%rbp, %r9
-	mov	104(%rsp), %rdx
+	mov	112(%rsp), %rdx
 	xor	%ebp, %ebp
 	mulx	(%rsi), %rax, %rbx
 	adcx	%rax, %r10
@@ -22841,7 +22795,7 @@ numora_limb64_mul_16_adx:
 	adcx	%rax, %r9
 	adox	%rbx, %r10
 	adcx	%rbp, %r10
-	mov	112(%rsp), %rdx
+	mov	120(%rsp), %rdx
 	xor	%ebp, %ebp
 	mulx	(%rsi), %rax, %rbx
 	adcx	%rax, %r11
@@ -22870,7 +22824,7 @@ numora_limb64_mul_16_adx:
 	adcx	%rax, %r10
 	adox	%rbx, %r11
 	adcx	%rbp, %r11
-	mov	120(%rsp), %rdx
+	mov	128(%rsp), %rdx
 	xor	%ebp, %ebp
 	mulx	(%rsi), %rax, %rbx
 	adcx	%rax, %r12
@@ -22899,7 +22853,7 @@ numora_limb64_mul_16_adx:
 	adcx	%rax, %r11
 	adox	%rbx, %r12
 	adcx	%rbp, %r12
-	mov	128(%rsp), %rdx
+	mov	136(%rsp), %rdx
 	xor	%ebp, %ebp
 	mulx	(%rsi), %rax, %rbx
 	adcx	%rax, %r13
@@ -22928,7 +22882,7 @@ numora_limb64_mul_16_adx:
 	adcx	%rax, %r12
 	adox	%rbx, %r13
 	adcx	%rbp, %r13
-	mov	136(%rsp), %rdx
+	mov	144(%rsp), %rdx
 	xor	%ebp, %ebp
 	mulx	(%rsi), %rax, %rbx
 	adcx	%rax, %r14
@@ -22957,7 +22911,7 @@ numora_limb64_mul_16_adx:
 	adcx	%rax, %r13
 	adox	%rbx, %r14
 	adcx	%rbp, %r14
-	mov	144(%rsp), %rdx
+	mov	152(%rsp), %rdx
 	xor	%ebp, %ebp
 	mulx	(%rsi), %rax, %rbx
 	adcx	%rax, %r15
@@ -23002,21 +22956,21 @@ numora_limb64_mul_16_adx:
 	mov	56(%rsp), %rdi
 	mov	40(%rsp), %rax
 	mov	(%rax), %rdx
-	mov	%rdx, 88(%rsp)
-	mov	8(%rax), %rdx
 	mov	%rdx, 96(%rsp)
-	mov	16(%rax), %rdx
+	mov	8(%rax), %rdx
 	mov	%rdx, 104(%rsp)
-	mov	24(%rax), %rdx
+	mov	16(%rax), %rdx
 	mov	%rdx, 112(%rsp)
-	mov	32(%rax), %rdx
+	mov	24(%rax), %rdx
 	mov	%rdx, 120(%rsp)
-	mov	40(%rax), %rdx
+	mov	32(%rax), %rdx
 	mov	%rdx, 128(%rsp)
-	mov	48(%rax), %rdx
+	mov	40(%rax), %rdx
 	mov	%rdx, 136(%rsp)
-	mov	56(%rax), %rdx
+	mov	48(%rax), %rdx
 	mov	%rdx, 144(%rsp)
+	mov	56(%rax), %rdx
+	mov	%rdx, 152(%rsp)
 	mov	(%rdi), %r8
 	mov	8(%rdi), %r9
 	mov	16(%rdi), %r10
@@ -23026,7 +22980,7 @@ numora_limb64_mul_16_adx:
 	mov	48(%rdi), %r14
 	mov	56(%rdi), %r15
 	xor	%ecx, %ecx
-	mov	88(%rsp), %rdx
+	mov	96(%rsp), %rdx
 	xor	%ebp, %ebp
 	mulx	(%rsi), %rax, %rbx
 	adcx	%rax, %r8
@@ -23055,7 +23009,7 @@ numora_limb64_mul_16_adx:
 	adcx	%rax, %r15
 	adox	%rbx, %r8
 	adcx	%rbp, %r8
-	mov	96(%rsp), %rdx
+	mov	104(%rsp), %rdx
 	xor	%ebp, %ebp
 	mulx	(%rsi), %rax, %rbx
 	adcx	%rax, %r9
@@ -23084,7 +23038,7 @@ numora_limb64_mul_16_adx:
 	adcx	%rax, %r8
 	adox	%rbx, %r9
 	adcx	%rbp, %r9
-	mov	104(%rsp), %rdx
+	mov	112(%rsp), %rdx
 	xor	%ebp, %ebp
 	mulx	(%rsi), %rax, %rbx
 	adcx	%rax, %r10
@@ -23113,7 +23067,7 @@ numora_limb64_mul_16_adx:
 	adcx	%rax, %r9
 	adox	%rbx, %r10
 	adcx	%rbp, %r10
-	mov	112(%rsp), %rdx
+	mov	120(%rsp), %rdx
 	xor	%ebp, %ebp
 	mulx	(%rsi), %rax, %rbx
 	adcx	%rax, %r11
@@ -23142,7 +23096,7 @@ numora_limb64_mul_16_adx:
 	adcx	%rax, %r10
 	adox	%rbx, %r11
 	adcx	%rbp, %r11
-	mov	120(%rsp), %rdx
+	mov	128(%rsp), %rdx
 	xor	%ebp, %ebp
 	mulx	(%rsi), %rax, %rbx
 	adcx	%rax, %r12
@@ -23171,7 +23125,7 @@ numora_limb64_mul_16_adx:
 	adcx	%rax, %r11
 	adox	%rbx, %r12
 	adcx	%rbp, %r12
-	mov	128(%rsp), %rdx
+	mov	136(%rsp), %rdx
 	xor	%ebp, %ebp
 	mulx	(%rsi), %rax, %rbx
 	adcx	%rax, %r13
@@ -23200,7 +23154,7 @@ numora_limb64_mul_16_adx:
 	adcx	%rax, %r12
 	adox	%rbx, %r13
 	adcx	%rbp, %r13
-	mov	136(%rsp), %rdx
+	mov	144(%rsp), %rdx
 	xor	%ebp, %ebp
 	mulx	(%rsi), %rax, %rbx
 	adcx	%rax, %r14
@@ -23229,7 +23183,7 @@ numora_limb64_mul_16_adx:
 	adcx	%rax, %r13
 	adox	%rbx, %r14
 	adcx	%rbp, %r14
-	mov	144(%rsp), %rdx
+	mov	152(%rsp), %rdx
 	xor	%ebp, %ebp
 	mulx	(%rsi), %rax, %rbx
 	adcx	%rax, %r15
@@ -23271,7 +23225,7 @@ numora_limb64_mul_16_adx:
 	adc	56(%rdi), %r15
 	mov	$0, %ecx
 	adc	$0, %rcx
-	mov	88(%rsp), %rdx
+	mov	96(%rsp), %rdx
 	xor	%ebp, %ebp
 	mulx	(%rsi), %rax, %rbx
 	adcx	%rax, %r8
@@ -23300,7 +23254,7 @@ numora_limb64_mul_16_adx:
 	adcx	%rax, %r15
 	adox	%rbx, %r8
 	adcx	%rbp, %r8
-	mov	96(%rsp), %rdx
+	mov	104(%rsp), %rdx
 	xor	%ebp, %ebp
 	mulx	(%rsi), %rax, %rbx
 	adcx	%rax, %r9
@@ -23329,7 +23283,7 @@ numora_limb64_mul_16_adx:
 	adcx	%rax, %r8
 	adox	%rbx, %r9
 	adcx	%rbp, %r9
-	mov	104(%rsp), %rdx
+	mov	112(%rsp), %rdx
 	xor	%ebp, %ebp
 	mulx	(%rsi), %rax, %rbx
 	adcx	%rax, %r10
@@ -23358,7 +23312,7 @@ numora_limb64_mul_16_adx:
 	adcx	%rax, %r9
 	adox	%rbx, %r10
 	adcx	%rbp, %r10
-	mov	112(%rsp), %rdx
+	mov	120(%rsp), %rdx
 	xor	%ebp, %ebp
 	mulx	(%rsi), %rax, %rbx
 	adcx	%rax, %r11
@@ -23387,7 +23341,7 @@ numora_limb64_mul_16_adx:
 	adcx	%rax, %r10
 	adox	%rbx, %r11
 	adcx	%rbp, %r11
-	mov	120(%rsp), %rdx
+	mov	128(%rsp), %rdx
 	xor	%ebp, %ebp
 	mulx	(%rsi), %rax, %rbx
 	adcx	%rax, %r12
@@ -23416,7 +23370,7 @@ numora_limb64_mul_16_adx:
 	adcx	%rax, %r11
 	adox	%rbx, %r12
 	adcx	%rbp, %r12
-	mov	128(%rsp), %rdx
+	mov	136(%rsp), %rdx
 	xor	%ebp, %ebp
 	mulx	(%rsi), %rax, %rbx
 	adcx	%rax, %r13
@@ -23445,7 +23399,7 @@ numora_limb64_mul_16_adx:
 	adcx	%rax, %r12
 	adox	%rbx, %r13
 	adcx	%rbp, %r13
-	mov	136(%rsp), %rdx
+	mov	144(%rsp), %rdx
 	xor	%ebp, %ebp
 	mulx	(%rsi), %rax, %rbx
 	adcx	%rax, %r14
@@ -23474,7 +23428,7 @@ numora_limb64_mul_16_adx:
 	adcx	%rax, %r13
 	adox	%rbx, %r14
 	adcx	%rbp, %r14
-	mov	144(%rsp), %rdx
+	mov	152(%rsp), %rdx
 	xor	%ebp, %ebp
 	mulx	(%rsi), %rax, %rbx
 	adcx	%rax, %r15
@@ -23523,7 +23477,7 @@ numora_limb64_mul_16_adx:
 	mov	%r15, 56(%rdi)
 	addq	$64, 56(%rsp)
 	addq	$64, 40(%rsp)
-	add	$408, %rsp
+	add	$416, %rsp
 	pop	%r15
 	pop	%r14
 	pop	%r13

@@ -48,7 +48,8 @@ ZERO_W = "%rbp"
 V, T = "%rsi", "%rdi"
 
 # Stack frame below the saved registers.
-SLOTS = ("R", "N", "N0", "N0H", "LEFT", "BPTR", "VSTART", "TSTART", "STRIPS", "CHUNKS", "REM")
+SLOTS = ("R", "N", "N0", "N0H", "LEFT", "BPTR", "VSTART", "TSTART", "STRIPS", "CHUNKS", "REM",
+         "PCARRY")
 SLOT = {name: 8 * i for i, name in enumerate(SLOTS)}
 MUL0 = 8 * len(SLOTS)  # the strip's eight multipliers
 T_AREA = MUL0 + 64
@@ -178,7 +179,8 @@ def next_chunk(out, win):
     out.op("adc", "$0", CARRY)
 
 
-def strip(out, L, kind, straight, fresh=False, chunks=None, keep_top=False, held=False):
+def strip(out, L, kind, straight, fresh=False, chunks=None, keep_top=False, held=False,
+          first=False, last=False, defer=False):
     """One strip. kind: "product" (q = b[8I ..]), "reduce" (q = m, formed
     from the bottom limbs of the first chunk), "square" (q = a[8I ..],
     v = a[8I ..], first chunk a triangle). The strip's v and t start at
@@ -249,10 +251,22 @@ def strip(out, L, kind, straight, fresh=False, chunks=None, keep_top=False, held
     # The strip's top eight limbs.
     out.op("lea", "64(%s)" % V, V)
     out.op("lea", "64(%s)" % T, T)
-    if kind == "reduce":
+    if kind == "reduce" and first:
         # t held these limbs too; the lowest also takes the last sum's
-        # carry and the carry the last strip left above its window.
+        # carry (no strip before left one above its window): one chain.
+        out.op("bt", "$0", CARRY)
+        for j, reg in enumerate(win):
+            out.op("adc", mem(T, j), reg)
+        out.op("mov", "$0", "%ecx")
+        out.op("adc", "$0", CARRY)
+        out.op("mov", CARRY, slot("LEFT"))
+    elif kind == "reduce":
+        # t held these limbs too; the lowest also takes the last sum's
+        # carry and the carry the last strip left above its window (and,
+        # in the last strip, the carry the product's last strip left).
         out.op("add", slot("LEFT"), CARRY)
+        if last and defer:
+            out.op("add", slot("PCARRY"), CARRY)
         out.op("xor", "%ebp", "%ebp")
         for j, reg in enumerate(win):
             out.op("adcx", mem(T, j), reg)
@@ -264,6 +278,10 @@ def strip(out, L, kind, straight, fresh=False, chunks=None, keep_top=False, held
     elif fresh or chunks == 0:
         # Nothing was there, and no chunk joined a sum, so no carry waits.
         pass
+    elif last and defer:
+        # The product's last strip: its limbs are read again only by the
+        # reduction's last strip, which takes the last sum's carry.
+        out.op("mov", CARRY, slot("PCARRY"))
     else:
         # Nothing was there; the last sum's carry joins, and the value so
         # far fits, so nothing is left over.
@@ -276,7 +294,9 @@ def strip(out, L, kind, straight, fresh=False, chunks=None, keep_top=False, held
     assert win == list(WIN)
 
 
-def strips(out, L, kind, straight):
+def strips(out, L, kind, straight, defer=False):
+    """The strips of a product, reduction or square; straight code knows
+    its first and last strip (defer: see reduce)."""
     count = L // 8
     if kind == "square" and straight:
         # Strip I: its triangle and L/8 - 1 - I full chunks; the first finds
@@ -296,8 +316,9 @@ def strips(out, L, kind, straight):
         advance(out, kind)
         count -= 1
     if straight:
-        for _ in range(count):
-            strip(out, L, kind, straight)
+        for i in range(count):
+            first = kind == "reduce" and i == 0
+            strip(out, L, kind, straight, first=first, last=(i == count - 1), defer=defer)
             advance(out, kind)
         return
     if kind == "square":
@@ -345,8 +366,11 @@ def epilogue(out, name, L):
     end(out, name)
 
 
-def reduce(out, L, straight):
-    """t += m n; t[L .. 2L) and LEFT (the top limb) hold t / R' < 2n."""
+def reduce(out, L, straight, defer=False):
+    """t += m n; t[L .. 2L) and LEFT (the top limb) hold t / R' < 2n.
+    defer: straight code whose product's last strip left its last sum's
+    carry in PCARRY, not in its top limbs, which only the reduction's last
+    strip reads again (it takes the carry there)."""
     # N0H, the high limb of -1/n mod 2^128, by one Newton step from n0:
     # y (2 + n y) with y = n0, whose low limb stays n0, high limb
     # n0 (hi(n_0 n0) + n_1 n0 + 1) (n n0 = -1 mod 2^64 makes the low limb
@@ -364,7 +388,7 @@ def reduce(out, L, straight):
     out.op("lea", "%d(%%rsp)" % T_AREA, "%rax")
     out.op("mov", "%rax", slot("TSTART"))
     out.op("movq", "$0", slot("LEFT"))
-    strips(out, L, "reduce", straight)
+    strips(out, L, "reduce", straight, defer=defer)
 
 
 def finish(out, L):
@@ -412,8 +436,8 @@ def gen_mul(out, L):
         out.op("mov", "%rsi", slot("VSTART"))
         out.op("lea", "%d(%%rsp)" % T_AREA, T)
         out.op("mov", T, slot("TSTART"))
-        strips(out, L, "product", straight)
-    reduce(out, L, straight)
+        strips(out, L, "product", straight, defer=straight)
+    reduce(out, L, straight, defer=straight and L not in KARATSUBA)
     finish(out, L)
     epilogue(out, name, L)
 

@@ -16,7 +16,7 @@ SIZES = (8, 16, 24, 32, 48, 64)
 
 # The code works in strips of eight rows over chunks of eight limbs (the
 # window r8-r15), so a size is a multiple of 8. Its double-length value
-# lives in the kernel's own stack frame (16 L + 152 bytes; at the sizes of
+# lives in the kernel's own stack frame (16 L + 160 bytes; at the sizes of
 # KARATSUBA 8 L + 96 more, the middle product and its pointers), which
 # stays within 1.8 KB up to 64 limbs; larger moduli run the looped code,
 # whose scratch the caller gives.
