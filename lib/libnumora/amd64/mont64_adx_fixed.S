@@ -10934,32 +10934,128 @@ numora_mont64_sqr_adx_32:
 	push	%r13
 	push	%r14
 	push	%r15
-	sub	$672, %rsp
+	sub	$1024, %rsp
 	mov	%rdi, (%rsp)
 	mov	%rdx, 8(%rsp)
 	mov	%rcx, 16(%rsp)
-	lea	160(%rsp), %rdi
+	lea	160(%rsp), %rax
+	lea	672(%rsp), %rbx
+	mov	%rax, 944(%rsp)
+	mov	%rbx, 952(%rsp)
+	mov	%rsi, 960(%rsp)
+	mov	%rax, 968(%rsp)
+	lea	128(%rsi), %rcx
+	mov	%rcx, 976(%rsp)
+	lea	256(%rax), %rcx
+	mov	%rcx, 984(%rsp)
+	clc	
+	mov	$2, %ecx
+.Llimbs_25:
+	mov	(%rsi), %r8
+	sbb	128(%rsi), %r8
+	mov	%r8, (%rax)
+	mov	8(%rsi), %r8
+	sbb	136(%rsi), %r8
+	mov	%r8, 8(%rax)
+	mov	16(%rsi), %r8
+	sbb	144(%rsi), %r8
+	mov	%r8, 16(%rax)
+	mov	24(%rsi), %r8
+	sbb	152(%rsi), %r8
+	mov	%r8, 24(%rax)
+	mov	32(%rsi), %r8
+	sbb	160(%rsi), %r8
+	mov	%r8, 32(%rax)
+	mov	40(%rsi), %r8
+	sbb	168(%rsi), %r8
+	mov	%r8, 40(%rax)
+	mov	48(%rsi), %r8
+	sbb	176(%rsi), %r8
+	mov	%r8, 48(%rax)
+	mov	56(%rsi), %r8
+	sbb	184(%rsi), %r8
+	mov	%r8, 56(%rax)
+	lea	64(%rsi), %rsi
+	lea	64(%rax), %rax
+	lea	-1(%rcx), %rcx
+	jrcxz	.Llimbs_done_26
+	jmp	.Llimbs_25
+.Llimbs_done_26:
+	sbb	%r11, %r11
+	lea	-128(%rsi), %rsi
+	lea	-128(%rax), %rax
+	test	%r11, %r11
+	stc	
+	mov	$2, %ecx
+.Llimbs_27:
+	mov	(%rsi), %r9
+	not	%r9
+	mov	128(%rsi), %r8
+	adcx	%r9, %r8
+	cmovz	(%rax), %r8
+	mov	%r8, (%rax)
+	mov	8(%rsi), %r9
+	not	%r9
+	mov	136(%rsi), %r8
+	adcx	%r9, %r8
+	cmovz	8(%rax), %r8
+	mov	%r8, 8(%rax)
+	mov	16(%rsi), %r9
+	not	%r9
+	mov	144(%rsi), %r8
+	adcx	%r9, %r8
+	cmovz	16(%rax), %r8
+	mov	%r8, 16(%rax)
+	mov	24(%rsi), %r9
+	not	%r9
+	mov	152(%rsi), %r8
+	adcx	%r9, %r8
+	cmovz	24(%rax), %r8
+	mov	%r8, 24(%rax)
+	mov	32(%rsi), %r9
+	not	%r9
+	mov	160(%rsi), %r8
+	adcx	%r9, %r8
+	cmovz	32(%rax), %r8
+	mov	%r8, 32(%rax)
+	mov	40(%rsi), %r9
+	not	%r9
+	mov	168(%rsi), %r8
+	adcx	%r9, %r8
+	cmovz	40(%rax), %r8
+	mov	%r8, 40(%rax)
+	mov	48(%rsi), %r9
+	not	%r9
+	mov	176(%rsi), %r8
+	adcx	%r9, %r8
+	cmovz	48(%rax), %r8
+	mov	%r8, 48(%rax)
+	mov	56(%rsi), %r9
+	not	%r9
+	mov	184(%rsi), %r8
+	adcx	%r9, %r8
+	cmovz	56(%rax), %r8
+	mov	%r8, 56(%rax)
+	lea	64(%rsi), %rsi
+	lea	64(%rax), %rax
+	lea	-1(%rcx), %rcx
+	jrcxz	.Llimbs_done_28
+	jmp	.Llimbs_27
+.Llimbs_done_28:
+	lea	-128(%rsi), %rsi
+	lea	-128(%rax), %rax
+	lea	944(%rsp), %rax
+	mov	%rax, 936(%rsp)
+	.p2align 4
+.Lhalf_29:
+	mov	936(%rsp), %rax
+	mov	(%rax), %rsi
+	mov	8(%rax), %rdi
 	mov	%rsi, 48(%rsp)
 	mov	%rdi, 56(%rsp)
-	movq	$3, 80(%rsp)
+	movq	$1, 80(%rsp)
 	mov	48(%rsp), %rsi
 	mov	56(%rsp), %rdi
-	mov	(%rsi), %rdx
-	mov	%rdx, 96(%rsp)
-	mov	8(%rsi), %rdx
-	mov	%rdx, 104(%rsp)
-	mov	16(%rsi), %rdx
-	mov	%rdx, 112(%rsp)
-	mov	24(%rsi), %rdx
-	mov	%rdx, 120(%rsp)
-	mov	32(%rsi), %rdx
-	mov	%rdx, 128(%rsp)
-	mov	40(%rsi), %rdx
-	mov	%rdx, 136(%rsp)
-	mov	48(%rsi), %rdx
-	mov	%rdx, 144(%rsp)
-	mov	56(%rsi), %rdx
-	mov	%rdx, 152(%rsp)
 	xor	%r8d, %r8d
 	xor	%r9d, %r9d
 	xor	%r10d, %r10d
@@ -10970,414 +11066,7 @@ numora_mont64_sqr_adx_32:
 	xor	%r15d, %r15d
 	xor	%ecx, %ecx
 	mov	%r8, (%rdi)
-	mov	96(%rsp), %rdx
-	xor	%ebp, %ebp
-	mulx	8(%rsi), %rax, %rbx
-	adcx	%rax, %r9
-	adox	%rbx, %r10
-	mulx	16(%rsi), %rax, %rbx
-	adcx	%rax, %r10
-	adox	%rbx, %r11
-	mulx	24(%rsi), %rax, %rbx
-	adcx	%rax, %r11
-	adox	%rbx, %r12
-	mulx	32(%rsi), %rax, %rbx
-	adcx	%rax, %r12
-	adox	%rbx, %r13
-	mulx	40(%rsi), %rax, %rbx
-	adcx	%rax, %r13
-	adox	%rbx, %r14
-	mulx	48(%rsi), %rax, %rbx
-	adcx	%rax, %r14
-	adox	%rbx, %r15
-	mov	%rbp, %r8
-	mulx	56(%rsi), %rax, %rbx
-	adcx	%rax, %r15
-	adox	%rbx, %r8
-	adcx	%rbp, %r8
-	mov	%r9, 8(%rdi)
-	mov	104(%rsp), %rdx
-	xor	%ebp, %ebp
-	mulx	16(%rsi), %rax, %rbx
-	adcx	%rax, %r11
-	adox	%rbx, %r12
-	mulx	24(%rsi), %rax, %rbx
-	adcx	%rax, %r12
-	adox	%rbx, %r13
-	mulx	32(%rsi), %rax, %rbx
-	adcx	%rax, %r13
-	adox	%rbx, %r14
-	mulx	40(%rsi), %rax, %rbx
-	adcx	%rax, %r14
-	adox	%rbx, %r15
-	mulx	48(%rsi), %rax, %rbx
-	adcx	%rax, %r15
-	adox	%rbx, %r8
-	mov	%rbp, %r9
-	mulx	56(%rsi), %rax, %rbx
-	adcx	%rax, %r8
-	adox	%rbx, %r9
-	adcx	%rbp, %r9
-	mov	%r10, 16(%rdi)
-	mov	112(%rsp), %rdx
-	xor	%ebp, %ebp
-	mulx	24(%rsi), %rax, %rbx
-	adcx	%rax, %r13
-	adox	%rbx, %r14
-	mulx	32(%rsi), %rax, %rbx
-	adcx	%rax, %r14
-	adox	%rbx, %r15
-	mulx	40(%rsi), %rax, %rbx
-	adcx	%rax, %r15
-	adox	%rbx, %r8
-	mulx	48(%rsi), %rax, %rbx
-	adcx	%rax, %r8
-	adox	%rbx, %r9
-	mov	%rbp, %r10
-	mulx	56(%rsi), %rax, %rbx
-	adcx	%rax, %r9
-	adox	%rbx, %r10
-	adcx	%rbp, %r10
-	mov	%r11, 24(%rdi)
-	mov	120(%rsp), %rdx
-	xor	%ebp, %ebp
-	mulx	32(%rsi), %rax, %rbx
-	adcx	%rax, %r15
-	adox	%rbx, %r8
-	mulx	40(%rsi), %rax, %rbx
-	adcx	%rax, %r8
-	adox	%rbx, %r9
-	mulx	48(%rsi), %rax, %rbx
-	adcx	%rax, %r9
-	adox	%rbx, %r10
-	mov	%rbp, %r11
-	mulx	56(%rsi), %rax, %rbx
-	adcx	%rax, %r10
-	adox	%rbx, %r11
-	adcx	%rbp, %r11
-	mov	%r12, 32(%rdi)
-	mov	128(%rsp), %rdx
-	xor	%ebp, %ebp
-	mulx	40(%rsi), %rax, %rbx
-	adcx	%rax, %r9
-	adox	%rbx, %r10
-	mulx	48(%rsi), %rax, %rbx
-	adcx	%rax, %r10
-	adox	%rbx, %r11
-	mov	%rbp, %r12
-	mulx	56(%rsi), %rax, %rbx
-	adcx	%rax, %r11
-	adox	%rbx, %r12
-	adcx	%rbp, %r12
-	mov	%r13, 40(%rdi)
-	mov	136(%rsp), %rdx
-	xor	%ebp, %ebp
-	mulx	48(%rsi), %rax, %rbx
-	adcx	%rax, %r11
-	adox	%rbx, %r12
-	mov	%rbp, %r13
-	mulx	56(%rsi), %rax, %rbx
-	adcx	%rax, %r12
-	adox	%rbx, %r13
-	adcx	%rbp, %r13
-	mov	%r14, 48(%rdi)
-	mov	144(%rsp), %rdx
-	xor	%ebp, %ebp
-	mov	%rbp, %r14
-	mulx	56(%rsi), %rax, %rbx
-	adcx	%rax, %r13
-	adox	%rbx, %r14
-	adcx	%rbp, %r14
-	mov	%r15, 56(%rdi)
-	xor	%r15d, %r15d
-	mov	80(%rsp), %rax
-	mov	%rax, 72(%rsp)
-	.p2align 4
-.Lchunk_25:
-	cmpq	$0, 72(%rsp)
-	je	.Lchunks_done_26
-	lea	64(%rsi), %rsi
-	lea	64(%rdi), %rdi
-	mov	96(%rsp), %rdx
-	xor	%ebp, %ebp
-	mulx	(%rsi), %rax, %rbx
-	adcx	%rax, %r8
-	mov	%r8, (%rdi)
-	adox	%rbx, %r9
-	mulx	8(%rsi), %rax, %rbx
-	adcx	%rax, %r9
-	adox	%rbx, %r10
-	mulx	16(%rsi), %rax, %rbx
-	adcx	%rax, %r10
-	adox	%rbx, %r11
-	mulx	24(%rsi), %rax, %rbx
-	adcx	%rax, %r11
-	adox	%rbx, %r12
-	mulx	32(%rsi), %rax, %rbx
-	adcx	%rax, %r12
-	adox	%rbx, %r13
-	mulx	40(%rsi), %rax, %rbx
-	adcx	%rax, %r13
-	adox	%rbx, %r14
-	mulx	48(%rsi), %rax, %rbx
-	adcx	%rax, %r14
-	adox	%rbx, %r15
-	mov	%rbp, %r8
-	mulx	56(%rsi), %rax, %rbx
-	adcx	%rax, %r15
-	adox	%rbx, %r8
-	adcx	%rbp, %r8
-	mov	104(%rsp), %rdx
-	xor	%ebp, %ebp
-	mulx	(%rsi), %rax, %rbx
-	adcx	%rax, %r9
-	mov	%r9, 8(%rdi)
-	adox	%rbx, %r10
-	mulx	8(%rsi), %rax, %rbx
-	adcx	%rax, %r10
-	adox	%rbx, %r11
-	mulx	16(%rsi), %rax, %rbx
-	adcx	%rax, %r11
-	adox	%rbx, %r12
-	mulx	24(%rsi), %rax, %rbx
-	adcx	%rax, %r12
-	adox	%rbx, %r13
-	mulx	32(%rsi), %rax, %rbx
-	adcx	%rax, %r13
-	adox	%rbx, %r14
-	mulx	40(%rsi), %rax, %rbx
-	adcx	%rax, %r14
-	adox	%rbx, %r15
-	mulx	48(%rsi), %rax, %rbx
-	adcx	%rax, %r15
-	adox	%rbx, %r8
-	mov	%rbp, %r9
-	mulx	56(%rsi), %rax, %rbx
-	adcx	%rax, %r8
-	adox	%rbx, %r9
-	adcx	%rbp, %r9
-	mov	112(%rsp), %rdx
-	xor	%ebp, %ebp
-	mulx	(%rsi), %rax, %rbx
-	adcx	%rax, %r10
-	mov	%r10, 16(%rdi)
-	adox	%rbx, %r11
-	mulx	8(%rsi), %rax, %rbx
-	adcx	%rax, %r11
-	adox	%rbx, %r12
-	mulx	16(%rsi), %rax, %rbx
-	adcx	%rax, %r12
-	adox	%rbx, %r13
-	mulx	24(%rsi), %rax, %rbx
-	adcx	%rax, %r13
-	adox	%rbx, %r14
-	mulx	32(%rsi), %rax, %rbx
-	adcx	%rax, %r14
-	adox	%rbx, %r15
-	mulx	40(%rsi), %rax, %rbx
-	adcx	%rax, %r15
-	adox	%rbx, %r8
-	mulx	48(%rsi), %rax, %rbx
-	adcx	%rax, %r8
-	adox	%rbx, %r9
-	mov	%rbp, %r10
-	mulx	56(%rsi), %rax, %rbx
-	adcx	%rax, %r9
-	adox	%rbx, %r10
-	adcx	%rbp, %r10
-	mov	120(%rsp), %rdx
-	xor	%ebp, %ebp
-	mulx	(%rsi), %rax, %rbx
-	adcx	%rax, %r11
-	mov	%r11, 24(%rdi)
-	adox	%rbx, %r12
-	mulx	8(%rsi), %rax, %rbx
-	adcx	%rax, %r12
-	adox	%rbx, %r13
-	mulx	16(%rsi), %rax, %rbx
-	adcx	%rax, %r13
-	adox	%rbx, %r14
-	mulx	24(%rsi), %rax, %rbx
-	adcx	%rax, %r14
-	adox	%rbx, %r15
-	mulx	32(%rsi), %rax, %rbx
-	adcx	%rax, %r15
-	adox	%rbx, %r8
-	mulx	40(%rsi), %rax, %rbx
-	adcx	%rax, %r8
-	adox	%rbx, %r9
-	mulx	48(%rsi), %rax, %rbx
-	adcx	%rax, %r9
-	adox	%rbx, %r10
-	mov	%rbp, %r11
-	mulx	56(%rsi), %rax, %rbx
-	adcx	%rax, %r10
-	adox	%rbx, %r11
-	adcx	%rbp, %r11
-	mov	128(%rsp), %rdx
-	xor	%ebp, %ebp
-	mulx	(%rsi), %rax, %rbx
-	adcx	%rax, %r12
-	mov	%r12, 32(%rdi)
-	adox	%rbx, %r13
-	mulx	8(%rsi), %rax, %rbx
-	adcx	%rax, %r13
-	adox	%rbx, %r14
-	mulx	16(%rsi), %rax, %rbx
-	adcx	%rax, %r14
-	adox	%rbx, %r15
-	mulx	24(%rsi), %rax, %rbx
-	adcx	%rax, %r15
-	adox	%rbx, %r8
-	mulx	32(%rsi), %rax, %rbx
-	adcx	%rax, %r8
-	adox	%rbx, %r9
-	mulx	40(%rsi), %rax, %rbx
-	adcx	%rax, %r9
-	adox	%rbx, %r10
-	mulx	48(%rsi), %rax, %rbx
-	adcx	%rax, %r10
-	adox	%rbx, %r11
-	mov	%rbp, %r12
-	mulx	56(%rsi), %rax, %rbx
-	adcx	%rax, %r11
-	adox	%rbx, %r12
-	adcx	%rbp, %r12
-	mov	136(%rsp), %rdx
-	xor	%ebp, %ebp
-	mulx	(%rsi), %rax, %rbx
-	adcx	%rax, %r13
-	mov	%r13, 40(%rdi)
-	adox	%rbx, %r14
-	mulx	8(%rsi), %rax, %rbx
-	adcx	%rax, %r14
-	adox	%rbx, %r15
-	mulx	16(%rsi), %rax, %rbx
-	adcx	%rax, %r15
-	adox	%rbx, %r8
-	mulx	24(%rsi), %rax, %rbx
-	adcx	%rax, %r8
-	adox	%rbx, %r9
-	mulx	32(%rsi), %rax, %rbx
-	adcx	%rax, %r9
-	adox	%rbx, %r10
-	mulx	40(%rsi), %rax, %rbx
-	adcx	%rax, %r10
-	adox	%rbx, %r11
-	mulx	48(%rsi), %rax, %rbx
-	adcx	%rax, %r11
-	adox	%rbx, %r12
-	mov	%rbp, %r13
-	mulx	56(%rsi), %rax, %rbx
-	adcx	%rax, %r12
-	adox	%rbx, %r13
-	adcx	%rbp, %r13
-	mov	144(%rsp), %rdx
-	xor	%ebp, %ebp
-	mulx	(%rsi), %rax, %rbx
-	adcx	%rax, %r14
-	mov	%r14, 48(%rdi)
-	adox	%rbx, %r15
-	mulx	8(%rsi), %rax, %rbx
-	adcx	%rax, %r15
-	adox	%rbx, %r8
-	mulx	16(%rsi), %rax, %rbx
-	adcx	%rax, %r8
-	adox	%rbx, %r9
-	mulx	24(%rsi), %rax, %rbx
-	adcx	%rax, %r9
-	adox	%rbx, %r10
-	mulx	32(%rsi), %rax, %rbx
-	adcx	%rax, %r10
-	adox	%rbx, %r11
-	mulx	40(%rsi), %rax, %rbx
-	adcx	%rax, %r11
-	adox	%rbx, %r12
-	mulx	48(%rsi), %rax, %rbx
-	adcx	%rax, %r12
-	adox	%rbx, %r13
-	mov	%rbp, %r14
-	mulx	56(%rsi), %rax, %rbx
-	adcx	%rax, %r13
-	adox	%rbx, %r14
-	adcx	%rbp, %r14
-	mov	152(%rsp), %rdx
-	xor	%ebp, %ebp
-	mulx	(%rsi), %rax, %rbx
-	adcx	%rax, %r15
-	mov	%r15, 56(%rdi)
-	adox	%rbx, %r8
-	mulx	8(%rsi), %rax, %rbx
-	adcx	%rax, %r8
-	adox	%rbx, %r9
-	mulx	16(%rsi), %rax, %rbx
-	adcx	%rax, %r9
-	adox	%rbx, %r10
-	mulx	24(%rsi), %rax, %rbx
-	adcx	%rax, %r10
-	adox	%rbx, %r11
-	mulx	32(%rsi), %rax, %rbx
-	adcx	%rax, %r11
-	adox	%rbx, %r12
-	mulx	40(%rsi), %rax, %rbx
-	adcx	%rax, %r12
-	adox	%rbx, %r13
-	mulx	48(%rsi), %rax, %rbx
-	adcx	%rax, %r13
-	adox	%rbx, %r14
-	mov	%rbp, %r15
-	mulx	56(%rsi), %rax, %rbx
-	adcx	%rax, %r14
-	adox	%rbx, %r15
-	adcx	%rbp, %r15
-	decq	72(%rsp)
-	jmp	.Lchunk_25
-.Lchunks_done_26:
-	lea	64(%rsi), %rsi
-	lea	64(%rdi), %rdi
-	mov	%r8, (%rdi)
-	mov	%r9, 8(%rdi)
-	mov	%r10, 16(%rdi)
-	mov	%r11, 24(%rdi)
-	mov	%r12, 32(%rdi)
-	mov	%r13, 40(%rdi)
-	mov	%r14, 48(%rdi)
-	mov	%r15, 56(%rdi)
-	addq	$64, 48(%rsp)
-	addq	$128, 56(%rsp)
-	decq	80(%rsp)
-	movq	$2, 64(%rsp)
-	.p2align 4
-.Lstrip_27:
-	mov	48(%rsp), %rsi
-	mov	56(%rsp), %rdi
 	mov	(%rsi), %rdx
-	mov	%rdx, 96(%rsp)
-	mov	8(%rsi), %rdx
-	mov	%rdx, 104(%rsp)
-	mov	16(%rsi), %rdx
-	mov	%rdx, 112(%rsp)
-	mov	24(%rsi), %rdx
-	mov	%rdx, 120(%rsp)
-	mov	32(%rsi), %rdx
-	mov	%rdx, 128(%rsp)
-	mov	40(%rsi), %rdx
-	mov	%rdx, 136(%rsp)
-	mov	48(%rsi), %rdx
-	mov	%rdx, 144(%rsp)
-	mov	56(%rsi), %rdx
-	mov	%rdx, 152(%rsp)
-	mov	(%rdi), %r8
-	mov	8(%rdi), %r9
-	mov	16(%rdi), %r10
-	mov	24(%rdi), %r11
-	mov	32(%rdi), %r12
-	mov	40(%rdi), %r13
-	mov	48(%rdi), %r14
-	mov	56(%rdi), %r15
-	xor	%ecx, %ecx
-	mov	%r8, (%rdi)
-	mov	96(%rsp), %rdx
 	xor	%ebp, %ebp
 	mulx	8(%rsi), %rax, %rbx
 	adcx	%rax, %r9
@@ -11403,7 +11092,7 @@ numora_mont64_sqr_adx_32:
 	adox	%rbx, %r8
 	adcx	%rbp, %r8
 	mov	%r9, 8(%rdi)
-	mov	104(%rsp), %rdx
+	mov	8(%rsi), %rdx
 	xor	%ebp, %ebp
 	mulx	16(%rsi), %rax, %rbx
 	adcx	%rax, %r11
@@ -11426,7 +11115,7 @@ numora_mont64_sqr_adx_32:
 	adox	%rbx, %r9
 	adcx	%rbp, %r9
 	mov	%r10, 16(%rdi)
-	mov	112(%rsp), %rdx
+	mov	16(%rsi), %rdx
 	xor	%ebp, %ebp
 	mulx	24(%rsi), %rax, %rbx
 	adcx	%rax, %r13
@@ -11446,7 +11135,7 @@ numora_mont64_sqr_adx_32:
 	adox	%rbx, %r10
 	adcx	%rbp, %r10
 	mov	%r11, 24(%rdi)
-	mov	120(%rsp), %rdx
+	mov	24(%rsi), %rdx
 	xor	%ebp, %ebp
 	mulx	32(%rsi), %rax, %rbx
 	adcx	%rax, %r15
@@ -11463,7 +11152,7 @@ numora_mont64_sqr_adx_32:
 	adox	%rbx, %r11
 	adcx	%rbp, %r11
 	mov	%r12, 32(%rdi)
-	mov	128(%rsp), %rdx
+	mov	32(%rsi), %rdx
 	xor	%ebp, %ebp
 	mulx	40(%rsi), %rax, %rbx
 	adcx	%rax, %r9
@@ -11477,7 +11166,7 @@ numora_mont64_sqr_adx_32:
 	adox	%rbx, %r12
 	adcx	%rbp, %r12
 	mov	%r13, 40(%rdi)
-	mov	136(%rsp), %rdx
+	mov	40(%rsi), %rdx
 	xor	%ebp, %ebp
 	mulx	48(%rsi), %rax, %rbx
 	adcx	%rax, %r11
@@ -11488,7 +11177,7 @@ numora_mont64_sqr_adx_32:
 	adox	%rbx, %r13
 	adcx	%rbp, %r13
 	mov	%r14, 48(%rdi)
-	mov	144(%rsp), %rdx
+	mov	48(%rsi), %rdx
 	xor	%ebp, %ebp
 	mov	%rbp, %r14
 	mulx	56(%rsi), %rax, %rbx
@@ -11497,26 +11186,9 @@ numora_mont64_sqr_adx_32:
 	adcx	%rbp, %r14
 	mov	%r15, 56(%rdi)
 	xor	%r15d, %r15d
-	mov	80(%rsp), %rax
-	mov	%rax, 72(%rsp)
-	.p2align 4
-.Lchunk_28:
-	cmpq	$0, 72(%rsp)
-	je	.Lchunks_done_29
 	lea	64(%rsi), %rsi
 	lea	64(%rdi), %rdi
-	bt	$0, %rcx
-	adc	(%rdi), %r8
-	adc	8(%rdi), %r9
-	adc	16(%rdi), %r10
-	adc	24(%rdi), %r11
-	adc	32(%rdi), %r12
-	adc	40(%rdi), %r13
-	adc	48(%rdi), %r14
-	adc	56(%rdi), %r15
-	mov	$0, %ecx
-	adc	$0, %rcx
-	mov	96(%rsp), %rdx
+	mov	-64(%rsi), %rdx
 	xor	%ebp, %ebp
 	mulx	(%rsi), %rax, %rbx
 	adcx	%rax, %r8
@@ -11545,7 +11217,7 @@ numora_mont64_sqr_adx_32:
 	adcx	%rax, %r15
 	adox	%rbx, %r8
 	adcx	%rbp, %r8
-	mov	104(%rsp), %rdx
+	mov	-56(%rsi), %rdx
 	xor	%ebp, %ebp
 	mulx	(%rsi), %rax, %rbx
 	adcx	%rax, %r9
@@ -11574,7 +11246,7 @@ numora_mont64_sqr_adx_32:
 	adcx	%rax, %r8
 	adox	%rbx, %r9
 	adcx	%rbp, %r9
-	mov	112(%rsp), %rdx
+	mov	-48(%rsi), %rdx
 	xor	%ebp, %ebp
 	mulx	(%rsi), %rax, %rbx
 	adcx	%rax, %r10
@@ -11603,7 +11275,7 @@ numora_mont64_sqr_adx_32:
 	adcx	%rax, %r9
 	adox	%rbx, %r10
 	adcx	%rbp, %r10
-	mov	120(%rsp), %rdx
+	mov	-40(%rsi), %rdx
 	xor	%ebp, %ebp
 	mulx	(%rsi), %rax, %rbx
 	adcx	%rax, %r11
@@ -11632,7 +11304,7 @@ numora_mont64_sqr_adx_32:
 	adcx	%rax, %r10
 	adox	%rbx, %r11
 	adcx	%rbp, %r11
-	mov	128(%rsp), %rdx
+	mov	-32(%rsi), %rdx
 	xor	%ebp, %ebp
 	mulx	(%rsi), %rax, %rbx
 	adcx	%rax, %r12
@@ -11661,7 +11333,7 @@ numora_mont64_sqr_adx_32:
 	adcx	%rax, %r11
 	adox	%rbx, %r12
 	adcx	%rbp, %r12
-	mov	136(%rsp), %rdx
+	mov	-24(%rsi), %rdx
 	xor	%ebp, %ebp
 	mulx	(%rsi), %rax, %rbx
 	adcx	%rax, %r13
@@ -11690,7 +11362,7 @@ numora_mont64_sqr_adx_32:
 	adcx	%rax, %r12
 	adox	%rbx, %r13
 	adcx	%rbp, %r13
-	mov	144(%rsp), %rdx
+	mov	-16(%rsi), %rdx
 	xor	%ebp, %ebp
 	mulx	(%rsi), %rax, %rbx
 	adcx	%rax, %r14
@@ -11719,7 +11391,7 @@ numora_mont64_sqr_adx_32:
 	adcx	%rax, %r13
 	adox	%rbx, %r14
 	adcx	%rbp, %r14
-	mov	152(%rsp), %rdx
+	mov	-8(%rsi), %rdx
 	xor	%ebp, %ebp
 	mulx	(%rsi), %rax, %rbx
 	adcx	%rax, %r15
@@ -11748,32 +11420,11 @@ numora_mont64_sqr_adx_32:
 	adcx	%rax, %r14
 	adox	%rbx, %r15
 	adcx	%rbp, %r15
-	decq	72(%rsp)
-	jmp	.Lchunk_28
-.Lchunks_done_29:
 	lea	64(%rsi), %rsi
 	lea	64(%rdi), %rdi
-	add	%rcx, %r8
-	adc	$0, %r9
-	adc	$0, %r10
-	adc	$0, %r11
-	adc	$0, %r12
-	adc	$0, %r13
-	adc	$0, %r14
-	adc	$0, %r15
-	mov	%r8, (%rdi)
-	mov	%r9, 8(%rdi)
-	mov	%r10, 16(%rdi)
-	mov	%r11, 24(%rdi)
-	mov	%r12, 32(%rdi)
-	mov	%r13, 40(%rdi)
-	mov	%r14, 48(%rdi)
-	mov	%r15, 56(%rdi)
 	addq	$64, 48(%rsp)
 	addq	$128, 56(%rsp)
 	decq	80(%rsp)
-	decq	64(%rsp)
-	jnz	.Lstrip_27
 	mov	48(%rsp), %rsi
 	mov	56(%rsp), %rdi
 	xor	%ecx, %ecx
@@ -11904,9 +11555,9 @@ numora_mont64_sqr_adx_32:
 	addq	$128, 56(%rsp)
 	decq	80(%rsp)
 	mov	56(%rsp), %rax
-	lea	-512(%rax), %rdi
+	lea	-256(%rax), %rdi
 	mov	48(%rsp), %rax
-	lea	-256(%rax), %rsi
+	lea	-128(%rax), %rsi
 	xor	%eax, %eax
 	mov	(%rsi), %rdx
 	mulx	%rdx, %rax, %rbx
@@ -12027,196 +11678,148 @@ numora_mont64_sqr_adx_32:
 	mov	%rcx, 184(%rdi)
 	mov	96(%rsi), %rdx
 	mulx	%rdx, %rax, %rbx
-	mov	192(%rdi), %rcx
-	adcx	%rcx, %rcx
-	adox	%rax, %rcx
-	mov	%rcx, 192(%rdi)
-	mov	200(%rdi), %rcx
-	adcx	%rcx, %rcx
-	adox	%rbx, %rcx
-	mov	%rcx, 200(%rdi)
-	mov	104(%rsi), %rdx
-	mulx	%rdx, %rax, %rbx
-	mov	208(%rdi), %rcx
-	adcx	%rcx, %rcx
-	adox	%rax, %rcx
-	mov	%rcx, 208(%rdi)
-	mov	216(%rdi), %rcx
-	adcx	%rcx, %rcx
-	adox	%rbx, %rcx
-	mov	%rcx, 216(%rdi)
-	mov	112(%rsi), %rdx
-	mulx	%rdx, %rax, %rbx
-	mov	224(%rdi), %rcx
-	adcx	%rcx, %rcx
-	adox	%rax, %rcx
-	mov	%rcx, 224(%rdi)
-	mov	232(%rdi), %rcx
-	adcx	%rcx, %rcx
-	adox	%rbx, %rcx
-	mov	%rcx, 232(%rdi)
-	mov	120(%rsi), %rdx
-	mulx	%rdx, %rax, %rbx
-	mov	240(%rdi), %rcx
-	adcx	%rcx, %rcx
-	adox	%rax, %rcx
-	mov	%rcx, 240(%rdi)
-	mov	248(%rdi), %rcx
-	adcx	%rcx, %rcx
-	adox	%rbx, %rcx
-	mov	%rcx, 248(%rdi)
-	mov	128(%rsi), %rdx
-	mulx	%rdx, %rax, %rbx
-	mov	256(%rdi), %rcx
-	adcx	%rcx, %rcx
-	adox	%rax, %rcx
-	mov	%rcx, 256(%rdi)
-	mov	264(%rdi), %rcx
-	adcx	%rcx, %rcx
-	adox	%rbx, %rcx
-	mov	%rcx, 264(%rdi)
-	mov	136(%rsi), %rdx
-	mulx	%rdx, %rax, %rbx
-	mov	272(%rdi), %rcx
-	adcx	%rcx, %rcx
-	adox	%rax, %rcx
-	mov	%rcx, 272(%rdi)
-	mov	280(%rdi), %rcx
-	adcx	%rcx, %rcx
-	adox	%rbx, %rcx
-	mov	%rcx, 280(%rdi)
-	mov	144(%rsi), %rdx
-	mulx	%rdx, %rax, %rbx
-	mov	288(%rdi), %rcx
-	adcx	%rcx, %rcx
-	adox	%rax, %rcx
-	mov	%rcx, 288(%rdi)
-	mov	296(%rdi), %rcx
-	adcx	%rcx, %rcx
-	adox	%rbx, %rcx
-	mov	%rcx, 296(%rdi)
-	mov	152(%rsi), %rdx
-	mulx	%rdx, %rax, %rbx
-	mov	304(%rdi), %rcx
-	adcx	%rcx, %rcx
-	adox	%rax, %rcx
-	mov	%rcx, 304(%rdi)
-	mov	312(%rdi), %rcx
-	adcx	%rcx, %rcx
-	adox	%rbx, %rcx
-	mov	%rcx, 312(%rdi)
-	mov	160(%rsi), %rdx
-	mulx	%rdx, %rax, %rbx
-	mov	320(%rdi), %rcx
-	adcx	%rcx, %rcx
-	adox	%rax, %rcx
-	mov	%rcx, 320(%rdi)
-	mov	328(%rdi), %rcx
-	adcx	%rcx, %rcx
-	adox	%rbx, %rcx
-	mov	%rcx, 328(%rdi)
-	mov	168(%rsi), %rdx
-	mulx	%rdx, %rax, %rbx
-	mov	336(%rdi), %rcx
-	adcx	%rcx, %rcx
-	adox	%rax, %rcx
-	mov	%rcx, 336(%rdi)
-	mov	344(%rdi), %rcx
-	adcx	%rcx, %rcx
-	adox	%rbx, %rcx
-	mov	%rcx, 344(%rdi)
-	mov	176(%rsi), %rdx
-	mulx	%rdx, %rax, %rbx
-	mov	352(%rdi), %rcx
-	adcx	%rcx, %rcx
-	adox	%rax, %rcx
-	mov	%rcx, 352(%rdi)
-	mov	360(%rdi), %rcx
-	adcx	%rcx, %rcx
-	adox	%rbx, %rcx
-	mov	%rcx, 360(%rdi)
-	mov	184(%rsi), %rdx
-	mulx	%rdx, %rax, %rbx
-	mov	368(%rdi), %rcx
-	adcx	%rcx, %rcx
-	adox	%rax, %rcx
-	mov	%rcx, 368(%rdi)
-	mov	376(%rdi), %rcx
-	adcx	%rcx, %rcx
-	adox	%rbx, %rcx
-	mov	%rcx, 376(%rdi)
-	mov	192(%rsi), %rdx
-	mulx	%rdx, %rax, %rbx
-	mov	384(%rdi), %rcx
-	adcx	%rcx, %rcx
-	adox	%rax, %rcx
-	mov	%rcx, 384(%rdi)
-	mov	392(%rdi), %rcx
-	adcx	%rcx, %rcx
-	adox	%rbx, %rcx
-	mov	%rcx, 392(%rdi)
-	mov	200(%rsi), %rdx
-	mulx	%rdx, %rax, %rbx
-	mov	400(%rdi), %rcx
-	adcx	%rcx, %rcx
-	adox	%rax, %rcx
-	mov	%rcx, 400(%rdi)
-	mov	408(%rdi), %rcx
-	adcx	%rcx, %rcx
-	adox	%rbx, %rcx
-	mov	%rcx, 408(%rdi)
-	mov	208(%rsi), %rdx
-	mulx	%rdx, %rax, %rbx
-	mov	416(%rdi), %rcx
-	adcx	%rcx, %rcx
-	adox	%rax, %rcx
-	mov	%rcx, 416(%rdi)
-	mov	424(%rdi), %rcx
-	adcx	%rcx, %rcx
-	adox	%rbx, %rcx
-	mov	%rcx, 424(%rdi)
-	mov	216(%rsi), %rdx
-	mulx	%rdx, %rax, %rbx
-	mov	432(%rdi), %rcx
-	adcx	%rcx, %rcx
-	adox	%rax, %rcx
-	mov	%rcx, 432(%rdi)
-	mov	440(%rdi), %rcx
-	adcx	%rcx, %rcx
-	adox	%rbx, %rcx
-	mov	%rcx, 440(%rdi)
-	mov	224(%rsi), %rdx
-	mulx	%rdx, %rax, %rbx
 	adcx	%r8, %r8
 	adox	%rax, %r8
-	mov	%r8, 448(%rdi)
+	mov	%r8, 192(%rdi)
 	adcx	%r9, %r9
 	adox	%rbx, %r9
-	mov	%r9, 456(%rdi)
-	mov	232(%rsi), %rdx
+	mov	%r9, 200(%rdi)
+	mov	104(%rsi), %rdx
 	mulx	%rdx, %rax, %rbx
 	adcx	%r10, %r10
 	adox	%rax, %r10
-	mov	%r10, 464(%rdi)
+	mov	%r10, 208(%rdi)
 	adcx	%r11, %r11
 	adox	%rbx, %r11
-	mov	%r11, 472(%rdi)
-	mov	240(%rsi), %rdx
+	mov	%r11, 216(%rdi)
+	mov	112(%rsi), %rdx
 	mulx	%rdx, %rax, %rbx
 	adcx	%r12, %r12
 	adox	%rax, %r12
-	mov	%r12, 480(%rdi)
+	mov	%r12, 224(%rdi)
 	adcx	%r13, %r13
 	adox	%rbx, %r13
-	mov	%r13, 488(%rdi)
-	mov	248(%rsi), %rdx
+	mov	%r13, 232(%rdi)
+	mov	120(%rsi), %rdx
 	mulx	%rdx, %rax, %rbx
 	adcx	%r14, %r14
 	adox	%rax, %r14
-	mov	%r14, 496(%rdi)
+	mov	%r14, 240(%rdi)
 	adcx	%r15, %rbx
 	adox	%r15, %rbx
-	mov	%rbx, 504(%rdi)
+	mov	%rbx, 248(%rdi)
+	mov	936(%rsp), %rax
+	add	$16, %rax
+	mov	%rax, 936(%rsp)
+	lea	992(%rsp), %rcx
+	cmp	%rcx, %rax
+	jne	.Lhalf_29
+	lea	160(%rsp), %rsi
+	lea	672(%rsp), %rdi
+	xor	%ebx, %ebx
+	mov	$-1, %rbp
+	stc	
+	mov	$4, %ecx
+.Llimbs_30:
+	mov	(%rsi), %r8
+	adcx	256(%rsi), %r8
+	mov	(%rdi), %r9
+	not	%r9
+	adox	%r9, %r8
+	mov	%r8, (%rdi)
+	mov	8(%rsi), %r8
+	adcx	264(%rsi), %r8
+	mov	8(%rdi), %r9
+	not	%r9
+	adox	%r9, %r8
+	mov	%r8, 8(%rdi)
+	mov	16(%rsi), %r8
+	adcx	272(%rsi), %r8
+	mov	16(%rdi), %r9
+	not	%r9
+	adox	%r9, %r8
+	mov	%r8, 16(%rdi)
+	mov	24(%rsi), %r8
+	adcx	280(%rsi), %r8
+	mov	24(%rdi), %r9
+	not	%r9
+	adox	%r9, %r8
+	mov	%r8, 24(%rdi)
+	mov	32(%rsi), %r8
+	adcx	288(%rsi), %r8
+	mov	32(%rdi), %r9
+	not	%r9
+	adox	%r9, %r8
+	mov	%r8, 32(%rdi)
+	mov	40(%rsi), %r8
+	adcx	296(%rsi), %r8
+	mov	40(%rdi), %r9
+	not	%r9
+	adox	%r9, %r8
+	mov	%r8, 40(%rdi)
+	mov	48(%rsi), %r8
+	adcx	304(%rsi), %r8
+	mov	48(%rdi), %r9
+	not	%r9
+	adox	%r9, %r8
+	mov	%r8, 48(%rdi)
+	mov	56(%rsi), %r8
+	adcx	312(%rsi), %r8
+	mov	56(%rdi), %r9
+	not	%r9
+	adox	%r9, %r8
+	mov	%r8, 56(%rdi)
+	lea	64(%rsi), %rsi
+	lea	64(%rdi), %rdi
+	lea	-1(%rcx), %rcx
+	jrcxz	.Llimbs_done_31
+	jmp	.Llimbs_30
+.Llimbs_done_31:
+	adcx	%rbx, %rbp
+	adox	%rbx, %rbp
+	lea	160(%rsp), %rsi
+	lea	672(%rsp), %rdi
+	clc	
+	mov	$4, %ecx
+.Llimbs_32:
+	mov	(%rdi), %r8
+	adc	%r8, 128(%rsi)
+	mov	8(%rdi), %r8
+	adc	%r8, 136(%rsi)
+	mov	16(%rdi), %r8
+	adc	%r8, 144(%rsi)
+	mov	24(%rdi), %r8
+	adc	%r8, 152(%rsi)
+	mov	32(%rdi), %r8
+	adc	%r8, 160(%rsi)
+	mov	40(%rdi), %r8
+	adc	%r8, 168(%rsi)
+	mov	48(%rdi), %r8
+	adc	%r8, 176(%rsi)
+	mov	56(%rdi), %r8
+	adc	%r8, 184(%rsi)
+	lea	64(%rsi), %rsi
+	lea	64(%rdi), %rdi
+	lea	-1(%rcx), %rcx
+	jrcxz	.Llimbs_done_33
+	jmp	.Llimbs_32
+.Llimbs_done_33:
+	adc	%rbp, 544(%rsp)
+	adcq	$0, 552(%rsp)
+	adcq	$0, 560(%rsp)
+	adcq	$0, 568(%rsp)
+	adcq	$0, 576(%rsp)
+	adcq	$0, 584(%rsp)
+	adcq	$0, 592(%rsp)
+	adcq	$0, 600(%rsp)
+	adcq	$0, 608(%rsp)
+	adcq	$0, 616(%rsp)
+	adcq	$0, 624(%rsp)
+	adcq	$0, 632(%rsp)
+	adcq	$0, 640(%rsp)
+	adcq	$0, 648(%rsp)
+	adcq	$0, 656(%rsp)
+	adcq	$0, 664(%rsp)
 	mov	16(%rsp), %rdx
 	mov	8(%rsp), %rax
 	mulx	(%rax), %rbx, %rcx
@@ -12232,7 +11835,7 @@ numora_mont64_sqr_adx_32:
 	movq	$0, 32(%rsp)
 	movq	$4, 64(%rsp)
 	.p2align 4
-.Lstrip_30:
+.Lstrip_34:
 	mov	48(%rsp), %rsi
 	mov	56(%rsp), %rdi
 	mov	(%rdi), %r8
@@ -12507,9 +12110,9 @@ numora_mont64_sqr_adx_32:
 	adcx	%rbp, %r15
 	movq	$3, 72(%rsp)
 	.p2align 4
-.Lchunk_31:
+.Lchunk_35:
 	cmpq	$0, 72(%rsp)
-	je	.Lchunks_done_32
+	je	.Lchunks_done_36
 	lea	64(%rsi), %rsi
 	lea	64(%rdi), %rdi
 	bt	$0, %rcx
@@ -12756,8 +12359,8 @@ numora_mont64_sqr_adx_32:
 	adox	%rbx, %r15
 	adcx	%rbp, %r15
 	decq	72(%rsp)
-	jmp	.Lchunk_31
-.Lchunks_done_32:
+	jmp	.Lchunk_35
+.Lchunks_done_36:
 	lea	64(%rsi), %rsi
 	lea	64(%rdi), %rdi
 	add	32(%rsp), %rcx
@@ -12792,7 +12395,7 @@ numora_mont64_sqr_adx_32:
 	mov	%r15, 56(%rdi)
 	addq	$64, 56(%rsp)
 	decq	64(%rsp)
-	jnz	.Lstrip_30
+	jnz	.Lstrip_34
 	lea	416(%rsp), %rdi
 	mov	(%rsp), %rdx
 	mov	8(%rsp), %rsi
@@ -12966,7 +12569,7 @@ numora_mont64_sqr_adx_32:
 	mov	%r14, 240(%rdx)
 	cmovc	248(%rdi), %r15
 	mov	%r15, 248(%rdx)
-	add	$672, %rsp
+	add	$1024, %rsp
 	pop	%r15
 	pop	%r14
 	pop	%r13
@@ -13012,7 +12615,7 @@ numora_mont64_mul_adx_48:
 	mov	%rcx, 1392(%rsp)
 	clc	
 	mov	$3, %ecx
-.Llimbs_33:
+.Llimbs_37:
 	mov	(%rsi), %r8
 	sbb	192(%rsi), %r8
 	mov	%r8, (%rax)
@@ -13040,16 +12643,16 @@ numora_mont64_mul_adx_48:
 	lea	64(%rsi), %rsi
 	lea	64(%rax), %rax
 	lea	-1(%rcx), %rcx
-	jrcxz	.Llimbs_done_34
-	jmp	.Llimbs_33
-.Llimbs_done_34:
+	jrcxz	.Llimbs_done_38
+	jmp	.Llimbs_37
+.Llimbs_done_38:
 	sbb	%r11, %r11
 	lea	-192(%rsi), %rsi
 	lea	-192(%rax), %rax
 	test	%r11, %r11
 	stc	
 	mov	$3, %ecx
-.Llimbs_35:
+.Llimbs_39:
 	mov	(%rsi), %r9
 	not	%r9
 	mov	192(%rsi), %r8
@@ -13101,15 +12704,15 @@ numora_mont64_mul_adx_48:
 	lea	64(%rsi), %rsi
 	lea	64(%rax), %rax
 	lea	-1(%rcx), %rcx
-	jrcxz	.Llimbs_done_36
-	jmp	.Llimbs_35
-.Llimbs_done_36:
+	jrcxz	.Llimbs_done_40
+	jmp	.Llimbs_39
+.Llimbs_done_40:
 	lea	-192(%rsi), %rsi
 	lea	-192(%rax), %rax
 	lea	352(%rsp), %r10
 	clc	
 	mov	$3, %ecx
-.Llimbs_37:
+.Llimbs_41:
 	mov	(%rdx), %r8
 	sbb	192(%rdx), %r8
 	mov	%r8, (%r10)
@@ -13137,16 +12740,16 @@ numora_mont64_mul_adx_48:
 	lea	64(%rdx), %rdx
 	lea	64(%r10), %r10
 	lea	-1(%rcx), %rcx
-	jrcxz	.Llimbs_done_38
-	jmp	.Llimbs_37
-.Llimbs_done_38:
+	jrcxz	.Llimbs_done_42
+	jmp	.Llimbs_41
+.Llimbs_done_42:
 	sbb	%r12, %r12
 	lea	-192(%rdx), %rdx
 	lea	-192(%r10), %r10
 	test	%r12, %r12
 	stc	
 	mov	$3, %ecx
-.Llimbs_39:
+.Llimbs_43:
 	mov	(%rdx), %r9
 	not	%r9
 	mov	192(%rdx), %r8
@@ -13198,9 +12801,9 @@ numora_mont64_mul_adx_48:
 	lea	64(%rdx), %rdx
 	lea	64(%r10), %r10
 	lea	-1(%rcx), %rcx
-	jrcxz	.Llimbs_done_40
-	jmp	.Llimbs_39
-.Llimbs_done_40:
+	jrcxz	.Llimbs_done_44
+	jmp	.Llimbs_43
+.Llimbs_done_44:
 	lea	-192(%rdx), %rdx
 	lea	-192(%r10), %r10
 	xor	%r12, %r11
@@ -13209,7 +12812,7 @@ numora_mont64_mul_adx_48:
 	lea	1328(%rsp), %rax
 	mov	%rax, 1320(%rsp)
 	.p2align 4
-.Lhalf_41:
+.Lhalf_45:
 	mov	1320(%rsp), %rax
 	mov	(%rax), %rcx
 	mov	%rcx, 48(%rsp)
@@ -13479,9 +13082,9 @@ numora_mont64_mul_adx_48:
 	adcx	%rbp, %r15
 	movq	$2, 72(%rsp)
 	.p2align 4
-.Lchunk_42:
+.Lchunk_46:
 	cmpq	$0, 72(%rsp)
-	je	.Lchunks_done_43
+	je	.Lchunks_done_47
 	lea	64(%rsi), %rsi
 	lea	64(%rdi), %rdi
 	mov	96(%rsp), %rdx
@@ -13717,8 +13320,8 @@ numora_mont64_mul_adx_48:
 	adox	%rbx, %r15
 	adcx	%rbp, %r15
 	decq	72(%rsp)
-	jmp	.Lchunk_42
-.Lchunks_done_43:
+	jmp	.Lchunk_46
+.Lchunks_done_47:
 	lea	64(%rsi), %rsi
 	lea	64(%rdi), %rdi
 	mov	%r8, (%rdi)
@@ -13733,7 +13336,7 @@ numora_mont64_mul_adx_48:
 	addq	$64, 40(%rsp)
 	movq	$2, 64(%rsp)
 	.p2align 4
-.Lstrip_44:
+.Lstrip_48:
 	mov	48(%rsp), %rsi
 	mov	56(%rsp), %rdi
 	mov	40(%rsp), %rax
@@ -13996,9 +13599,9 @@ numora_mont64_mul_adx_48:
 	adcx	%rbp, %r15
 	movq	$2, 72(%rsp)
 	.p2align 4
-.Lchunk_45:
+.Lchunk_49:
 	cmpq	$0, 72(%rsp)
-	je	.Lchunks_done_46
+	je	.Lchunks_done_50
 	lea	64(%rsi), %rsi
 	lea	64(%rdi), %rdi
 	bt	$0, %rcx
@@ -14245,8 +13848,8 @@ numora_mont64_mul_adx_48:
 	adox	%rbx, %r15
 	adcx	%rbp, %r15
 	decq	72(%rsp)
-	jmp	.Lchunk_45
-.Lchunks_done_46:
+	jmp	.Lchunk_49
+.Lchunks_done_50:
 	lea	64(%rsi), %rsi
 	lea	64(%rdi), %rdi
 	add	%rcx, %r8
@@ -14268,13 +13871,13 @@ numora_mont64_mul_adx_48:
 	addq	$64, 56(%rsp)
 	addq	$64, 40(%rsp)
 	decq	64(%rsp)
-	jnz	.Lstrip_44
+	jnz	.Lstrip_48
 	mov	1320(%rsp), %rax
 	add	$24, %rax
 	mov	%rax, 1320(%rsp)
 	lea	1400(%rsp), %rcx
 	cmp	%rcx, %rax
-	jne	.Lhalf_41
+	jne	.Lhalf_45
 	lea	160(%rsp), %rsi
 	lea	928(%rsp), %rdi
 	xor	%ebx, %ebx
@@ -14282,7 +13885,7 @@ numora_mont64_mul_adx_48:
 	mov	%rbp, %rax
 	neg	%rax
 	mov	$6, %ecx
-.Llimbs_47:
+.Llimbs_51:
 	mov	(%rsi), %r8
 	adcx	384(%rsi), %r8
 	mov	(%rdi), %r9
@@ -14342,16 +13945,16 @@ numora_mont64_mul_adx_48:
 	lea	64(%rsi), %rsi
 	lea	64(%rdi), %rdi
 	lea	-1(%rcx), %rcx
-	jrcxz	.Llimbs_done_48
-	jmp	.Llimbs_47
-.Llimbs_done_48:
+	jrcxz	.Llimbs_done_52
+	jmp	.Llimbs_51
+.Llimbs_done_52:
 	adcx	%rbx, %rbp
 	adox	%rbx, %rbp
 	lea	160(%rsp), %rsi
 	lea	928(%rsp), %rdi
 	clc	
 	mov	$6, %ecx
-.Llimbs_49:
+.Llimbs_53:
 	mov	(%rdi), %r8
 	adc	%r8, 192(%rsi)
 	mov	8(%rdi), %r8
@@ -14371,9 +13974,9 @@ numora_mont64_mul_adx_48:
 	lea	64(%rsi), %rsi
 	lea	64(%rdi), %rdi
 	lea	-1(%rcx), %rcx
-	jrcxz	.Llimbs_done_50
-	jmp	.Llimbs_49
-.Llimbs_done_50:
+	jrcxz	.Llimbs_done_54
+	jmp	.Llimbs_53
+.Llimbs_done_54:
 	adc	%rbp, 736(%rsp)
 	adcq	$0, 744(%rsp)
 	adcq	$0, 752(%rsp)
@@ -14413,7 +14016,7 @@ numora_mont64_mul_adx_48:
 	movq	$0, 32(%rsp)
 	movq	$6, 64(%rsp)
 	.p2align 4
-.Lstrip_51:
+.Lstrip_55:
 	mov	48(%rsp), %rsi
 	mov	56(%rsp), %rdi
 	mov	(%rdi), %r8
@@ -14688,9 +14291,9 @@ numora_mont64_mul_adx_48:
 	adcx	%rbp, %r15
 	movq	$5, 72(%rsp)
 	.p2align 4
-.Lchunk_52:
+.Lchunk_56:
 	cmpq	$0, 72(%rsp)
-	je	.Lchunks_done_53
+	je	.Lchunks_done_57
 	lea	64(%rsi), %rsi
 	lea	64(%rdi), %rdi
 	bt	$0, %rcx
@@ -14937,8 +14540,8 @@ numora_mont64_mul_adx_48:
 	adox	%rbx, %r15
 	adcx	%rbp, %r15
 	decq	72(%rsp)
-	jmp	.Lchunk_52
-.Lchunks_done_53:
+	jmp	.Lchunk_56
+.Lchunks_done_57:
 	lea	64(%rsi), %rsi
 	lea	64(%rdi), %rdi
 	add	32(%rsp), %rcx
@@ -14973,7 +14576,7 @@ numora_mont64_mul_adx_48:
 	mov	%r15, 56(%rdi)
 	addq	$64, 56(%rsp)
 	decq	64(%rsp)
-	jnz	.Lstrip_51
+	jnz	.Lstrip_55
 	lea	544(%rsp), %rdi
 	mov	(%rsp), %rdx
 	mov	8(%rsp), %rsi
@@ -15284,7 +14887,7 @@ numora_mont64_sqr_adx_48:
 	mov	%rcx, 1368(%rsp)
 	clc	
 	mov	$3, %ecx
-.Llimbs_54:
+.Llimbs_58:
 	mov	(%rsi), %r8
 	sbb	192(%rsi), %r8
 	mov	%r8, (%rax)
@@ -15312,16 +14915,16 @@ numora_mont64_sqr_adx_48:
 	lea	64(%rsi), %rsi
 	lea	64(%rax), %rax
 	lea	-1(%rcx), %rcx
-	jrcxz	.Llimbs_done_55
-	jmp	.Llimbs_54
-.Llimbs_done_55:
+	jrcxz	.Llimbs_done_59
+	jmp	.Llimbs_58
+.Llimbs_done_59:
 	sbb	%r11, %r11
 	lea	-192(%rsi), %rsi
 	lea	-192(%rax), %rax
 	test	%r11, %r11
 	stc	
 	mov	$3, %ecx
-.Llimbs_56:
+.Llimbs_60:
 	mov	(%rsi), %r9
 	not	%r9
 	mov	192(%rsi), %r8
@@ -15373,15 +14976,15 @@ numora_mont64_sqr_adx_48:
 	lea	64(%rsi), %rsi
 	lea	64(%rax), %rax
 	lea	-1(%rcx), %rcx
-	jrcxz	.Llimbs_done_57
-	jmp	.Llimbs_56
-.Llimbs_done_57:
+	jrcxz	.Llimbs_done_61
+	jmp	.Llimbs_60
+.Llimbs_done_61:
 	lea	-192(%rsi), %rsi
 	lea	-192(%rax), %rax
 	lea	1328(%rsp), %rax
 	mov	%rax, 1320(%rsp)
 	.p2align 4
-.Lhalf_58:
+.Lhalf_62:
 	mov	1320(%rsp), %rax
 	mov	(%rax), %rsi
 	mov	8(%rax), %rdi
@@ -15539,9 +15142,9 @@ numora_mont64_sqr_adx_48:
 	mov	80(%rsp), %rax
 	mov	%rax, 72(%rsp)
 	.p2align 4
-.Lchunk_59:
+.Lchunk_63:
 	cmpq	$0, 72(%rsp)
-	je	.Lchunks_done_60
+	je	.Lchunks_done_64
 	lea	64(%rsi), %rsi
 	lea	64(%rdi), %rdi
 	mov	96(%rsp), %rdx
@@ -15777,8 +15380,8 @@ numora_mont64_sqr_adx_48:
 	adox	%rbx, %r15
 	adcx	%rbp, %r15
 	decq	72(%rsp)
-	jmp	.Lchunk_59
-.Lchunks_done_60:
+	jmp	.Lchunk_63
+.Lchunks_done_64:
 	lea	64(%rsi), %rsi
 	lea	64(%rdi), %rdi
 	mov	%r8, (%rdi)
@@ -15794,7 +15397,7 @@ numora_mont64_sqr_adx_48:
 	decq	80(%rsp)
 	movq	$1, 64(%rsp)
 	.p2align 4
-.Lstrip_61:
+.Lstrip_65:
 	mov	48(%rsp), %rsi
 	mov	56(%rsp), %rdi
 	mov	(%rsi), %rdx
@@ -15946,9 +15549,9 @@ numora_mont64_sqr_adx_48:
 	mov	80(%rsp), %rax
 	mov	%rax, 72(%rsp)
 	.p2align 4
-.Lchunk_62:
+.Lchunk_66:
 	cmpq	$0, 72(%rsp)
-	je	.Lchunks_done_63
+	je	.Lchunks_done_67
 	lea	64(%rsi), %rsi
 	lea	64(%rdi), %rdi
 	bt	$0, %rcx
@@ -16195,8 +15798,8 @@ numora_mont64_sqr_adx_48:
 	adox	%rbx, %r15
 	adcx	%rbp, %r15
 	decq	72(%rsp)
-	jmp	.Lchunk_62
-.Lchunks_done_63:
+	jmp	.Lchunk_66
+.Lchunks_done_67:
 	lea	64(%rsi), %rsi
 	lea	64(%rdi), %rdi
 	add	%rcx, %r8
@@ -16219,7 +15822,7 @@ numora_mont64_sqr_adx_48:
 	addq	$128, 56(%rsp)
 	decq	80(%rsp)
 	decq	64(%rsp)
-	jnz	.Lstrip_61
+	jnz	.Lstrip_65
 	mov	48(%rsp), %rsi
 	mov	56(%rsp), %rdi
 	xor	%ecx, %ecx
@@ -16588,14 +16191,14 @@ numora_mont64_sqr_adx_48:
 	mov	%rax, 1320(%rsp)
 	lea	1376(%rsp), %rcx
 	cmp	%rcx, %rax
-	jne	.Lhalf_58
+	jne	.Lhalf_62
 	lea	160(%rsp), %rsi
 	lea	928(%rsp), %rdi
 	xor	%ebx, %ebx
 	mov	$-1, %rbp
 	stc	
 	mov	$6, %ecx
-.Llimbs_64:
+.Llimbs_68:
 	mov	(%rsi), %r8
 	adcx	384(%rsi), %r8
 	mov	(%rdi), %r9
@@ -16647,16 +16250,16 @@ numora_mont64_sqr_adx_48:
 	lea	64(%rsi), %rsi
 	lea	64(%rdi), %rdi
 	lea	-1(%rcx), %rcx
-	jrcxz	.Llimbs_done_65
-	jmp	.Llimbs_64
-.Llimbs_done_65:
+	jrcxz	.Llimbs_done_69
+	jmp	.Llimbs_68
+.Llimbs_done_69:
 	adcx	%rbx, %rbp
 	adox	%rbx, %rbp
 	lea	160(%rsp), %rsi
 	lea	928(%rsp), %rdi
 	clc	
 	mov	$6, %ecx
-.Llimbs_66:
+.Llimbs_70:
 	mov	(%rdi), %r8
 	adc	%r8, 192(%rsi)
 	mov	8(%rdi), %r8
@@ -16676,9 +16279,9 @@ numora_mont64_sqr_adx_48:
 	lea	64(%rsi), %rsi
 	lea	64(%rdi), %rdi
 	lea	-1(%rcx), %rcx
-	jrcxz	.Llimbs_done_67
-	jmp	.Llimbs_66
-.Llimbs_done_67:
+	jrcxz	.Llimbs_done_71
+	jmp	.Llimbs_70
+.Llimbs_done_71:
 	adc	%rbp, 736(%rsp)
 	adcq	$0, 744(%rsp)
 	adcq	$0, 752(%rsp)
@@ -16718,7 +16321,7 @@ numora_mont64_sqr_adx_48:
 	movq	$0, 32(%rsp)
 	movq	$6, 64(%rsp)
 	.p2align 4
-.Lstrip_68:
+.Lstrip_72:
 	mov	48(%rsp), %rsi
 	mov	56(%rsp), %rdi
 	mov	(%rdi), %r8
@@ -16993,9 +16596,9 @@ numora_mont64_sqr_adx_48:
 	adcx	%rbp, %r15
 	movq	$5, 72(%rsp)
 	.p2align 4
-.Lchunk_69:
+.Lchunk_73:
 	cmpq	$0, 72(%rsp)
-	je	.Lchunks_done_70
+	je	.Lchunks_done_74
 	lea	64(%rsi), %rsi
 	lea	64(%rdi), %rdi
 	bt	$0, %rcx
@@ -17242,8 +16845,8 @@ numora_mont64_sqr_adx_48:
 	adox	%rbx, %r15
 	adcx	%rbp, %r15
 	decq	72(%rsp)
-	jmp	.Lchunk_69
-.Lchunks_done_70:
+	jmp	.Lchunk_73
+.Lchunks_done_74:
 	lea	64(%rsi), %rsi
 	lea	64(%rdi), %rdi
 	add	32(%rsp), %rcx
@@ -17278,7 +16881,7 @@ numora_mont64_sqr_adx_48:
 	mov	%r15, 56(%rdi)
 	addq	$64, 56(%rsp)
 	decq	64(%rsp)
-	jnz	.Lstrip_68
+	jnz	.Lstrip_72
 	lea	544(%rsp), %rdi
 	mov	(%rsp), %rdx
 	mov	8(%rsp), %rsi
@@ -17594,7 +17197,7 @@ numora_mont64_mul_adx_64:
 	mov	%rcx, 1776(%rsp)
 	clc	
 	mov	$4, %ecx
-.Llimbs_71:
+.Llimbs_75:
 	mov	(%rsi), %r8
 	sbb	256(%rsi), %r8
 	mov	%r8, (%rax)
@@ -17622,16 +17225,16 @@ numora_mont64_mul_adx_64:
 	lea	64(%rsi), %rsi
 	lea	64(%rax), %rax
 	lea	-1(%rcx), %rcx
-	jrcxz	.Llimbs_done_72
-	jmp	.Llimbs_71
-.Llimbs_done_72:
+	jrcxz	.Llimbs_done_76
+	jmp	.Llimbs_75
+.Llimbs_done_76:
 	sbb	%r11, %r11
 	lea	-256(%rsi), %rsi
 	lea	-256(%rax), %rax
 	test	%r11, %r11
 	stc	
 	mov	$4, %ecx
-.Llimbs_73:
+.Llimbs_77:
 	mov	(%rsi), %r9
 	not	%r9
 	mov	256(%rsi), %r8
@@ -17683,15 +17286,15 @@ numora_mont64_mul_adx_64:
 	lea	64(%rsi), %rsi
 	lea	64(%rax), %rax
 	lea	-1(%rcx), %rcx
-	jrcxz	.Llimbs_done_74
-	jmp	.Llimbs_73
-.Llimbs_done_74:
+	jrcxz	.Llimbs_done_78
+	jmp	.Llimbs_77
+.Llimbs_done_78:
 	lea	-256(%rsi), %rsi
 	lea	-256(%rax), %rax
 	lea	416(%rsp), %r10
 	clc	
 	mov	$4, %ecx
-.Llimbs_75:
+.Llimbs_79:
 	mov	(%rdx), %r8
 	sbb	256(%rdx), %r8
 	mov	%r8, (%r10)
@@ -17719,16 +17322,16 @@ numora_mont64_mul_adx_64:
 	lea	64(%rdx), %rdx
 	lea	64(%r10), %r10
 	lea	-1(%rcx), %rcx
-	jrcxz	.Llimbs_done_76
-	jmp	.Llimbs_75
-.Llimbs_done_76:
+	jrcxz	.Llimbs_done_80
+	jmp	.Llimbs_79
+.Llimbs_done_80:
 	sbb	%r12, %r12
 	lea	-256(%rdx), %rdx
 	lea	-256(%r10), %r10
 	test	%r12, %r12
 	stc	
 	mov	$4, %ecx
-.Llimbs_77:
+.Llimbs_81:
 	mov	(%rdx), %r9
 	not	%r9
 	mov	256(%rdx), %r8
@@ -17780,9 +17383,9 @@ numora_mont64_mul_adx_64:
 	lea	64(%rdx), %rdx
 	lea	64(%r10), %r10
 	lea	-1(%rcx), %rcx
-	jrcxz	.Llimbs_done_78
-	jmp	.Llimbs_77
-.Llimbs_done_78:
+	jrcxz	.Llimbs_done_82
+	jmp	.Llimbs_81
+.Llimbs_done_82:
 	lea	-256(%rdx), %rdx
 	lea	-256(%r10), %r10
 	xor	%r12, %r11
@@ -17791,7 +17394,7 @@ numora_mont64_mul_adx_64:
 	lea	1712(%rsp), %rax
 	mov	%rax, 1704(%rsp)
 	.p2align 4
-.Lhalf_79:
+.Lhalf_83:
 	mov	1704(%rsp), %rax
 	mov	(%rax), %rcx
 	mov	%rcx, 48(%rsp)
@@ -18061,9 +17664,9 @@ numora_mont64_mul_adx_64:
 	adcx	%rbp, %r15
 	movq	$3, 72(%rsp)
 	.p2align 4
-.Lchunk_80:
+.Lchunk_84:
 	cmpq	$0, 72(%rsp)
-	je	.Lchunks_done_81
+	je	.Lchunks_done_85
 	lea	64(%rsi), %rsi
 	lea	64(%rdi), %rdi
 	mov	96(%rsp), %rdx
@@ -18299,8 +17902,8 @@ numora_mont64_mul_adx_64:
 	adox	%rbx, %r15
 	adcx	%rbp, %r15
 	decq	72(%rsp)
-	jmp	.Lchunk_80
-.Lchunks_done_81:
+	jmp	.Lchunk_84
+.Lchunks_done_85:
 	lea	64(%rsi), %rsi
 	lea	64(%rdi), %rdi
 	mov	%r8, (%rdi)
@@ -18315,7 +17918,7 @@ numora_mont64_mul_adx_64:
 	addq	$64, 40(%rsp)
 	movq	$3, 64(%rsp)
 	.p2align 4
-.Lstrip_82:
+.Lstrip_86:
 	mov	48(%rsp), %rsi
 	mov	56(%rsp), %rdi
 	mov	40(%rsp), %rax
@@ -18578,9 +18181,9 @@ numora_mont64_mul_adx_64:
 	adcx	%rbp, %r15
 	movq	$3, 72(%rsp)
 	.p2align 4
-.Lchunk_83:
+.Lchunk_87:
 	cmpq	$0, 72(%rsp)
-	je	.Lchunks_done_84
+	je	.Lchunks_done_88
 	lea	64(%rsi), %rsi
 	lea	64(%rdi), %rdi
 	bt	$0, %rcx
@@ -18827,8 +18430,8 @@ numora_mont64_mul_adx_64:
 	adox	%rbx, %r15
 	adcx	%rbp, %r15
 	decq	72(%rsp)
-	jmp	.Lchunk_83
-.Lchunks_done_84:
+	jmp	.Lchunk_87
+.Lchunks_done_88:
 	lea	64(%rsi), %rsi
 	lea	64(%rdi), %rdi
 	add	%rcx, %r8
@@ -18850,13 +18453,13 @@ numora_mont64_mul_adx_64:
 	addq	$64, 56(%rsp)
 	addq	$64, 40(%rsp)
 	decq	64(%rsp)
-	jnz	.Lstrip_82
+	jnz	.Lstrip_86
 	mov	1704(%rsp), %rax
 	add	$24, %rax
 	mov	%rax, 1704(%rsp)
 	lea	1784(%rsp), %rcx
 	cmp	%rcx, %rax
-	jne	.Lhalf_79
+	jne	.Lhalf_83
 	lea	160(%rsp), %rsi
 	lea	1184(%rsp), %rdi
 	xor	%ebx, %ebx
@@ -18864,7 +18467,7 @@ numora_mont64_mul_adx_64:
 	mov	%rbp, %rax
 	neg	%rax
 	mov	$8, %ecx
-.Llimbs_85:
+.Llimbs_89:
 	mov	(%rsi), %r8
 	adcx	512(%rsi), %r8
 	mov	(%rdi), %r9
@@ -18924,16 +18527,16 @@ numora_mont64_mul_adx_64:
 	lea	64(%rsi), %rsi
 	lea	64(%rdi), %rdi
 	lea	-1(%rcx), %rcx
-	jrcxz	.Llimbs_done_86
-	jmp	.Llimbs_85
-.Llimbs_done_86:
+	jrcxz	.Llimbs_done_90
+	jmp	.Llimbs_89
+.Llimbs_done_90:
 	adcx	%rbx, %rbp
 	adox	%rbx, %rbp
 	lea	160(%rsp), %rsi
 	lea	1184(%rsp), %rdi
 	clc	
 	mov	$8, %ecx
-.Llimbs_87:
+.Llimbs_91:
 	mov	(%rdi), %r8
 	adc	%r8, 256(%rsi)
 	mov	8(%rdi), %r8
@@ -18953,9 +18556,9 @@ numora_mont64_mul_adx_64:
 	lea	64(%rsi), %rsi
 	lea	64(%rdi), %rdi
 	lea	-1(%rcx), %rcx
-	jrcxz	.Llimbs_done_88
-	jmp	.Llimbs_87
-.Llimbs_done_88:
+	jrcxz	.Llimbs_done_92
+	jmp	.Llimbs_91
+.Llimbs_done_92:
 	adc	%rbp, 928(%rsp)
 	adcq	$0, 936(%rsp)
 	adcq	$0, 944(%rsp)
@@ -19003,7 +18606,7 @@ numora_mont64_mul_adx_64:
 	movq	$0, 32(%rsp)
 	movq	$8, 64(%rsp)
 	.p2align 4
-.Lstrip_89:
+.Lstrip_93:
 	mov	48(%rsp), %rsi
 	mov	56(%rsp), %rdi
 	mov	(%rdi), %r8
@@ -19278,9 +18881,9 @@ numora_mont64_mul_adx_64:
 	adcx	%rbp, %r15
 	movq	$7, 72(%rsp)
 	.p2align 4
-.Lchunk_90:
+.Lchunk_94:
 	cmpq	$0, 72(%rsp)
-	je	.Lchunks_done_91
+	je	.Lchunks_done_95
 	lea	64(%rsi), %rsi
 	lea	64(%rdi), %rdi
 	bt	$0, %rcx
@@ -19527,8 +19130,8 @@ numora_mont64_mul_adx_64:
 	adox	%rbx, %r15
 	adcx	%rbp, %r15
 	decq	72(%rsp)
-	jmp	.Lchunk_90
-.Lchunks_done_91:
+	jmp	.Lchunk_94
+.Lchunks_done_95:
 	lea	64(%rsi), %rsi
 	lea	64(%rdi), %rdi
 	add	32(%rsp), %rcx
@@ -19563,7 +19166,7 @@ numora_mont64_mul_adx_64:
 	mov	%r15, 56(%rdi)
 	addq	$64, 56(%rsp)
 	decq	64(%rsp)
-	jnz	.Lstrip_89
+	jnz	.Lstrip_93
 	lea	672(%rsp), %rdi
 	mov	(%rsp), %rdx
 	mov	8(%rsp), %rsi
@@ -19970,7 +19573,7 @@ numora_mont64_sqr_adx_64:
 	mov	%rcx, 1752(%rsp)
 	clc	
 	mov	$4, %ecx
-.Llimbs_92:
+.Llimbs_96:
 	mov	(%rsi), %r8
 	sbb	256(%rsi), %r8
 	mov	%r8, (%rax)
@@ -19998,16 +19601,16 @@ numora_mont64_sqr_adx_64:
 	lea	64(%rsi), %rsi
 	lea	64(%rax), %rax
 	lea	-1(%rcx), %rcx
-	jrcxz	.Llimbs_done_93
-	jmp	.Llimbs_92
-.Llimbs_done_93:
+	jrcxz	.Llimbs_done_97
+	jmp	.Llimbs_96
+.Llimbs_done_97:
 	sbb	%r11, %r11
 	lea	-256(%rsi), %rsi
 	lea	-256(%rax), %rax
 	test	%r11, %r11
 	stc	
 	mov	$4, %ecx
-.Llimbs_94:
+.Llimbs_98:
 	mov	(%rsi), %r9
 	not	%r9
 	mov	256(%rsi), %r8
@@ -20059,15 +19662,15 @@ numora_mont64_sqr_adx_64:
 	lea	64(%rsi), %rsi
 	lea	64(%rax), %rax
 	lea	-1(%rcx), %rcx
-	jrcxz	.Llimbs_done_95
-	jmp	.Llimbs_94
-.Llimbs_done_95:
+	jrcxz	.Llimbs_done_99
+	jmp	.Llimbs_98
+.Llimbs_done_99:
 	lea	-256(%rsi), %rsi
 	lea	-256(%rax), %rax
 	lea	1712(%rsp), %rax
 	mov	%rax, 1704(%rsp)
 	.p2align 4
-.Lhalf_96:
+.Lhalf_100:
 	mov	1704(%rsp), %rax
 	mov	(%rax), %rsi
 	mov	8(%rax), %rdi
@@ -20225,9 +19828,9 @@ numora_mont64_sqr_adx_64:
 	mov	80(%rsp), %rax
 	mov	%rax, 72(%rsp)
 	.p2align 4
-.Lchunk_97:
+.Lchunk_101:
 	cmpq	$0, 72(%rsp)
-	je	.Lchunks_done_98
+	je	.Lchunks_done_102
 	lea	64(%rsi), %rsi
 	lea	64(%rdi), %rdi
 	mov	96(%rsp), %rdx
@@ -20463,8 +20066,8 @@ numora_mont64_sqr_adx_64:
 	adox	%rbx, %r15
 	adcx	%rbp, %r15
 	decq	72(%rsp)
-	jmp	.Lchunk_97
-.Lchunks_done_98:
+	jmp	.Lchunk_101
+.Lchunks_done_102:
 	lea	64(%rsi), %rsi
 	lea	64(%rdi), %rdi
 	mov	%r8, (%rdi)
@@ -20480,7 +20083,7 @@ numora_mont64_sqr_adx_64:
 	decq	80(%rsp)
 	movq	$2, 64(%rsp)
 	.p2align 4
-.Lstrip_99:
+.Lstrip_103:
 	mov	48(%rsp), %rsi
 	mov	56(%rsp), %rdi
 	mov	(%rsi), %rdx
@@ -20632,9 +20235,9 @@ numora_mont64_sqr_adx_64:
 	mov	80(%rsp), %rax
 	mov	%rax, 72(%rsp)
 	.p2align 4
-.Lchunk_100:
+.Lchunk_104:
 	cmpq	$0, 72(%rsp)
-	je	.Lchunks_done_101
+	je	.Lchunks_done_105
 	lea	64(%rsi), %rsi
 	lea	64(%rdi), %rdi
 	bt	$0, %rcx
@@ -20881,8 +20484,8 @@ numora_mont64_sqr_adx_64:
 	adox	%rbx, %r15
 	adcx	%rbp, %r15
 	decq	72(%rsp)
-	jmp	.Lchunk_100
-.Lchunks_done_101:
+	jmp	.Lchunk_104
+.Lchunks_done_105:
 	lea	64(%rsi), %rsi
 	lea	64(%rdi), %rdi
 	add	%rcx, %r8
@@ -20905,7 +20508,7 @@ numora_mont64_sqr_adx_64:
 	addq	$128, 56(%rsp)
 	decq	80(%rsp)
 	decq	64(%rsp)
-	jnz	.Lstrip_99
+	jnz	.Lstrip_103
 	mov	48(%rsp), %rsi
 	mov	56(%rsp), %rdi
 	xor	%ecx, %ecx
@@ -21354,14 +20957,14 @@ numora_mont64_sqr_adx_64:
 	mov	%rax, 1704(%rsp)
 	lea	1760(%rsp), %rcx
 	cmp	%rcx, %rax
-	jne	.Lhalf_96
+	jne	.Lhalf_100
 	lea	160(%rsp), %rsi
 	lea	1184(%rsp), %rdi
 	xor	%ebx, %ebx
 	mov	$-1, %rbp
 	stc	
 	mov	$8, %ecx
-.Llimbs_102:
+.Llimbs_106:
 	mov	(%rsi), %r8
 	adcx	512(%rsi), %r8
 	mov	(%rdi), %r9
@@ -21413,16 +21016,16 @@ numora_mont64_sqr_adx_64:
 	lea	64(%rsi), %rsi
 	lea	64(%rdi), %rdi
 	lea	-1(%rcx), %rcx
-	jrcxz	.Llimbs_done_103
-	jmp	.Llimbs_102
-.Llimbs_done_103:
+	jrcxz	.Llimbs_done_107
+	jmp	.Llimbs_106
+.Llimbs_done_107:
 	adcx	%rbx, %rbp
 	adox	%rbx, %rbp
 	lea	160(%rsp), %rsi
 	lea	1184(%rsp), %rdi
 	clc	
 	mov	$8, %ecx
-.Llimbs_104:
+.Llimbs_108:
 	mov	(%rdi), %r8
 	adc	%r8, 256(%rsi)
 	mov	8(%rdi), %r8
@@ -21442,9 +21045,9 @@ numora_mont64_sqr_adx_64:
 	lea	64(%rsi), %rsi
 	lea	64(%rdi), %rdi
 	lea	-1(%rcx), %rcx
-	jrcxz	.Llimbs_done_105
-	jmp	.Llimbs_104
-.Llimbs_done_105:
+	jrcxz	.Llimbs_done_109
+	jmp	.Llimbs_108
+.Llimbs_done_109:
 	adc	%rbp, 928(%rsp)
 	adcq	$0, 936(%rsp)
 	adcq	$0, 944(%rsp)
@@ -21492,7 +21095,7 @@ numora_mont64_sqr_adx_64:
 	movq	$0, 32(%rsp)
 	movq	$8, 64(%rsp)
 	.p2align 4
-.Lstrip_106:
+.Lstrip_110:
 	mov	48(%rsp), %rsi
 	mov	56(%rsp), %rdi
 	mov	(%rdi), %r8
@@ -21767,9 +21370,9 @@ numora_mont64_sqr_adx_64:
 	adcx	%rbp, %r15
 	movq	$7, 72(%rsp)
 	.p2align 4
-.Lchunk_107:
+.Lchunk_111:
 	cmpq	$0, 72(%rsp)
-	je	.Lchunks_done_108
+	je	.Lchunks_done_112
 	lea	64(%rsi), %rsi
 	lea	64(%rdi), %rdi
 	bt	$0, %rcx
@@ -22016,8 +21619,8 @@ numora_mont64_sqr_adx_64:
 	adox	%rbx, %r15
 	adcx	%rbp, %r15
 	decq	72(%rsp)
-	jmp	.Lchunk_107
-.Lchunks_done_108:
+	jmp	.Lchunk_111
+.Lchunks_done_112:
 	lea	64(%rsi), %rsi
 	lea	64(%rdi), %rdi
 	add	32(%rsp), %rcx
@@ -22052,7 +21655,7 @@ numora_mont64_sqr_adx_64:
 	mov	%r15, 56(%rdi)
 	addq	$64, 56(%rsp)
 	decq	64(%rsp)
-	jnz	.Lstrip_106
+	jnz	.Lstrip_110
 	lea	672(%rsp), %rdi
 	mov	(%rsp), %rdx
 	mov	8(%rsp), %rsi

@@ -1,7 +1,7 @@
 """amd64/mont64_adx_fixed.S: the BMI2/ADX Montgomery product and square
 for each fixed size of mont64_sizes.py."""
 
-from mont64_sizes import CROSS_BY_ROWS, KARATSUBA, SIZES, STRAIGHT
+from mont64_sizes import CROSS_BY_ROWS, KARATSUBA_PRODUCT, KARATSUBA_SQUARE, SIZES, STRAIGHT
 from x86_64 import SAVED, end, entry, mem, preamble, trailer
 from emit import Out
 
@@ -63,8 +63,8 @@ def mul_slot(k):
     return "%d(%%rsp)" % (MUL0 + 8 * k)
 
 
-def frame_size(L):
-    return T_AREA + 16 * L + (8 * L + KARA_SLOTS if L in KARATSUBA else 0)
+def frame_size(L, karatsuba=False):
+    return T_AREA + 16 * L + (8 * L + KARA_SLOTS if karatsuba else 0)
 
 
 # Registers of the rows of the square's cross products at small sizes.
@@ -351,15 +351,15 @@ def advance(out, kind):
             out.op("addq", "$64", slot("BPTR"))
 
 
-def prologue(out, name, L):
+def prologue(out, name, L, karatsuba=False):
     entry(out, name)
     for reg in SAVED:
         out.op("push", reg)
-    out.op("sub", "$%d" % frame_size(L), "%rsp")
+    out.op("sub", "$%d" % frame_size(L, karatsuba), "%rsp")
 
 
-def epilogue(out, name, L):
-    out.op("add", "$%d" % frame_size(L), "%rsp")
+def epilogue(out, name, L, karatsuba=False):
+    out.op("add", "$%d" % frame_size(L, karatsuba), "%rsp")
     for reg in reversed(SAVED):
         out.op("pop", reg)
     out.op("ret")
@@ -422,14 +422,15 @@ def finish(out, L):
 def gen_mul(out, L):
     name = "numora_mont64_mul_adx_%d" % L
     straight = L in STRAIGHT
+    karatsuba = L in KARATSUBA_PRODUCT
     out("")
     out("// %s(r, a, b, n, n0, limbs, scratch): rdi rsi rdx rcx r8 r9 [rsp+8];" % name)
     out("// scratch is not used.")
-    prologue(out, name, L)
+    prologue(out, name, L, karatsuba)
     out.op("mov", "%rdi", slot("R"))
     out.op("mov", "%rcx", slot("N"))
     out.op("mov", "%r8", slot("N0"))
-    if L in KARATSUBA:
+    if karatsuba:
         karatsuba_product(out, L)
     else:
         out.op("mov", "%rdx", slot("BPTR"))
@@ -437,29 +438,30 @@ def gen_mul(out, L):
         out.op("lea", "%d(%%rsp)" % T_AREA, T)
         out.op("mov", T, slot("TSTART"))
         strips(out, L, "product", straight, defer=straight)
-    reduce(out, L, straight, defer=straight and L not in KARATSUBA)
+    reduce(out, L, straight, defer=straight and not karatsuba)
     finish(out, L)
-    epilogue(out, name, L)
+    epilogue(out, name, L, karatsuba)
 
 
 def gen_sqr(out, L):
     name = "numora_mont64_sqr_adx_%d" % L
     straight = L in STRAIGHT
+    karatsuba = L in KARATSUBA_SQUARE
     out("")
     out("// %s(r, a, n, n0, limbs, scratch): rdi rsi rdx rcx r8 r9; scratch is" % name)
     out("// not used.")
-    prologue(out, name, L)
+    prologue(out, name, L, karatsuba)
     out.op("mov", "%rdi", slot("R"))
     out.op("mov", "%rdx", slot("N"))
     out.op("mov", "%rcx", slot("N0"))
-    if L in KARATSUBA:
+    if karatsuba:
         karatsuba_square(out, L)
     else:
         out.op("lea", "%d(%%rsp)" % T_AREA, T)
         square_product(out, L)
     reduce(out, L, straight)
     finish(out, L)
-    epilogue(out, name, L)
+    epilogue(out, name, L, karatsuba)
 
 
 def square_product(out, L):
@@ -524,7 +526,8 @@ def double_and_add_squares(out, L, top_in_window=False):
 
 
 # One level of Karatsuba (Knuth vol. 2, 4.3.3, with the differences' form
-# of the middle term) at the sizes of KARATSUBA, h = L/2 limbs a half:
+# of the middle term) at the sizes of KARATSUBA_PRODUCT (KARATSUBA_SQUARE),
+# h = L/2 limbs a half:
 # a = a_lo + 2^(64h) a_hi, b likewise, and
 #   a b = z0 + 2^(64h) (z0 + z2 - s z1) + 2^(128h) z2,
 #   z0 = a_lo b_lo, z2 = a_hi b_hi, z1 = |a_lo - a_hi| |b_lo - b_hi|,

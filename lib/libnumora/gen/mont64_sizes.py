@@ -17,9 +17,9 @@ SIZES = (8, 16, 24, 32, 48, 64)
 # The code works in strips of eight rows over chunks of eight limbs (the
 # window r8-r15), so a size is a multiple of 8. Its double-length value
 # lives in the kernel's own stack frame (16 L + 160 bytes; at the sizes of
-# KARATSUBA 8 L + 96 more, the middle product and its pointers), which
-# stays within 1.8 KB up to 64 limbs; larger moduli run the looped code,
-# whose scratch the caller gives.
+# KARATSUBA_PRODUCT and KARATSUBA_SQUARE 8 L + 96 more, the middle product
+# and its pointers), which stays within 1.8 KB up to 64 limbs; larger
+# moduli run the looped code, whose scratch the caller gives.
 LIMB_STEP = 8
 MAX_LIMBS = 64
 
@@ -39,10 +39,14 @@ STRAIGHT = tuple(L for L in SIZES if L <= STRAIGHT_MAX)
 # square about 2 % faster on Zen 5).
 CROSS_BY_ROWS = ()
 
-# Sizes whose product and square form a b (a a) from three products (squares)
+# Sizes whose product (square) forms a b (a a) from three products (squares)
 # of half the size, one level of Karatsuba: the halves are strips too, so
-# such a size is a multiple of 16.
-KARATSUBA = (48, 64)
+# such a size is a multiple of 16. On Zen 5 the product gains 8 to 9 % at 48
+# and 64 limbs; at 32 its 5 to 7 % did not show among the squares of an
+# exponentiation. The square gains 3 to 4 % at 48 and 64 limbs, 2 to 4 % at
+# 32 (on the 16-limb square's strips), about 2 % of a 2048-bit modexp.
+KARATSUBA_PRODUCT = (48, 64)
+KARATSUBA_SQUARE = (32, 48, 64)
 
 
 def check():
@@ -52,9 +56,12 @@ def check():
     for L in CROSS_BY_ROWS:
         if L not in SIZES:
             problems.append("CROSS_BY_ROWS: %d is not one of SIZES" % L)
-    for L in KARATSUBA:
-        if L not in SIZES or L % (2 * LIMB_STEP):
-            problems.append("KARATSUBA: %d is not one of SIZES with halves of whole chunks" % L)
+    for name, sizes in (("KARATSUBA_PRODUCT", KARATSUBA_PRODUCT),
+                        ("KARATSUBA_SQUARE", KARATSUBA_SQUARE)):
+        for L in sizes:
+            if L not in SIZES or L % (2 * LIMB_STEP):
+                problems.append("%s: %d is not one of SIZES with halves of whole chunks"
+                                % (name, L))
     return problems
 
 
