@@ -683,6 +683,17 @@ def karatsuba_middle(out, L, signed):
         out.op("adcq", "$0", t_limb(j))
 
 
+def half_table(out, L, pointers):
+    """The half products' table of pointers in the frame: entry k is limb
+    `limb` of the array at register `reg`, for (reg, limb) in pointers."""
+    for k, (reg, limb) in enumerate(pointers):
+        if limb:
+            out.op("lea", mem(reg, limb), "%rcx")
+            out.op("mov", "%rcx", kara_slot(L, "TABLE", k))
+        else:
+            out.op("mov", reg, kara_slot(L, "TABLE", k))
+
+
 def karatsuba_product(out, L):
     """t = a b for a at rsi, b at rdx (the bounds above)."""
     h = L // 2
@@ -690,14 +701,9 @@ def karatsuba_product(out, L):
     out.op("lea", t_limb(0), "%rax")
     out.op("lea", kara_z(L), "%rbx")
     # The table: (V, b, t) of z1, z0, z2.
-    for k, (reg, limb) in enumerate((("%rax", 0), ("%rax", h), ("%rbx", 0),
-                                     ("%rsi", 0), ("%rdx", 0), ("%rax", 0),
-                                     ("%rsi", h), ("%rdx", h), ("%rax", 2 * h))):
-        if limb:
-            out.op("lea", mem(reg, limb), "%rcx")
-            out.op("mov", "%rcx", kara_slot(L, "TABLE", k))
-        else:
-            out.op("mov", reg, kara_slot(L, "TABLE", k))
+    half_table(out, L, (("%rax", 0), ("%rax", h), ("%rbx", 0),
+                        ("%rsi", 0), ("%rdx", 0), ("%rax", 0),
+                        ("%rsi", h), ("%rdx", h), ("%rax", 2 * h)))
     abs_difference(out, h, "%rsi", "%rax", "%r11")
     out.op("lea", t_limb(h), "%r10")
     abs_difference(out, h, "%rdx", "%r10", "%r12")
@@ -722,13 +728,8 @@ def karatsuba_square(out, L):
     out.op("lea", t_limb(0), "%rax")
     out.op("lea", kara_z(L), "%rbx")
     # The table: (a, t) of z1, z0, z2.
-    for k, (reg, limb) in enumerate((("%rax", 0), ("%rbx", 0), ("%rsi", 0), ("%rax", 0),
-                                     ("%rsi", h), ("%rax", 2 * h))):
-        if limb:
-            out.op("lea", mem(reg, limb), "%rcx")
-            out.op("mov", "%rcx", kara_slot(L, "TABLE", k))
-        else:
-            out.op("mov", reg, kara_slot(L, "TABLE", k))
+    half_table(out, L, (("%rax", 0), ("%rbx", 0), ("%rsi", 0), ("%rax", 0),
+                        ("%rsi", h), ("%rax", 2 * h)))
     abs_difference(out, h, "%rsi", "%rax", "%r11")
 
     def body():
