@@ -284,6 +284,7 @@ public:
             if (f.limbs != limbs_) continue;
             mul_ = f.mul;
             sqr_ = f.sqr;
+            break;
         }
     }
 

@@ -13,8 +13,8 @@
 // r = t / R' - n if that does not borrow, else t / R', selected by cmov on
 // the borrow.
 //
-// The product, the reduction and the square's cross products (but for the
-// sizes of CROSS_BY_ROWS, rows over t in memory) are strips of eight rows:
+// The product, the reduction and the square's cross products are strips of
+// eight rows:
 // t[s ..] += sum_k q_k v 2^(64 k) for eight multipliers q_k (eight limbs of
 // b, of m, or of a; the square's strip I starts with the triangle of
 // a[8I + k] a[8I + j], j > k). A window of eight

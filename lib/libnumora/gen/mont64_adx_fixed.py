@@ -1,7 +1,7 @@
 """amd64/mont64_adx_fixed.S: the BMI2/ADX Montgomery product and square
 for each fixed size of mont64_sizes.py."""
 
-from mont64_sizes import CROSS_BY_ROWS, KARATSUBA_PRODUCT, KARATSUBA_SQUARE, SIZES, STRAIGHT
+from mont64_sizes import KARATSUBA_PRODUCT, KARATSUBA_SQUARE, SIZES, STRAIGHT
 from x86_64 import SAVED, end, entry, mem, preamble, trailer
 from emit import Out
 
@@ -20,8 +20,8 @@ scanning), and
 r = t / R' - n if that does not borrow, else t / R', selected by cmov on
 the borrow.
 
-The product, the reduction and the square's cross products (but for the
-sizes of CROSS_BY_ROWS, rows over t in memory) are strips of eight rows:
+The product, the reduction and the square's cross products are strips of
+eight rows:
 t[s ..] += sum_k q_k v 2^(64 k) for eight multipliers q_k (eight limbs of
 b, of m, or of a; the square's strip I starts with the triangle of
 a[8I + k] a[8I + j], j > k). A window of eight
@@ -65,38 +65,6 @@ def mul_slot(k):
 
 def frame_size(L, karatsuba=False):
     return T_AREA + 16 * L + (8 * L + KARA_SLOTS if karatsuba else 0)
-
-
-# Registers of the rows of the square's cross products at small sizes.
-LO = ("%rax", "%rbx", "%r9")
-HI = ("%r10", "%r11")
-ZERO = "%r15"
-
-
-def row(out, voff, count, toff, fresh, store_w):
-    """One row of cross products: t[toff + j] += rdx a[voff + j], j < count,
-    t held in memory (fresh: nothing there yet); the word carried out goes
-    to limb store_w, not yet written. lo_j += hi_(j-1) on the OF chain,
-    lo_j += t on the CF chain; t + a q < 2^64(count + 1), so the last high
-    half takes both carries."""
-    out.op("xor", "%r15d", "%r15d")
-    hi_prev = None
-    for j in range(count):
-        lo, hi = LO[j % len(LO)], HI[j % len(HI)]
-        out.op("mulx", mem(V, voff + j), lo, hi)
-        if fresh:
-            if hi_prev:
-                out.op("adcx", hi_prev, lo)
-        else:
-            if hi_prev:
-                out.op("adox", hi_prev, lo)
-            out.op("adcx", mem(T, toff + j), lo)
-        out.op("mov", lo, mem(T, toff + j))
-        hi_prev = hi
-    if not fresh:
-        out.op("adox", ZERO, hi_prev)
-    out.op("adcx", ZERO, hi_prev)
-    out.op("mov", hi_prev, mem(T, store_w))
 
 
 def step_full(out, win, k, store_bottom, form_m, q=None):
@@ -469,32 +437,25 @@ def square_product(out, L):
     afterwards; t may be any array of 2L limbs, nothing read from it before
     it is written. Uses the slots VSTART, TSTART, REM, CHUNKS and STRIPS."""
     straight = L in STRAIGHT
-    if L in CROSS_BY_ROWS:
-        # Row i adds a_i a[i+1 ..] at limb 2i + 1; its word carried out is
-        # limb i + L, not yet written.
-        for i in range(L - 1):
-            out.op("mov", mem(V, i), "%rdx")
-            row(out, i + 1, L - 1 - i, 2 * i + 1, fresh=(i == 0), store_w=i + L)
-    else:
-        out.op("mov", "%rsi", slot("VSTART"))
-        out.op("mov", T, slot("TSTART"))
-        out.op("movq", "$%d" % (L // 8 - 1), slot("REM"))
-        # Strip I: a[8I + k] times a[j], j > 8I + k, at limb 16I.
-        strips(out, L, "square", straight)
-        out.op("mov", slot("TSTART"), "%rax")
-        out.op("lea", "%d(%%rax)" % (-16 * L), T)  # t again
-        out.op("mov", slot("VSTART"), "%rax")
-        out.op("lea", "%d(%%rax)" % (-8 * L), "%rsi")  # a again
-    double_and_add_squares(out, L, top_in_window=(L not in CROSS_BY_ROWS))
+    out.op("mov", "%rsi", slot("VSTART"))
+    out.op("mov", T, slot("TSTART"))
+    out.op("movq", "$%d" % (L // 8 - 1), slot("REM"))
+    # Strip I: a[8I + k] times a[j], j > 8I + k, at limb 16I.
+    strips(out, L, "square", straight)
+    out.op("mov", slot("TSTART"), "%rax")
+    out.op("lea", "%d(%%rax)" % (-16 * L), T)  # t again
+    out.op("mov", slot("VSTART"), "%rax")
+    out.op("lea", "%d(%%rax)" % (-8 * L), "%rsi")  # a again
+    double_and_add_squares(out, L)
 
 
-def double_and_add_squares(out, L, top_in_window=False):
+def double_and_add_squares(out, L):
     """t = 2 t + sum a_i^2 2^(128 i), t the cross products (at rdi) and a
-    at rsi; top_in_window: t's top eight limbs are in the window registers
-    instead (the last of them zero), not yet stored."""
+    at rsi, t's top eight limbs in the window registers instead (the last
+    of them zero), not yet stored."""
     # Twice the cross products plus the squares; limbs 0 and 2L - 1 of t
     # are zero (or unwritten), and a^2 < 2^(128 L) leaves no carry.
-    low = 2 * L - 8 if top_in_window else 2 * L
+    low = 2 * L - 8
 
     def limb(k, sq):
         if k < low:
@@ -515,11 +476,8 @@ def double_and_add_squares(out, L, top_in_window=False):
         else:
             limb(2 * i, "%rax")
         if i == L - 1:
-            zero = WIN[7] if top_in_window else "%rbp"
-            if not top_in_window:
-                out.op("mov", "$0", "%ebp")
-            out.op("adcx", zero, "%rbx")
-            out.op("adox", zero, "%rbx")
+            out.op("adcx", WIN[7], "%rbx")
+            out.op("adox", WIN[7], "%rbx")
             out.op("mov", "%rbx", mem(T, 2 * i + 1))
         else:
             limb(2 * i + 1, "%rbx")

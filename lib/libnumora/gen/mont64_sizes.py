@@ -33,12 +33,6 @@ MAX_LIMBS = 64
 STRAIGHT_MAX = 16
 STRAIGHT = tuple(L for L in SIZES if L <= STRAIGHT_MAX)
 
-# Sizes whose square forms its cross products a row at a time over t in
-# memory instead of by strips. Any size may; none measured faster (at 16
-# limbs the strips, reading their multipliers straight from a, run the
-# square about 2 % faster on Zen 5).
-CROSS_BY_ROWS = ()
-
 # Sizes whose product (square) forms a b (a a) from three products (squares)
 # of half the size, one level of Karatsuba: the halves are strips too, so
 # such a size is a multiple of 16. On Zen 5 the product gains 8 to 9 % at 48
@@ -53,9 +47,6 @@ def check():
     """The preconditions of the code mont64_adx_fixed.py writes; a size that
     breaks one would assemble into wrong products."""
     problems = emit.fixed_size_problems(SIZES, LIMB_STEP, MAX_LIMBS)
-    for L in CROSS_BY_ROWS:
-        if L not in SIZES:
-            problems.append("CROSS_BY_ROWS: %d is not one of SIZES" % L)
     for name, sizes in (("KARATSUBA_PRODUCT", KARATSUBA_PRODUCT),
                         ("KARATSUBA_SQUARE", KARATSUBA_SQUARE)):
         for L in sizes:
