@@ -1,6 +1,6 @@
 // What the benchmark programs share: the ratio reporter, the main loop, the
-// suite hook of the summary program, and conversions of GMP values for the
-// other libraries.
+// suite hook of the summary program, and (operands.h) the operands and the
+// conversions of GMP values for the other libraries.
 //
 // Benchmarks are named "<library>/<case>" with library numora, gmp or
 // openssl; besides the usual console output the reporter prints, for each
@@ -10,13 +10,13 @@
 #pragma once
 
 #include <benchmark/benchmark.h>
-#include <gmp.h>
-#include <openssl/bn.h>
 
 #include <cstdio>
 #include <map>
 #include <string>
 #include <vector>
+
+#include "operands.h"
 
 class RatioReporter : public benchmark::ConsoleReporter {
 public:
@@ -95,45 +95,3 @@ inline std::vector<BenchSuite> &bench_suites() {
         return bench_main(argc, argv, register_all);                           \
     }
 #endif
-
-// x's magnitude as 32-bit words, least significant first (one word for 0).
-inline std::vector<uint32_t> words_of(mpz_srcptr x) {
-    std::vector<uint32_t> w((mpz_sizeinbase(x, 2) + 31) / 32 + 1, 0);
-    size_t count = 0;
-    mpz_export(w.data(), &count, -1, 4, 0, 0, x);
-    w.resize(count ? count : 1);
-    return w;
-}
-
-// x's magnitude as an OpenSSL BIGNUM (the caller frees it).
-inline BIGNUM *to_bn(mpz_srcptr x) {
-    std::vector<unsigned char> be((mpz_sizeinbase(x, 2) + 7) / 8);
-    size_t count = 0;
-    mpz_export(be.data(), &count, 1, 1, 0, 0, x);
-    return BN_bin2bn(be.data(), int(count), nullptr);
-}
-
-// The operands of a modular exponentiation at `bits` bits, from a seed fixed
-// by the size: an odd modulus of exactly `bits` bits, a base below it and an
-// exponent of `bits` bits.
-struct ModexpOperands {
-    mpz_t n, base, e;
-    // An exponent of exponent_bits bits (the modulus's length when 0).
-    explicit ModexpOperands(int bits, int exponent_bits = 0) {
-        if (exponent_bits == 0) exponent_bits = bits;
-        gmp_randstate_t state;
-        gmp_randinit_default(state);
-        gmp_randseed_ui(state, unsigned(bits));
-        mpz_inits(n, base, e, nullptr);
-        mpz_urandomb(n, state, mp_bitcnt_t(bits));
-        mpz_setbit(n, mp_bitcnt_t(bits - 1));
-        mpz_setbit(n, 0);
-        mpz_urandomm(base, state, n);
-        mpz_urandomb(e, state, mp_bitcnt_t(exponent_bits));
-        mpz_setbit(e, mp_bitcnt_t(exponent_bits - 1));
-        gmp_randclear(state);
-    }
-    ~ModexpOperands() { mpz_clears(n, base, e, nullptr); }
-    ModexpOperands(const ModexpOperands &) = delete;
-    ModexpOperands &operator=(const ModexpOperands &) = delete;
-};

@@ -20,25 +20,6 @@
 
 namespace {
 
-// GMP values drawn from a fixed seed, handed to all three libraries.
-struct Gmp {
-    gmp_randstate_t state;
-    explicit Gmp(unsigned long seed) {
-        gmp_randinit_default(state);
-        gmp_randseed_ui(state, seed);
-    }
-    ~Gmp() { gmp_randclear(state); }
-};
-
-// A record that owns a copy of x's words.
-struct Record {
-    std::vector<uint32_t> words;
-    bignum rec;
-    explicit Record(mpz_srcptr x) : words(words_of(x)) {
-        rec = bignum{int32_t(words.size()), int32_t(words.size()), 1, 0, words.data()};
-    }
-};
-
 void numora_modexp(benchmark::State &state) {
     ModexpOperands op(int(state.range(0)), int(state.range(1)));
     Record n(op.n), base(op.base), e(op.e);
@@ -80,41 +61,6 @@ void gmp_modexp(benchmark::State &state) {
     }
     mpz_clear(r);
 }
-
-// An RSA key of `bits` bits: primes p > q of half the length, e = 65537.
-struct RsaKey {
-    mpz_t p, q, n, d, dp, dq, p_inv_q, q_inv_p, e, message;
-    explicit RsaKey(int bits) {
-        mpz_inits(p, q, n, d, dp, dq, p_inv_q, q_inv_p, e, message, nullptr);
-        Gmp g(unsigned(bits) + 1);
-        mpz_t phi, t;
-        mpz_inits(phi, t, nullptr);
-        mpz_set_ui(e, 65537);
-        for (;;) {
-            for (mpz_ptr prime : {p, q}) {
-                mpz_urandomb(prime, g.state, mp_bitcnt_t(bits / 2));
-                mpz_setbit(prime, mp_bitcnt_t(bits / 2 - 1));
-                mpz_setbit(prime, mp_bitcnt_t(bits / 2 - 2));
-                mpz_nextprime(prime, prime);
-            }
-            if (mpz_cmp(p, q) < 0) mpz_swap(p, q);
-            mpz_sub_ui(t, p, 1);
-            mpz_sub_ui(phi, q, 1);
-            mpz_mul(phi, phi, t);
-            if (mpz_cmp(p, q) != 0 && mpz_invert(d, e, phi)) break;
-        }
-        mpz_mul(n, p, q);
-        mpz_sub_ui(t, p, 1);
-        mpz_mod(dp, d, t);
-        mpz_sub_ui(t, q, 1);
-        mpz_mod(dq, d, t);
-        mpz_invert(p_inv_q, p, q);
-        mpz_invert(q_inv_p, q, p);
-        mpz_urandomm(message, g.state, n);
-        mpz_clears(phi, t, nullptr);
-    }
-    ~RsaKey() { mpz_clears(p, q, n, d, dp, dq, p_inv_q, q_inv_p, e, message, nullptr); }
-};
 
 void numora_rsa_private(benchmark::State &state) {
     RsaKey key(int(state.range(0)));

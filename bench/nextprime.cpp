@@ -65,15 +65,6 @@ const Starts &starts_of(int bits) {
     return *cache[slot];
 }
 
-// A record over a private copy of the words (the search trims its start).
-struct Record {
-    std::vector<uint32_t> words;
-    bignum rec;
-    explicit Record(const std::vector<uint32_t> &w) : words(w) {
-        rec = bignum{int32_t(words.size()), int32_t(words.size()), 1, 0, words.data()};
-    }
-};
-
 void numora_nextprime(benchmark::State &state) {
     const Starts &s = starts_of(int(state.range(0)));
     bignum result;

@@ -29,23 +29,9 @@
 #include <vector>
 
 #include "bignumimpl.h"
+#include "../operands.h"
 
 namespace {
-
-std::vector<uint32_t> words_of(mpz_srcptr x) {
-    std::vector<uint32_t> w((mpz_sizeinbase(x, 2) + 31) / 32 + 1, 0);
-    size_t count = 0;
-    mpz_export(w.data(), &count, -1, 4, 0, 0, x);
-    w.resize(count ? count : 1);
-    return w;
-}
-
-BIGNUM *to_bn(mpz_srcptr x) {
-    std::vector<unsigned char> be((mpz_sizeinbase(x, 2) + 7) / 8);
-    size_t count = 0;
-    mpz_export(be.data(), &count, 1, 1, 0, 0, x);
-    return BN_bin2bn(be.data(), int(count), nullptr);
-}
 
 void from_bn(mpz_ptr x, const BIGNUM *b) {
     std::vector<unsigned char> be(size_t(BN_num_bytes(b)));
@@ -54,72 +40,6 @@ void from_bn(mpz_ptr x, const BIGNUM *b) {
 }
 
 void from_bignum(mpz_ptr x, const bignum &b) { mpz_import(x, size_t(b.len), -1, 4, 0, 0, b.words); }
-
-// A record that owns a copy of x's words.
-struct Record {
-    std::vector<uint32_t> words;
-    bignum rec;
-    explicit Record(mpz_srcptr x) : words(words_of(x)) {
-        rec = bignum{int32_t(words.size()), int32_t(words.size()), 1, 0, words.data()};
-    }
-};
-
-// The operands of bench/modexp.cpp: seeded by the size.
-struct ModexpOperands {
-    mpz_t n, base, e;
-    explicit ModexpOperands(int bits) {
-        gmp_randstate_t state;
-        gmp_randinit_default(state);
-        gmp_randseed_ui(state, unsigned(bits));
-        mpz_inits(n, base, e, nullptr);
-        mpz_urandomb(n, state, mp_bitcnt_t(bits));
-        mpz_setbit(n, mp_bitcnt_t(bits - 1));
-        mpz_setbit(n, 0);
-        mpz_urandomm(base, state, n);
-        mpz_urandomb(e, state, mp_bitcnt_t(bits));
-        mpz_setbit(e, mp_bitcnt_t(bits - 1));
-        gmp_randclear(state);
-    }
-    ~ModexpOperands() { mpz_clears(n, base, e, nullptr); }
-};
-
-// An RSA key of bench/modexp.cpp: primes p > q of half the length, e = 65537.
-struct RsaKey {
-    mpz_t p, q, n, d, dp, dq, p_inv_q, q_inv_p, e, message;
-    explicit RsaKey(int bits) {
-        mpz_inits(p, q, n, d, dp, dq, p_inv_q, q_inv_p, e, message, nullptr);
-        gmp_randstate_t state;
-        gmp_randinit_default(state);
-        gmp_randseed_ui(state, unsigned(bits) + 1);
-        mpz_t phi, t;
-        mpz_inits(phi, t, nullptr);
-        mpz_set_ui(e, 65537);
-        for (;;) {
-            for (mpz_ptr prime : {p, q}) {
-                mpz_urandomb(prime, state, mp_bitcnt_t(bits / 2));
-                mpz_setbit(prime, mp_bitcnt_t(bits / 2 - 1));
-                mpz_setbit(prime, mp_bitcnt_t(bits / 2 - 2));
-                mpz_nextprime(prime, prime);
-            }
-            if (mpz_cmp(p, q) < 0) mpz_swap(p, q);
-            mpz_sub_ui(t, p, 1);
-            mpz_sub_ui(phi, q, 1);
-            mpz_mul(phi, phi, t);
-            if (mpz_cmp(p, q) != 0 && mpz_invert(d, e, phi)) break;
-        }
-        mpz_mul(n, p, q);
-        mpz_sub_ui(t, p, 1);
-        mpz_mod(dp, d, t);
-        mpz_sub_ui(t, q, 1);
-        mpz_mod(dq, d, t);
-        mpz_invert(p_inv_q, p, q);
-        mpz_invert(q_inv_p, q, p);
-        mpz_urandomm(message, state, n);
-        mpz_clears(phi, t, nullptr);
-        gmp_randclear(state);
-    }
-    ~RsaKey() { mpz_clears(p, q, n, d, dp, dq, p_inv_q, q_inv_p, e, message, nullptr); }
-};
 
 bool modexp(const std::string &library, int bits, long count, mpz_ptr got, mpz_ptr want) {
     ModexpOperands op(bits);
